@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the tests and the programs need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev \
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins \
+  libgl-dev libvulkan-dev \
+  libjpeg-dev libtiff-dev libsqlite3-dev sqlite3 \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
+  xvfb xauth xdotool x11-utils imagemagick \
+  >/dev/null

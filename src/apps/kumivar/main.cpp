@@ -1,0 +1,31 @@
+#include "partsmgr/PartsMng.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Fonts.h"
+#include "platform/system/ProcessIdentity.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kumivar"));
+    platform::InstallJapaneseFonts();
+
+    // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
+    platform::ProcessIdentity identity(QStringLiteral("Kumivar"));
+    if (!identity.Announce()) {
+        platform::ProcessIdentity::RequestRaise(QStringLiteral("Kumivar"));
+        return 0;
+    }
+    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
+        platform::Dialogs().Message(nullptr,
+                                    QStringLiteral("Pelmoraが実行中です。\r\nPelmoraを終了してから、Kumivarを実行して下さい。"),
+                                    QStringLiteral("Kumivar"), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return 0;
+    }
+
+    partsmgr::PartsAdd window;
+    QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &window,
+                     &partsmgr::PartsAdd::RestoreAndRaise);
+    window.show();
+    return app.exec();
+}

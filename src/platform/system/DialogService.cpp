@@ -1,0 +1,28 @@
+#include "platform/system/DialogService.h"
+
+#include "platform/system/QtDialogService.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<DialogService>& Current() {
+    static std::unique_ptr<DialogService> service = std::make_unique<QtDialogService>();
+    return service;
+}
+} // namespace
+
+DialogService& Dialogs() { return *Current(); }
+
+std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service) {
+    std::unique_ptr<DialogService> previous = std::move(Current());
+    Current() = std::move(service);
+    return previous;
+}
+
+QString MessageTitle(const QString& title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+} // namespace platform

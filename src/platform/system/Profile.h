@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Settings files in the INI form, read and written with the semantics of the system
+// profile functions the settings code was designed around: Shift-JIS, CR LF, section and
+// key names compared without regard to letter case, values cut to the caller's buffer.
+
+// One value; `fallback` when the file, the section or the key is missing. At most
+// bufferSize - 1 characters come back, cut at the first NUL.
+QString ProfileReadString(const QString& path, const QString& section, const QString& key,
+                          const QString& fallback, int bufferSize = 255);
+
+// The key names of a section in file order, each followed by a NUL, the list ended by one
+// more NUL; `fallback` when the file or the section is missing or the section has no keys.
+// A list longer than the buffer is cut and ends in two NULs within bufferSize characters.
+QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
+                            int bufferSize = 255);
+
+// Replaces an existing key's value in place, appends a missing key at the end of its
+// section and a missing section at the end of the file. The file is replaced atomically.
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value);
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/system/DialogService.h"
+
+namespace platform {
+
+// The real dialogs of the desktop.
+class QtDialogService : public DialogService {
+public:
+    MsgAnswer Message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                      MsgIcon icon) override;
+    std::optional<FileDialogAnswer> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+    bool PrinterSetup(QWidget* parent, QPrinter* printer) override;
+    void ShowHelp(QWidget* parent, const QString& helpFile) override;
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/system/TextFile.h"
+
+#include "platform/system/ShiftJis.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+void SetError(QString* error, const QString& text) {
+    if (error) {
+        *error = text;
+    }
+}
+} // namespace
+
+std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, file.errorString());
+        return std::nullopt;
+    }
+    const std::optional<QString> text = DecodeShiftJis(file.readAll());
+    if (!text) {
+        SetError(error, QStringLiteral("not a Shift-JIS text file"));
+        return std::nullopt;
+    }
+    QString normalised = *text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = normalised.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast(); // the line end of the last line opens no further line
+    }
+    return lines;
+}
+
+bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return WriteFileAtomically(path, EncodeShiftJis(text), error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        SetError(error, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        SetError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

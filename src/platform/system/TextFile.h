@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// Reads a Shift-JIS text file as lines (CR LF, LF or CR endings). Returns nothing when
+// the file cannot be opened or is not valid Shift-JIS; error (if given) says which.
+std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error = nullptr);
+
+// Writes the lines in Shift-JIS, each ended by CR LF, through a temporary file that
+// replaces the target only once it is complete.
+bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Replaces a file's whole content atomically (temporary file in the same folder, then rename).
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/system/Profile.h"
+#include "platform/system/ShiftJis.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    QString Write(const QByteArray& content) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+    QByteArray Read() {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath("zuruda.ini");
+};
+
+const QString kNul(QChar(u'\0'));
+
+} // namespace
+
+TEST_F(ProfileTest, ReadsValuesIgnoringCaseAndSpacesWithFallbackForMissing) {
+    Write("[Option Face]\r\nDisp = 1 \r\n[Other]\r\nDisp=7\r\n");
+    EXPECT_EQ(ProfileReadString(path, "option face", "DISP", "999"), "1");
+    EXPECT_EQ(ProfileReadString(path, "Other", "Disp", "999"), "7");
+    EXPECT_EQ(ProfileReadString(path, "Option Face", "Missing", "999"), "999");
+    EXPECT_EQ(ProfileReadString(path, "No Section", "Disp", "999"), "999");
+    EXPECT_EQ(ProfileReadString(dir.filePath("absent.ini"), "Option Face", "Disp", "999"), "999");
+}
+
+TEST_F(ProfileTest, ValueIsCutToTheBufferAndAtTheFirstNul) {
+    Write("[S]\r\nlong=" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(ProfileReadString(path, "S", "long", "999").size(), 254);
+    EXPECT_EQ(ProfileReadString(path, "S", "long", "999", 10), QString(9, 'x'));
+    Write(QByteArray("[S]\r\nk=ab\0cd\r\n", 14));
+    EXPECT_EQ(ProfileReadString(path, "S", "k", "999"), "ab");
+}
+
+TEST_F(ProfileTest, KeyNamesComeInFileOrderNulSeparated) {
+    Write("[Option Select]\r\nkamigata=0\r\nhaikei=1\r\n\r\n[Next]\r\nx=1\r\n");
+    EXPECT_EQ(ProfileReadKeyNames(path, "OPTION SELECT", "999"), "kamigata" + kNul + "haikei" + kNul + kNul);
+    EXPECT_EQ(ProfileReadKeyNames(path, "Missing", "999"), "999");
+    EXPECT_EQ(ProfileReadKeyNames(dir.filePath("absent.ini"), "Option Select", "999"), "999");
+}
+
+TEST_F(ProfileTest, WriteReplacesInPlaceAppendsKeysAndSectionsKeepingOrder) {
+    Write("[A]\r\none=1\r\ntwo=2\r\n\r\n[B]\r\nx=1\r\n");
+    ASSERT_TRUE(ProfileWriteString(path, "a", "ONE", "10"));
+    ASSERT_TRUE(ProfileWriteString(path, "A", "three", "3"));
+    ASSERT_TRUE(ProfileWriteString(path, "C", "new", "n"));
+    EXPECT_EQ(Read(), "[A]\r\none=10\r\ntwo=2\r\nthree=3\r\n\r\n[B]\r\nx=1\r\n[C]\r\nnew=n\r\n");
+}
+
+TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
+    const QString value = QStringLiteral("～①髙ｱｲｳ似顔絵");
+    ASSERT_TRUE(ProfileWriteString(path, "Option Temp", "TempCnt", value));
+    EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value) + "\r\n");
+    EXPECT_EQ(ProfileReadString(path, "Option Temp", "TempCnt", "999"), value);
+}
