@@ -7,6 +7,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 for target in build/fuzz/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus_seed="fuzz/corpus/${name#fuzz_}"
   work=$(mktemp -d)

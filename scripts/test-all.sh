@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: unit, window and end-to-end tests
-# through CTest, then a short run of each fuzz target.
+# Installs what is needed, builds, and runs every test: a short run of each fuzz target,
+# then the unit, window and end-to-end tests through CTest (whose summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-ctest --preset default
 bash scripts/fuzz-short.sh
+ctest --preset default
