@@ -1,0 +1,62 @@
+#include "platform/data/Connection.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/PeopleTable.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+// Another connection (the other window's data control on the same file) may hold a lock for a
+// moment; wait for it rather than fail at once.
+constexpr int kBusyTimeoutMs = 5000;
+
+} // namespace
+
+std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(path, reason));
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    return std::unique_ptr<Connection>(new Connection(db, path, (flags & SQLITE_OPEN_READONLY) != 0));
+}
+
+std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode) {
+    if (mode == Mode::Create) {
+        auto connection = OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        connection->Exec("PRAGMA synchronous=FULL");
+        return connection;
+    }
+    auto connection = OpenRaw(path, SQLITE_OPEN_READONLY);
+    CheckPeopleTable(*connection);
+    if (mode == Mode::ReadOnly) {
+        return connection;
+    }
+    connection.reset();
+    connection = OpenRaw(path, SQLITE_OPEN_READWRITE);
+    connection->Exec("PRAGMA synchronous=FULL");
+    return connection;
+}
+
+Connection::~Connection() {
+    sqlite3_close(db_);
+}
+
+void Connection::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        throw DataError(DataError::Kind::Engine, message);
+    }
+}
+
+} // namespace platform

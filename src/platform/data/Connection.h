@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace platform {
+
+// An open connection to one database file.
+class Connection {
+public:
+    enum class Mode {
+        ReadOnly,  // an existing parts database, never written
+        ReadWrite, // an existing parts database, written through transactions
+        Create,    // a new, empty file (the file must not hold anything yet)
+    };
+
+    // Opens `path`. For ReadOnly and ReadWrite the file is first opened read-only and checked
+    // to be a database with the table `people` and all its fields, so that a foreign or corrupt
+    // file is refused without being touched. Throws DataError.
+    static std::unique_ptr<Connection> Open(const QString& path, Mode mode);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+    bool readOnly() const { return readOnly_; }
+
+    // Runs SQL text of our own (never outside input) that returns no rows.
+    void Exec(const char* sql);
+
+private:
+    Connection(sqlite3* db, QString path, bool readOnly)
+        : db_(db), path_(std::move(path)), readOnly_(readOnly) {}
+    static std::unique_ptr<Connection> OpenRaw(const QString& path, int flags);
+
+    sqlite3* db_;
+    QString path_;
+    bool readOnly_;
+};
+
+} // namespace platform

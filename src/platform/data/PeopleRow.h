@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// One row of the table `people`, as a database builder writes it. The two pictures are the
+// stored picture bytes (see PictureCodec.h: EncodePicture); empty bytes store no picture.
+struct PeopleRow {
+    int16_t PictureID = 0;
+    int16_t FileNo = 0;
+    QString who_main;
+    QString who_mask;
+    QByteArray photo_main;
+    QByteArray photo_mask;
+    int16_t PairFile = 0;
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t Width = 0;
+    int16_t Height = 0;
+    int16_t Enable = 0;
+    int16_t OptionID1 = 0;
+    std::optional<int16_t> FileCnt;
+};
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#include "DataFixture.h"
+
+#include "platform/data/DatabaseBuilder.h"
+#include "platform/data/PictureCodec.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace datatest {
+
+std::vector<platform::PeopleRow> PartRows(const std::vector<FixturePart>& parts, bool withPictures) {
+    std::map<int, int> countOf;
+    std::map<int, std::pair<int, int>> firstOf; // category -> lowest file number, index of its first row
+    for (const FixturePart& part : parts) {
+        ++countOf[part.category];
+    }
+    std::vector<platform::PeopleRow> rows;
+    for (const FixturePart& part : parts) {
+        for (int r = 0; r < part.rows; ++r) {
+            platform::PeopleRow row;
+            row.PictureID = static_cast<int16_t>(part.category);
+            row.FileNo = static_cast<int16_t>(part.fileNo);
+            row.who_main = QString::number(r + 1);
+            row.who_mask = QStringLiteral("mask");
+            row.X = static_cast<int16_t>(r);
+            row.Width = static_cast<int16_t>(part.fileNo);
+            row.Height = static_cast<int16_t>(part.category);
+            if (withPictures) {
+                const int tag = part.category * 1000 + part.fileNo * 4 + r;
+                row.photo_main = platform::EncodePicture(TagPicture(tag));
+                row.photo_mask = platform::EncodePicture(TagPicture(tag + 1));
+            }
+            auto first = firstOf.find(part.category);
+            if (r == 0 && (first == firstOf.end() || part.fileNo < first->second.first)) {
+                firstOf[part.category] = {part.fileNo, static_cast<int>(rows.size())};
+            }
+            rows.push_back(row);
+        }
+    }
+    for (const auto& [category, first] : firstOf) {
+        rows[first.second].FileCnt = static_cast<int16_t>(countOf[category]);
+    }
+    return rows;
+}
+
+void BuildDatabase(const QString& path, const std::vector<platform::PeopleRow>& rows) {
+    platform::DatabaseBuilder builder(path);
+    for (const auto& row : rows) {
+        builder.AddRow(row);
+    }
+    ASSERT_EQ(builder.Commit(), QString());
+}
+
+platform::Picture TagPicture(int tag) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb((tag >> 16) & 0xff, (tag >> 8) & 0xff, tag & 0xff));
+    return platform::Picture(image, 24);
+}
+
+int PictureTag(const platform::Picture& picture) {
+    if (picture.IsNull()) {
+        return -1;
+    }
+    return static_cast<int>(picture.pixels().pixel(0, 0) & 0xffffff);
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace datatest
