@@ -28,10 +28,36 @@ public:
     void SetPalette(QVector<QRgb> palette) { palette_ = std::move(palette); }
     void Clear();
 
+    // A picture of 8 bits or fewer whose palette holds only greys.
+    bool IsGray() const;
+
+    // A new black picture; returns 0 or an imaging error code (nothing changes on failure).
+    int CreateBlank(int width, int height, int bits);
+
+    // Every pixel takes the colour. A palette picture that cannot hold it becomes 24-bit.
+    int Fill(QRgb colour);
+
+    // After an operation that made colours the palette may not hold: a grey picture whose new
+    // colours are grey becomes an 8-bit grey picture, any other palette picture a 24-bit one.
+    void KeepDepthHonest(bool newColoursGray);
+    // The same after one colour was added: nothing when the palette already holds it.
+    void NoteColourAdded(QRgb colour);
+
 private:
     QImage pixels_;
     int bits_ = 0;
     QVector<QRgb> palette_;
 };
+
+// 0 when a picture of this size may be made, else the imaging error code; no operation allocates
+// more than 64 Mi pixels.
+int ValidatePictureSize(long long width, long long height);
+
+// The 256 greys of an 8-bit grey picture.
+QVector<QRgb> GrayPalette(int entries = 256);
+
+inline bool IsGrayRgb(QRgb c) {
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
 
 } // namespace platform

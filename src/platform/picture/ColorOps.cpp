@@ -1,0 +1,147 @@
+#include "platform/picture/ColorOps.h"
+
+#include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelMap.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+template <class F> ChannelTable MakeTable(F f) {
+    ChannelTable table{};
+    for (int i = 0; i < 256; ++i) {
+        table[i] = ClampByte(static_cast<int>(std::lround(f(i))));
+    }
+    return table;
+}
+
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+} // namespace
+
+int Intensity(Picture& picture, int change) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (!InRange(change, -1000, 1000)) {
+        return kImagingBadParameter;
+    }
+    const double k = change / 1000.0;
+    MapChannels(picture, MakeTable([k](int v) { return k < 0 ? v * (1.0 + k) : v + (255 - v) * k; }));
+    return kImagingOk;
+}
+
+int Contrast(Picture& picture, int change) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (!InRange(change, -1000, 1000)) {
+        return kImagingBadParameter;
+    }
+    // Lowering scales towards grey; raising steepens until the middle becomes a threshold.
+    const double gain =
+        change <= 0 ? 1.0 + change / 1000.0 : (change == 1000 ? 1e6 : 1000.0 / (1000 - change));
+    MapChannels(picture, MakeTable([gain](int v) { return 127.5 + (v - 127.5) * gain; }));
+    return kImagingOk;
+}
+
+int GammaCorrect(Picture& picture, int gamma) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (gamma <= 0) {
+        return kImagingBadParameter;
+    }
+    const double exponent = 100.0 / gamma;
+    MapChannels(picture, MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); }));
+    return kImagingOk;
+}
+
+int Saturation(Picture& picture, int change) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (!InRange(change, -1000, 1000)) {
+        return kImagingBadParameter;
+    }
+    const int gain = 1024 + change * 1024 / 1000; // 10-bit fixed point
+    MapColors(picture, [gain](uint32_t c) {
+        const int y = Luma(c);
+        auto channel = [&](int v) { return uint32_t{ClampByte(y + (((v - y) * gain) >> 10))}; };
+        return (channel((c >> 16) & 0xFF) << 16) | (channel((c >> 8) & 0xFF) << 8) | channel(c & 0xFF);
+    });
+    return kImagingOk;
+}
+
+int Hue(Picture& picture, int degrees) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (degrees % 360 == 0) {
+        return kImagingOk;
+    }
+    // Turning the colour about the grey axis with a matrix that keeps luminance: rows add up to one,
+    // so greys map to themselves.
+    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double m[3][3] = {
+        {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928},
+        {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
+        {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072},
+    };
+    int k[3][3];
+    for (int r = 0; r < 3; ++r) {
+        for (int col = 0; col < 3; ++col) {
+            k[r][col] = static_cast<int>(std::lround(m[r][col] * 4096));
+        }
+        k[r][r] += 4096 - (k[r][0] + k[r][1] + k[r][2]);
+    }
+    MapColors(picture, [&k](uint32_t c) {
+        const int rgb[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                            static_cast<int>(c & 0xFF)};
+        auto channel = [&](int r) {
+            return uint32_t{ClampByte((k[r][0] * rgb[0] + k[r][1] * rgb[1] + k[r][2] * rgb[2] + 2048) >> 12)};
+        };
+        return (channel(0) << 16) | (channel(1) << 8) | channel(2);
+    });
+    return kImagingOk;
+}
+
+int Invert(Picture& picture) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    MapColors(picture, [](uint32_t c) { return c ^ 0x00FFFFFFu; });
+    return kImagingOk;
+}
+
+int Grayscale(Picture& picture, int bits) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (bits != 8) {
+        return kImagingBadBits;
+    }
+    MapColors(picture, [](uint32_t c) { return static_cast<uint32_t>(Luma(c)) * 0x010101u; });
+    picture.SetBits(8);
+    picture.SetPalette(GrayPalette());
+    return kImagingOk;
+}
+
+int Posterize(Picture& picture, int levels) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (!InRange(levels, 1, 64)) {
+        return kImagingBadParameter;
+    }
+    const int steps = std::max(levels, 2) - 1;
+    MapChannels(picture, MakeTable([steps](int v) { return std::round(v * steps / 255.0) * 255.0 / steps; }));
+    return kImagingOk;
+}
+
+} // namespace platform

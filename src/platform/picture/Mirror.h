@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+namespace platform {
+
+// Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
+int Flip(Picture& picture);
+
+// Mirrors the picture left to right. Returns 0 or an imaging error code.
+int Reverse(Picture& picture);
+
+} // namespace platform

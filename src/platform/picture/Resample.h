@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+namespace platform {
+
+// Flags of Size: 1 resamples (bilinear when growing, area averaging when shrinking), 0 repeats or
+// drops whole pixels.
+inline constexpr int kSizeResample = 1;
+
+// Gives the whole picture the new size. A call with the present size changes nothing.
+// Returns 0 or an imaging error code.
+int Size(Picture& picture, int width, int height, int flags);
+
+} // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/picture/ColorOps.h"
+#include "PictureFixtures.h"
+#include "platform/picture/ImagingError.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::test;
+
+namespace {
+
+constexpr QRgb kSkin = 0xF0C8AA, kHair = 0x6E4628;
+
+int Chroma(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+}
+
+double HueOf(QRgb c) {
+    return QColor::fromRgb(c).hueF() * 360.0;
+}
+
+} // namespace
+
+// The colour variants of the parts: each call sequence must move the picture the described way.
+TEST(ColorOpsTest, StrongerSkinVariantMarkedlyRaisesSaturation) {
+    Picture p = Solid(4, 4, kSkin);
+    ASSERT_EQ(Saturation(p, 100), 0);
+    ASSERT_EQ(Saturation(p, 100), 0);
+    const QRgb c = At(p, 1, 1);
+    EXPECT_GE(Chroma(c), Chroma(kSkin) * 6 / 5) << std::hex << c;
+    EXPECT_NEAR(Lum(c), Lum(kSkin), 4);
+}
+
+TEST(ColorOpsTest, LighterSkinVariantIsBrighterAndSlightlyHueShifted) {
+    Picture p = Solid(4, 4, kSkin);
+    ASSERT_EQ(GammaCorrect(p, 400), 0);
+    ASSERT_EQ(Hue(p, -10), 0);
+    const QRgb c = At(p, 0, 0);
+    EXPECT_GT(Lum(c), Lum(kSkin) + 10);
+    Picture brighterOnly = Solid(1, 1, kSkin);
+    ASSERT_EQ(GammaCorrect(brighterOnly, 400), 0);
+    const double shift = HueOf(c) - HueOf(At(brighterOnly, 0, 0));
+    EXPECT_LT(shift, 0.0);
+    EXPECT_GT(shift, -20.0);
+}
+
+TEST(ColorOpsTest, DarkerHairAndGreyHairVariants) {
+    Picture dark = Solid(2, 2, kHair);
+    ASSERT_EQ(Intensity(dark, -500), 0);
+    EXPECT_NEAR(Lum(At(dark, 0, 0)), Lum(kHair) / 2, 2);
+
+    Picture grey = Solid(2, 2, kHair);
+    ASSERT_EQ(Saturation(grey, -1000), 0);
+    ASSERT_EQ(GammaCorrect(grey, 300), 0);
+    const QRgb c = At(grey, 1, 1);
+    EXPECT_TRUE(IsGrayRgb(c)) << std::hex << c;
+    EXPECT_GT(Lum(c), Lum(kHair) + 40);
+}
+
+TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {
+    struct ToneCase {
+        const char* name;
+        std::function<int(Picture&)> op;
+        int expectedSign; // sign of the change of a mid-dark grey's luminance
+    };
+    const ToneCase cases[] = {
+        {"brighter", [](Picture& p) { return Intensity(p, 300); }, 1},
+        {"gamma 0.5 darkens", [](Picture& p) { return GammaCorrect(p, 50); }, -1},
+        {"gamma 1 keeps", [](Picture& p) { return GammaCorrect(p, 100); }, 0},
+        {"more contrast darkens darks", [](Picture& p) { return Contrast(p, 500); }, -1},
+        {"less contrast lifts darks", [](Picture& p) { return Contrast(p, -500); }, 1},
+        {"invert", [](Picture& p) { return Invert(p); }, 1},
+        {"hue keeps grey", [](Picture& p) { return Hue(p, 77); }, 0},
+        {"saturation keeps grey", [](Picture& p) { return Saturation(p, 800); }, 0},
+    };
+    const QRgb start = qRgb(70, 70, 70) & 0xFFFFFF;
+    for (const ToneCase& c : cases) {
+        Picture p = Solid(3, 3, start);
+        ASSERT_EQ(c.op(p), 0) << c.name;
+        const QRgb after = At(p, 2, 2);
+        EXPECT_TRUE(IsGrayRgb(after)) << c.name;
+        const int diff = Lum(after) - Lum(start);
+        EXPECT_EQ((diff > 0) - (diff < 0), c.expectedSign) << c.name << " gives " << Lum(after);
+    }
+}
+
+TEST(ColorOpsTest, HueTurnsRedTowardsGreen) {
+    Picture p = Solid(1, 1, 0xFF0000);
+    ASSERT_EQ(Hue(p, 120), 0);
+    const QRgb c = At(p, 0, 0);
+    EXPECT_GT(qGreen(c), qRed(c) + 60);
+    EXPECT_GT(qGreen(c), qBlue(c) + 60);
+}
+
+TEST(ColorOpsTest, PalettePicturesKeepTheirDepthAndGreyPalette) {
+    Picture gray;
+    ASSERT_EQ(gray.CreateBlank(4, 4, 8), 0);
+    ASSERT_EQ(gray.Fill(qRgb(100, 100, 100)), 0);
+    for (auto op : {+[](Picture& p) { return Hue(p, 40); }, +[](Picture& p) { return Saturation(p, 500); },
+                    +[](Picture& p) { return Intensity(p, -200); }, +[](Picture& p) { return Invert(p); }}) {
+        ASSERT_EQ(op(gray), 0);
+        EXPECT_EQ(gray.Bits(), 8);
+        EXPECT_TRUE(gray.IsGray());
+        EXPECT_TRUE(gray.palette().contains(gray.pixels().pixel(3, 3)));
+    }
+}
+
+TEST(ColorOpsTest, MaskCommandTurnsEverythingButWhiteBlack) {
+    Picture p = Painted(4, 1, [](int x, int) {
+        return QRgb{std::array<QRgb, 4>{0xFFFFFF, 0xF0F0F0, kSkin, 0x000000}[x]};
+    });
+    ASSERT_EQ(Grayscale(p, 8), 0);
+    EXPECT_TRUE(p.IsGray());
+    for (int i = 0; i < 31; ++i) {
+        ASSERT_EQ(GammaCorrect(p, 20), 0);
+    }
+    EXPECT_EQ(At(p, 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(At(p, 1, 0), 0u);
+    EXPECT_EQ(At(p, 2, 0), 0u);
+    EXPECT_EQ(At(p, 3, 0), 0u);
+}
+
+TEST(ColorOpsTest, OutOfRangeArgumentsAndEmptyPicturesAreRefused) {
+    Picture p = Solid(2, 2, kSkin);
+    EXPECT_EQ(Intensity(p, 1001), kImagingBadParameter);
+    EXPECT_EQ(Saturation(p, -1001), kImagingBadParameter);
+    EXPECT_EQ(GammaCorrect(p, 0), kImagingBadParameter);
+    EXPECT_EQ(Grayscale(p, 4), kImagingBadBits);
+    EXPECT_EQ(At(p, 0, 0), kSkin);
+    Picture empty;
+    EXPECT_EQ(Hue(empty, 10), kImagingNoBitmap);
+    EXPECT_EQ(Posterize(empty, 4), kImagingNoBitmap);
+}
+
+TEST(ColorOpsTest, PosterizeLeavesFewLevels) {
+    Picture p = Painted(256, 1, [](int x, int) { return qRgb(x, x, x); });
+    ASSERT_EQ(Posterize(p, 3), 0);
+    for (int x = 0; x < 256; ++x) {
+        const int v = qRed(At(p, x, 0));
+        EXPECT_TRUE(v == 0 || v == 128 || v == 255) << x << " -> " << v;
+    }
+}

@@ -1,0 +1,130 @@
+#include "platform/picture/Combine.h"
+#include "PictureFixtures.h"
+#include "platform/picture/ImagingError.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::test;
+
+namespace {
+
+struct CombineCase {
+    int flags;
+    QRgb target;
+    QRgb source;
+    QRgb expected;
+};
+
+constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kSkin = 0xF0C8AA, kHair = 0x5A3C28;
+
+} // namespace
+
+TEST(CombineTest, TruthTableOnPureAndMixedPixels) {
+    const CombineCase cases[] = {
+        // Mask (AND): white keeps the canvas, black clears it, other values mask bitwise.
+        {0, kSkin, kWhite, kSkin},
+        {0, kSkin, kBlack, kBlack},
+        {0, 0xF0F0F0, 0x3C3C3C, 0x303030},
+        // Part picture (XOR): black keeps the canvas, a black canvas takes the colour.
+        {512, kSkin, kBlack, kSkin},
+        {512, kBlack, kHair, kHair},
+        {512, 0x0F0F0F, 0xFF00FF, 0xF00FF0},
+        // Copies, whatever the target held.
+        {288, kSkin, kHair, kHair},
+        {800, kWhite, kHair, kHair},
+        {800, kSkin, kBlack, kBlack},
+        // Edge overlay: saturating add per channel.
+        {768, 0xC86432, 0x646464, 0xFFC896},
+        {768, kBlack, kHair, kHair},
+        // Modifier nibbles: inverted source ANDed, destination taken as all ones then ORed.
+        {0x001, kSkin, kBlack, kSkin},
+        {0x130, kSkin, kBlack, kWhite},
+    };
+    for (const CombineCase& c : cases) {
+        Picture target = Solid(3, 2, c.target);
+        const Picture source = Solid(3, 2, c.source);
+        ASSERT_EQ(Combine(target, 0, 0, 3, 2, source, 0, 0, c.flags), 0);
+        EXPECT_EQ(At(target, 2, 1), c.expected)
+            << "flags " << c.flags << " target " << std::hex << c.target << " source " << c.source;
+        EXPECT_EQ(qAlpha(target.pixels().pixel(0, 0)), 255);
+    }
+}
+
+TEST(CombineTest, MaskThenPartDrawsTheShapeAndLeavesTheRestOfTheCanvas) {
+    Picture canvas = Solid(6, 6, kSkin);
+    // Shape: the 2x2 block at (1,1) of a 4x4 box; the box sits at (1,1) of its picture.
+    const Picture mask = Painted(
+        6, 6, [](int x, int y) { return (x == 2 || x == 3) && (y == 2 || y == 3) ? kBlack : kWhite; });
+    const Picture main =
+        Painted(6, 6, [](int x, int y) { return (x == 2 || x == 3) && (y == 2 || y == 3) ? kHair : kBlack; });
+    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, mask, 1, 1, 0), 0);
+    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, main, 1, 1, 512), 0);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const bool shape = (x == 1 || x == 2) && (y == 1 || y == 2);
+            EXPECT_EQ(At(canvas, x, y), shape ? kHair : kSkin) << x << "," << y;
+        }
+    }
+}
+
+TEST(CombineTest, ClipsBothRectanglesAndRoundsHalvesToEven) {
+    const Picture source = Numbered(5, 5);
+    struct ClipCase {
+        double dl, dt, dw, dh, sl, st;
+        int firstX, firstY;   // first target pixel written
+        int sourceX, sourceY; // the source pixel it takes
+        int lastX, lastY;     // last target pixel written
+    };
+    const ClipCase cases[] = {
+        {-2, -1, 4, 4, 0, 0, 0, 0, 2, 1, 1, 2}, // target rectangle starts left of and above the target
+        {0, 0, 4, 4, -1, -2, 1, 2, 0, 0, 3, 3}, // source rectangle starts outside the source
+        {5, 5, 10, 10, 0, 0, 5, 5, 0, 0, 7, 7}, // runs past the target's right and bottom edges
+        {2, 0, 10, 1, 3, 0, 2, 0, 3, 0, 3, 0},  // runs past the source's right edge
+        {2.5, 3.5, 1.5, 0.5, 0.5, 1.5, 2, 4, 0, 2, 3, 3}, // 2.5->2, 3.5->4, 1.5->2, 0.5->0 ... and height 0
+    };
+    for (const ClipCase& c : cases) {
+        Picture target = Solid(8, 8, kWhite);
+        ASSERT_EQ(Combine(target, c.dl, c.dt, c.dw, c.dh, source, c.sl, c.st, 800), 0);
+        if (c.lastY < c.firstY) {
+            EXPECT_EQ(target.pixels(), Solid(8, 8, kWhite).pixels()) << "nothing is drawn at height 0";
+            continue;
+        }
+        EXPECT_EQ(At(target, c.firstX, c.firstY), At(source, c.sourceX, c.sourceY)) << c.dl << "," << c.dt;
+        EXPECT_NE(At(target, c.lastX, c.lastY), kWhite) << c.dl << "," << c.dt;
+        if (c.lastX + 1 < 8) {
+            EXPECT_EQ(At(target, c.lastX + 1, c.lastY), kWhite) << c.dl << "," << c.dt;
+        }
+        if (c.firstX > 0) {
+            EXPECT_EQ(At(target, c.firstX - 1, c.firstY), kWhite) << c.dl << "," << c.dt;
+        }
+    }
+}
+
+TEST(CombineTest, FractionalPlacesRoundHalfToEven) {
+    const Picture dot = Solid(1, 1, kBlack);
+    for (const auto& [left, drawnAt] : {std::pair{12.5, 12}, {13.5, 14}, {12.49, 12}, {-0.5, 0}}) {
+        Picture target = Solid(16, 1, kWhite);
+        ASSERT_EQ(Combine(target, left, 0, 1, 1, dot, 0, 0, 0), 0);
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(At(target, x, 0), x == drawnAt ? kBlack : kWhite) << left << " at " << x;
+        }
+    }
+}
+
+TEST(CombineTest, RefusesMissingPicturesAndUnknownOperations) {
+    Picture target = Solid(2, 2, kWhite);
+    const Picture empty;
+    EXPECT_EQ(Combine(target, 0, 0, 2, 2, empty, 0, 0, 0), kImagingNoBitmap);
+    EXPECT_EQ(Combine(target, 0, 0, 2, 2, Solid(2, 2, kBlack), 0, 0, 0x400), kImagingBadParameter);
+    EXPECT_EQ(At(target, 0, 0), kWhite);
+    EXPECT_EQ(Combine(target, 0, 0, 1e300, -1e300, Solid(2, 2, kBlack), 1e300, 0, 800), 0);
+}
+
+TEST(CombineTest, ColourIntoAPalettePictureMakesIt24Bit) {
+    Picture target;
+    ASSERT_EQ(target.CreateBlank(2, 2, 8), 0);
+    ASSERT_EQ(Combine(target, 0, 0, 2, 2, Solid(2, 2, kHair), 0, 0, 512), 0);
+    EXPECT_EQ(target.Bits(), 24);
+    EXPECT_EQ(At(target, 1, 1), kHair);
+}
