@@ -1,19 +1,212 @@
 #include "frame/MainForm.h"
 
+#include "common/ShowHelpFile.h"
+#include "frame/AppFiles.h"
+#include "frame/CompositionHooks.h"
+#include "frame/LayerOrder.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PublicMod.h"
+#include "frame/Settings.h"
+#include "frame/Version.h"
+#include "frame/WindowRegistry.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
 namespace frame {
+
+namespace {
+constexpr int kStatusPanels = 3;
+constexpr int kMDITimerMs = 10;
+} // namespace
 
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelmora"));
     resize(1024, 720);
+    setPalette(QPalette(QColor(255, 192, 128)));
+    setAutoFillBackground(true);
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    WatchPointerOver(client);
+    BuildMenuBar();
+    BuildStatusBar();
+    MDITimer.setSingleShot(true);
+    MDITimer.setInterval(kMDITimerMs);
+    connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
+    WindowRegistry::Instance().Register(this);
+}
+
+void MainForm::BuildMenuBar() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    AddMenuItem(file, QStringLiteral("menuFEnd"), QStringLiteral("終了(&X)"), &MainForm::menuFEnd_Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    AddMenuItem(help, QStringLiteral("menuHHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"), &MainForm::menuHHelp_Click);
+    help->addSeparator()->setObjectName(QStringLiteral("HSepa1"));
+    AddMenuItem(help, QStringLiteral("menuHVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
+                &MainForm::menuHVersion_Click);
+}
+
+QAction* MainForm::AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                               void (MainForm::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void MainForm::BuildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        auto* label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
+        label->setMinimumWidth(120);
+        statusBar()->addPermanentWidget(label, panel == 2 ? 1 : 0);
+        statusPanels_.append(label);
+    }
+}
+
+void MainForm::SetStatusText(int panel, const QString& text) {
+    statusPanels_.at(panel - 1)->setText(text);
+}
+
+QString MainForm::StatusText(int panel) const {
+    return statusPanels_.at(panel - 1)->text();
+}
+
+void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
+    SharedState& shared = PublicMod;
+    DocumentState& doc = shared.Document;
+    doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
+    doc.AppPath = appPath;
+    shared.Settings = ReadOptions(appPath);
+    shared.Windows.ToolbarVisible = {-1, -1, 0};
+    platform::SetScreenPointer(platform::PointerShape::Hourglass);
+    ResetLayerOrder(shared.Portrait);
+    const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(appPath) : doc.PortraitFileName;
+    const PortraitReadResult loaded = LoadPortrait(shared.Portrait, doc, name);
+    if (!loaded.error.isEmpty()) {
+        ShowLoadError(loaded.error);
+    }
+    SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
+    WindowState& windows = shared.Windows;
+    windows.SelWinLeft = windows.SelWinTop = 0;
+    windows.CharWinLeft = windows.CharWinTop = 0;
+    windows.PosWinLeft = windows.PosWinTop = 0;
+    windows.AppClosing = 0;
+    Run(Composition().LoadEditForm);
+    EnableMDITimer();
+}
+
+void MainForm::ShowLoadError(const QString& text) {
+    platform::Dialogs().Message(this, text, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+void MainForm::EnableMDITimer() {
+    MDITimer.start();
+}
+
+void MainForm::MDITimer_Timer() {
+    MDITimer.stop();
+    const CompositionHooks& hooks = Composition();
+    Run(hooks.LoadPartImages);
+    Run(hooks.ShowEditForm);
+    Run(hooks.DrawPortrait);
+    platform::SetScreenPointer(platform::PointerShape::Default);
+    SetStatusText(2, QString());
+}
+
+void MainForm::WatchPointerOver(QWidget* widget) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        platform::ScreenPointer() != platform::PointerShape::Hourglass) {
+        platform::SetScreenPointer(platform::PointerShape::Default);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::menuFEnd_Click() {
+    close();
+}
+
+void MainForm::menuHHelp_Click() {
+    common::ShowHelpFile(this, AppFile(PublicMod.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+}
+
+void MainForm::menuHVersion_Click() {
+    QWidget* box = WindowRegistry::Instance().Find(QStringLiteral("Version"));
+    if (!box) {
+        box = new Version(this);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void MainForm::RestoreAndRaise() {
     if (isMinimized()) {
-        showNormal();
+        showMaximized();
     }
     raise();
     activateWindow();
+}
+
+bool MainForm::IsFigurePositionMenuEnabled() const {
+    const auto* item = findChild<QAction*>(QStringLiteral("menuVPoint"));
+    return item && item->isEnabled();
+}
+
+void MainForm::DisableFigurePositionMenu() {
+    if (auto* item = findChild<QAction*>(QStringLiteral("menuVPoint"))) {
+        item->setEnabled(false);
+    }
+}
+
+void MainForm::UnloadFigurePositionWindow() {
+    WindowRegistry& registry = WindowRegistry::Instance();
+    if (QWidget* window = registry.Find(QStringLiteral("position"))) {
+        registry.Unload(window);
+    }
+}
+
+// Every other window is unloaded in load order, each with its own closing questions; one
+// that refuses keeps the program running.
+void MainForm::closeEvent(QCloseEvent* event) {
+    PublicMod.Windows.AppClosing = 1;
+    WindowRegistry& registry = WindowRegistry::Instance();
+    // The list is asked afresh each time: a window's closing may unload others with it.
+    for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
+         others = registry.LoadOrder()) {
+        if (!registry.Unload(others.first())) {
+            PublicMod.Windows.AppClosing = 0;
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    Run(Composition().PlaceEditWindow);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Run(Composition().PlaceEditWindow);
 }
 
 } // namespace frame

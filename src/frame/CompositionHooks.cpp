@@ -1,0 +1,10 @@
+#include "frame/CompositionHooks.h"
+
+namespace frame {
+
+CompositionHooks& Composition() {
+    static CompositionHooks hooks;
+    return hooks;
+}
+
+} // namespace frame

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace frame {
+
+// What the start-up needs of the composition window, which lives in a library above this
+// one: the program installs these before the main window loads. An unset hook does nothing.
+struct CompositionHooks {
+    std::function<void()> LoadEditForm;    // loads the composition window without showing it
+    std::function<void()> LoadPartImages;  // every category's part pictures into it
+    std::function<void()> ShowEditForm;    // shows it modeless, owned by the main window
+    std::function<void()> DrawPortrait;    // composes the portrait
+    std::function<void()> PlaceEditWindow; // keeps it in its place when the main window moves
+};
+
+CompositionHooks& Composition();
+
+// Runs a hook when it is set.
+inline void Run(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,129 @@
+#include "frame/PartEdits.h"
+
+#include "frame/LayerOrder.h"
+#include "platform/system/Rounding.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kBackground = 1;
+constexpr int kUserImage = 2;
+constexpr int kHairstyle = 3;
+constexpr int kEars = 6;
+constexpr int kContour = 7;
+constexpr int kRightBrow = 9;
+constexpr int kLeftBrow = 10;
+constexpr int kRightEye = 11;
+constexpr int kLeftEye = 12;
+constexpr int kFringe = 19;
+constexpr int kBalloon = 22;
+constexpr int kUserImageHome = 2;
+
+bool IsPairPart(int c) {
+    return c >= kRightBrow && c <= kLeftEye;
+}
+bool IsRightPart(int c) {
+    return c == kRightBrow || c == kRightEye;
+}
+bool IsBrow(int c) {
+    return c == kRightBrow || c == kLeftBrow;
+}
+
+// The right part of a pair moves left by the spacing, the left part right.
+void PlacePairPart(PartRecord& record, int c, int spacing) {
+    record.X = platform::ToInt16(IsRightPart(c) ? record.StdX - spacing : record.StdX + spacing);
+    record.Extra = platform::ToInt16(spacing);
+}
+
+void ClearPairPart(PortraitState& state, int c) {
+    const int right = IsBrow(c) ? kRightBrow : kRightEye;
+    const int left = right + 1;
+    int16_t& step = IsBrow(c) ? state.BrowSpacingStep : state.EyeSpacingStep;
+    int32_t& angle = IsBrow(c) ? state.BrowAngle : state.EyeAngle;
+    if (state.Parts_Big[right].FileNo == 0 && state.Parts_Big[left].FileNo == 0) {
+        ResetPartGeometry(state, right);
+        ResetPartGeometry(state, left);
+        step = 0;
+        angle = 0;
+    } else {
+        PlacePairPart(state.Parts_Big[c], c, PairSpacing(step));
+    }
+}
+
+// Without a background, a speech balloon or a wide user image the canvas is no longer
+// wide, so the figure goes back to the left.
+void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
+    if (state.Parts_Big[kBalloon].FileNo != 0 || state.Parts_Big[kBackground].FileNo != 0 ||
+        state.UserImageCanvas == 2 || !ui.IsFigurePositionMenuEnabled()) {
+        return;
+    }
+    ui.DisableFigurePositionMenu();
+    state.FigurePosMode = 0;
+    state.FigureStepX = 0;
+    state.FigureStepY = 0;
+    ui.UnloadFigurePositionWindow();
+}
+
+} // namespace
+
+int PairSpacing(int step) {
+    return step >= 0 ? step * 3 : step * 4;
+}
+
+void ResetPartGeometry(PortraitState& state, int c) {
+    PartRecord& record = state.Parts_Big[c];
+    record.X = record.StdX;
+    record.Y = record.StdY;
+    record.Extra = 0;
+    record.Angle = 0;
+    record.DeltaH = 0;
+    record.DeltaW = 0;
+}
+
+void ApplyPairSpacing(PortraitState& state, int c) {
+    if (!IsPairPart(c)) {
+        return;
+    }
+    const int step = IsBrow(c) ? state.BrowSpacingStep : state.EyeSpacingStep;
+    const int32_t angle = IsBrow(c) ? state.BrowAngle : state.EyeAngle;
+    PartRecord& record = state.Parts_Big[c];
+    PlacePairPart(record, c, PairSpacing(step));
+    record.Angle = IsRightPart(c) ? -angle * 100 : angle * 100;
+}
+
+void ClearPart(PortraitState& state, int c, FrameUi& ui) {
+    state.Parts_Big[c].FileNo = 0;
+    switch (c) {
+    case kUserImage:
+        ResetPartGeometry(state, kUserImage);
+        state.Parts_Big[kUserImage].Extra = kUserImageHome;
+        SetUserLayer(state, kUserImageHome);
+        state.UserImageCanvas = 0;
+        break;
+    case kHairstyle:
+    case kEars:
+    case kFringe:
+        break; // the face-size adjustment stays with the record
+    case kContour:
+        for (const int reset : {kContour, kFringe, kHairstyle, kEars}) {
+            ResetPartGeometry(state, reset);
+        }
+        state.FaceWidthStep = 0;
+        state.FaceHeightStep = 0;
+        state.ContourNudgeY = 0;
+        break;
+    case kRightBrow:
+    case kLeftBrow:
+    case kRightEye:
+    case kLeftEye:
+        ClearPairPart(state, c);
+        break;
+    default:
+        ResetPartGeometry(state, c);
+        break;
+    }
+    LeaveWideCanvas(state, ui);
+}
+
+} // namespace frame

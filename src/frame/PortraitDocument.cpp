@@ -1,0 +1,35 @@
+#include "frame/PortraitDocument.h"
+
+#include "frame/AppFiles.h"
+#include "frame/StampFile.h"
+
+namespace frame {
+
+PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name) {
+    PortraitReadResult result = ReadPortraitFile(state, doc, name);
+    if (result.outcome == PortraitReadOutcome::NotADocument) {
+        if (doc.PortraitFileName == name) {
+            doc.PortraitFileName.clear();
+        }
+        return result; // no stamp file is created beside a file that is not ours
+    }
+    const FileResult stamps = ReadStampFile(state, StampFileName(name));
+    if (result.error.isEmpty()) {
+        result.error = stamps.error;
+    }
+    return result;
+}
+
+FileResult SavePortrait(PortraitState& state, const QString& name) {
+    const FileResult document = WritePortraitFile(state, name);
+    if (!document.ok()) {
+        return document;
+    }
+    return WriteStampFile(state, StampFileName(name));
+}
+
+QString AutosavePath(const QString& appPath) {
+    return AppFile(appPath, QStringLiteral("Zuruda.sav"));
+}
+
+} // namespace frame

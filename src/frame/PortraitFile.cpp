@@ -1,0 +1,137 @@
+#include "frame/PortraitFile.h"
+
+#include "frame/FileMessages.h"
+#include "frame/LayerOrder.h"
+#include "frame/PartRecordCodec.h"
+#include "frame/RecordLimits.h"
+#include "platform/system/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace frame {
+
+namespace {
+
+constexpr int kFreeFigurePosition = 3;
+
+// Reads the whole file when it has one of the two document lengths; `bytes` stays empty
+// for any other length, which is not read at all.
+FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {CannotReadText(name, file.errorString())};
+    }
+    const qint64 size = file.size();
+    if (size != kPortraitFileBytes && size != kOldPortraitFileBytes) {
+        return {};
+    }
+    bytes = file.read(size);
+    if (bytes.size() != size) {
+        bytes.clear();
+        return {CannotReadText(name, file.errorString())};
+    }
+    return {};
+}
+
+// Decodes the 22 records of a document of either form into Parts_Big.
+void TakeRecords(PortraitState& state, const QByteArray& bytes) {
+    const int recordBytes = static_cast<int>(bytes.size() / kCategoryCount);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        PartRecord record = ReadPartRecord(bytes.constData() + (c - 1) * recordBytes, recordBytes);
+        ClampRecordFromFile(c, record);
+        state.Parts_Big[c] = record;
+    }
+}
+
+PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
+                          QString error) {
+    PutDefaultSelection(state.Parts_Big);
+    doc.NewLayout = -1;
+    return {outcome, std::move(error)};
+}
+
+} // namespace
+
+void PutDefaultSelection(PartTable& parts) {
+    for (const int c : {3, 6, 7, 9, 10, 11, 12, 13, 14, 19}) {
+        parts[c].FileNo = 1;
+    }
+    for (const int c : {1, 2, 4, 8, 15, 16, 17, 18, 20, 22}) {
+        parts[c].FileNo = 0;
+    }
+}
+
+PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name) {
+    if (doc.PortraitFileName.isEmpty()) {
+        doc.NewLayout = -1;
+    }
+    if (!QFileInfo::exists(name)) {
+        const FileResult written = WriteDefaultPortraitFile(state, name);
+        doc.NewLayout = -1;
+        return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error};
+    }
+    QByteArray bytes;
+    const FileResult read = ReadDocumentBytes(name, bytes);
+    if (!read.ok()) {
+        return Failed(state, doc, PortraitReadOutcome::Failed, read.error);
+    }
+    if (bytes.isEmpty()) {
+        return Failed(state, doc, PortraitReadOutcome::NotADocument, NotAPortraitText(name));
+    }
+    PortraitReadOutcome outcome = PortraitReadOutcome::Read;
+    if (bytes.size() == kOldPortraitFileBytes) {
+        const FileResult converted = ConvertOldPortraitFile(state, name);
+        if (!converted.ok()) {
+            return Failed(state, doc, PortraitReadOutcome::Failed, converted.error);
+        }
+        outcome = PortraitReadOutcome::Converted;
+    } else {
+        TakeRecords(state, bytes);
+    }
+    doc.NewLayout = 0;
+    SetUserLayer(state, state.Parts_Big[2].Extra);
+    state.FigurePosMode = state.Parts_Big[1].Extra;
+    state.FigureStepX = state.Parts_Big[1].StepX;
+    state.FigureStepY = state.Parts_Big[1].StepY;
+    return {outcome, {}};
+}
+
+FileResult WritePortraitFile(PortraitState& state, const QString& name) {
+    if (state.FigurePosMode != kFreeFigurePosition) {
+        for (const int c : {1, kCategoryCount}) {
+            state.Parts_Big[c].StepX = 0;
+            state.Parts_Big[c].StepY = 0;
+        }
+    }
+    QByteArray bytes;
+    bytes.reserve(kPortraitFileBytes);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        AppendPartRecord(bytes, state.Parts_Big[c]);
+    }
+    QString reason;
+    if (!platform::WriteFileAtomically(name, bytes, &reason)) {
+        return {CannotWriteText(name, reason)};
+    }
+    return {};
+}
+
+FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
+    QByteArray bytes;
+    const FileResult read = ReadDocumentBytes(name, bytes);
+    if (!read.ok()) {
+        return read;
+    }
+    if (bytes.size() != kOldPortraitFileBytes) {
+        return {NotAPortraitText(name)};
+    }
+    TakeRecords(state, bytes);
+    return WritePortraitFile(state, name);
+}
+
+FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
+    PutDefaultSelection(state.Parts_Big);
+    return WritePortraitFile(state, name);
+}
+
+} // namespace frame

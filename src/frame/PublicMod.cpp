@@ -1,0 +1,7 @@
+#include "frame/PublicMod.h"
+
+namespace frame {
+
+SharedState PublicMod;
+
+} // namespace frame

@@ -1,0 +1,74 @@
+#include "frame/Settings.h"
+
+#include "frame/AppFiles.h"
+#include "platform/system/Profile.h"
+#include "platform/system/Rounding.h"
+
+#include <QRegularExpression>
+
+namespace frame {
+
+namespace {
+
+constexpr int kBufferSize = 255;
+constexpr int16_t kMissingNumber = 999;
+
+// Categories left out of the overlay thumbnails unless the settings say otherwise:
+// background, body, animal body, hat, animal head and speech balloon.
+bool OverlaidByDefault(int c) {
+    return c != 1 && c != 4 && c != 5 && c != 20 && c != 21 && c != 22;
+}
+
+int16_t NumberOr(const QString& appPath, const QString& section, const QString& key, int16_t fallback) {
+    const int16_t value = SettingsNumber(ReadIniValue(appPath, section, key));
+    return value == kMissingNumber ? fallback : value;
+}
+
+} // namespace
+
+QString SettingsPath(const QString& appPath) {
+    return AppFile(appPath, QStringLiteral("zuruda.ini"));
+}
+
+QString ReadIniValue(const QString& appPath, const QString& section, const QString& key) {
+    return platform::ProfileReadString(SettingsPath(appPath), section, key, kMissingValue, kBufferSize);
+}
+
+int16_t SettingsNumber(const QString& text) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch match = leading.match(text);
+    if (!match.hasMatch()) {
+        return 0;
+    }
+    return platform::RoundToInt16(match.captured(0).trimmed().toDouble());
+}
+
+Options ReadOptions(const QString& appPath) {
+    const QString section = QStringLiteral("Option Select");
+    Options options;
+    QString names = platform::ProfileReadKeyNames(SettingsPath(appPath), section, kMissingValue, kBufferSize);
+    if (names.left(3) == kMissingValue) {
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            options.OverlayPartFlags[c] = OverlaidByDefault(c) ? -1 : 0;
+        }
+        options.StashCount = 3;
+        options.DefaultFaceOption = 0;
+        options.OverlayMode = 0;
+        return options;
+    }
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        qsizetype nul = names.indexOf(QChar(u'\0'));
+        if (nul < 0) {
+            nul = names.size();
+        }
+        const QString value = ReadIniValue(appPath, section, names.left(nul));
+        options.OverlayPartFlags[c] = value == QLatin1String("0") ? 0 : -1;
+        names.remove(0, nul + 1);
+    }
+    options.StashCount = NumberOr(appPath, QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), 3);
+    options.DefaultFaceOption = NumberOr(appPath, QStringLiteral("Option Face"), QStringLiteral("Disp"), 1);
+    options.OverlayMode = NumberOr(appPath, QStringLiteral("Option Mode"), QStringLiteral("DispMode"), 0);
+    return options;
+}
+
+} // namespace frame

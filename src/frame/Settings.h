@@ -1,0 +1,29 @@
+#pragma once
+
+#include "frame/Options.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace frame {
+
+// The text that stands for a missing settings value.
+inline const QString kMissingValue = QStringLiteral("999");
+
+// The settings file in the program folder.
+QString SettingsPath(const QString& appPath);
+
+// One value of the settings file; "999" when the file, section or key is missing. At most
+// 254 characters, cut at the first NUL.
+QString ReadIniValue(const QString& appPath, const QString& section, const QString& key);
+
+// "A number" of the settings file: the text's leading decimal number (0 when it has none),
+// rounded half to even into 16 bits.
+int16_t SettingsNumber(const QString& text);
+
+// The options as start-up reads them: the overlay flags by the position of their keys in
+// section "Option Select" (names are never compared), then the three numbers; the defaults
+// when the file or that section is missing.
+Options ReadOptions(const QString& appPath);
+
+} // namespace frame

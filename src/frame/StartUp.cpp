@@ -1,0 +1,46 @@
+#include "frame/StartUp.h"
+
+#include "frame/MainForm.h"
+#include "frame/frmSplash.h"
+#include "platform/system/Fonts.h"
+#include "platform/system/ProcessIdentity.h"
+
+#include <QPointer>
+
+namespace frame {
+
+QString CommandLineText(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+int RunPelmora(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    platform::InstallJapaneseFonts();
+
+    // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
+    platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
+    const bool announced = identity.Announce();
+
+    const QString appPath = QApplication::applicationDirPath();
+    const QString commandLine = CommandLineText(QApplication::arguments());
+    QPointer<MainForm> mainForm;
+    auto* splash = new frmSplash(appPath, [&] {
+        mainForm = new MainForm;
+        mainForm->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
+                         &MainForm::RestoreAndRaise);
+        mainForm->Form_Load(appPath, commandLine);
+        mainForm->showMaximized();
+    });
+    if (!splash->Form_Load(announced)) {
+        delete splash;
+        return 0;
+    }
+    splash->show();
+    splash->activateWindow();
+    splash->setFocus();
+    return app.exec();
+}
+
+} // namespace frame

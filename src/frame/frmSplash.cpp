@@ -1,0 +1,95 @@
+#include "frame/frmSplash.h"
+
+#include "frame/AppFiles.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/ProcessIdentity.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace frame {
+
+namespace {
+
+constexpr int kSplashMs = 3000;
+
+// Stands in for the shipped picture when it is missing.
+QPixmap PlaceholderPicture() {
+    QPixmap picture(480, 300);
+    picture.fill(QColor(255, 192, 128));
+    QPainter painter(&picture);
+    painter.setPen(QColor(96, 48, 16));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    QFont font = painter.font();
+    font.setPointSize(32);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Pelmora"));
+    return picture;
+}
+
+} // namespace
+
+frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Picture1(new QLabel(this)), showMain_(std::move(showMain)) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Pelmora"));
+    QPixmap picture(AppFile(appPath, QStringLiteral("splash.png")));
+    if (picture.isNull()) {
+        picture = PlaceholderPicture();
+    }
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(picture);
+    Picture1->resize(picture.size());
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(kSplashMs);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+}
+
+bool frmSplash::Form_Load(bool announced) {
+    setFixedSize(Picture1->size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Kumivar"))) {
+        platform::Dialogs().Message(
+            nullptr,
+            QStringLiteral("Kumivarが実行中です。\rKumivarを終了してから、Pelmoraを実行して下さい。"),
+            QString(), platform::MsgButtons::Ok, platform::MsgIcon::None);
+        return false;
+    }
+    if (!announced) {
+        platform::ProcessIdentity::RequestRaise(QStringLiteral("Pelmora"));
+        return false;
+    }
+    Timer1.start();
+    return true;
+}
+
+void frmSplash::Timer1_Timer() {
+    LeaveSplash();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    LeaveSplash();
+}
+
+void frmSplash::LeaveSplash() {
+    Timer1.stop();
+    if (!showMain_) {
+        return;
+    }
+    const auto showMain = std::move(showMain_);
+    showMain_ = nullptr;
+    showMain();
+    close();
+    deleteLater();
+}
+
+} // namespace frame

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+class ProcessIdentity;
+}
+
+namespace frame {
+
+// The start-up window: refuses to run beside Kumivar, hands a second start over to the
+// first instance, and after three seconds or a key shows the main window.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // `showMain` loads and shows the main window; it runs once.
+    frmSplash(const QString& appPath, std::function<void()> showMain);
+
+    // The checks and the timer. False when the program is to end here. `announced` says
+    // whether this start took the program's identity.
+    bool Form_Load(bool announced);
+
+    void Timer1_Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LeaveSplash();
+
+    QLabel* Picture1;
+    QTimer Timer1;
+    std::function<void()> showMain_;
+};
+
+} // namespace frame
