@@ -77,3 +77,24 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
 }
 
 } // namespace datatest
+
+namespace datatest {
+
+std::unique_ptr<platform::DataControl> OpenControl(const QString& path, const QString& source,
+                                                   bool readOnly) {
+    auto control = std::make_unique<platform::DataControl>();
+    control->SetDatabaseName(path);
+    control->SetRecordSource(source);
+    control->SetReadOnly(readOnly);
+    control->Refresh();
+    return control;
+}
+
+QString BuildStandardDatabase(const QTemporaryDir& dir, bool withPictures) {
+    const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    BuildDatabase(path, PartRows({{9, 1602, 3}, {3, 7, 2}, {0, 0, 1}, {9, 1601, 3}, {3, 9, 2}, {3, 5, 2}},
+                                 withPictures));
+    return path;
+}
+
+} // namespace datatest

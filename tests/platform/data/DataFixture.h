@@ -33,3 +33,25 @@ QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace datatest
+
+#include "platform/data/DataControl.h"
+
+#include <memory>
+
+namespace datatest {
+
+inline const QString kByCategory = QStringLiteral("SELECT * FROM people ORDER BY PictureID,FileNo,who_main");
+inline const QString kUserImages =
+    QStringLiteral("select * from people where pictureid = 2 order by fileno,who_main");
+inline const QString kByNumber = QStringLiteral("SELECT * FROM people ORDER BY FileNo,who_main");
+
+// A data control opened on `path` with `source`; fails the test when it cannot open.
+std::unique_ptr<platform::DataControl> OpenControl(const QString& path, const QString& source = kByCategory,
+                                                   bool readOnly = false);
+
+// The standard fixture, built in scrambled order. In PictureID, FileNo, who_main order:
+// 0 header (category 0); 1-2 part 3/5; 3-4 part 3/7; 5-6 part 3/9; 7-9 part 9/1601;
+// 10-12 part 9/1602.
+QString BuildStandardDatabase(const QTemporaryDir& dir, bool withPictures = true);
+
+} // namespace datatest

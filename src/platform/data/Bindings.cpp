@@ -1,0 +1,77 @@
+#include "platform/data/Bindings.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/PeopleTable.h"
+#include "platform/data/Recordset.h"
+
+namespace platform {
+
+namespace {
+
+int FieldOfKind(const QString& name, bool picture) {
+    const int field = RequirePeopleField(name);
+    if ((kPeopleFields[field].kind == FieldKind::Picture) != picture) {
+        throw DataError(
+            DataError::Kind::NoField,
+            QStringLiteral("%1 cannot be bound to a %2 control").arg(name, picture ? "picture" : "text"));
+    }
+    return field;
+}
+
+bool SamePicture(const Picture& a, const Picture& b) {
+    return a.IsNull() == b.IsNull() && (a.IsNull() || a.pixels() == b.pixels());
+}
+
+} // namespace
+
+void BoundControls::Add(const PictureBinding& binding) {
+    pictures_.push_back({binding, FieldOfKind(binding.field, true), binding.owner, Picture()});
+}
+
+void BoundControls::Add(const TextBinding& binding) {
+    texts_.push_back({binding, FieldOfKind(binding.field, false), binding.owner, QString()});
+}
+
+void BoundControls::Show(const Recordset& recordset) {
+    std::erase_if(pictures_, [](const auto& bound) { return !bound.Alive(); });
+    std::erase_if(texts_, [](const auto& bound) { return !bound.Alive(); });
+    const bool hasValues = recordset.HasValues();
+    // By index: a control's Change handler may bind another control meanwhile.
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i].shown =
+            hasValues ? DecodePicture(recordset.Field(pictures_[i].field).ToBytes()) : Picture();
+        const Picture shown = pictures_[i].shown;
+        pictures_[i].binding.show(shown);
+    }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        texts_[i].shown = hasValues ? recordset.Field(texts_[i].field).ToText() : QString();
+        const QString shown = texts_[i].shown;
+        texts_[i].binding.show(shown);
+    }
+}
+
+void BoundControls::CollectChanges(Recordset& recordset) {
+    for (auto& bound : pictures_) {
+        if (!bound.Alive()) {
+            continue;
+        }
+        const Picture picture = bound.binding.read();
+        if (!SamePicture(picture, bound.shown)) {
+            const PictureStorage storage = bound.binding.storage ? bound.binding.storage() : PictureStorage{};
+            recordset.SetField(bound.field, FieldValue::Bytes(EncodePicture(picture, storage)));
+            bound.shown = picture; // written: a later Update need not store it again
+        }
+    }
+    for (auto& bound : texts_) {
+        if (!bound.Alive()) {
+            continue;
+        }
+        const QString text = bound.binding.read();
+        if (text != bound.shown) {
+            recordset.SetField(bound.field, text.isEmpty() ? FieldValue() : FieldValue::Text(text));
+            bound.shown = text;
+        }
+    }
+}
+
+} // namespace platform

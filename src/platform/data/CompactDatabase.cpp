@@ -1,0 +1,45 @@
+#include "platform/data/CompactDatabase.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/FileSync.h"
+#include "platform/data/Statement.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QString WriteCopy(const QString& source, const QString& target) {
+    try {
+        auto from = Connection::Open(source, Connection::Mode::ReadOnly);
+        Statement vacuum(from->handle(), "VACUUM INTO ?");
+        vacuum.Bind(1, FieldValue::Text(QFileInfo(target).absoluteFilePath()));
+        vacuum.Run();
+    } catch (const DataError& error) {
+        return error.message();
+    }
+    try {
+        Connection::Open(target, Connection::Mode::ReadOnly);
+    } catch (const DataError& error) {
+        return QStringLiteral("The compacted copy is not usable: %1").arg(error.message());
+    }
+    return SyncFile(target);
+}
+
+} // namespace
+
+QString CompactDatabase(const QString& source, const QString& target) {
+    if (QFileInfo::exists(target)) {
+        return QStringLiteral("%1 already exists").arg(target);
+    }
+    const QString error = WriteCopy(source, target);
+    if (!error.isEmpty()) {
+        QFile::remove(target);
+    }
+    return error;
+}
+
+} // namespace platform

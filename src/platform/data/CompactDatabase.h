@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Writes a compacted copy of the parts database `source` to the new file `target`, checks
+// that the copy opens as a parts database and forces it onto the disk. The source is only
+// read; renaming the copy over it is the caller's step. A target that already exists is
+// refused, so an old copy is never mistaken for a new one.
+// Returns "" on success or the reason; on failure no target file is left behind.
+QString CompactDatabase(const QString& source, const QString& target);
+
+} // namespace platform

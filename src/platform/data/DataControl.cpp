@@ -1,0 +1,112 @@
+#include "platform/data/DataControl.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+
+DataControl::DataControl(QObject* parent) : QObject(parent) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::SetRecordSource(const QString& text) {
+    ResolveRecordSource(text);
+    recordSource_ = text;
+}
+
+void DataControl::Refresh() {
+    const RecordSourceQuery query = ResolveRecordSource(recordSource_);
+    if (recordset_) {
+        emit Validate();
+    }
+    Close();
+    connection_ =
+        Connection::Open(databaseName_, readOnly_ ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite);
+    try {
+        recordset_ = std::make_unique<platform::Recordset>(
+            *connection_, query,
+            platform::Recordset::Hooks{[this] { emit Validate(); }, [this] { emit Reposition(); },
+                                       [this] { ShowBound(); },
+                                       [this] { bound_.CollectChanges(*recordset_); }});
+    } catch (const DataError&) {
+        Close();
+        throw;
+    }
+    ShowBound();
+    emit Reposition();
+}
+
+void DataControl::Close() {
+    recordset_.reset();
+    connection_.reset();
+}
+
+platform::Recordset& DataControl::Recordset() {
+    if (!recordset_) {
+        throw DataError(DataError::Kind::NoCurrentRow, QStringLiteral("The data control is not open"));
+    }
+    return *recordset_;
+}
+
+void DataControl::ShowBound() {
+    bound_.Show(*recordset_);
+}
+
+void DataControl::BindPicture(const PictureBinding& binding) {
+    bound_.Add(binding);
+    if (recordset_) {
+        ShowBound();
+    }
+}
+
+void DataControl::BindText(const TextBinding& binding) {
+    bound_.Add(binding);
+    if (recordset_) {
+        ShowBound();
+    }
+}
+
+void DataControl::BeginTrans() {
+    Recordset(); // throws when closed
+    if (!sqlite3_get_autocommit(connection_->handle())) {
+        throw DataError(DataError::Kind::Engine, QStringLiteral("A transaction is already open"));
+    }
+    // Take the write lock now, so a busy file fails here rather than half-way through.
+    connection_->Exec(connection_->readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+void DataControl::CommitTrans() {
+    Recordset();
+    connection_->Exec("COMMIT");
+}
+
+void DataControl::Rollback() {
+    Recordset();
+    if (!sqlite3_get_autocommit(connection_->handle())) {
+        connection_->Exec("ROLLBACK");
+    }
+    recordset_->Requery();
+}
+
+Transaction::Transaction(DataControl& control) : control_(control) {
+    control_.BeginTrans();
+}
+
+Transaction::~Transaction() {
+    if (open_) {
+        try {
+            control_.Rollback();
+        } catch (const DataError&) {
+            // Closing the connection rolls back what is left; nothing more can be done here.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    control_.CommitTrans();
+    open_ = false;
+}
+
+} // namespace platform

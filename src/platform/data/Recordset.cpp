@@ -1,0 +1,414 @@
+#include "platform/data/Recordset.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Criteria.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Statement.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kPictureFields[] = {4, 5}; // photo_main, photo_mask: read only when asked for
+
+bool IsOrderField(int index) {
+    return index <= 2;
+} // PictureID, FileNo, who_main
+
+// The current row without its pictures, in field order.
+QByteArray SelectRowSql() {
+    QByteArray sql = "SELECT ";
+    for (int i = 0; i < kPeopleFieldCount; ++i) {
+        sql += i ? ", " : "";
+        sql += kPeopleFields[i].kind == FieldKind::Picture ? "NULL" : kPeopleFields[i].name;
+    }
+    return sql + " FROM people WHERE rowid = ?";
+}
+
+FieldValue NormalizedFor(int index, const FieldValue& value) {
+    if (value.IsNull()) {
+        return value;
+    }
+    switch (kPeopleFields[index].kind) {
+    case FieldKind::Number:
+        return FieldValue::Int(value.ToInt16());
+    case FieldKind::Text:
+        return FieldValue::Text(value.ToText());
+    case FieldKind::Picture:
+        return FieldValue::Bytes(value.ToBytes());
+    }
+    return value;
+}
+
+[[noreturn]] void ThrowNoCurrentRow(const char* why) {
+    throw DataError(DataError::Kind::NoCurrentRow, QString::fromLatin1(why));
+}
+
+} // namespace
+
+Recordset::Recordset(Connection& connection, RecordSourceQuery source, Hooks hooks)
+    : connection_(connection), source_(source), hooks_(std::move(hooks)) {
+    selectRow_ = std::make_unique<Statement>(connection_.handle(), SelectRowSql().constData());
+    selectPictures_ = std::make_unique<Statement>(
+        connection_.handle(), "SELECT photo_main, photo_mask FROM people WHERE rowid = ?");
+    LoadKeyset();
+    pos_ = 0;
+    LoadRow();
+}
+
+Recordset::~Recordset() = default;
+
+void Recordset::LoadKeyset() {
+    Statement keyset(connection_.handle(), source_.keyset);
+    std::vector<long long> keys;
+    while (keyset.Step()) {
+        keys.push_back(keyset.Int(0));
+    }
+    keys_ = std::move(keys);
+    orderedPrefix_ = keys_.size();
+    indexStale_ = true;
+    onDeletedRow_ = false;
+}
+
+void Recordset::LoadRow() {
+    rowFound_ = false;
+    picturesLoaded_ = false;
+    if (!HasCurrentRow()) {
+        return;
+    }
+    selectRow_->Bind(1, keys_[pos_]);
+    if (selectRow_->Step()) {
+        for (int i = 0; i < kPeopleFieldCount; ++i) {
+            row_[i] = selectRow_->Value(i);
+        }
+        rowFound_ = true;
+    }
+    selectRow_->Reset();
+}
+
+void Recordset::LoadPictures() const {
+    selectPictures_->Bind(1, keys_[pos_]);
+    if (selectPictures_->Step()) {
+        row_[kPictureFields[0]] = selectPictures_->Value(0);
+        row_[kPictureFields[1]] = selectPictures_->Value(1);
+    }
+    selectPictures_->Reset();
+    picturesLoaded_ = true;
+}
+
+bool Recordset::HasCurrentRow() const {
+    return !onDeletedRow_ && pos_ >= 0 && pos_ < RecordCount();
+}
+
+void Recordset::RequireCurrentRow() const {
+    if (onDeletedRow_) {
+        ThrowNoCurrentRow("The current row has been deleted");
+    }
+    if (!HasCurrentRow()) {
+        ThrowNoCurrentRow("There is no current row");
+    }
+    if (!rowFound_) {
+        ThrowNoCurrentRow("The current row no longer exists");
+    }
+}
+
+void Recordset::RequireWritable() const {
+    if (connection_.readOnly()) {
+        throw DataError(DataError::Kind::ReadOnly,
+                        QStringLiteral("%1 is open read-only").arg(connection_.path()));
+    }
+}
+
+bool Recordset::IsEOF() const {
+    return keys_.empty() || (!onDeletedRow_ && pos_ >= RecordCount());
+}
+
+bool Recordset::IsBOF() const {
+    return keys_.empty() || pos_ < 0;
+}
+
+int Recordset::AbsolutePosition() const {
+    return HasCurrentRow() ? static_cast<int>(pos_) : -1;
+}
+
+void Recordset::Discard() {
+    editState_ = EditState::None;
+    pending_.clear();
+}
+
+void Recordset::Leave() {
+    Discard();
+    if (hooks_.beforeMove) {
+        hooks_.beforeMove();
+    }
+}
+
+void Recordset::Land(long long target) {
+    pos_ = std::clamp<long long>(target, -1, RecordCount());
+    onDeletedRow_ = false;
+    LoadRow();
+    if (hooks_.valuesChanged) {
+        hooks_.valuesChanged();
+    }
+    if (hooks_.afterMove) {
+        hooks_.afterMove();
+    }
+}
+
+void Recordset::GoTo(long long target) {
+    Leave();
+    Land(target);
+}
+
+void Recordset::MoveFirst() {
+    GoTo(0);
+}
+
+void Recordset::MoveLast() {
+    GoTo(RecordCount() - 1);
+}
+
+void Recordset::MoveNext() {
+    Move(1);
+}
+
+void Recordset::MovePrevious() {
+    Move(-1);
+}
+
+void Recordset::Move(int rows) {
+    if (!onDeletedRow_) {
+        GoTo(pos_ + rows);
+        return;
+    }
+    // The deleted row no longer holds a place: its successor now stands at pos_.
+    if (rows == 0) {
+        ThrowNoCurrentRow("The current row has been deleted");
+    }
+    GoTo(rows > 0 ? pos_ - 1 + rows : pos_ + rows);
+}
+
+int Recordset::IndexOfKey(long long key) const {
+    if (indexStale_) {
+        indexOfKey_.clear();
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            indexOfKey_.emplace(keys_[i], static_cast<int>(i));
+        }
+        indexStale_ = false;
+    }
+    const auto found = indexOfKey_.find(key);
+    return found == indexOfKey_.end() ? -1 : found->second;
+}
+
+void Recordset::FindFirst(const QString& criteria) {
+    const std::vector<Condition> conditions = ParseCriteria(criteria);
+    const QByteArray sql = "SELECT rowid FROM people WHERE " + ConditionsSql(conditions) + source_.orderBy;
+    Statement search(connection_.handle(), sql.constData());
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        search.Bind(static_cast<int>(i) + 1, conditions[i].value);
+    }
+    // Matches come in the record source's order, which is the keyset's order over its ordered
+    // prefix: the first match found there is the answer. Keys beyond the prefix can be anywhere
+    // in the search's order, so the lowest of them counts until a prefix match turns up.
+    int best = -1;
+    while (search.Step()) {
+        const int index = IndexOfKey(search.Int(0));
+        if (index < 0) {
+            continue;
+        }
+        if (best < 0 || index < best) {
+            best = index;
+        }
+        if (static_cast<size_t>(index) < orderedPrefix_) {
+            search.Reset();
+            break;
+        }
+    }
+    noMatch_ = best < 0;
+    if (!noMatch_) {
+        GoTo(best);
+    }
+}
+
+Bookmark Recordset::GetBookmark() const {
+    RequireCurrentRow();
+    return Bookmark{keys_[pos_]};
+}
+
+void Recordset::SetBookmark(const Bookmark& bookmark) {
+    const int index = IndexOfKey(bookmark.key);
+    if (index < 0) {
+        ThrowNoCurrentRow("The row of the bookmark no longer exists");
+    }
+    GoTo(index);
+}
+
+void Recordset::SetAbsolutePosition(int position) {
+    if (position < 0 || position >= RecordCount()) {
+        throw DataError(DataError::Kind::BadValue,
+                        QStringLiteral("No row at position %1 of %2").arg(position).arg(RecordCount()));
+    }
+    GoTo(position);
+}
+
+bool Recordset::HasValues() const {
+    return editState_ == EditState::Adding || (HasCurrentRow() && rowFound_);
+}
+
+FieldValue Recordset::Field(QStringView name) const {
+    return Field(RequirePeopleField(name));
+}
+
+FieldValue Recordset::Field(int index) const {
+    if (editState_ != EditState::None) {
+        const auto found = pending_.find(index);
+        if (found != pending_.end()) {
+            return found->second;
+        }
+        if (editState_ == EditState::Adding) {
+            return FieldValue();
+        }
+    }
+    RequireCurrentRow();
+    if (kPeopleFields[index].kind == FieldKind::Picture && !picturesLoaded_) {
+        LoadPictures();
+    }
+    return row_[index];
+}
+
+void Recordset::SetField(QStringView name, const FieldValue& value) {
+    SetField(RequirePeopleField(name), value);
+}
+
+void Recordset::SetField(int index, const FieldValue& value) {
+    if (editState_ == EditState::None) {
+        throw DataError(DataError::Kind::NotEditing,
+                        QStringLiteral("A field was set without Edit or AddNew"));
+    }
+    pending_[index] = NormalizedFor(index, value);
+}
+
+void Recordset::Edit() {
+    RequireWritable();
+    RequireCurrentRow();
+    pending_.clear();
+    editState_ = EditState::Editing;
+}
+
+void Recordset::AddNew() {
+    RequireWritable();
+    pending_.clear();
+    editState_ = EditState::Adding;
+    if (hooks_.valuesChanged) {
+        hooks_.valuesChanged();
+    }
+}
+
+void Recordset::Update() {
+    if (editState_ == EditState::None) {
+        throw DataError(DataError::Kind::NotEditing, QStringLiteral("Update without Edit or AddNew"));
+    }
+    if (hooks_.collectBound) {
+        hooks_.collectBound();
+    }
+    if (editState_ == EditState::Adding) {
+        InsertPending();
+        Discard();
+        if (hooks_.valuesChanged) {
+            hooks_.valuesChanged(); // the bound controls showed the new row; the current row is back
+        }
+        return;
+    }
+    UpdatePending();
+    Discard();
+    LoadRow();
+}
+
+void Recordset::InsertPending() {
+    QByteArray columns;
+    QByteArray values;
+    for (const auto& [index, value] : pending_) {
+        columns += columns.isEmpty() ? "" : ", ";
+        columns += kPeopleFields[index].name;
+        values += values.isEmpty() ? "?" : ", ?";
+    }
+    const QByteArray sql = pending_.empty() ? QByteArray("INSERT INTO people DEFAULT VALUES")
+                                            : "INSERT INTO people (" + columns + ") VALUES (" + values + ")";
+    Statement insert(connection_.handle(), sql.constData());
+    int parameter = 1;
+    for (const auto& [index, value] : pending_) {
+        insert.Bind(parameter++, value);
+    }
+    insert.Run();
+    const bool wasAtEnd = pos_ >= RecordCount();
+    keys_.push_back(sqlite3_last_insert_rowid(connection_.handle()));
+    indexStale_ = true;
+    if (wasAtEnd) {
+        pos_ = RecordCount(); // still past the end, not on the new row
+    }
+}
+
+void Recordset::UpdatePending() {
+    if (pending_.empty()) {
+        return;
+    }
+    QByteArray assignments;
+    bool reordered = false;
+    for (const auto& [index, value] : pending_) {
+        assignments += assignments.isEmpty() ? "" : ", ";
+        assignments += kPeopleFields[index].name;
+        assignments += " = ?";
+        reordered = reordered || IsOrderField(index);
+    }
+    Statement update(connection_.handle(),
+                     ("UPDATE people SET " + assignments + " WHERE rowid = ?").constData());
+    int parameter = 1;
+    for (const auto& [index, value] : pending_) {
+        update.Bind(parameter++, value);
+    }
+    update.Bind(parameter, keys_[pos_]);
+    update.Run();
+    if (sqlite3_changes(connection_.handle()) != 1) {
+        ThrowNoCurrentRow("The current row no longer exists");
+    }
+    if (reordered) {
+        orderedPrefix_ = std::min(orderedPrefix_, static_cast<size_t>(pos_));
+    }
+}
+
+void Recordset::CancelUpdate() {
+    if (editState_ == EditState::None) {
+        return;
+    }
+    Discard();
+    if (hooks_.valuesChanged) {
+        hooks_.valuesChanged();
+    }
+}
+
+void Recordset::Delete() {
+    RequireWritable();
+    RequireCurrentRow();
+    Discard();
+    Statement remove(connection_.handle(), "DELETE FROM people WHERE rowid = ?");
+    remove.Bind(1, keys_[pos_]);
+    remove.Run();
+    keys_.erase(keys_.begin() + pos_);
+    if (static_cast<size_t>(pos_) < orderedPrefix_) {
+        --orderedPrefix_;
+    }
+    indexStale_ = true;
+    onDeletedRow_ = true;
+    rowFound_ = false;
+}
+
+void Recordset::Requery() {
+    Leave();
+    LoadKeyset();
+    Land(0);
+}
+
+} // namespace platform
