@@ -1,0 +1,229 @@
+#include "frame/LayerOrder.h"
+#include "frame/PartRecordCodec.h"
+#include "frame/PortraitDocument.h"
+#include "frame/StampFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace frame;
+
+namespace {
+
+class PortraitFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLayerOrder(state); }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteAll(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A document whose records are made by `fill` from a zeroed record per category.
+    template <typename Fill> static QByteArray Document(int recordBytes, Fill fill) {
+        QByteArray bytes;
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            PartRecord r;
+            fill(c, r);
+            QByteArray record;
+            AppendPartRecord(record, r);
+            bytes += record.left(recordBytes);
+        }
+        return bytes;
+    }
+
+    QTemporaryDir dir;
+    PortraitState state;
+    DocumentState doc;
+};
+
+void TypicalRecord(int c, PartRecord& r) {
+    r.FileNo = static_cast<int16_t>(c);
+    r.X = r.StdX = static_cast<int16_t>(10 * c);
+    r.Y = r.StdY = static_cast<int16_t>(5 * c);
+    r.Width = r.Height = 60;
+    if (c == 11) {
+        r.Angle = -4500;
+        r.Extra = -4;
+        r.DeltaW = 12;
+    }
+}
+
+} // namespace
+
+TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
+    state.Parts_Big[5].FileNo = 9; // records 5 and 21 keep what memory holds
+    state.Stamps[2].Text = QStringLiteral("残る");
+    state.Stamps[2].Shown = -1;
+    const PortraitReadResult result = LoadPortrait(state, doc, Path("Zuruda.sav"));
+    EXPECT_EQ(result.outcome, PortraitReadOutcome::Created);
+    EXPECT_TRUE(result.error.isEmpty());
+    EXPECT_EQ(doc.NewLayout, -1);
+
+    const QByteArray bytes = ReadAll(Path("Zuruda.sav"));
+    ASSERT_EQ(bytes.size(), kPortraitFileBytes);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const int expected = (c == 5)                                                         ? 9
+                             : (c == 3 || c == 6 || c == 7 || (c >= 9 && c <= 14) || c == 19) ? 1
+                                                                                              : 0;
+        EXPECT_EQ(ReadPartRecord(bytes.constData() + (c - 1) * 28, 28).FileNo, expected) << c;
+    }
+    // The stamp file is created with every stamp hidden, the texts kept.
+    const QStringList lines =
+        QString::fromLatin1(ReadAll(Path("Zuruda.sav.sac"))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "\"\",0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#");
+    EXPECT_EQ(state.Stamps[2].Text, QStringLiteral("残る"));
+    EXPECT_EQ(state.Stamps[2].Shown, 0);
+}
+
+TEST_F(PortraitFileTest, SavedPortraitReadsBackWithLayerAndFigurePosition) {
+    const QString name = Path("face.kzt");
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        TypicalRecord(c, state.Parts_Big[c]);
+    }
+    state.Parts_Big[1].Extra = 3;
+    state.Parts_Big[1].StepX = 17;
+    state.Parts_Big[1].StepY = -5;
+    state.Parts_Big[2].Extra = 5;
+    state.FigurePosMode = 3;
+    WriteAll(name, QByteArray(1000, 'x')); // an existing longer file is replaced whole
+    ASSERT_TRUE(SavePortrait(state, name).ok());
+    EXPECT_EQ(ReadAll(name).size(), kPortraitFileBytes);
+
+    PortraitState loaded;
+    ResetLayerOrder(loaded);
+    doc.PortraitFileName = name;
+    const PortraitReadResult result = LoadPortrait(loaded, doc, name);
+    EXPECT_EQ(result.outcome, PortraitReadOutcome::Read);
+    EXPECT_EQ(doc.NewLayout, 0);
+    EXPECT_EQ(loaded.Parts_Big, state.Parts_Big);
+    EXPECT_EQ(loaded.Layer_Order[5], 2);
+    EXPECT_EQ(loaded.FigurePosMode, 3);
+    EXPECT_EQ(loaded.FigureStepX, 17);
+    EXPECT_EQ(loaded.FigureStepY, -5);
+}
+
+TEST_F(PortraitFileTest, StepsAreZeroedOutsideTheFreeFigurePosition) {
+    state.FigurePosMode = 1;
+    for (const int c : {1, 22}) {
+        state.Parts_Big[c].StepX = 4;
+        state.Parts_Big[c].StepY = 2;
+    }
+    ASSERT_TRUE(WritePortraitFile(state, Path("a.kzt")).ok());
+    const QByteArray bytes = ReadAll(Path("a.kzt"));
+    for (const int c : {1, 22}) {
+        EXPECT_EQ(state.Parts_Big[c].StepX, 0);
+        EXPECT_EQ(state.Parts_Big[c].StepY, 0);
+        const PartRecord onDisk = ReadPartRecord(bytes.constData() + (c - 1) * 28, 28);
+        EXPECT_EQ(onDisk.StepX, 0);
+        EXPECT_EQ(onDisk.StepY, 0);
+    }
+}
+
+TEST_F(PortraitFileTest, OlderDocumentIsConvertedInPlace) {
+    const QString name = Path("old.kzt");
+    WriteAll(name, Document(kOldPartRecordBytes, TypicalRecord));
+    doc.PortraitFileName = name;
+    const PortraitReadResult result = ReadPortraitFile(state, doc, name);
+    EXPECT_EQ(result.outcome, PortraitReadOutcome::Converted);
+    EXPECT_EQ(doc.NewLayout, 0);
+    EXPECT_EQ(ReadAll(name), Document(kPartRecordBytes, TypicalRecord));
+    EXPECT_EQ(state.Parts_Big[11].Angle, -4500);
+    EXPECT_EQ(state.Parts_Big[11].Extra, -4);
+}
+
+TEST_F(PortraitFileTest, FileOfAnotherLengthIsNeitherReadNorChangedNorKeptAsTheName) {
+    const QString name = Path("notes.kzt");
+    const QByteArray content(617, '\x7f');
+    WriteAll(name, content);
+    state.Parts_Big[13].FileNo = 0;
+    doc.PortraitFileName = name;
+    const PortraitReadResult result = LoadPortrait(state, doc, name);
+    EXPECT_EQ(result.outcome, PortraitReadOutcome::NotADocument);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(doc.PortraitFileName.isEmpty()); // the next save cannot overwrite it
+    EXPECT_EQ(doc.NewLayout, -1);
+    EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
+    EXPECT_EQ(ReadAll(name), content);
+    EXPECT_FALSE(QFile::exists(name + ".kzm"));
+}
+
+TEST_F(PortraitFileTest, CraftedValuesAreBroughtIntoTheProgramsRanges) {
+    const QString name = Path("crafted.kzt");
+    WriteAll(name, Document(kPartRecordBytes, [](int, PartRecord& r) {
+                 r.FileNo = -5;
+                 r.X = r.Y = r.StdX = r.StdY = 32767;
+                 r.Width = 1;
+                 r.Height = -20;
+                 r.DeltaW = 32767;
+                 r.DeltaH = -32768;
+                 r.Extra = -32768;
+                 r.Angle = INT32_MIN;
+                 r.StepX = 32767;
+                 r.StepY = -32768;
+             }));
+    const PortraitReadResult result = ReadPortraitFile(state, doc, name);
+    ASSERT_EQ(result.outcome, PortraitReadOutcome::Read);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const PartRecord& r = state.Parts_Big[c];
+        EXPECT_EQ(r.FileNo, 0) << c;
+        EXPECT_LE(r.X, 4096) << c;
+        EXPECT_GE(r.Height, 0) << c;
+        EXPECT_GE(r.Width + r.DeltaW, 1) << c;
+        EXPECT_LE(r.Width + r.DeltaW, 575) << c;
+        EXPECT_GE(r.Angle, -18000) << c;
+        EXPECT_LE(r.StepX, 17) << c;
+        EXPECT_GE(r.StepY, -5) << c;
+    }
+    EXPECT_EQ(state.Parts_Big[2].Extra, 0); // layer place within 0..22
+    EXPECT_EQ(state.Parts_Big[1].Extra, 0); // figure mode within 0..3
+    EXPECT_EQ(state.Parts_Big[11].Extra, -8);
+    EXPECT_EQ(state.Parts_Big[13].Angle, 0); // only the pairs turn
+    EXPECT_EQ(state.Parts_Big[4].DeltaW, 0); // the body is never resized
+    EXPECT_EQ(state.Parts_Big[7].DeltaW, 50);
+    EXPECT_EQ(state.FigurePosMode, 0);
+    EXPECT_EQ(state.FigureStepX, 17);
+
+    WriteAll(name, Document(kPartRecordBytes, [](int c, PartRecord& r) {
+                 r.Extra = 30000;
+                 r.Width = 40;
+                 r.DeltaW = c == 2 ? -32768 : 0;
+             }));
+    ReadPortraitFile(state, doc, name);
+    EXPECT_EQ(state.Parts_Big[2].Extra, 22);
+    EXPECT_EQ(state.Parts_Big[2].DeltaW, -39);
+    EXPECT_EQ(state.Layer_Order[22], 2);
+    EXPECT_EQ(state.Parts_Big[1].Extra, 3);
+    EXPECT_EQ(state.Parts_Big[3].Extra, 5);
+    EXPECT_EQ(state.Parts_Big[14].Extra, 2);
+    EXPECT_EQ(state.Parts_Big[8].Extra, 0);
+}
+
+TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
+    const QString name = Path("missing-folder/face.kzt");
+    const FileResult result = SavePortrait(state, name);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(name));
+    EXPECT_FALSE(QFile::exists(name));
+
+    const PortraitReadResult load = LoadPortrait(state, doc, name);
+    EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
+    EXPECT_FALSE(load.error.isEmpty());
+    EXPECT_EQ(doc.NewLayout, -1);
+}
+
+TEST_F(PortraitFileTest, AutosaveIsFoundInAnyLetterCase) {
+    EXPECT_EQ(AutosavePath(dir.path()), Path("Zuruda.sav"));
+    WriteAll(Path("zuruda.sav"), {});
+    EXPECT_EQ(AutosavePath(dir.path()), Path("zuruda.sav"));
+    EXPECT_EQ(StampFileName(Path("zuruda.sav")), Path("zuruda.sav.sac"));
+}
