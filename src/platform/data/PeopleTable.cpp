@@ -60,10 +60,17 @@ void CheckPeopleTable(Connection& connection) {
         }
     }
     try {
-        // Rows are reached by their rowid; a table without one cannot be browsed.
+        // Rows are reached by their rowid: a view or a table without one cannot be browsed.
+        Statement kind(connection.handle(),
+                       "SELECT type FROM sqlite_master WHERE name = 'people' COLLATE NOCASE");
+        const bool table = kind.Step() && kind.Value(0).ToText() == QStringLiteral("table");
+        kind.Reset();
         Statement key(connection.handle(), "SELECT rowid FROM people LIMIT 1");
         key.Step();
         key.Reset();
+        if (!table) {
+            throw DataError(DataError::Kind::NotPartsDatabase, QStringLiteral("people is not a table"));
+        }
     } catch (const DataError& error) {
         throw DataError(DataError::Kind::NotPartsDatabase,
                         QStringLiteral("The table people of %1 cannot be browsed: %2")
