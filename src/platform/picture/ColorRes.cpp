@@ -1,0 +1,216 @@
+#include "platform/picture/ColorRes.h"
+
+#include "platform/picture/ImagingError.h"
+#include "platform/picture/Palettes.h"
+#include "platform/picture/PixelMap.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Tap {
+    int dx, dy, weight;
+};
+
+struct Kernel {
+    std::span<const Tap> taps;
+    int divisor;
+};
+
+constexpr Tap kFloydSteinberg[] = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
+constexpr Tap kStucki[] = {{1, 0, 8}, {2, 0, 4},  {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4},
+                           {2, 1, 2}, {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4},  {1, 2, 2}, {2, 2, 1}};
+constexpr Tap kBurkes[] = {{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2}};
+constexpr Tap kSierra[] = {{1, 0, 5}, {2, 0, 3}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 5},
+                           {1, 1, 4}, {2, 1, 2}, {-1, 2, 2}, {0, 2, 3},  {1, 2, 2}};
+constexpr Tap kStevensonArce[] = {{2, 0, 32}, {-3, 1, 12}, {-1, 1, 26}, {1, 1, 30},  {3, 1, 16}, {-2, 2, 12},
+                                  {0, 2, 26}, {2, 2, 12},  {-3, 3, 5},  {-1, 3, 12}, {1, 3, 12}, {3, 3, 5}};
+constexpr Tap kJarvis[] = {{1, 0, 7}, {2, 0, 5},  {-2, 1, 3}, {-1, 1, 5}, {0, 1, 7}, {1, 1, 5},
+                           {2, 1, 3}, {-2, 2, 1}, {-1, 2, 3}, {0, 2, 5},  {1, 2, 3}, {2, 2, 1}};
+
+Kernel KernelOf(int dither) {
+    switch (dither) {
+    case kDitherStucki:
+        return {kStucki, 42};
+    case kDitherBurkes:
+        return {kBurkes, 32};
+    case kDitherSierra:
+        return {kSierra, 32};
+    case kDitherStevensonArce:
+        return {kStevensonArce, 200};
+    case kDitherJarvis:
+        return {kJarvis, 48};
+    default:
+        return {kFloydSteinberg, 16};
+    }
+}
+
+// Nearest palette entry of every colour, looked up by 5 bits per channel and filled on demand.
+class NearestColor {
+public:
+    explicit NearestColor(const QVector<QRgb>& palette) : palette_(palette), cache_(1 << 15, -1) {
+        for (int i = 0; i < palette.size(); ++i) {
+            exact_.insert(palette[i] & 0x00FFFFFFu, i);
+        }
+    }
+
+    int operator()(int r, int g, int b) {
+        // Colours the palette holds map to themselves, so nothing is lost where no approximation is needed.
+        if (const auto hit = exact_.constFind(static_cast<QRgb>((r << 16) | (g << 8) | b));
+            hit != exact_.constEnd()) {
+            return hit.value();
+        }
+        const int key = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+        if (cache_[key] < 0) {
+            cache_[key] = Search((r & ~7) | 4, (g & ~7) | 4, (b & ~7) | 4);
+        }
+        return cache_[key];
+    }
+    QRgb Color(int index) const { return palette_[index]; }
+
+private:
+    int Search(int r, int g, int b) const {
+        int best = 0, bestDistance = INT32_MAX;
+        for (int i = 0; i < palette_.size(); ++i) {
+            const int dr = qRed(palette_[i]) - r, dg = qGreen(palette_[i]) - g, db = qBlue(palette_[i]) - b;
+            const int d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+            if (d < bestDistance) {
+                best = i, bestDistance = d;
+            }
+        }
+        return best;
+    }
+
+    const QVector<QRgb>& palette_;
+    QHash<QRgb, int> exact_;
+    std::vector<int> cache_;
+};
+
+// Error diffusion with any kernel: each pixel's rounding error is spread onto the pixels after it.
+void Diffuse(QImage& image, NearestColor& nearest, const Kernel& kernel) {
+    const int w = image.width(), h = image.height();
+    constexpr int kRows = 4, kPad = 3;
+    const int stride = w + 2 * kPad;
+    std::vector<int> error(static_cast<size_t>(kRows) * stride * 3, 0);
+    auto at = [&](int row, int x) {
+        return &error[(static_cast<size_t>(row % kRows) * stride + x + kPad) * 3];
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int* e = at(y, x);
+            const int r = ClampByte(static_cast<int>((line[x] >> 16) & 0xFF) + e[0] / kernel.divisor);
+            const int g = ClampByte(static_cast<int>((line[x] >> 8) & 0xFF) + e[1] / kernel.divisor);
+            const int b = ClampByte(static_cast<int>(line[x] & 0xFF) + e[2] / kernel.divisor);
+            const QRgb chosen = nearest.Color(nearest(r, g, b));
+            line[x] = chosen | 0xFF000000u;
+            const int diff[3] = {r - qRed(chosen), g - qGreen(chosen), b - qBlue(chosen)};
+            for (const Tap& t : kernel.taps) {
+                if (x + t.dx < -kPad || x + t.dx >= w + kPad) {
+                    continue;
+                }
+                int* target = at(y + t.dy, x + t.dx);
+                for (int c = 0; c < 3; ++c) {
+                    target[c] += diff[c] * t.weight;
+                }
+            }
+        }
+        std::fill_n(at(y, -kPad), static_cast<size_t>(stride) * 3, 0); // this row becomes row y + kRows
+    }
+}
+
+// Ordered dither: an 8 x 8 Bayer threshold pattern added before the nearest colour is taken.
+void Ordered(QImage& image, NearestColor& nearest, int colours) {
+    static constexpr int kBayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                                         {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+                                         {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+                                         {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+    // The spread of the pattern matches the distance between neighbouring levels of the palette.
+    const int levels = std::max(2, static_cast<int>(std::lround(std::cbrt(colours))));
+    const int amplitude = 255 / (levels - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int offset = (2 * kBayer[y & 7][x & 7] + 1 - 64) * amplitude / 128;
+            const int r = ClampByte(static_cast<int>((line[x] >> 16) & 0xFF) + offset);
+            const int g = ClampByte(static_cast<int>((line[x] >> 8) & 0xFF) + offset);
+            const int b = ClampByte(static_cast<int>(line[x] & 0xFF) + offset);
+            line[x] = nearest.Color(nearest(r, g, b)) | 0xFF000000u;
+        }
+    }
+}
+
+void Plain(QImage& image, NearestColor& nearest) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t c = line[x];
+            line[x] = nearest.Color(nearest((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)) | 0xFF000000u;
+        }
+    }
+}
+
+QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours) {
+    switch (kind) {
+    case kPaletteOptimized:
+        return OptimizedPalette(picture, colours);
+    case kPaletteNetscape:
+        return NetscapePalette();
+    default:
+        return FixedPalette(bits);
+    }
+}
+
+} // namespace
+
+int ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+        return kImagingBadBits;
+    }
+    if (bits > 8) {
+        if (bits == 16) {
+            MapChannels(picture, [] {
+                ChannelTable five{};
+                for (int i = 0; i < 256; ++i) {
+                    five[i] = static_cast<uint8_t>(((i >> 3) << 3) | (i >> 5));
+                }
+                return five;
+            }());
+        }
+        picture.SetBits(bits);
+        picture.SetPalette({});
+        return kImagingOk;
+    }
+    const int most = 1 << bits;
+    const bool knownKind = palette == kPaletteFixed || palette == kPaletteOptimized ||
+                           palette == kPaletteSystem || (palette == kPaletteNetscape && bits == 8);
+    if (!knownKind || dither < kDitherNone || dither > kDitherOrdered || colours < 0 || colours > most) {
+        return kImagingBadParameter;
+    }
+    const QVector<QRgb> entries = PaletteFor(picture, bits, palette, colours == 0 ? most : colours);
+    NearestColor nearest(entries);
+    QImage& image = picture.pixels();
+    if (dither == kDitherNone) {
+        Plain(image, nearest);
+    } else if (dither == kDitherOrdered) {
+        Ordered(image, nearest, static_cast<int>(entries.size()));
+    } else {
+        Diffuse(image, nearest, KernelOf(dither));
+    }
+    picture.SetBits(bits);
+    picture.SetPalette(entries);
+    return kImagingOk;
+}
+
+} // namespace platform
