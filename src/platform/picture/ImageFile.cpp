@@ -1,0 +1,97 @@
+#include "platform/picture/ImageFile.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/FileBytes.h"
+#include "platform/picture/codecs/FormatDetection.h"
+#include "platform/picture/codecs/ImageDecoding.h"
+#include "platform/picture/codecs/ImageEncoding.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+bool IsPictureDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+int SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality, bool multipage,
+            const StampRequest* stamp) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (file.isEmpty()) {
+        return kImagingBadFileName;
+    }
+    if (!CanWriteFormat(format)) {
+        return kImagingBadFormat;
+    }
+    const int depth = SaveDepth(format, bits, picture);
+    if (depth < 0) {
+        return kImagingBadBits;
+    }
+    QByteArray bytes;
+    const bool append = multipage && IsTiffFormat(format) && QFileInfo::exists(file);
+    if (append) {
+        if (const int error = ReadFileBytes(file, bytes)) {
+            return error;
+        }
+        if (DetectImageCodec(bytes) != ImageCodec::Tiff) {
+            return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
+        }
+    }
+    if (const int error = EncodeImage(picture, format, depth, quality, stamp, append, bytes)) {
+        return error;
+    }
+    return WriteFileBytes(file, bytes);
+}
+
+} // namespace
+
+int GetFileInfo(const QString& file, int page, ImageFileInfo& info) {
+    QByteArray bytes;
+    if (const int error = ReadFileBytes(file, bytes)) {
+        return error;
+    }
+    ImageHeader header;
+    if (const int error = ReadImageHeader(bytes, page, header)) {
+        return error;
+    }
+    info.InfoFormat = header.format;
+    info.InfoWidth = header.width;
+    info.InfoHeight = header.height;
+    info.InfoBits = header.bits;
+    info.InfoPage = std::max(page, 1);
+    info.InfoTotalPages = header.pages;
+    return 0;
+}
+
+int Load(const QString& file, int bits, int page, int /*pages*/, Picture& picture) {
+    if (bits != 0 && !IsPictureDepth(bits)) {
+        return kImagingBadBits;
+    }
+    QByteArray bytes;
+    if (const int error = ReadFileBytes(file, bytes)) {
+        return error;
+    }
+    Picture loaded;
+    if (const int error = DecodeImage(bytes, page, loaded)) {
+        return error;
+    }
+    picture = bits == 0 || bits == loaded.Bits() ? std::move(loaded) : PictureAtDepth(loaded, bits);
+    return 0;
+}
+
+int Save(const Picture& picture, const QString& file, int format, int bits, int quality, int multipage) {
+    return SaveAny(picture, file, format, bits, quality, multipage != 0, nullptr);
+}
+
+int SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
+                  int stampWidth, int stampHeight, int stampBits) {
+    const StampRequest stamp{stampWidth, stampHeight, stampBits};
+    return SaveAny(picture, file, format, bits, quality, false, &stamp);
+}
+
+} // namespace platform

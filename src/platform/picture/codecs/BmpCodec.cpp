@@ -1,0 +1,464 @@
+#include "platform/picture/codecs/BmpCodec.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/ByteReader.h"
+#include "platform/picture/codecs/ByteWriter.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/picture/codecs/PictureLimits.h"
+
+#include <bit>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype kFileHeaderSize = 14;
+constexpr uint32_t kCoreHeaderSize = 12;
+constexpr uint32_t kInfoHeaderSize = 40;
+constexpr uint32_t kCompressionNone = 0;
+constexpr uint32_t kCompressionRle8 = 1;
+constexpr uint32_t kCompressionRle4 = 2;
+constexpr uint32_t kCompressionBitFields = 3;
+constexpr uint32_t kCompressionAlphaBitFields = 6;
+constexpr int32_t kPixelsPerMetre96Dpi = 3780;
+
+struct Channel {
+    uint32_t mask = 0;
+    int shift = 0;
+    uint32_t max = 0;
+};
+
+Channel MakeChannel(uint32_t mask) {
+    Channel c;
+    c.mask = mask;
+    if (mask != 0) {
+        c.shift = std::countr_zero(mask);
+        c.max = mask >> c.shift;
+    }
+    return c;
+}
+
+int ChannelLevel(uint32_t pixel, const Channel& c) {
+    if (c.max == 0) {
+        return 0;
+    }
+    const uint64_t v = (pixel & c.mask) >> c.shift;
+    return static_cast<int>((v * 255 + c.max / 2) / c.max);
+}
+
+struct DibLayout {
+    qint64 width = 0;
+    qint64 height = 0;
+    bool topDown = false;
+    int bits = 0;
+    uint32_t compression = kCompressionNone;
+    bool os2 = false;
+    Channel red, green, blue;
+    QVector<QRgb> palette;
+    qsizetype paletteEnd = 0;
+};
+
+bool IsKnownHeaderSize(uint32_t size) {
+    switch (size) {
+    case 16: // OS/2 2.x, short form
+    case 40:
+    case 52:
+    case 56:
+    case 64: // OS/2 2.x
+    case 108:
+    case 124:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CheckDepthAndCompression(const DibLayout& d) {
+    const bool depthKnown =
+        d.bits == 1 || d.bits == 4 || d.bits == 8 || d.bits == 16 || d.bits == 24 || d.bits == 32;
+    if (!depthKnown) {
+        return kImagingUnsupportedSubtype;
+    }
+    switch (d.compression) {
+    case kCompressionNone:
+        return 0;
+    case kCompressionRle8:
+        return d.bits == 8 && !d.topDown ? 0 : kImagingBadFormat;
+    case kCompressionRle4:
+        return d.bits == 4 && !d.topDown ? 0 : kImagingBadFormat;
+    case kCompressionBitFields:
+    case kCompressionAlphaBitFields:
+        // OS/2 uses these numbers for Huffman and RLE24, which we do not read.
+        if (d.os2) {
+            return kImagingUnsupportedSubtype;
+        }
+        return d.bits == 16 || d.bits == 32 ? 0 : kImagingBadFormat;
+    default:
+        return kImagingUnsupportedSubtype;
+    }
+}
+
+int ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout& d) {
+    ByteReader r(bytes, begin, end);
+    const uint32_t headerSize = r.U32();
+    uint32_t coloursUsed = 0;
+    if (headerSize == kCoreHeaderSize) {
+        d.os2 = true;
+        d.width = r.U16();
+        d.height = r.U16();
+        r.U16(); // planes
+        d.bits = r.U16();
+    } else if (IsKnownHeaderSize(headerSize)) {
+        d.os2 = headerSize == 16 || headerSize == 64;
+        d.width = r.I32();
+        const qint64 height = r.I32();
+        d.topDown = height < 0;
+        d.height = height < 0 ? -height : height;
+        r.U16(); // planes
+        d.bits = r.U16();
+        if (headerSize >= kInfoHeaderSize) {
+            d.compression = r.U32();
+            r.Skip(12); // image size, resolution
+            coloursUsed = r.U32();
+            r.U32(); // colours important
+        }
+    } else {
+        return r.ok() ? kImagingUnsupportedSubtype : kImagingReadError;
+    }
+    if (!r.ok()) {
+        return kImagingReadError;
+    }
+    if (const int error = CheckDepthAndCompression(d)) {
+        return error;
+    }
+    if (const int error = CheckPictureSize(d.width, d.height)) {
+        return error;
+    }
+    r.Seek(begin + headerSize);
+    const bool bitFields =
+        d.compression == kCompressionBitFields || d.compression == kCompressionAlphaBitFields;
+    if (bitFields) {
+        // The masks follow the 40-byte header; the longer headers hold them at the same place.
+        r.Seek(begin + kInfoHeaderSize);
+        d.red = MakeChannel(r.U32());
+        d.green = MakeChannel(r.U32());
+        d.blue = MakeChannel(r.U32());
+        if (headerSize == kInfoHeaderSize) {
+            r.Seek(begin + kInfoHeaderSize + (d.compression == kCompressionAlphaBitFields ? 16 : 12));
+        } else {
+            r.Seek(begin + headerSize);
+        }
+    } else if (d.bits == 16) {
+        d.red = MakeChannel(0x7C00);
+        d.green = MakeChannel(0x03E0);
+        d.blue = MakeChannel(0x001F);
+    } else if (d.bits == 32) {
+        d.red = MakeChannel(0xFF0000);
+        d.green = MakeChannel(0x00FF00);
+        d.blue = MakeChannel(0x0000FF);
+    }
+    const int entrySize = headerSize == kCoreHeaderSize ? 3 : 4;
+    qint64 entries = 0;
+    if (d.bits <= 8) {
+        const qint64 full = qint64(1) << d.bits;
+        entries = coloursUsed == 0 || coloursUsed > full || entrySize == 3 ? full : coloursUsed;
+    } else if (coloursUsed <= 256) {
+        entries = coloursUsed; // an optional table for display, not used for the pixels
+    }
+    for (qint64 i = 0; i < entries; ++i) {
+        const uint8_t* e = r.Take(entrySize);
+        if (!e) {
+            return kImagingReadError;
+        }
+        if (d.bits <= 8) {
+            d.palette.append(qRgb(e[2], e[1], e[0]));
+        }
+    }
+    if (!r.ok()) {
+        return kImagingReadError;
+    }
+    d.paletteEnd = r.pos();
+    return 0;
+}
+
+QRgb PaletteColour(const QVector<QRgb>& palette, uint32_t index) {
+    return index < static_cast<uint32_t>(palette.size()) ? palette[index] : qRgb(0, 0, 0);
+}
+
+int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d, QImage& image) {
+    const qint64 stride = ((d.width * d.bits + 31) / 32) * 4;
+    const qint64 rowBytes = (d.width * d.bits + 7) / 8;
+    if (at < 0 || at > end || (d.height - 1) * stride + rowBytes > end - at) {
+        return kImagingReadError;
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData()) + at;
+    const int width = static_cast<int>(d.width);
+    for (qint64 row = 0; row < d.height; ++row) {
+        const uint8_t* in = data + row * stride;
+        const int y = static_cast<int>(d.topDown ? row : d.height - 1 - row);
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (d.bits) {
+            case 1:
+                out[x] = PaletteColour(d.palette, in[x >> 3] >> (7 - (x & 7)) & 1);
+                break;
+            case 4:
+                out[x] = PaletteColour(d.palette, (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4);
+                break;
+            case 8:
+                out[x] = PaletteColour(d.palette, in[x]);
+                break;
+            case 16: {
+                const uint32_t p = in[2 * x] | in[2 * x + 1] << 8;
+                out[x] = qRgb(ChannelLevel(p, d.red), ChannelLevel(p, d.green), ChannelLevel(p, d.blue));
+                break;
+            }
+            case 24:
+                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                break;
+            default: {
+                const uint8_t* q = in + 4 * x;
+                const uint32_t p = q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24;
+                out[x] = qRgb(ChannelLevel(p, d.red), ChannelLevel(p, d.green), ChannelLevel(p, d.blue));
+                break;
+            }
+            }
+        }
+    }
+    return 0;
+}
+
+// Run-length coded rows (bottom up): runs, end of line, end of bitmap, jumps and literal runs.
+int DecodeRunLengths(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
+                     QImage& image) {
+    ByteReader r(bytes, at, end);
+    if (at < 0 || at > end) {
+        return kImagingReadError;
+    }
+    const bool four = d.compression == kCompressionRle4;
+    qint64 x = 0;
+    qint64 row = 0;
+    auto put = [&](uint32_t index) {
+        if (x < d.width && row < d.height) {
+            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(d.height - 1 - row)))[x] =
+                PaletteColour(d.palette, index);
+        }
+        ++x;
+    };
+    while (row < d.height) {
+        if (r.remaining() < 2) {
+            return kImagingReadError;
+        }
+        const int count = r.U8();
+        const int value = r.U8();
+        if (count > 0) {
+            for (int i = 0; i < count; ++i) {
+                put(four ? ((i & 1) ? value & 0x0F : value >> 4) : value);
+            }
+        } else if (value == 0) {
+            x = 0;
+            ++row;
+        } else if (value == 1) {
+            break;
+        } else if (value == 2) {
+            x += r.U8();
+            row += r.U8();
+        } else {
+            const qsizetype dataBytes = four ? (value + 1) / 2 : value;
+            const uint8_t* literal = r.Take(dataBytes + (dataBytes & 1));
+            if (!literal) {
+                return kImagingReadError;
+            }
+            for (int i = 0; i < value; ++i) {
+                put(four ? ((i & 1) ? literal[i >> 1] & 0x0F : literal[i >> 1] >> 4) : literal[i]);
+            }
+        }
+    }
+    return r.ok() ? 0 : kImagingReadError;
+}
+
+void HeaderFromLayout(const DibLayout& d, ImageHeader& header) {
+    header.format = d.os2 ? kFormatOs2Bitmap : kFormatWindowsBitmap;
+    header.width = static_cast<int>(d.width);
+    header.height = static_cast<int>(d.height);
+    header.bits = d.bits;
+    header.pages = 1;
+}
+
+int ReadFileHeader(const QByteArray& file, qsizetype& pixelsAt) {
+    ByteReader r(file);
+    const uint8_t* magic = r.Take(2);
+    if (!magic) {
+        return kImagingReadError;
+    }
+    if (magic[0] != 'B' || magic[1] != 'M') {
+        return kImagingBadFormat;
+    }
+    r.Skip(8); // file size, reserved
+    pixelsAt = r.U32();
+    return r.ok() ? 0 : kImagingReadError;
+}
+
+struct DibBody {
+    QByteArray bytes;
+    qsizetype pixelsAt = 0;
+};
+
+DibBody EncodeDibBody(const Picture& picture, int bits, bool core) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    QImage indexed;
+    if (bits <= 8) {
+        indexed = IndexedForDepth(picture, bits);
+    }
+    QVector<QRgb> palette = indexed.colorTable();
+    if (core && bits <= 8) {
+        palette.resize(1 << bits, qRgb(0, 0, 0)); // the short header always has a full table
+    }
+    DibBody body;
+    ByteWriter w(body.bytes);
+    const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
+    if (core) {
+        w.U32(kCoreHeaderSize);
+        w.U16(width);
+        w.U16(height);
+        w.U16(1);
+        w.U16(bits);
+    } else {
+        w.U32(kInfoHeaderSize);
+        w.U32(width);
+        w.U32(height);
+        w.U16(1);
+        w.U16(bits);
+        w.U32(kCompressionNone);
+        w.U32(static_cast<uint32_t>(stride * height));
+        w.U32(kPixelsPerMetre96Dpi);
+        w.U32(kPixelsPerMetre96Dpi);
+        w.U32(palette.size());
+        w.U32(0);
+    }
+    for (QRgb c : palette) {
+        w.U8(qBlue(c));
+        w.U8(qGreen(c));
+        w.U8(qRed(c));
+        if (!core) {
+            w.U8(0);
+        }
+    }
+    body.pixelsAt = body.bytes.size();
+    body.bytes.resize(body.pixelsAt + stride * height, '\0');
+    auto* data = reinterpret_cast<uint8_t*>(body.bytes.data()) + body.pixelsAt;
+    const QImage& pixels = picture.pixels();
+    for (int row = 0; row < height; ++row) {
+        const int y = height - 1 - row;
+        uint8_t* out = data + row * stride;
+        if (bits <= 8) {
+            const uchar* in = indexed.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                if (bits == 8) {
+                    out[x] = in[x];
+                } else if (bits == 4) {
+                    out[x >> 1] |= (x & 1) ? in[x] : in[x] << 4;
+                } else {
+                    out[x >> 3] |= (in[x] & 1) << (7 - (x & 7));
+                }
+            }
+            continue;
+        }
+        const QRgb* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (bits == 16) {
+                const uint16_t v = ToRgb555(in[x]);
+                out[2 * x] = v & 0xFF;
+                out[2 * x + 1] = v >> 8;
+            } else {
+                uint8_t* q = out + x * (bits / 8);
+                q[0] = qBlue(in[x]);
+                q[1] = qGreen(in[x]);
+                q[2] = qRed(in[x]);
+            }
+        }
+    }
+    return body;
+}
+
+} // namespace
+
+int ReadDibHeader(const QByteArray& bytes, qsizetype begin, qsizetype end, ImageHeader& header) {
+    DibLayout d;
+    if (const int error = ParseDib(bytes, begin, end, d)) {
+        return error;
+    }
+    HeaderFromLayout(d, header);
+    return 0;
+}
+
+int DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, qsizetype pixelsAt, Picture& picture) {
+    DibLayout d;
+    if (const int error = ParseDib(bytes, begin, end, d)) {
+        return error;
+    }
+    if (pixelsAt < 0) {
+        pixelsAt = d.paletteEnd;
+    }
+    QImage image(static_cast<int>(d.width), static_cast<int>(d.height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return kImagingOutOfMemory;
+    }
+    int error = 0;
+    if (d.compression == kCompressionRle4 || d.compression == kCompressionRle8) {
+        image.fill(PaletteColour(d.palette, 0));
+        error = DecodeRunLengths(bytes, pixelsAt, end, d, image);
+    } else {
+        error = DecodeRows(bytes, pixelsAt, end, d, image);
+    }
+    if (error) {
+        return error;
+    }
+    picture = Picture(std::move(image), d.bits);
+    if (d.bits <= 8) {
+        picture.SetPalette(d.palette);
+    }
+    return 0;
+}
+
+int ReadBmpHeader(const QByteArray& file, ImageHeader& header) {
+    qsizetype pixelsAt = 0;
+    if (const int error = ReadFileHeader(file, pixelsAt)) {
+        return error;
+    }
+    return ReadDibHeader(file, kFileHeaderSize, file.size(), header);
+}
+
+int DecodeBmp(const QByteArray& file, Picture& picture) {
+    qsizetype pixelsAt = 0;
+    if (const int error = ReadFileHeader(file, pixelsAt)) {
+        return error;
+    }
+    // A zero offset is written by some programs: the pixels then follow the palette.
+    return DecodeDib(file, kFileHeaderSize, file.size(), pixelsAt == 0 ? -1 : pixelsAt, picture);
+}
+
+QByteArray EncodeDib(const Picture& picture, int bits) {
+    return EncodeDibBody(picture, bits, false).bytes;
+}
+
+int EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
+    if (os2 && (picture.Width() > 0xFFFF || picture.Height() > 0xFFFF)) {
+        return kImagingBadSize;
+    }
+    const DibBody body = EncodeDibBody(picture, bits, os2);
+    file.clear();
+    file.reserve(kFileHeaderSize + body.bytes.size());
+    ByteWriter w(file);
+    w.U8('B');
+    w.U8('M');
+    w.U32(static_cast<uint32_t>(kFileHeaderSize + body.bytes.size()));
+    w.U32(0);
+    w.U32(static_cast<uint32_t>(kFileHeaderSize + body.pixelsAt));
+    file.append(body.bytes);
+    return 0;
+}
+
+} // namespace platform

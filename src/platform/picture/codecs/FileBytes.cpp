@@ -1,0 +1,52 @@
+#include "platform/picture/codecs/FileBytes.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/PictureLimits.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+int ReadFileBytes(const QString& path, QByteArray& bytes) {
+    if (path.isEmpty()) {
+        return kImagingBadFileName;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return kImagingFileNotFound;
+    }
+    if (info.isDir()) {
+        return kImagingCannotOpen;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return kImagingCannotOpen;
+    }
+    if (file.size() > kMaxImageFileBytes) {
+        return kImagingOutOfMemory;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return kImagingReadError;
+    }
+    return 0;
+}
+
+int WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
+        return kImagingBadFileName;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return kImagingCannotOpen;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return kImagingWriteError;
+    }
+    return file.commit() ? 0 : kImagingWriteError;
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/picture/codecs/ImageEncoding.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/BmpCodec.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/picture/codecs/JfifStamp.h"
+#include "platform/picture/codecs/JpegCodec.h"
+#include "platform/picture/codecs/TiffCodec.h"
+#include "platform/picture/codecs/WmfCodec.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool IsJpegFormat(int format) {
+    return IsJfifFormat(format) || IsJpegTiffFormat(format);
+}
+
+// The depths each format is written at, ascending.
+std::vector<int> DepthsOf(int format) {
+    switch (format) {
+    case kFormatWindowsBitmap:
+        return {1, 4, 8, 16, 24, 32};
+    case kFormatOs2Bitmap:
+        return {1, 4, 8, 24};
+    case kFormatTiff:
+        return {1, 4, 8, 16, 24};
+    case kFormatWindowsMetafile:
+        return {8, 24};
+    default:
+        return IsJpegFormat(format) ? std::vector<int>{8, 24} : std::vector<int>{};
+    }
+}
+
+} // namespace
+
+bool CanWriteFormat(int format) {
+    return !DepthsOf(format).empty();
+}
+
+int SaveDepth(int format, int requested, const Picture& picture) {
+    const std::vector<int> depths = DepthsOf(format);
+    if (requested != 0) {
+        return std::find(depths.begin(), depths.end(), requested) != depths.end() ? requested : -1;
+    }
+    const int own = picture.Bits();
+    if (IsJpegFormat(format)) {
+        // 8-bit JPEG is grey: only a grey picture goes there unasked.
+        return own <= 8 && IsGreyImage(picture.pixels()) ? 8 : 24;
+    }
+    for (int depth : depths) {
+        if (depth >= own) {
+            return depth;
+        }
+    }
+    return depths.empty() ? -1 : depths.back();
+}
+
+int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor, const StampRequest* stamp,
+                bool append, QByteArray& file) {
+    if (stamp && !IsJfifFormat(format)) {
+        return kImagingUnsupportedSubtype;
+    }
+    if (IsJpegFormat(format) && !IsValidQualityFactor(qualityFactor)) {
+        return kImagingBadQFactor;
+    }
+    switch (format) {
+    case kFormatWindowsBitmap:
+    case kFormatOs2Bitmap:
+        return EncodeBmp(picture, bits, format == kFormatOs2Bitmap, file);
+    case kFormatWindowsMetafile:
+        return EncodeWmf(picture, bits, file);
+    case kFormatTiff:
+        return EncodeTiff(picture, TiffEncoding{bits, false, {}, 0}, append, file);
+    default:
+        break;
+    }
+    if (IsJpegTiffFormat(format)) {
+        const TiffEncoding encoding{bits, true, SamplingOfFormat(format), JpegQualityOfFactor(qualityFactor)};
+        return EncodeTiff(picture, encoding, append, file);
+    }
+    if (IsJfifFormat(format)) {
+        JpegEncoding encoding{bits, SamplingOfFormat(format), JpegQualityOfFactor(qualityFactor), {}};
+        if (stamp) {
+            if (const int error = MakeJfifStampSegment(picture, stamp->width, stamp->height, stamp->bits,
+                                                       encoding.app0Extension)) {
+                return error;
+            }
+        }
+        return EncodeJpeg(picture, encoding, file);
+    }
+    return kImagingBadFormat;
+}
+
+} // namespace platform

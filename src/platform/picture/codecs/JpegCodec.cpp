@@ -1,0 +1,242 @@
+#include "platform/picture/codecs/JpegCodec.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/PictureLimits.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace platform {
+
+namespace {
+
+// libjpeg reports fatal errors by calling back; we jump back to the guarded call. Each guarded
+// function below holds no object with a destructor, so the jump skips no clean-up.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    bool truncated = false;
+};
+
+[[noreturn]] void OnFatalError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) {
+        if (info->err->msg_code == JWRN_JPEG_EOF) {
+            reinterpret_cast<JpegErrors*>(info->err)->truncated = true;
+        }
+        ++info->err->num_warnings;
+    }
+}
+
+void InstallErrors(JpegErrors& errors) {
+    jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = OnFatalError;
+    errors.manager.emit_message = OnMessage;
+}
+
+constexpr long kMaxLibjpegMemory = 512L << 20;
+
+struct Decoder {
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    bool created = false;
+    ~Decoder() {
+        if (created) {
+            jpeg_destroy_decompress(&info);
+        }
+    }
+};
+
+bool GuardedReadHeader(Decoder& d, const QByteArray& file) {
+    d.info.err = &d.errors.manager;
+    if (setjmp(d.errors.jump)) {
+        return false;
+    }
+    jpeg_create_decompress(&d.info);
+    d.created = true;
+    d.info.mem->max_memory_to_use = kMaxLibjpegMemory;
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(file.constData()),
+                 static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&d.info, TRUE);
+    return true;
+}
+
+bool GuardedDecode(Decoder& d, QImage& image) {
+    if (setjmp(d.errors.jump)) {
+        return false;
+    }
+    d.info.out_color_space = JCS_EXT_BGRA; // the byte order of a 32-bit pixel, opaque
+    jpeg_start_decompress(&d.info);
+    while (d.info.output_scanline < d.info.output_height && !d.errors.truncated) {
+        JSAMPROW row = image.scanLine(static_cast<int>(d.info.output_scanline));
+        jpeg_read_scanlines(&d.info, &row, 1);
+    }
+    if (!d.errors.truncated) {
+        jpeg_finish_decompress(&d.info);
+    }
+    return true;
+}
+
+int OpenDecoder(Decoder& d, const QByteArray& file) {
+    InstallErrors(d.errors);
+    if (!GuardedReadHeader(d, file)) {
+        return d.errors.truncated || file.size() < 4 ? kImagingReadError : kImagingBadFormat;
+    }
+    if (d.errors.truncated) {
+        return kImagingReadError;
+    }
+    const int components = d.info.num_components;
+    if (components != 1 && components != 3) {
+        return kImagingUnsupportedSubtype;
+    }
+    return CheckPictureSize(d.info.image_width, d.info.image_height);
+}
+
+ChromaSampling SamplingOf(const jpeg_decompress_struct& info) {
+    if (info.num_components < 3) {
+        return {};
+    }
+    const jpeg_component_info& luma = info.comp_info[0];
+    const jpeg_component_info& chroma = info.comp_info[1];
+    const int h = chroma.h_samp_factor > 0 ? luma.h_samp_factor / chroma.h_samp_factor : 1;
+    const int v = chroma.v_samp_factor > 0 ? luma.v_samp_factor / chroma.v_samp_factor : 1;
+    return {h, v};
+}
+
+struct Encoder {
+    jpeg_compress_struct info{};
+    JpegErrors errors;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    bool created = false;
+    ~Encoder() {
+        if (created) {
+            jpeg_destroy_compress(&info);
+        }
+        std::free(buffer);
+    }
+};
+
+bool GuardedEncode(Encoder& e, const QImage& rows, const JpegEncoding& encoding) {
+    e.info.err = &e.errors.manager;
+    if (setjmp(e.errors.jump)) {
+        return false;
+    }
+    jpeg_create_compress(&e.info);
+    e.created = true;
+    jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+    e.info.image_width = static_cast<JDIMENSION>(rows.width());
+    e.info.image_height = static_cast<JDIMENSION>(rows.height());
+    const bool grey = encoding.bits == 8;
+    e.info.input_components = grey ? 1 : 4;
+    e.info.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    jpeg_set_defaults(&e.info);
+    jpeg_set_quality(&e.info, encoding.quality, TRUE);
+    if (!grey) {
+        e.info.comp_info[0].h_samp_factor = encoding.sampling.horizontal;
+        e.info.comp_info[0].v_samp_factor = encoding.sampling.vertical;
+        for (int c = 1; c < 3; ++c) {
+            e.info.comp_info[c].h_samp_factor = 1;
+            e.info.comp_info[c].v_samp_factor = 1;
+        }
+    }
+    e.info.density_unit = 1; // dots per inch
+    e.info.X_density = 96;
+    e.info.Y_density = 96;
+    jpeg_start_compress(&e.info, TRUE);
+    if (!encoding.app0Extension.isEmpty()) {
+        jpeg_write_marker(&e.info, JPEG_APP0,
+                          reinterpret_cast<const JOCTET*>(encoding.app0Extension.constData()),
+                          static_cast<unsigned int>(encoding.app0Extension.size()));
+    }
+    while (e.info.next_scanline < e.info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rows.constScanLine(static_cast<int>(e.info.next_scanline)));
+        jpeg_write_scanlines(&e.info, &row, 1);
+    }
+    jpeg_finish_compress(&e.info);
+    return true;
+}
+
+QImage GreyRows(const QImage& rgb32) {
+    QImage grey(rgb32.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgb32.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < rgb32.width(); ++x) {
+            out[x] = static_cast<uchar>(GreyLevel(in[x]));
+        }
+    }
+    return grey;
+}
+
+} // namespace
+
+int ReadJpegHeader(const QByteArray& file, ImageHeader& header) {
+    Decoder d;
+    if (const int error = OpenDecoder(d, file)) {
+        return error;
+    }
+    header.format = JpegFormatOfSampling(SamplingOf(d.info), false);
+    header.width = static_cast<int>(d.info.image_width);
+    header.height = static_cast<int>(d.info.image_height);
+    header.bits = d.info.num_components == 1 ? 8 : 24;
+    header.pages = 1;
+    return 0;
+}
+
+int DecodeJpeg(const QByteArray& file, Picture& picture) {
+    Decoder d;
+    if (const int error = OpenDecoder(d, file)) {
+        return error;
+    }
+    QImage image(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
+                 QImage::Format_RGB32);
+    if (image.isNull()) {
+        return kImagingOutOfMemory;
+    }
+    if (!GuardedDecode(d, image)) {
+        return kImagingBadFormat;
+    }
+    if (d.errors.truncated) {
+        return kImagingReadError;
+    }
+    const bool grey = d.info.num_components == 1;
+    picture = Picture(std::move(image), grey ? 8 : 24);
+    if (grey) {
+        picture.SetPalette(GreyRamp(256));
+    }
+    return 0;
+}
+
+bool IsValidQualityFactor(int qualityFactor) {
+    return qualityFactor >= 2 && qualityFactor <= 255;
+}
+
+int JpegQualityOfFactor(int qualityFactor) {
+    return 100 - ((qualityFactor - 2) * 99 + 126) / 253;
+}
+
+int EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file) {
+    if (picture.Width() > JPEG_MAX_DIMENSION || picture.Height() > JPEG_MAX_DIMENSION) {
+        return kImagingBadSize;
+    }
+    const QImage rows = encoding.bits == 8 ? GreyRows(picture.pixels()) : picture.pixels();
+    Encoder e;
+    InstallErrors(e.errors);
+    if (!GuardedEncode(e, rows, encoding)) {
+        return kImagingWriteError;
+    }
+    file = QByteArray(reinterpret_cast<const char*>(e.buffer), static_cast<qsizetype>(e.size));
+    return 0;
+}
+
+} // namespace platform

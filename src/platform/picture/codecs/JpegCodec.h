@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+#include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/picture/codecs/ImageHeader.h"
+
+#include <QByteArray>
+
+namespace platform {
+
+// JFIF files through libjpeg: 24-bit colour or 8-bit grey. A truncated or corrupt stream gives an
+// error code, never a picture padded with grey.
+int ReadJpegHeader(const QByteArray& file, ImageHeader& header);
+int DecodeJpeg(const QByteArray& file, Picture& picture);
+
+// Our quality factor runs from 2 (best) to 255 (worst); libjpeg's quality from 100 down to 1.
+bool IsValidQualityFactor(int qualityFactor);
+int JpegQualityOfFactor(int qualityFactor);
+
+struct JpegEncoding {
+    int bits = 24; // 24 colour, 8 grey
+    ChromaSampling sampling;
+    int quality = 75;         // libjpeg's scale
+    QByteArray app0Extension; // written right after the JFIF header when not empty
+};
+
+// Returns 0 or an imaging error code.
+int EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file);
+
+} // namespace platform

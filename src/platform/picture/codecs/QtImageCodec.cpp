@@ -1,0 +1,138 @@
+#include "platform/picture/codecs/QtImageCodec.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/picture/codecs/PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+int FormatOfName(const QByteArray& name) {
+    static const QHash<QByteArray, int> formats = {
+        {"png", kFormatPng},  {"gif", kFormatGif},   {"tga", kFormatTga}, {"ico", kFormatIco},
+        {"cur", kFormatIco},  {"icns", kFormatIcns}, {"mng", kFormatMng}, {"svg", kFormatSvg},
+        {"svgz", kFormatSvg}, {"wbmp", kFormatWbmp}, {"pbm", kFormatPnm}, {"pgm", kFormatPnm},
+        {"ppm", kFormatPnm},  {"xpm", kFormatXpm},   {"xbm", kFormatXbm}, {"webp", kFormatWebp},
+    };
+    return formats.value(name, 0);
+}
+
+int DepthOfFormat(QImage::Format format) {
+    switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Alpha8:
+        return 8;
+    case QImage::Format_RGB16:
+    case QImage::Format_RGB555:
+    case QImage::Format_RGB444:
+    case QImage::Format_Grayscale16:
+        return 16;
+    case QImage::Format_Invalid:
+        return 0;
+    default:
+        return QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha ? 32 : 24;
+    }
+}
+
+// Opens a reader on the bytes, at the page, when Qt knows the format; returns 0 or an error.
+int OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
+    format = FormatOfName(reader.format());
+    if (format == 0) {
+        return kImagingBadFormat;
+    }
+    const int index = std::max(page, 1) - 1;
+    if (index > 0 && (reader.imageCount() <= index || !reader.jumpToImage(index))) {
+        return kImagingBadParameter;
+    }
+    const QSize size = reader.size();
+    return size.isValid() ? CheckPictureSize(size.width(), size.height()) : 0;
+}
+
+QImage OnWhite(const QImage& image) {
+    if (!image.hasAlphaChannel()) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+QVector<QRgb> PaletteOnWhite(QVector<QRgb> palette) {
+    for (QRgb& c : palette) {
+        const int a = qAlpha(c);
+        const auto blend = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+        c = qRgb(blend(qRed(c)), blend(qGreen(c)), blend(qBlue(c)));
+    }
+    return palette;
+}
+
+} // namespace
+
+int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
+    QByteArray bytes = file;
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    int format = 0;
+    if (const int error = OpenReader(buffer, reader, page, format)) {
+        return error;
+    }
+    QSize size = reader.size();
+    int bits = DepthOfFormat(reader.imageFormat());
+    if (!size.isValid() || bits == 0) {
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            return kImagingReadError;
+        }
+        size = image.size();
+        bits = DepthOfFormat(image.format());
+    }
+    header.format = format;
+    header.width = size.width();
+    header.height = size.height();
+    header.bits = bits;
+    header.pages = std::max(reader.imageCount(), 1);
+    return 0;
+}
+
+int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
+    QByteArray bytes = file;
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    int format = 0;
+    if (const int error = OpenReader(buffer, reader, page, format)) {
+        return error;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return reader.error() == QImageReader::InvalidDataError ? kImagingBadFormat : kImagingReadError;
+    }
+    if (const int error = CheckPictureSize(image.width(), image.height())) {
+        return error;
+    }
+    const int bits = DepthOfFormat(image.format());
+    picture = Picture(OnWhite(image), bits);
+    if (image.format() == QImage::Format_Grayscale8) {
+        picture.SetPalette(GreyRamp(256));
+    } else if (bits <= 8) {
+        picture.SetPalette(PaletteOnWhite(image.colorTable()));
+    }
+    return 0;
+}
+
+} // namespace platform

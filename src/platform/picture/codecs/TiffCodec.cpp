@@ -1,0 +1,337 @@
+#include "platform/picture/codecs/TiffCodec.h"
+
+#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/DepthReduction.h"
+#include "platform/picture/codecs/PictureLimits.h"
+#include "platform/picture/codecs/TiffMemory.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxPages = 0xFFFF;
+
+struct PageLayout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bitsPerSample = 1;
+    uint16_t samplesPerPixel = 1;
+    uint16_t photometric = PHOTOMETRIC_MINISWHITE;
+    uint16_t compression = COMPRESSION_NONE;
+    int pages = 1;
+};
+
+// The smallest depth a picture can have that holds this many bits per pixel.
+int DepthHolding(int bits) {
+    for (int depth : {1, 4, 8, 16, 24}) {
+        if (bits <= depth) {
+            return depth;
+        }
+    }
+    return 32;
+}
+
+int DepthOf(const PageLayout& p) {
+    switch (p.photometric) {
+    case PHOTOMETRIC_PALETTE:
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_MINISWHITE:
+        return DepthHolding(p.bitsPerSample);
+    case PHOTOMETRIC_RGB:
+    case PHOTOMETRIC_YCBCR:
+        return p.samplesPerPixel >= 4 ? 32 : 24;
+    default:
+        return DepthHolding(p.bitsPerSample * p.samplesPerPixel);
+    }
+}
+
+int OpenPage(TiffMemory& memory, int page, PageLayout& p) {
+    TIFF* tif = memory.tiff();
+    if (!tif) {
+        return kImagingBadFormat;
+    }
+    const auto count = static_cast<int>(std::min<tdir_t>(TIFFNumberOfDirectories(tif), kMaxPages));
+    const int index = std::max(page, 1) - 1;
+    if (index >= count) {
+        return kImagingBadParameter;
+    }
+    if (!TIFFSetDirectory(tif, static_cast<tdir_t>(index))) {
+        return kImagingReadError;
+    }
+    p.pages = count;
+    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &p.width) ||
+        !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &p.height)) {
+        return kImagingBadFormat;
+    }
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &p.bitsPerSample);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &p.samplesPerPixel);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &p.compression);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &p.photometric)) {
+        p.photometric = p.samplesPerPixel >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    }
+    return CheckPictureSize(p.width, p.height);
+}
+
+int FormatOf(TIFF* tif, const PageLayout& p) {
+    if (p.compression != COMPRESSION_JPEG && p.compression != COMPRESSION_OJPEG) {
+        return kFormatTiff;
+    }
+    ChromaSampling sampling;
+    if (p.photometric == PHOTOMETRIC_YCBCR) {
+        uint16_t h = 1;
+        uint16_t v = 1;
+        TIFFGetFieldDefaulted(tif, TIFFTAG_YCBCRSUBSAMPLING, &h, &v);
+        sampling = {h, v};
+    }
+    return JpegFormatOfSampling(sampling, true);
+}
+
+// Palette pages of 16 bits per pixel, which libtiff's colour reader does not take.
+int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
+    uint16_t* red = nullptr;
+    uint16_t* green = nullptr;
+    uint16_t* blue = nullptr;
+    if (p.samplesPerPixel != 1 || !TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue) ||
+        TIFFIsTiled(tif)) {
+        return kImagingUnsupportedSubtype;
+    }
+    std::vector<uint16_t> row(static_cast<size_t>(TIFFScanlineSize(tif) / 2 + 1));
+    for (uint32_t y = 0; y < p.height; ++y) {
+        if (TIFFReadScanline(tif, row.data(), y, 0) < 0) {
+            return kImagingReadError;
+        }
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const uint16_t i = row[x];
+            out[x] = qRgb(red[i] >> 8, green[i] >> 8, blue[i] >> 8);
+        }
+    }
+    return 0;
+}
+
+int DecodeThroughLibtiff(TIFF* tif, const PageLayout& p, QImage& image) {
+    char message[1024];
+    if (!TIFFRGBAImageOK(tif, message)) {
+        return kImagingUnsupportedSubtype;
+    }
+    auto* raster = reinterpret_cast<uint32_t*>(image.bits()); // rows of 32-bit pixels have no padding
+    if (!TIFFReadRGBAImageOriented(tif, p.width, p.height, raster, ORIENTATION_TOPLEFT, 0)) {
+        return kImagingReadError;
+    }
+    const qsizetype count = qsizetype(p.width) * p.height;
+    for (qsizetype i = 0; i < count; ++i) {
+        const uint32_t c = raster[i];
+        const int white = 255 - static_cast<int>(TIFFGetA(c)); // colours come premultiplied
+        raster[i] = qRgb(std::min<int>(255, TIFFGetR(c) + white), std::min<int>(255, TIFFGetG(c) + white),
+                         std::min<int>(255, TIFFGetB(c) + white));
+    }
+    return 0;
+}
+
+QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
+    const int entries = 1 << p.bitsPerSample;
+    if (p.photometric == PHOTOMETRIC_PALETTE) {
+        uint16_t* red = nullptr;
+        uint16_t* green = nullptr;
+        uint16_t* blue = nullptr;
+        if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue)) {
+            return {};
+        }
+        // Some writers store 8-bit values in the 16-bit table.
+        bool eightBit = true;
+        for (int i = 0; i < entries; ++i) {
+            eightBit = eightBit && red[i] < 256 && green[i] < 256 && blue[i] < 256;
+        }
+        const int shift = eightBit ? 0 : 8;
+        QVector<QRgb> palette;
+        for (int i = 0; i < entries; ++i) {
+            palette.append(qRgb(red[i] >> shift, green[i] >> shift, blue[i] >> shift));
+        }
+        return palette;
+    }
+    QVector<QRgb> ramp = GreyRamp(entries);
+    if (p.photometric == PHOTOMETRIC_MINISWHITE) {
+        std::reverse(ramp.begin(), ramp.end());
+    }
+    return ramp;
+}
+
+bool HoldsClaimedBytes(const PageLayout& p, qsizetype fileSize) {
+    if (p.compression != COMPRESSION_NONE) {
+        return true;
+    }
+    const qint64 rowBits = qint64(p.width) * p.bitsPerSample * p.samplesPerPixel;
+    return (rowBits + 7) / 8 * p.height <= fileSize;
+}
+
+void SetPalette(TIFF* tif, const QVector<QRgb>& colours, int entries) {
+    std::vector<uint16_t> red(entries), green(entries), blue(entries);
+    for (int i = 0; i < entries && i < colours.size(); ++i) {
+        red[i] = static_cast<uint16_t>(qRed(colours[i]) * 257);
+        green[i] = static_cast<uint16_t>(qGreen(colours[i]) * 257);
+        blue[i] = static_cast<uint16_t>(qBlue(colours[i]) * 257);
+    }
+    TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+}
+
+QVector<QRgb> AllSixteenBitColours() {
+    QVector<QRgb> colours(1 << 16);
+    for (int i = 0; i < colours.size(); ++i) {
+        colours[i] = FromRgb555(static_cast<uint16_t>(i));
+    }
+    return colours;
+}
+
+void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(picture.Width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.Height()));
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, 96.0);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, 96.0);
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    if (e.jpeg) {
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        if (e.bits == 8) {
+            TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        } else {
+            TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+            TIFFSetField(tif, TIFFTAG_YCBCRSUBSAMPLING, e.sampling.horizontal, e.sampling.vertical);
+            TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        }
+        TIFFSetField(tif, TIFFTAG_JPEGQUALITY, e.quality);
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 64); // whole blocks of every sampling
+        return;
+    }
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    if (e.bits == 24) {
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    } else {
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, e.bits);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+    }
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+}
+
+// One row in the file's sample layout.
+void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& e, int y,
+             std::vector<uint8_t>& out) {
+    std::fill(out.begin(), out.end(), 0);
+    const int width = picture.Width();
+    const QRgb* rgb = reinterpret_cast<const QRgb*>(picture.pixels().constScanLine(y));
+    if (e.bits == 24) {
+        for (int x = 0; x < width; ++x) {
+            out[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
+            out[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
+            out[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
+        }
+    } else if (e.bits == 16) {
+        auto* samples = reinterpret_cast<uint16_t*>(out.data());
+        for (int x = 0; x < width; ++x) {
+            samples[x] = ToRgb555(rgb[x]);
+        }
+    } else if (e.jpeg) {
+        for (int x = 0; x < width; ++x) {
+            out[x] = static_cast<uint8_t>(GreyLevel(rgb[x]));
+        }
+    } else {
+        const uchar* in = indexed.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (e.bits == 8) {
+                out[x] = in[x];
+            } else if (e.bits == 4) {
+                out[x >> 1] |= (x & 1) ? in[x] : in[x] << 4;
+            } else {
+                out[x >> 3] |= (in[x] & 1) << (7 - (x & 7));
+            }
+        }
+    }
+}
+
+} // namespace
+
+int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
+    QByteArray bytes = file;
+    TiffMemory memory(bytes, "r");
+    PageLayout p;
+    if (const int error = OpenPage(memory, page, p)) {
+        return error;
+    }
+    header.format = FormatOf(memory.tiff(), p);
+    header.width = static_cast<int>(p.width);
+    header.height = static_cast<int>(p.height);
+    header.bits = DepthOf(p);
+    header.pages = p.pages;
+    return 0;
+}
+
+int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
+    QByteArray bytes = file;
+    TiffMemory memory(bytes, "r");
+    PageLayout p;
+    if (const int error = OpenPage(memory, page, p)) {
+        return error;
+    }
+    if (!HoldsClaimedBytes(p, file.size())) {
+        return kImagingReadError;
+    }
+    QImage image(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return kImagingOutOfMemory;
+    }
+    TIFF* tif = memory.tiff();
+    const bool sixteenBitPalette = p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16;
+    const int error =
+        sixteenBitPalette ? DecodeSixteenBitPalette(tif, p, image) : DecodeThroughLibtiff(tif, p, image);
+    if (error) {
+        return error;
+    }
+    const int bits = DepthOf(p);
+    picture = Picture(std::move(image), bits);
+    const bool indexed = p.photometric == PHOTOMETRIC_PALETTE || p.photometric == PHOTOMETRIC_MINISBLACK ||
+                         p.photometric == PHOTOMETRIC_MINISWHITE;
+    if (indexed && p.samplesPerPixel == 1 && p.bitsPerSample <= 8) {
+        picture.SetPalette(PaletteOf(tif, p));
+    }
+    return 0;
+}
+
+int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file) {
+    if (!append) {
+        file.clear();
+    }
+    TiffMemory memory(file, append ? "a" : "w");
+    TIFF* tif = memory.tiff();
+    if (!tif) {
+        return append ? kImagingBadFormat : kImagingWriteError;
+    }
+    SetFields(tif, picture, encoding);
+    QImage indexed;
+    if (!encoding.jpeg && encoding.bits <= 8) {
+        indexed = IndexedForDepth(picture, encoding.bits);
+        SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
+    } else if (encoding.bits == 16) {
+        SetPalette(tif, AllSixteenBitColours(), 1 << 16);
+    }
+    std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tif)) + 4);
+    for (int y = 0; y < picture.Height(); ++y) {
+        PackRow(picture, indexed, encoding, y, row);
+        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) < 0) {
+            return kImagingWriteError;
+        }
+    }
+    if (!TIFFWriteDirectory(tif)) {
+        return kImagingWriteError;
+    }
+    return memory.Close() ? 0 : kImagingWriteError;
+}
+
+} // namespace platform
