@@ -24,29 +24,44 @@ bool SamePicture(const Picture& a, const Picture& b) {
 
 } // namespace
 
-void BoundControls::Add(const PictureBinding& binding) {
+void BoundControls::Add(const PictureBinding& binding, const Recordset* recordset) {
     pictures_.push_back({binding, FieldOfKind(binding.field, true), binding.owner, Picture()});
+    if (recordset) {
+        ShowOne(pictures_.back(), *recordset);
+    }
 }
 
-void BoundControls::Add(const TextBinding& binding) {
+void BoundControls::Add(const TextBinding& binding, const Recordset* recordset) {
     texts_.push_back({binding, FieldOfKind(binding.field, false), binding.owner, QString()});
+    if (recordset) {
+        ShowOne(texts_.back(), *recordset);
+    }
+}
+
+void BoundControls::ShowOne(Bound<PictureBinding, Picture>& bound, const Recordset& recordset) {
+    bound.shown = recordset.HasValues() ? DecodePicture(recordset.Field(bound.field).ToBytes()) : Picture();
+    // Copies: the control's Change handler may bind another control, moving `bound`.
+    const Picture shown = bound.shown;
+    const auto show = bound.binding.show;
+    show(shown);
+}
+
+void BoundControls::ShowOne(Bound<TextBinding, QString>& bound, const Recordset& recordset) {
+    bound.shown = recordset.HasValues() ? recordset.Field(bound.field).ToText() : QString();
+    const QString shown = bound.shown;
+    const auto show = bound.binding.show;
+    show(shown);
 }
 
 void BoundControls::Show(const Recordset& recordset) {
     std::erase_if(pictures_, [](const auto& bound) { return !bound.Alive(); });
     std::erase_if(texts_, [](const auto& bound) { return !bound.Alive(); });
-    const bool hasValues = recordset.HasValues();
-    // By index: a control's Change handler may bind another control meanwhile.
+    // By index, for the same reason.
     for (size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i].shown =
-            hasValues ? DecodePicture(recordset.Field(pictures_[i].field).ToBytes()) : Picture();
-        const Picture shown = pictures_[i].shown;
-        pictures_[i].binding.show(shown);
+        ShowOne(pictures_[i], recordset);
     }
     for (size_t i = 0; i < texts_.size(); ++i) {
-        texts_[i].shown = hasValues ? recordset.Field(texts_[i].field).ToText() : QString();
-        const QString shown = texts_[i].shown;
-        texts_[i].binding.show(shown);
+        ShowOne(texts_[i], recordset);
     }
 }
 

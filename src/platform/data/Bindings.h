@@ -43,9 +43,10 @@ struct TextBinding {
 // through the recordset alone).
 class BoundControls {
 public:
-    // Throws DataError (NoField) for a field the binding cannot hold.
-    void Add(const PictureBinding& binding);
-    void Add(const TextBinding& binding);
+    // Throws DataError (NoField) for a field the binding cannot hold. With an open recordset,
+    // the new control shows its current row at once.
+    void Add(const PictureBinding& binding, const Recordset* recordset);
+    void Add(const TextBinding& binding, const Recordset* recordset);
 
     // Shows the values of the recordset's current (or pending) row; empty values when there is
     // no row. Pictures are decoded only here, so moves without bound pictures never decode.
@@ -61,6 +62,9 @@ private:
         Value shown;
         bool Alive() const { return !binding.owner || owner; }
     };
+
+    static void ShowOne(Bound<PictureBinding, Picture>& bound, const Recordset& recordset);
+    static void ShowOne(Bound<TextBinding, QString>& bound, const Recordset& recordset);
 
     std::vector<Bound<PictureBinding, Picture>> pictures_;
     std::vector<Bound<TextBinding, QString>> texts_;

@@ -55,17 +55,11 @@ void DataControl::ShowBound() {
 }
 
 void DataControl::BindPicture(const PictureBinding& binding) {
-    bound_.Add(binding);
-    if (recordset_) {
-        ShowBound();
-    }
+    bound_.Add(binding, recordset_.get());
 }
 
 void DataControl::BindText(const TextBinding& binding) {
-    bound_.Add(binding);
-    if (recordset_) {
-        ShowBound();
-    }
+    bound_.Add(binding, recordset_.get());
 }
 
 void DataControl::BeginTrans() {
