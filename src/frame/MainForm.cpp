@@ -29,9 +29,11 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelmora"));
     resize(1024, 720);
-    setPalette(QPalette(QColor(255, 192, 128)));
-    setAutoFillBackground(true);
     auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(255, 192, 128));
+    client->setPalette(background);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     WatchPointerOver(client);

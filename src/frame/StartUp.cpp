@@ -6,6 +6,7 @@
 #include "platform/system/ProcessIdentity.h"
 
 #include <QPointer>
+#include <QScreen>
 
 namespace frame {
 
@@ -31,6 +32,11 @@ int RunPelmora(QApplication& app) {
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);
         mainForm->Form_Load(appPath, commandLine);
+        // The screen's work area first, so the window is full size even where no window
+        // manager carries out the maximise request.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            mainForm->setGeometry(screen->availableGeometry());
+        }
         mainForm->showMaximized();
     });
     if (!splash->Form_Load(announced)) {

@@ -36,7 +36,7 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Picture1(new QLabel(this)), showMain_(std::move(showMain)) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Pelmora"));
+    setWindowTitle(QStringLiteral("frmSplash")); // never shown: the splash has no title bar
     QPixmap picture(AppFile(appPath, QStringLiteral("splash.png")));
     if (picture.isNull()) {
         picture = PlaceholderPicture();

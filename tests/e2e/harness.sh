@@ -85,3 +85,27 @@ e2e_fail() {
   for log in "$E2E_SCRATCH"/*.log; do echo "--- $log"; tail -20 "$log"; done >&2
   exit 1
 }
+
+# e2e_wait_exit PID [SECONDS]: waits for a started program to end; its exit code is then
+# in E2E_EXIT_CODE.
+e2e_wait_exit() {
+  local pid=$1 seconds=${2:-20}
+  for _ in $(seq 1 $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      E2E_EXIT_CODE=0
+      wait "$pid" 2>/dev/null || E2E_EXIT_CODE=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "process $pid did not end" >&2
+  return 1
+}
+
+# e2e_key WINDOW KEYS...: gives the window the keyboard focus and types the keys.
+e2e_key() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key --clearmodifiers "$@"
+}

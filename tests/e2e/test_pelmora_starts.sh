@@ -1,12 +1,42 @@
 #!/usr/bin/env bash
-# Pelmora starts in a copy of its program folder and shows its main window.
+# Pelmora starts in a copy of its program folder without an autosave: the splash comes
+# first, then the main window, and the autosave pair is created with the default selection.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
+rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
 e2e_start "$folder" pelmora
 pelmora=$E2E_LAST_PID
-e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
+
+e2e_wait_window '^frmSplash$' 20 >/dev/null || e2e_fail "the splash did not appear"
+e2e_screenshot pelmora-splash
+# The splash stays three seconds before the main window shows.
+main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 sleep 1
 e2e_screenshot pelmora-starts
-e2e_stop "$pelmora"
+
+autosave="$folder/Zuruda.sav"
+[ -f "$autosave" ] || e2e_fail "no autosave was created"
+[ "$(stat -c %s "$autosave")" = 616 ] || e2e_fail "the autosave is not 616 bytes"
+for c in $(seq 1 22); do
+  fileno=$(od -An -t d2 -j $(((c - 1) * 28)) -N 2 "$autosave" | tr -d ' ')
+  case $c in
+    3 | 6 | 7 | 9 | 10 | 11 | 12 | 13 | 14 | 19) want=1 ;;
+    *) want=0 ;;
+  esac
+  [ "$fileno" = "$want" ] || e2e_fail "category $c has part $fileno in the autosave, expected $want"
+done
+stamps="$folder/Zuruda.sav.sac"
+[ -f "$stamps" ] || e2e_fail "no stamp file was created beside the autosave"
+empty_line=$'"",0,"",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#\r'
+[ "$(wc -l <"$stamps")" = 5 ] || e2e_fail "the stamp file does not have 5 lines"
+[ "$(grep -cxF "$empty_line" "$stamps")" = 5 ] || e2e_fail "the stamp file does not hold 5 unused slots"
+
+# File > Exit ends the program.
+e2e_key "$main" alt+f
+sleep 0.5
+e2e_screenshot pelmora-file-menu
+xdotool key x
+e2e_wait_exit "$pelmora" 10 || e2e_fail "File > Exit did not end the program"
+[ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the program ended with code $E2E_EXIT_CODE"
 echo "pelmora starts: passed"
