@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/DocumentState.h"
+#include "frame/History.h"
 #include "frame/Options.h"
 #include "frame/PortraitState.h"
 
@@ -30,6 +31,7 @@ struct WindowState {
 // reference, so tests work on instances of their own.
 struct SharedState {
     PortraitState Portrait;
+    HistoryRing History;
     DocumentState Document;
     Options Settings;
     WindowState Windows;

@@ -87,6 +87,7 @@ void frmSplash::LeaveSplash() {
     }
     const auto showMain = std::move(showMain_);
     showMain_ = nullptr;
+    hide(); // a message of the main window's load must not sit under the splash
     showMain();
     close();
     deleteLater();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/PartPictures.h"
+#include "frame/PortraitState.h"
+#include "platform/picture/Picture.h"
+
+namespace frame {
+
+// The three canvases: wide with a background, a speech balloon or a wide user image; tall
+// with a body or a tall user image; square otherwise.
+inline constexpr int kWideCanvasWidth = 575;
+inline constexpr int kNarrowCanvasWidth = 300;
+inline constexpr int kTallCanvasHeight = 395;
+inline constexpr int kSquareCanvasHeight = 300;
+
+struct CompositionResult {
+    platform::Picture canvas;
+    bool wide = false; // the figure may be placed: the display-position menu applies
+    int error = 0;     // 0 or the imaging error code that stopped the composition half-way
+};
+
+// Composes the portrait from scratch: the base picture resampled to the canvas, then every
+// present part in drawing order from its full-size pictures, the background last when it is
+// drawn on top. Writes the canvas size, UserImageCanvas (0 without a user image),
+// CustomOffset (mode "other" on the wide canvas), the parts clamped into the canvas,
+// Cur_FileNo and the option part's one-third place into `state`.
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
+                                  const platform::Picture& base);
+
+// The offset of the display position "other": 20 pixels a horizontal step, 10 a vertical one.
+void CalcCustomOffset(PortraitState& state, int stepX, int stepY);
+
+} // namespace frame

@@ -1,0 +1,95 @@
+#include "frame/History.h"
+
+#include "frame/CompositionHooks.h"
+#include "platform/system/MousePointer.h"
+
+#include <algorithm>
+
+namespace frame {
+
+namespace {
+
+int NextSlot(int slot) {
+    return slot % kHistorySlots + 1;
+}
+
+int PreviousSlot(int slot) {
+    return slot <= 1 ? kHistorySlots : slot - 1;
+}
+
+void ShowCommandStates(const HistoryRing& ring, HistoryUi& ui) {
+    ui.EnableUndo(ring.UndoCount > 1);
+    ui.EnableRedo(ring.RedoCount > 0);
+}
+
+enum class Direction { Back, Forward };
+
+bool ReplayStep(Direction direction, PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+    const bool back = direction == Direction::Back;
+    if (back ? ring.UndoCount <= 1 : ring.RedoCount <= 0) {
+        return false;
+    }
+    platform::SetScreenPointer(platform::PointerShape::Hourglass);
+    (back ? ring.UndoInProgress : ring.RedoInProgress) = -1;
+    ring.HistoryIndex =
+        static_cast<int16_t>(back ? PreviousSlot(ring.HistoryIndex) : NextSlot(ring.HistoryIndex));
+    SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, ring, ui);
+    ring.UndoCount = static_cast<int16_t>(ring.UndoCount + (back ? -1 : 1));
+    ring.RedoCount = static_cast<int16_t>(ring.RedoCount + (back ? 1 : -1));
+    Run(Composition().LoadPartImages);
+    Run(Composition().DrawPortrait);
+    return true;
+}
+
+} // namespace
+
+void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring,
+                         HistoryUi& ui) {
+    HistorySnapshot& snapshot = ring.History[slot];
+    if (mode == SnapshotMode::Save) {
+        StoreSnapshot(snapshot, state, ui);
+    } else {
+        RestoreSnapshot(snapshot, state, ui);
+    }
+}
+
+void ResetHistory(HistoryRing& ring, HistoryUi& ui) {
+    ring.HistoryIndex = 0;
+    ring.UndoCount = 0;
+    ring.RedoCount = 0;
+    ring.UndoInProgress = 0;
+    ring.RedoInProgress = 0;
+    ShowCommandStates(ring, ui);
+}
+
+void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+    if (ring.UndoInProgress == 0 && ring.RedoInProgress == 0) {
+        ring.HistoryIndex = static_cast<int16_t>(NextSlot(ring.HistoryIndex));
+        SaveRestoreSnapshot(SnapshotMode::Save, ring.HistoryIndex, state, ring, ui);
+        ring.UndoCount = static_cast<int16_t>(std::min(ring.UndoCount + 1, kHistorySlots));
+        ring.RedoCount = 0;
+    }
+    ShowCommandStates(ring, ui);
+    ring.UndoInProgress = 0;
+    ring.RedoInProgress = 0;
+}
+
+bool UndoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+    return ReplayStep(Direction::Back, state, ring, ui);
+}
+
+bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+    return ReplayStep(Direction::Forward, state, ring, ui);
+}
+
+std::optional<int> SlotShownBefore(const HistoryRing& ring) {
+    if (ring.UndoInProgress != 0) {
+        return NextSlot(ring.HistoryIndex);
+    }
+    if (ring.RedoInProgress != 0) {
+        return PreviousSlot(ring.HistoryIndex);
+    }
+    return std::nullopt;
+}
+
+} // namespace frame

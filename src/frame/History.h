@@ -1,0 +1,52 @@
+#pragma once
+
+#include "frame/HistorySnapshot.h"
+#include "frame/HistoryUi.h"
+#include "frame/PortraitState.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace frame {
+
+inline constexpr int kHistorySlots = 11;
+
+// The undo history: a ring of eleven portrait states, so ten steps back.
+struct HistoryRing {
+    std::array<HistorySnapshot, kHistorySlots + 1> History{}; // slots 1..11; 0 is never used
+    int16_t HistoryIndex = 0;   // slot of the state now shown; 0 before the first push
+    int16_t UndoCount = 0;      // states reachable backwards, the current one included
+    int16_t RedoCount = 0;      // states ahead of the current one
+    int16_t UndoInProgress = 0; // -1 from the start of an undo until the next push
+    int16_t RedoInProgress = 0; // -1 from the start of a redo until the next push
+};
+
+enum class SnapshotMode : int16_t {
+    Save = 0,    // the current state into the slot
+    Restore = 1, // the slot back into the current state
+};
+
+// `slot` is 1..11.
+void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+
+// The fresh start of the composition window: counters and flags 0, undo and redo disabled.
+// The slots keep their contents; they are overwritten before they are read again.
+void ResetHistory(HistoryRing& ring, HistoryUi& ui);
+
+// Records the state just composed in the next slot and drops the states ahead, except
+// while an undo or redo replays a stored state; then sets the undo and redo commands and
+// ends any undo or redo.
+void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+
+// Edit > "戻る(&U)" and "進む(&R)": restores the neighbouring state, reloads the pictures
+// that differ and composes it (the composition's push ends the step). False, changing
+// nothing, when there is no such state.
+bool UndoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+
+// The slot of the state shown before the undo or redo now being applied (the one after
+// the current slot for an undo, before it for a redo); nothing outside undo and redo.
+std::optional<int> SlotShownBefore(const HistoryRing& ring);
+
+} // namespace frame

@@ -1,0 +1,148 @@
+#include "frame/PartDrawing.h"
+
+#include "frame/CategoryIds.h"
+#include "platform/picture/Combine.h"
+#include "platform/picture/Resample.h"
+#include "platform/picture/Rotate.h"
+#include "platform/system/Rounding.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kCopyFlags = 800;
+
+// How each layer is laid onto the target: the mask with AND (white keeps, black clears), the
+// main picture with XOR (black keeps). The fill of a layer is the colour that leaves the
+// target unchanged under its flags.
+struct Layer {
+    bool isMask;
+    int flags;
+    QRgb fill;
+};
+constexpr Layer kMaskLayer{true, 0, 0xFFFFFFFFu};
+constexpr Layer kMainLayer{false, 512, 0xFF000000u};
+
+bool Includes(PartLayers layers, const Layer& layer) {
+    return layers == PartLayers::Both || (layers == PartLayers::Mask) == layer.isMask;
+}
+
+const platform::Picture& PictureOf(const PartPictureArray& partLead, int c, const Layer& layer) {
+    return partLead[layer.isMask ? MaskIndex(c) : MainIndex(c)];
+}
+
+// A box of nothing: there is nothing to draw, and its size must never be divided by.
+bool HasEmptyBox(const PartRecord& part) {
+    return part.Width <= 0 || part.Height <= 0;
+}
+
+// The part's box cut out of one of its pictures; where the box reaches past the picture it
+// takes the layer's fill, so it can never clear the target there.
+int CutBox(const PartRecord& part, const platform::Picture& source, const Layer& layer, platform::Picture& box) {
+    if (const int error = box.CreateBlank(part.Width, part.Height, 24)) {
+        return error;
+    }
+    if (const int error = box.Fill(layer.fill)) {
+        return error;
+    }
+    return platform::Combine(box, 0, 0, part.Width, part.Height, source, part.StdX, part.StdY, kCopyFlags);
+}
+
+// One layer of a resized part; `scratch` holds the part's whole picture, already turned.
+int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, platform::Picture& target,
+                    const PartPlace& place, const Layer& layer) {
+    const int drawnW = part.Width + part.DeltaW;
+    const int drawnH = part.Height + part.DeltaH;
+    if (c == kUserImageCategory) {
+        if (const int error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
+            return error;
+        }
+        return platform::Combine(target, place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
+    }
+    if (IsFaceAdjustedCategory(c)) {
+        // Only the box is resized, so the part keeps its place inside a picture larger than it.
+        platform::Picture box;
+        if (const int error = CutBox(part, scratch, layer, box)) {
+            return error;
+        }
+        if (const int error = platform::Size(box, drawnW, drawnH, platform::kSizeResample)) {
+            return error;
+        }
+        const float left = static_cast<float>(place.x) - part.DeltaW / 2.0f + place.offX;
+        const float top = static_cast<float>(place.y) - part.DeltaH / 2.0f + place.offY;
+        return platform::Combine(target, left, top, drawnW, drawnH, box, 0, 0, layer.flags);
+    }
+    const int w0 = scratch.Width();
+    const int h0 = scratch.Height();
+    const int w1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(w0) * drawnW / part.Width));
+    const int h1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(h0) * drawnH / part.Height));
+    if (const int error = platform::Size(scratch, w1, h1, platform::kSizeResample)) {
+        return error;
+    }
+    const float rx = static_cast<float>(scratch.Width()) / w0;
+    const float ry = static_cast<float>(scratch.Height()) / h0;
+    return platform::Combine(target, place.x + place.offX, place.y + place.offY, part.Width * rx,
+                             part.Height * ry, scratch, part.StdX * rx, part.StdY * ry, layer.flags);
+}
+
+} // namespace
+
+int DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
+                  int left, int top, int srcLeft, int srcTop) {
+    const PartRecord& part = parts[c];
+    for (const Layer* layer : {&kMaskLayer, &kMainLayer}) {
+        if (const int error = platform::Combine(target, left, top, part.Width, part.Height,
+                                                PictureOf(partLead, c, *layer), srcLeft, srcTop, layer->flags)) {
+            return error;
+        }
+    }
+    return 0;
+}
+
+int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
+                    const PartPlace& place, PartLayers layers) {
+    const PartRecord& part = parts[c];
+    if (HasEmptyBox(part)) {
+        return 0;
+    }
+    for (const Layer* chosen : {&kMaskLayer, &kMainLayer}) {
+        const Layer& layer = *chosen;
+        if (!Includes(layers, layer)) {
+            continue;
+        }
+        platform::Picture box;
+        if (const int error = CutBox(part, PictureOf(partLead, c, layer), layer, box)) {
+            return error;
+        }
+        if (const int error = platform::Rotate(box, part.Angle, false, layer.fill)) {
+            return error;
+        }
+        if (const int error = platform::Combine(target, place.x + place.offX, place.y + place.offY, part.Width,
+                                                part.Height, box, 0, 0, layer.flags)) {
+            return error;
+        }
+    }
+    return 0;
+}
+
+int DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
+                   const PartPlace& place) {
+    const PartRecord& part = parts[c];
+    if (HasEmptyBox(part)) {
+        return 0;
+    }
+    for (const Layer* layer : {&kMaskLayer, &kMainLayer}) {
+        platform::Picture scratch = PictureOf(partLead, c, *layer);
+        if (part.Angle != 0) {
+            if (const int error = platform::Rotate(scratch, part.Angle, false, layer->fill)) {
+                return error;
+            }
+        }
+        if (const int error = DrawScaledLayer(c, part, scratch, target, place, *layer)) {
+            return error;
+        }
+    }
+    return 0;
+}
+
+} // namespace frame

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A portrait named on the command line is read and stays as it is; a file that is no
+# portrait is reported, left untouched, and the program starts untitled.
+source "$(dirname "$0")/harness.sh"
+e2e_start_display
+folder=$(e2e_program_folder)
+rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+docs="$E2E_SCRATCH/my portraits"
+mkdir -p "$docs"
+
+# A document with the mouth (category 13) as part 5 and the eyes turned by 30 degrees.
+doc="$docs/my face.kzt"
+head -c 616 /dev/zero >"$doc"
+printf '\x05\x00' | dd of="$doc" bs=1 seek=$((12 * 28)) conv=notrunc status=none
+printf '\x48\xf4\xff\xff' | dd of="$doc" bs=1 seek=$((10 * 28 + 20)) conv=notrunc status=none
+before=$(md5sum <"$doc")
+
+e2e_start "$folder" pelmora "$doc"
+pelmora=$E2E_LAST_PID
+e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
+sleep 1
+e2e_screenshot pelmora-command-line
+[ -f "$doc" ] || e2e_fail "the document was renamed or removed"
+[ "$(md5sum <"$doc")" = "$before" ] || e2e_fail "the document was changed"
+[ ! -e "$folder/Zuruda.sav" ] || e2e_fail "the autosave was written although a document was named"
+[ "$(wc -l <"$doc.kzm")" = 5 ] || e2e_fail "the missing stamp file was not created beside the document"
+e2e_stop "$pelmora"
+
+# A file of another length.
+letter="$docs/letter.kzt"
+printf 'Dear friend,\r\nthis is not a portrait.\r\n' >"$letter"
+before=$(md5sum <"$letter")
+e2e_start "$folder" pelmora "$letter"
+pelmora=$E2E_LAST_PID
+box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the foreign file was not reported"
+sleep 0.5
+e2e_screenshot pelmora-foreign-file
+e2e_key "$box" Return
+e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear after the message"
+[ "$(md5sum <"$letter")" = "$before" ] || e2e_fail "the foreign file was changed"
+[ ! -e "$letter.kzm" ] || e2e_fail "a stamp file was created beside the foreign file"
+e2e_stop "$pelmora"
+echo "pelmora command line: passed"
