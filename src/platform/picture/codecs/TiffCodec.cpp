@@ -294,6 +294,9 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
     if (error) {
         return error;
     }
+    if (memory.errors() > 0) {
+        return kImagingReadError;
+    }
     const int bits = DepthOf(p);
     picture = Picture(std::move(image), bits);
     const bool indexed = p.photometric == PHOTOMETRIC_PALETTE || p.photometric == PHOTOMETRIC_MINISBLACK ||

@@ -5,24 +5,26 @@
 
 namespace platform {
 
-namespace {
-
-void Silence() {
-    static const bool silenced = [] {
-        TIFFSetErrorHandler(nullptr);
-        TIFFSetWarningHandler(nullptr);
-        return true;
-    }();
-    (void)silenced;
-}
-
-} // namespace
-
 TiffMemory::TiffMemory(QByteArray& bytes, const char* mode) : bytes_(bytes) {
-    Silence();
-    tiff_ = TIFFClientOpen("memory", mode, this, Read, Write, Seek, CloseProc, Size, Map, Unmap);
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, OnError, this);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, OnWarning, this);
+    tiff_ = TIFFClientOpenExt("memory", mode, this, Read, Write, Seek, CloseProc, Size, Map, Unmap, options);
+    TIFFOpenOptionsFree(options);
 }
 
+int TiffMemory::OnError(TIFF*, void* self, const char*, const char*, va_list) {
+    ++static_cast<TiffMemory*>(self)->errors_;
+    return 1; // handled: nothing is printed
+}
+
+int TiffMemory::OnWarning(TIFF*, void* self, const char*, const char* format, va_list) {
+    // libtiff goes on without a tag it could not read; for us that is a damaged file.
+    if (std::strncmp(format, "IO error", 8) == 0) {
+        ++static_cast<TiffMemory*>(self)->errors_;
+    }
+    return 1;
+}
 TiffMemory::~TiffMemory() {
     Close();
 }

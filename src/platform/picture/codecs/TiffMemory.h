@@ -7,7 +7,9 @@ namespace platform {
 
 // A TIFF opened on bytes in memory, for reading, for writing a new file or for appending a page
 // ("r", "w", "a"). Writing grows `bytes`; the caller stores them once libtiff is done. libtiff's
-// messages are silenced: every failure comes back as a return value.
+// messages are not printed; its errors, and the tags it could not read, are counted, since it
+// recovers from some damage (a colour table cut off, for one) by guessing, and a damaged file must
+// not load as a guess.
 class TiffMemory {
 public:
     TiffMemory(QByteArray& bytes, const char* mode);
@@ -16,6 +18,7 @@ public:
     TiffMemory& operator=(const TiffMemory&) = delete;
 
     TIFF* tiff() const { return tiff_; }
+    int errors() const { return errors_; }
     // Flushes and closes; false when the last write failed.
     bool Close();
 
@@ -27,10 +30,13 @@ private:
     static toff_t Size(thandle_t handle);
     static int Map(thandle_t handle, void** base, toff_t* size);
     static void Unmap(thandle_t handle, void* base, toff_t size);
+    static int OnError(TIFF*, void* self, const char*, const char*, va_list);
+    static int OnWarning(TIFF*, void* self, const char*, const char* format, va_list);
 
     QByteArray& bytes_;
     qint64 pos_ = 0;
     TIFF* tiff_ = nullptr;
+    int errors_ = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,112 @@
+#include "PictureFixtures.h"
+
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/ImagingErrors.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class HostileFiles : public testing::Test {
+protected:
+    int LoadBytes(const QByteArray& bytes) {
+        fixtures::WriteAll(path, bytes);
+        Picture picture;
+        return Load(path, 0, 0, -1, picture);
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath("hostile");
+};
+
+TEST_F(HostileFiles, TruncatedFilesOfEveryFormatGiveAnErrorCode) {
+    const struct {
+        int format;
+        int bits;
+    } written[] = {{kFormatWindowsBitmap, 4}, {kFormatWindowsBitmap, 24}, {kFormatOs2Bitmap, 8},
+                   {kFormatJfif411, 24},      {kFormatJpegTiff444, 24},   {kFormatTiff, 16},
+                   {kFormatTiff, 24},         {kFormatWindowsMetafile, 8}};
+    for (const auto& w : written) {
+        const QString source = dir.filePath("whole");
+        ASSERT_EQ(Save(fixtures::Gradient(), source, w.format, w.bits, 20, 0), 0);
+        const QByteArray whole = fixtures::ReadAll(source);
+        for (qsizetype cut :
+             {qsizetype(0), qsizetype(3), qsizetype(20), whole.size() / 2, whole.size() - 40}) {
+            EXPECT_NE(LoadBytes(whole.left(cut)), 0) << w.format << "/" << w.bits << " cut at " << cut;
+        }
+    }
+}
+
+TEST_F(HostileFiles, HeaderClaimsBeyondTheFileOrThePixelCapAllocateNothing) {
+    QByteArray header("BM\0\0\0\0\0\0\0\0\x36\0\0\0"
+                      "\x28\0\0\0"               // 40-byte header
+                      "\x88\x13\0\0\x88\x13\0\0" // 5000 x 5000
+                      "\x01\0\x18\0"             // 24 bits
+                      "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                      54);
+    fixtures::AddFuzzSeed("bmp", "huge_claim", header);
+    EXPECT_EQ(LoadBytes(header + QByteArray(100, '\0')), kImagingReadError);
+    header[18] = header[19] = header[22] = header[23] = '\x7F'; // 32639 x 32639: over the cap
+    EXPECT_EQ(LoadBytes(header), kImagingOutOfMemory);
+    // run-length coded, which could fill any size from a few bytes
+    header[28] = 8;
+    header[30] = 1;
+    EXPECT_EQ(LoadBytes(header + QByteArray("\0\1", 2)), kImagingOutOfMemory);
+    header[18] = header[19] = header[22] = header[23] = 0; // zero size
+    EXPECT_EQ(LoadBytes(header), kImagingBadSize);
+}
+
+TEST_F(HostileFiles, MissingUnreadableAndUnknownFilesHaveTheirOwnCodes) {
+    Picture picture;
+    ImageFileInfo info;
+    EXPECT_EQ(Load(dir.filePath("absent.bmp"), 0, 0, -1, picture), kImagingFileNotFound);
+    EXPECT_EQ(GetFileInfo(dir.filePath("absent.bmp"), 0, info), kImagingFileNotFound);
+    EXPECT_EQ(Load("", 0, 0, -1, picture), kImagingBadFileName);
+    EXPECT_EQ(Load(dir.path(), 0, 0, -1, picture), kImagingCannotOpen);
+    EXPECT_EQ(LoadBytes(""), kImagingReadError);
+    EXPECT_EQ(LoadBytes("plain text, not a picture"), kImagingBadFormat);
+    EXPECT_EQ(LoadBytes(QByteArray("\xFF\xD8\xFF\xDB\0\4\0\0", 8) + QByteArray(200, '\x55')),
+              kImagingBadFormat);
+    EXPECT_TRUE(picture.IsNull()); // failures leave the picture as it was
+    EXPECT_EQ(Load(dir.filePath("absent.bmp"), 3, 0, -1, picture), kImagingBadBits);
+}
+
+TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
+    const Picture picture = fixtures::Gradient();
+    ASSERT_EQ(Save(picture, path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    const QByteArray before = fixtures::ReadAll(path);
+    const struct {
+        int format;
+        int bits;
+        int error;
+    } refused[] = {{kFormatWindowsBitmap, 2, kImagingBadBits},
+                   {kFormatOs2Bitmap, 16, kImagingBadBits},
+                   {kFormatOs2Bitmap, 32, kImagingBadBits},
+                   {kFormatJfif444, 4, kImagingBadBits},
+                   {kFormatJpegTiff411, 1, kImagingBadBits},
+                   {kFormatTiff, 32, kImagingBadBits},
+                   {kFormatWindowsMetafile, 32, kImagingBadBits},
+                   {kFormatPng, 24, kImagingBadFormat},
+                   {kFormatPcx, 8, kImagingBadFormat},
+                   {999, 24, kImagingBadFormat}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(Save(picture, path, r.format, r.bits, 20, 0), r.error) << r.format << "/" << r.bits;
+    }
+    EXPECT_EQ(Save(Picture(), path, kFormatWindowsBitmap, 24, 0, 0), kImagingNoBitmap);
+    EXPECT_EQ(fixtures::ReadAll(path), before);
+    EXPECT_EQ(Save(picture, "", kFormatWindowsBitmap, 24, 0, 0), kImagingBadFileName);
+    EXPECT_NE(Save(picture, dir.filePath("no/such/folder.bmp"), kFormatWindowsBitmap, 24, 0, 0), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"hostile"}); // no temporary left over
+}
+
+TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
+    const Picture wide(QImage(70000, 1, QImage::Format_RGB32), 24);
+    EXPECT_EQ(Save(wide, path, kFormatOs2Bitmap, 24, 0, 0), kImagingBadSize);
+    EXPECT_EQ(Save(wide, path, kFormatWindowsMetafile, 24, 0, 0), kImagingBadSize);
+    EXPECT_EQ(Save(wide, path, kFormatJfif444, 24, 20, 0), kImagingBadSize);
+    EXPECT_EQ(Save(wide, path, kFormatWindowsBitmap, 24, 0, 0), 0);
+}
+
+} // namespace
