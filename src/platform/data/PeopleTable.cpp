@@ -26,13 +26,15 @@ int RequirePeopleField(QStringView name) {
 }
 
 void CreatePeopleTable(Connection& connection) {
+    // The pictures come last in the stored row, so reading the other fields of a row never
+    // has to walk through the pictures' overflow pages.
     connection.Exec("CREATE TABLE people ("
                     "row_key INTEGER PRIMARY KEY, "
                     "PictureID INTEGER, FileNo INTEGER, "
                     "who_main TEXT COLLATE NOCASE, who_mask TEXT COLLATE NOCASE, "
-                    "photo_main BLOB, photo_mask BLOB, PairFile INTEGER, "
-                    "X INTEGER, Y INTEGER, Width INTEGER, Height INTEGER, "
-                    "Enable INTEGER, OptionID1 INTEGER, FileCnt INTEGER)");
+                    "PairFile INTEGER, X INTEGER, Y INTEGER, Width INTEGER, Height INTEGER, "
+                    "Enable INTEGER, OptionID1 INTEGER, FileCnt INTEGER, "
+                    "photo_main BLOB, photo_mask BLOB)");
     connection.Exec("CREATE INDEX people_order ON people (PictureID, FileNo, who_main)");
 }
 
