@@ -263,6 +263,9 @@ FieldValue Recordset::Field(QStringView name) const {
 }
 
 FieldValue Recordset::Field(int index) const {
+    if (index < 0 || index >= kPeopleFieldCount) {
+        throw DataError(DataError::Kind::NoField, QStringLiteral("people has no field number %1").arg(index));
+    }
     if (editState_ != EditState::None) {
         const auto found = pending_.find(index);
         if (found != pending_.end()) {
@@ -284,6 +287,9 @@ void Recordset::SetField(QStringView name, const FieldValue& value) {
 }
 
 void Recordset::SetField(int index, const FieldValue& value) {
+    if (index < 0 || index >= kPeopleFieldCount) {
+        throw DataError(DataError::Kind::NoField, QStringLiteral("people has no field number %1").arg(index));
+    }
     if (editState_ == EditState::None) {
         throw DataError(DataError::Kind::NotEditing,
                         QStringLiteral("A field was set without Edit or AddNew"));

@@ -60,12 +60,14 @@ public:
     int AbsolutePosition() const; // 0-based, -1 with no current row
     void SetAbsolutePosition(int position);
     int RecordCount() const { return static_cast<int>(keys_.size()); }
+    // EOF and BOF (C reserves the name EOF): past the last / before the first row; both on an
+    // empty recordset.
     bool IsEOF() const;
     bool IsBOF() const;
 
     // A field of the current row (of the pending row while editing), by name in any letter case.
     FieldValue Field(QStringView name) const;
-    FieldValue Field(int index) const;
+    FieldValue Field(int index) const; // index in kPeopleFields
     // True when fields can be read: a current row, or a pending new row.
     bool HasValues() const;
     void SetField(QStringView name, const FieldValue& value);
