@@ -1,5 +1,6 @@
 #include "frame/PartEdits.h"
 
+#include "frame/CategoryIds.h"
 #include "frame/LayerOrder.h"
 #include "platform/system/Rounding.h"
 
@@ -7,27 +8,13 @@ namespace frame {
 
 namespace {
 
-constexpr int kBackground = 1;
-constexpr int kUserImage = 2;
-constexpr int kHairstyle = 3;
-constexpr int kEars = 6;
-constexpr int kContour = 7;
-constexpr int kRightBrow = 9;
-constexpr int kLeftBrow = 10;
-constexpr int kRightEye = 11;
-constexpr int kLeftEye = 12;
-constexpr int kFringe = 19;
-constexpr int kBalloon = 22;
 constexpr int kUserImageHome = 2;
 
-bool IsPairPart(int c) {
-    return c >= kRightBrow && c <= kLeftEye;
-}
 bool IsRightPart(int c) {
-    return c == kRightBrow || c == kRightEye;
+    return c == kRightBrowCategory || c == kRightEyeCategory;
 }
 bool IsBrow(int c) {
-    return c == kRightBrow || c == kLeftBrow;
+    return c == kRightBrowCategory || c == kLeftBrowCategory;
 }
 
 // The right part of a pair moves left by the spacing, the left part right.
@@ -37,7 +24,7 @@ void PlacePairPart(PartRecord& record, int c, int spacing) {
 }
 
 void ClearPairPart(PortraitState& state, int c) {
-    const int right = IsBrow(c) ? kRightBrow : kRightEye;
+    const int right = IsBrow(c) ? kRightBrowCategory : kRightEyeCategory;
     const int left = right + 1;
     int16_t& step = IsBrow(c) ? state.BrowSpacingStep : state.EyeSpacingStep;
     int32_t& angle = IsBrow(c) ? state.BrowAngle : state.EyeAngle;
@@ -54,7 +41,7 @@ void ClearPairPart(PortraitState& state, int c) {
 // Without a background, a speech balloon or a wide user image the canvas is no longer
 // wide, so the figure goes back to the left.
 void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
-    if (state.Parts_Big[kBalloon].FileNo != 0 || state.Parts_Big[kBackground].FileNo != 0 ||
+    if (state.Parts_Big[kBalloonCategory].FileNo != 0 || state.Parts_Big[kBackgroundCategory].FileNo != 0 ||
         state.UserImageCanvas == 2 || !ui.IsFigurePositionMenuEnabled()) {
         return;
     }
@@ -66,6 +53,10 @@ void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
 }
 
 } // namespace
+
+bool IsPairCategory(int c) {
+    return c >= kRightBrowCategory && c <= kLeftEyeCategory;
+}
 
 int PairSpacing(int step) {
     return step >= 0 ? step * 3 : step * 4;
@@ -82,7 +73,7 @@ void ResetPartGeometry(PortraitState& state, int c) {
 }
 
 void ApplyPairSpacing(PortraitState& state, int c) {
-    if (!IsPairPart(c)) {
+    if (!IsPairCategory(c)) {
         return;
     }
     const int step = IsBrow(c) ? state.BrowSpacingStep : state.EyeSpacingStep;
@@ -95,28 +86,28 @@ void ApplyPairSpacing(PortraitState& state, int c) {
 void ClearPart(PortraitState& state, int c, FrameUi& ui) {
     state.Parts_Big[c].FileNo = 0;
     switch (c) {
-    case kUserImage:
-        ResetPartGeometry(state, kUserImage);
-        state.Parts_Big[kUserImage].Extra = kUserImageHome;
+    case kUserImageCategory:
+        ResetPartGeometry(state, kUserImageCategory);
+        state.Parts_Big[kUserImageCategory].Extra = kUserImageHome;
         SetUserLayer(state, kUserImageHome);
         state.UserImageCanvas = 0;
         break;
-    case kHairstyle:
-    case kEars:
-    case kFringe:
+    case kHairstyleCategory:
+    case kEarsCategory:
+    case kFringeCategory:
         break; // the face-size adjustment stays with the record
-    case kContour:
-        for (const int reset : {kContour, kFringe, kHairstyle, kEars}) {
+    case kContourCategory:
+        for (const int reset : {kContourCategory, kFringeCategory, kHairstyleCategory, kEarsCategory}) {
             ResetPartGeometry(state, reset);
         }
         state.FaceWidthStep = 0;
         state.FaceHeightStep = 0;
         state.ContourNudgeY = 0;
         break;
-    case kRightBrow:
-    case kLeftBrow:
-    case kRightEye:
-    case kLeftEye:
+    case kRightBrowCategory:
+    case kLeftBrowCategory:
+    case kRightEyeCategory:
+    case kLeftEyeCategory:
         ClearPairPart(state, c);
         break;
     default:

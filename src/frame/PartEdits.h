@@ -5,6 +5,9 @@
 
 namespace frame {
 
+// Eyebrows and eyes: the categories that come as a right part and its left partner.
+bool IsPairCategory(int c);
+
 // Pixels between the parts of an eye or eyebrow pair for a spacing step -2..2:
 // -8, -4, 0, 3, 6.
 int PairSpacing(int step);

@@ -1,5 +1,8 @@
 #include "frame/RecordLimits.h"
 
+#include "frame/CategoryIds.h"
+#include "frame/PartEdits.h"
+
 #include <algorithm>
 
 namespace frame {
@@ -21,14 +24,8 @@ int16_t Clamp(int value, int low, int high) {
     return static_cast<int16_t>(std::clamp(value, low, high));
 }
 
-bool IsFaceSized(int c) {
-    return c == 3 || c == 6 || c == 7 || c == 19;
-}
 bool IsMouseSized(int c) {
     return c == 2 || (c >= 9 && c <= 18) || c == 20;
-}
-bool IsPairPart(int c) {
-    return c >= 9 && c <= 12;
 }
 
 // A size change the drawing can carry out: the drawn size stays at least one pixel, and a
@@ -37,7 +34,7 @@ int16_t ClampDelta(int c, int delta, int size, int faceLimit, int canvasLimit) {
     if (delta == 0) {
         return 0;
     }
-    if (IsFaceSized(c)) {
+    if (IsFaceAdjustedCategory(c)) {
         delta = std::clamp(delta, -faceLimit, faceLimit);
     } else if (IsMouseSized(c)) {
         delta = std::clamp(delta, 1 - size, std::max(canvasLimit - size, 1 - size));
@@ -65,7 +62,7 @@ int16_t ClampExtra(int c, int extra) {
     case 14:
         return Clamp(extra, 0, 2); // skin tone
     default:
-        return IsPairPart(c) ? Clamp(extra, -8, 6) : 0; // pair spacing
+        return IsPairCategory(c) ? Clamp(extra, -8, 6) : 0; // pair spacing
     }
 }
 
@@ -81,7 +78,7 @@ void ClampRecordFromFile(int c, PartRecord& record) {
     record.DeltaW = ClampDelta(c, record.DeltaW, record.Width, kMaxFaceDeltaW, kMaxDrawnWidth);
     record.DeltaH = ClampDelta(c, record.DeltaH, record.Height, kMaxFaceDeltaH, kMaxDrawnHeight);
     record.Extra = ClampExtra(c, record.Extra);
-    record.Angle = IsPairPart(c) ? std::clamp(record.Angle, -kMaxAngle, kMaxAngle) : 0;
+    record.Angle = IsPairCategory(c) ? std::clamp(record.Angle, -kMaxAngle, kMaxAngle) : 0;
     record.StepX = Clamp(record.StepX, -3, 17);
     record.StepY = Clamp(record.StepY, -5, 9);
 }
