@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// The rules of the table `people` that both programs rely on: the categories, how many rows
+// each part has, the record sources and the look-up criteria.
+
+inline constexpr int kCategoryCount = 22;
+inline constexpr int kUserImageCategory = 2;
+
+// Category toolbar key ("haikei", "rinkaku", ...); empty for 10 and 12, which are chosen
+// together with their partners 9 and 11, and for numbers outside 1..22.
+QString CategoryKey(int category);
+
+// Category of a toolbar key (letter case counts); 0 for an unknown key.
+int CategoryOfKey(const QString& key);
+
+// Rows that one part has in its database: 3 for ears, eyebrows, eyes, mouth, nose and option
+// parts, 1 for the user image (one row serves both sizes), 2 for the rest.
+int RowsPerPart(int category);
+
+// The left partner of an eyebrow or eye and back (9 <-> 10, 11 <-> 12); 0 for other categories.
+int PairPartner(int category);
+
+// Every row in (PictureID, FileNo, who_main) order: the composition, the palette, the parts list.
+inline constexpr char kAllRowsSource[] = "SELECT * FROM people ORDER BY PictureID,FileNo,who_main";
+// The user-image database as its registration pages through it.
+inline constexpr char kUserImagesSource[] =
+    "select * from people where pictureid = 2 order by fileno,who_main";
+// The parts database as the parts manager copies parts into it.
+inline constexpr char kRowsByFileNoSource[] = "SELECT * FROM people ORDER BY FileNo,who_main";
+
+// "PictureID = c": the first row of a category.
+QString CategoryCriteria(int category);
+// "PictureID = c and FileNo = n": the one-third row of part n.
+QString PartCriteria(int category, int fileNo);
+
+} // namespace common

@@ -1,0 +1,84 @@
+#include "PartRows.h"
+
+#include "common/PartsTable.h"
+
+#include <algorithm>
+
+namespace partsgen {
+
+namespace {
+
+// Side of the single-part picture; the same as a one-third face picture.
+constexpr int kCloseUpSide = 100;
+// Room around the drawn shape, so that the box divided by 3 still holds all of it.
+constexpr int kBoxMargin = 3;
+
+QString WhoMain(int category, int fileNo, int row) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(category, 2, 10, QLatin1Char('0'))
+        .arg(fileNo, 4, 10, QLatin1Char('0'))
+        .arg(row);
+}
+
+} // namespace
+
+PartRow HeaderRow() {
+    PartRow row;
+    row.whoMain = WhoMain(0, 0, 1);
+    QImage white(kWideCanvas, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QImage black(kWideCanvas, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    // Stored like a part that covers the whole canvas, should anything ever draw it as one.
+    row.pictures = {white, black};
+    row.box = white.rect();
+    return row;
+}
+
+std::vector<PartRow> RowsOfPart(int category, const PartDesign& design) {
+    Drawing whole = design.drawing;
+    Append(whole, design.companion);
+    const PartPictures full = Render(whole, design.canvas);
+    const QRect fullBox = MaskExtent(Render(design.drawing, design.canvas).mask, kBoxMargin);
+    const PartPictures third = ReduceToThird(full);
+
+    std::vector<PartRow> rows;
+    const auto add = [&](const PartPictures& pictures, const QRect& box) {
+        PartRow row;
+        row.pictureId = static_cast<int16_t>(category);
+        row.fileNo = design.fileNo;
+        row.whoMain = WhoMain(category, design.fileNo, static_cast<int>(rows.size()) + 1);
+        row.pictures = pictures;
+        row.box = box;
+        row.optionId1 = design.optionId1;
+        rows.push_back(row);
+    };
+    add(third, ThirdOfBox(fullBox, third.main.size()));
+    if (common::RowsPerPart(category) == 3) {
+        QRect box;
+        const PartPictures closeUp = RenderCloseUp(design, kCloseUpSide, &box);
+        add(closeUp, box);
+    }
+    add(full, fullBox);
+    return rows;
+}
+
+std::vector<PartRow> BuildRows(const std::vector<CategoryDesigns>& catalog) {
+    std::vector<PartRow> rows{HeaderRow()};
+    for (const CategoryDesigns& category : catalog) {
+        std::vector<PartDesign> parts = category.parts;
+        std::sort(parts.begin(), parts.end(),
+                  [](const PartDesign& a, const PartDesign& b) { return a.fileNo < b.fileNo; });
+        const size_t first = rows.size();
+        for (const PartDesign& part : parts) {
+            const std::vector<PartRow> partRows = RowsOfPart(category.category, part);
+            rows.insert(rows.end(), partRows.begin(), partRows.end());
+        }
+        if (rows.size() > first) {
+            rows[first].fileCnt = static_cast<int16_t>(parts.size());
+        }
+    }
+    return rows;
+}
+
+} // namespace partsgen
