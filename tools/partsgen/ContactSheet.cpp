@@ -89,6 +89,11 @@ QImage RenderContactSheet(const std::vector<PartRow>& rows) {
             QImage tile(part->pictures.main.size(), QImage::Format_RGB32);
             tile.fill(QColor(205, 222, 236));
             ComposeOnto(tile, {part});
+            // Small parts are shown close up: the box with some room around it.
+            const int side = std::max({part->box.width(), part->box.height(), 90}) + 16;
+            tile = tile.copy(
+                QRect(0, 0, side, side).translated(part->box.center() - QPoint(side / 2, side / 2)) &
+                tile.rect());
             const QRect cell(kLabel + column * kTile + 4, top + 4, kTile - 8, kTile - 20);
             const QImage scaled = tile.scaled(cell.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             painter.drawImage(cell.topLeft(), scaled);

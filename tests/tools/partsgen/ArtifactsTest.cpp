@@ -75,6 +75,11 @@ TEST(PartsgenArtifacts, WritesContactSheetAndComposedFaces) {
     EXPECT_EQ(partsgen::WriteImage(ArtifactPath("default-figure.png"),
                                    partsgen::ComposeDefaultFace(rows, QSize(300, 395), {4}), "PNG"),
               "");
+    EXPECT_EQ(partsgen::WriteImage(
+                  ArtifactPath("dressed-figure.png"),
+                  partsgen::ComposeDefaultFace(rows, QSize(575, 395), {1, 4, 8, 15, 16, 17, 18, 20, 22}),
+                  "PNG"),
+              "");
     QImage variants(900, 600, QImage::Format_RGB32);
     variants.fill(Qt::white);
     for (int i = 0; i < 3; ++i) {
