@@ -1,6 +1,7 @@
 #include "FakeHistoryUi.h"
 #include "frame/CompositionHooks.h"
 #include "frame/History.h"
+#include "platform/system/MousePointer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,15 @@ protected:
         Composition().LoadPartImages = [this] {
             skipSlots.push_back(SlotShownBefore(ring));
             shownBefore.push_back(ShownBeforeMouth());
+            hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
         };
         Composition().DrawPortrait = [this] { PushHistory(state, ring, ui); };
         ResetHistory(ring, ui);
     }
-    void TearDown() override { Composition() = {}; }
+    void TearDown() override {
+        Composition() = {};
+        platform::SetScreenPointer(platform::PointerShape::Default);
+    }
 
     // State n of the portrait: mouth part n.
     void Change(int n) {
@@ -48,6 +53,7 @@ protected:
     FakeHistoryUi ui;
     std::vector<std::optional<int>> skipSlots;
     std::vector<int> shownBefore;
+    bool hourglassWhileLoading = false;
 };
 
 } // namespace
@@ -135,5 +141,6 @@ TEST_F(HistoryRingTest, PartLoadingComparesWithTheStateShownBefore) {
     const std::vector<std::optional<int>> expectedSlots = {1, 11, 1, 11};
     EXPECT_EQ(skipSlots, expectedSlots);
     EXPECT_EQ(shownBefore, (std::vector<int>{12, 11, 12, 11}));
+    EXPECT_TRUE(hourglassWhileLoading);
     EXPECT_EQ(SlotShownBefore(ring), std::nullopt);
 }
