@@ -3,6 +3,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelMap.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -93,14 +94,14 @@ int Hue(Picture& picture, int degrees) {
         {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
         {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072},
     };
-    int k[3][3];
+    std::array<std::array<int, 3>, 3> k{};
     for (int r = 0; r < 3; ++r) {
         for (int col = 0; col < 3; ++col) {
             k[r][col] = static_cast<int>(std::lround(m[r][col] * 4096));
         }
         k[r][r] += 4096 - (k[r][0] + k[r][1] + k[r][2]);
     }
-    MapColors(picture, [&k](uint32_t c) {
+    MapColors(picture, [k](uint32_t c) {
         const int rgb[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                             static_cast<int>(c & 0xFF)};
         auto channel = [&](int r) {

@@ -10,19 +10,32 @@ namespace platform {
 using ChannelTable = std::array<uint8_t, 256>;
 
 // Runs `map` (packed 0xRRGGBB in, packed 0xRRGGBB out) over every pixel and every palette entry,
-// so a palette picture keeps its depth. The map is inlined into the scanline loop.
+// so a palette picture keeps its depth. The map is inlined into the scanline loop, which walks
+// each row in blocks of a fixed length: at -O2 the compiler vectorises only loops whose trip
+// count needs no leftover iterations, so a map of plain arithmetic becomes SIMD code. A map
+// should capture what it reads by value, or the compiler must assume the row may overwrite it.
 template <class Map> void MapColors(Picture& picture, Map map) {
+    constexpr int kBlock = 16;
+    auto apply = [&map](uint32_t& pixel) { pixel = map(pixel & 0x00FFFFFFu) | 0xFF000000u; };
     QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            row[x] = map(row[x] & 0x00FFFFFFu) | 0xFF000000u;
+        int x = 0;
+        for (; x + kBlock <= width; x += kBlock) {
+            uint32_t* block = row + x;
+            for (int i = 0; i < kBlock; ++i) {
+                apply(block[i]);
+            }
+        }
+        for (; x < width; ++x) {
+            apply(row[x]);
         }
     }
     if (!picture.palette().isEmpty()) {
         QVector<QRgb> palette = picture.palette();
         for (QRgb& entry : palette) {
-            entry = map(entry & 0x00FFFFFFu) | 0xFF000000u;
+            apply(entry);
         }
         picture.SetPalette(std::move(palette));
     }

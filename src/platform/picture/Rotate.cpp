@@ -14,8 +14,10 @@ namespace {
 constexpr int kQuarter = 9000;
 constexpr int kFullTurn = 36000;
 
-// Exact quarter turns (1, 2 or 3 times 90 degrees clockwise), walked in tiles so that both
-// pictures are read and written in cache-sized pieces.
+// Exact quarter turns (1, 2 or 3 times 90 degrees clockwise). Output row `oy` reads the source
+// along a line: pixel `ox` comes from `start(oy) + ox * step`. Half turns read rows backwards;
+// quarter turns read columns, so they go in square tiles that keep the source lines of one tile
+// in the cache while its output rows are written.
 QImage TurnQuarters(const QImage& src, int quarters) {
     const int w = src.width(), h = src.height();
     const bool swap = quarters != 2;
@@ -23,24 +25,31 @@ QImage TurnQuarters(const QImage& src, int quarters) {
     if (dst.isNull()) {
         return dst;
     }
-    constexpr int kTile = 32;
-    const qsizetype dstStride = dst.bytesPerLine() / 4;
-    auto* out = reinterpret_cast<uint32_t*>(dst.bits());
-    for (int ty = 0; ty < h; ty += kTile) {
-        for (int tx = 0; tx < w; tx += kTile) {
-            const int yEnd = std::min(ty + kTile, h), xEnd = std::min(tx + kTile, w);
-            for (int y = ty; y < yEnd; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(src.constScanLine(y));
-                for (int x = tx; x < xEnd; ++x) {
-                    int ox, oy;
-                    if (quarters == 1) {
-                        ox = h - 1 - y, oy = x;
-                    } else if (quarters == 2) {
-                        ox = w - 1 - x, oy = h - 1 - y;
-                    } else {
-                        ox = y, oy = w - 1 - x;
-                    }
-                    out[oy * dstStride + ox] = row[x];
+    const qsizetype stride = src.bytesPerLine() / 4;
+    const auto* in = reinterpret_cast<const uint32_t*>(src.constBits());
+    const int outW = dst.width(), outH = dst.height();
+    auto start = [&](int oy) {
+        return quarters == 1 ? in + (h - 1) * stride + oy
+                             : (quarters == 2 ? in + (h - 1 - oy) * stride + (w - 1) : in + (w - 1 - oy));
+    };
+    if (quarters == 2) {
+        for (int oy = 0; oy < outH; ++oy) {
+            std::reverse_copy(start(oy) - (w - 1), start(oy) + 1,
+                              reinterpret_cast<uint32_t*>(dst.scanLine(oy)));
+        }
+        return dst;
+    }
+    const qsizetype step = quarters == 1 ? -stride : stride;
+    constexpr int kTile = 64;
+    for (int ty = 0; ty < outH; ty += kTile) {
+        const int yEnd = std::min(ty + kTile, outH);
+        for (int tx = 0; tx < outW; tx += kTile) {
+            const int xEnd = std::min(tx + kTile, outW);
+            for (int oy = ty; oy < yEnd; ++oy) {
+                const uint32_t* from = start(oy) + tx * step;
+                auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(oy));
+                for (int ox = tx; ox < xEnd; ++ox, from += step) {
+                    out[ox] = *from;
                 }
             }
         }
@@ -56,7 +65,42 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
     return rb | ag;
 }
 
-// Bilinear turn by any angle into a width x height picture, both centres on each other.
+inline int64_t FloorDiv(int64_t a, int64_t b) { // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// A run of output columns [begin, end).
+struct Run {
+    int begin = 0, end = 0;
+    bool Empty() const { return begin >= end; }
+};
+
+// The columns x in [0, n) whose fixed-point coordinate `start + x * step` lies in [lo, hi).
+Run ColumnsInside(int64_t start, int64_t step, int64_t lo, int64_t hi, int n) {
+    int64_t first = 0, end = n;
+    if (step > 0) {
+        first = -FloorDiv(start - lo, step); // smallest x with start + x * step >= lo
+        end = FloorDiv(hi - 1 - start, step) + 1;
+    } else if (step < 0) {
+        first = FloorDiv(start - hi, -step) + 1;
+        end = FloorDiv(start - lo, -step) + 1;
+    } else if (start < lo || start >= hi) {
+        end = 0;
+    }
+    first = std::clamp<int64_t>(first, 0, n);
+    end = std::clamp<int64_t>(end, first, n);
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+Run Intersect(Run a, Run b) {
+    const Run r{std::max(a.begin, b.begin), std::min(a.end, b.end)};
+    return r.Empty() ? Run{} : r;
+}
+
+// Bilinear turn by any angle into a width x height picture, both centres on each other. Source
+// coordinates are 16.16 fixed point, stepped along each row. Each row splits into runs: pixels
+// whose four neighbours all lie inside the source (no tests), pixels touching the edge (tested
+// one by one), and pixels wholly outside (the fill).
 QImage TurnBilinear(const QImage& src, double radians, int width, int height, uint32_t fill) {
     QImage dst(width, height, QImage::Format_RGB32);
     if (dst.isNull()) {
@@ -64,7 +108,8 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     }
     const int w = src.width(), h = src.height();
     const double c = std::cos(radians), s = std::sin(radians);
-    constexpr double kOne = 65536.0;
+    constexpr int kShift = 16;
+    constexpr double kOne = 1 << kShift;
     const auto stepU = static_cast<int64_t>(std::llround(c * kOne));
     const auto stepV = static_cast<int64_t>(std::llround(-s * kOne));
     const qsizetype srcStride = src.bytesPerLine() / 4;
@@ -72,26 +117,39 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     auto at = [&](int64_t x, int64_t y) {
         return (x < 0 || y < 0 || x >= w || y >= h) ? fill : in[y * srcStride + x];
     };
+    constexpr int64_t kPixel = int64_t{1} << kShift;
     for (int y = 0; y < height; ++y) {
         // Source point of this row's first pixel centre, in pixel-index coordinates.
         const double dx = 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
-        auto u = static_cast<int64_t>(std::llround((c * dx + s * dy + w / 2.0 - 0.5) * kOne));
-        auto v = static_cast<int64_t>(std::llround((-s * dx + c * dy + h / 2.0 - 0.5) * kOne));
+        const auto u0 = static_cast<int64_t>(std::llround((c * dx + s * dy + w / 2.0 - 0.5) * kOne));
+        const auto v0 = static_cast<int64_t>(std::llround((-s * dx + c * dy + h / 2.0 - 0.5) * kOne));
+        const Run touching = Intersect(ColumnsInside(u0, stepU, -kPixel, w * kPixel, width),
+                                       ColumnsInside(v0, stepV, -kPixel, h * kPixel, width));
+        const Run inside = Intersect(ColumnsInside(u0, stepU, 0, (w - 1) * kPixel, width),
+                                     ColumnsInside(v0, stepV, 0, (h - 1) * kPixel, width));
+        const Run middle = inside.Empty() ? Run{touching.end, touching.end} : inside;
         auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
-        for (int x = 0; x < width; ++x, u += stepU, v += stepV) {
-            const int64_t iu = u >> 16, iv = v >> 16;
-            const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
-                       fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-            if (iu >= 0 && iv >= 0 && iu < w - 1 && iv < h - 1) {
-                const uint32_t* p = in + iv * srcStride + iu;
-                out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
-            } else if (iu < -1 || iv < -1 || iu >= w || iv >= h) {
-                out[x] = fill;
-            } else {
+        auto edge = [&](int from, int to) {
+            int64_t u = u0 + from * stepU, v = v0 + from * stepV;
+            for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+                const int64_t iu = u >> kShift, iv = v >> kShift;
+                const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
+                           fv = static_cast<uint32_t>((v >> 8) & 0xFF);
                 out[x] = Lerp(Lerp(at(iu, iv), at(iu + 1, iv), fu),
                               Lerp(at(iu, iv + 1), at(iu + 1, iv + 1), fu), fv);
             }
+        };
+        std::fill(out, out + touching.begin, fill);
+        edge(touching.begin, middle.begin);
+        int64_t u = u0 + middle.begin * stepU, v = v0 + middle.begin * stepV;
+        for (int x = middle.begin; x < middle.end; ++x, u += stepU, v += stepV) {
+            const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
+            const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
+                       fv = static_cast<uint32_t>((v >> 8) & 0xFF);
+            out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
         }
+        edge(middle.end, touching.end);
+        std::fill(out + touching.end, out + width, fill);
     }
     return dst;
 }
