@@ -1,0 +1,13 @@
+// Bitmap files come from outside: any bytes must give a picture or an error code, never a crash.
+#include "platform/picture/codecs/BmpCodec.h"
+
+#include <QByteArray>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    platform::ImageHeader header;
+    platform::ReadBmpHeader(bytes, header);
+    platform::Picture picture;
+    platform::DecodeBmp(bytes, picture);
+    return 0;
+}
