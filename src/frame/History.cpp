@@ -1,6 +1,7 @@
 #include "frame/History.h"
 
 #include "frame/CompositionHooks.h"
+#include "frame/HistorySnapshot.h"
 #include "platform/system/MousePointer.h"
 
 #include <algorithm>
@@ -90,6 +91,11 @@ std::optional<int> SlotShownBefore(const HistoryRing& ring) {
         return PreviousSlot(ring.HistoryIndex);
     }
     return std::nullopt;
+}
+
+const PartTable* PartsShownBefore(const HistoryRing& ring) {
+    const std::optional<int> slot = SlotShownBefore(ring);
+    return slot ? &ring.History[*slot].Parts_Big : nullptr;
 }
 
 } // namespace frame

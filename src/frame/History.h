@@ -1,26 +1,12 @@
 #pragma once
 
-#include "frame/HistorySnapshot.h"
+#include "frame/HistoryRing.h"
 #include "frame/HistoryUi.h"
-#include "frame/PortraitState.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace frame {
-
-inline constexpr int kHistorySlots = 11;
-
-// The undo history: a ring of eleven portrait states, so ten steps back.
-struct HistoryRing {
-    std::array<HistorySnapshot, kHistorySlots + 1> History{}; // slots 1..11; 0 is never used
-    int16_t HistoryIndex = 0;   // slot of the state now shown; 0 before the first push
-    int16_t UndoCount = 0;      // states reachable backwards, the current one included
-    int16_t RedoCount = 0;      // states ahead of the current one
-    int16_t UndoInProgress = 0; // -1 from the start of an undo until the next push
-    int16_t RedoInProgress = 0; // -1 from the start of a redo until the next push
-};
 
 enum class SnapshotMode : int16_t {
     Save = 0,    // the current state into the slot
@@ -48,5 +34,8 @@ bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
 // The slot of the state shown before the undo or redo now being applied (the one after
 // the current slot for an undo, before it for a redo); nothing outside undo and redo.
 std::optional<int> SlotShownBefore(const HistoryRing& ring);
+// The full-size records of that slot, for the part loading to compare with; null outside
+// undo and redo.
+const PartTable* PartsShownBefore(const HistoryRing& ring);
 
 } // namespace frame

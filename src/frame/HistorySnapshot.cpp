@@ -1,20 +1,22 @@
 #include "frame/HistorySnapshot.h"
 
-#include "frame/ContourNudge.h"
+#include "frame/CategoryIds.h"
+#include "frame/FaceSteps.h"
 #include "frame/LayerOrder.h"
 #include "platform/system/Rounding.h"
+
+#include <algorithm>
+#include <array>
 
 namespace frame {
 
 namespace {
 
-constexpr int kBackground = 1;
-constexpr int kUserImage = 2;
-
-// The one-third records of background, body, animal body, hat, animal head and speech
-// balloon are not part of a history step.
+// The one-third records of background (1), body (4), animal body (5), hat (20), animal
+// head (21) and speech balloon (22) are not part of a history step.
 bool KeepsSmallRecord(int c) {
-    return c != 1 && c != 4 && c != 5 && c != 20 && c != 21 && c != 22;
+    static constexpr std::array<int, 6> kWithout{1, 4, 5, 20, 21, 22};
+    return std::find(kWithout.begin(), kWithout.end(), c) == kWithout.end();
 }
 
 // FileNo through Angle; the figure steps at the end of the record stay as they are.
@@ -45,15 +47,15 @@ void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const 
         if (KeepsSmallRecord(c)) {
             CopyThroughAngle(snapshot.Parts_Small[c], present ? state.Parts_Small[c] : PartRecord{});
         }
-        if (c == kBackground && present) {
+        if (c == kBackgroundCategory && present) {
             snapshot.BgOnTop = state.BgOnTop;
         }
     }
     snapshot.FigurePosMode = state.FigurePosMode;
     snapshot.FigureStepX = state.FigureStepX;
     snapshot.FigureStepY = state.FigureStepY;
-    snapshot.FormWidth = platform::ToInt16(ui.CompositionWindowWidth());
-    snapshot.FormHeight = platform::ToInt16(ui.CompositionWindowHeight());
+    snapshot.FormWidth = platform::ToInt16(ui.EditWindowWidth());
+    snapshot.FormHeight = platform::ToInt16(ui.EditWindowHeight());
     snapshot.FaceWidthStep = state.FaceWidthStep;
     snapshot.FaceHeightStep = state.FaceHeightStep;
     snapshot.EyeSpacingStep = state.EyeSpacingStep;
@@ -76,19 +78,17 @@ void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, Hist
     state.FigurePosMode = snapshot.FigurePosMode;
     state.FigureStepX = snapshot.FigureStepX;
     state.FigureStepY = snapshot.FigureStepY;
-    ui.SetCompositionWindowSize(snapshot.FormWidth, snapshot.FormHeight);
+    ui.ResizeEditWindow(snapshot.FormWidth, snapshot.FormHeight);
     ResetLayerOrder(state);
-    SetUserLayer(state, state.Parts_Big[kUserImage].Extra);
+    SetUserLayer(state, state.Parts_Big[kUserImageCategory].Extra);
     if (ui.IsFigurePositionMenuEnabled()) {
-        ui.CheckFigurePosMode(state.FigurePosMode);
+        ui.EnableFigurePositionMenu(state.FigurePosMode); // only the check marks change
     }
     state.FaceWidthStep = snapshot.FaceWidthStep;
     state.FaceHeightStep = snapshot.FaceHeightStep;
     // The body's shift belongs to the face height; without it an undone height change
     // would leave the body drawn at the later state's shift.
-    if (const auto nudge = ContourNudgeForHeightStep(state.FaceHeightStep)) {
-        state.ContourNudgeY = *nudge;
-    }
+    state.ContourNudgeY = platform::ToInt16(ContourNudgeForStep(state.FaceHeightStep));
     state.EyeSpacingStep = snapshot.EyeSpacingStep;
     state.EyeAngle = snapshot.EyeAngle;
     state.BrowSpacingStep = snapshot.BrowSpacingStep;

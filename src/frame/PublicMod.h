@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/DocumentState.h"
-#include "frame/History.h"
+#include "frame/HistoryRing.h"
 #include "frame/Options.h"
 #include "frame/PortraitState.h"
 

@@ -3,7 +3,7 @@
 #include "frame/HistoryUi.h"
 
 // Stands in for the main window's undo, redo and display-position items and for the
-// composition window's size.
+// composition window's size; the canvas calls are not used by the history.
 struct FakeHistoryUi : frame::HistoryUi {
     bool undoEnabled = true; // enabled until the history says otherwise
     bool redoEnabled = true;
@@ -16,15 +16,26 @@ struct FakeHistoryUi : frame::HistoryUi {
     bool IsFigurePositionMenuEnabled() const override { return figureMenuEnabled; }
     void DisableFigurePositionMenu() override { figureMenuEnabled = false; }
     void UnloadFigurePositionWindow() override {}
+    void EnableFigurePositionMenu(int mode) override {
+        figureMenuEnabled = true;
+        checkedMode = mode;
+    }
 
-    void EnableUndo(bool enabled) override { undoEnabled = enabled; }
-    void EnableRedo(bool enabled) override { redoEnabled = enabled; }
-    void CheckFigurePosMode(int mode) override { checkedMode = mode; }
-    int CompositionWindowWidth() const override { return width; }
-    int CompositionWindowHeight() const override { return height; }
-    void SetCompositionWindowSize(int w, int h) override {
+    void SetCanvasVisible(bool) override {}
+    void SetCanvasPicture(const platform::Picture&) override {}
+    void EndCanvasSelection() override {}
+    void ResizeEditWindow(int w, int h) override {
         width = w;
         height = h;
     }
+    frame::MainWindowGeometry MainWindowPlace() const override { return {}; }
+    void MoveEditWindow(const frame::EditWindowPlace&) override {}
+    void DrawStamps() override {}
+    void PushHistory() override {}
+
+    void EnableUndo(bool enabled) override { undoEnabled = enabled; }
+    void EnableRedo(bool enabled) override { redoEnabled = enabled; }
+    int EditWindowWidth() const override { return width; }
+    int EditWindowHeight() const override { return height; }
     void PortraitStateRestored() override { ++restoredNotices; }
 };

@@ -44,8 +44,8 @@ protected:
     }
     int Shown() const { return state.Parts_Big[kMouth].FileNo; }
     int ShownBeforeMouth() const {
-        const std::optional<int> slot = SlotShownBefore(ring);
-        return slot ? ring.History[*slot].Parts_Big[kMouth].FileNo : -1;
+        const PartTable* parts = PartsShownBefore(ring);
+        return parts ? (*parts)[kMouth].FileNo : -1;
     }
 
     PortraitState state;
@@ -132,6 +132,7 @@ TEST_F(HistoryRingTest, NewChangeAfterUndoDropsTheStatesAhead) {
 
 TEST_F(HistoryRingTest, PartLoadingComparesWithTheStateShownBefore) {
     EXPECT_EQ(SlotShownBefore(ring), std::nullopt);
+    EXPECT_EQ(PartsShownBefore(ring), nullptr);
     ChangeTimes(12); // current slot 1, so the neighbours wrap
     ASSERT_TRUE(UndoPortrait(state, ring, ui));
     ASSERT_TRUE(RedoPortrait(state, ring, ui));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/PortraitState.h"
+
+#include <array>
+#include <cstdint>
+
+namespace frame {
+
+// One portrait state of the undo history: records, figure position, background rule,
+// face adjustment and text stamps, never pictures.
+struct HistorySnapshot {
+    PartTable Parts_Big{};
+    PartTable Parts_Small{};
+    int16_t FormWidth = 0; // composition window, twips
+    int16_t FormHeight = 0;
+    int16_t FigurePosMode = 0;
+    int16_t FigureStepX = 0;
+    int16_t FigureStepY = 0;
+    int16_t BgOnTop = 0;
+    int16_t FaceWidthStep = 0;
+    int16_t FaceHeightStep = 0;
+    int16_t EyeSpacingStep = 0;
+    int32_t EyeAngle = 0;
+    int16_t BrowSpacingStep = 0;
+    int32_t BrowAngle = 0;
+    StampTable Stamps{};
+};
+
+inline constexpr int kHistorySlots = 11;
+
+// The undo history: a ring of eleven portrait states, so ten steps back.
+struct HistoryRing {
+    std::array<HistorySnapshot, kHistorySlots + 1> History{}; // slots 1..11; 0 is never used
+    int16_t HistoryIndex = 0;   // slot of the state now shown; 0 before the first push
+    int16_t UndoCount = 0;      // states reachable backwards, the current one included
+    int16_t RedoCount = 0;      // states ahead of the current one
+    int16_t UndoInProgress = 0; // -1 from the start of an undo until the next push
+    int16_t RedoInProgress = 0; // -1 from the start of a redo until the next push
+};
+
+} // namespace frame
