@@ -1,6 +1,7 @@
 #include "platform/picture/Resample.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ void BlendRows(const std::vector<const uint8_t*>& rows, const uint16_t* weights,
 // goes first, so the second pass works on the smaller picture; its intermediate rows are kept
 // only while an output row still needs them.
 QImage ResampleSmooth(const QImage& src, int width, int height) {
-    QImage dst(width, height, QImage::Format_RGB32);
+    QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
     }
@@ -179,7 +180,7 @@ QImage ResampleSmooth(const QImage& src, int width, int height) {
 
 // Whole pixels repeated or dropped, each output pixel taking the source pixel under its centre.
 QImage ResampleNearest(const QImage& src, int width, int height) {
-    QImage dst(width, height, QImage::Format_RGB32);
+    QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
     }

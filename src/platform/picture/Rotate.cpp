@@ -1,11 +1,13 @@
 #include "platform/picture/Rotate.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace platform {
 
@@ -21,7 +23,7 @@ constexpr int kFullTurn = 36000;
 QImage TurnQuarters(const QImage& src, int quarters) {
     const int w = src.width(), h = src.height();
     const bool swap = quarters != 2;
-    QImage dst(swap ? h : w, swap ? w : h, QImage::Format_RGB32);
+    QImage dst = NewPixels(swap ? h : w, swap ? w : h);
     if (dst.isNull()) {
         return dst;
     }
@@ -97,12 +99,20 @@ Run Intersect(Run a, Run b) {
     return r.Empty() ? Run{} : r;
 }
 
+// Where one output row meets the source: its first pixel's source point (16.16 fixed point) and
+// its runs of pixels that touch the source and that lie wholly inside it.
+struct RowPlan {
+    int64_t u0, v0;
+    Run touching, inside;
+};
+
 // Bilinear turn by any angle into a width x height picture, both centres on each other. Source
-// coordinates are 16.16 fixed point, stepped along each row. Each row splits into runs: pixels
-// whose four neighbours all lie inside the source (no tests), pixels touching the edge (tested
-// one by one), and pixels wholly outside (the fill).
+// coordinates are stepped along each row. Each row splits into runs: pixels whose four neighbours
+// all lie inside the source (no tests), pixels touching the edge (tested one by one), and pixels
+// wholly outside (the fill). The output goes in vertical strips, so the slanted source lines of
+// neighbouring rows stay in the caches.
 QImage TurnBilinear(const QImage& src, double radians, int width, int height, uint32_t fill) {
-    QImage dst(width, height, QImage::Format_RGB32);
+    QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
     }
@@ -110,53 +120,63 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     const double c = std::cos(radians), s = std::sin(radians);
     constexpr int kShift = 16;
     constexpr double kOne = 1 << kShift;
+    constexpr int64_t kPixel = int64_t{1} << kShift;
     const auto stepU = static_cast<int64_t>(std::llround(c * kOne));
     const auto stepV = static_cast<int64_t>(std::llround(-s * kOne));
+    std::vector<RowPlan> plans(height);
+    for (int y = 0; y < height; ++y) {
+        const double dx = 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
+        RowPlan& plan = plans[y];
+        plan.u0 = std::llround((c * dx + s * dy + w / 2.0 - 0.5) * kOne);
+        plan.v0 = std::llround((-s * dx + c * dy + h / 2.0 - 0.5) * kOne);
+        plan.touching = Intersect(ColumnsInside(plan.u0, stepU, -kPixel, w * kPixel, width),
+                                  ColumnsInside(plan.v0, stepV, -kPixel, h * kPixel, width));
+        const Run inside = Intersect(ColumnsInside(plan.u0, stepU, 0, (w - 1) * kPixel, width),
+                                     ColumnsInside(plan.v0, stepV, 0, (h - 1) * kPixel, width));
+        plan.inside = inside.Empty() ? Run{plan.touching.end, plan.touching.end} : inside;
+    }
     const qsizetype srcStride = src.bytesPerLine() / 4;
     const auto* in = reinterpret_cast<const uint32_t*>(src.constBits());
     auto at = [&](int64_t x, int64_t y) {
         return (x < 0 || y < 0 || x >= w || y >= h) ? fill : in[y * srcStride + x];
     };
-    constexpr int64_t kPixel = int64_t{1} << kShift;
-    for (int y = 0; y < height; ++y) {
-        // Source point of this row's first pixel centre, in pixel-index coordinates.
-        const double dx = 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
-        const auto u0 = static_cast<int64_t>(std::llround((c * dx + s * dy + w / 2.0 - 0.5) * kOne));
-        const auto v0 = static_cast<int64_t>(std::llround((-s * dx + c * dy + h / 2.0 - 0.5) * kOne));
-        const Run touching = Intersect(ColumnsInside(u0, stepU, -kPixel, w * kPixel, width),
-                                       ColumnsInside(v0, stepV, -kPixel, h * kPixel, width));
-        const Run inside = Intersect(ColumnsInside(u0, stepU, 0, (w - 1) * kPixel, width),
-                                     ColumnsInside(v0, stepV, 0, (h - 1) * kPixel, width));
-        const Run middle = inside.Empty() ? Run{touching.end, touching.end} : inside;
-        auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
-        auto edge = [&](int from, int to) {
-            int64_t u = u0 + from * stepU, v = v0 + from * stepV;
-            for (int x = from; x < to; ++x, u += stepU, v += stepV) {
-                const int64_t iu = u >> kShift, iv = v >> kShift;
+    constexpr int kStrip = 64;
+    for (int x0 = 0; x0 < width; x0 += kStrip) {
+        const int x1 = std::min(width, x0 + kStrip);
+        auto clip = [&](int x) { return std::clamp(x, x0, x1); };
+        for (int y = 0; y < height; ++y) {
+            const RowPlan& plan = plans[y];
+            auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
+            auto edge = [&](int from, int to) {
+                int64_t u = plan.u0 + from * stepU, v = plan.v0 + from * stepV;
+                for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+                    const int64_t iu = u >> kShift, iv = v >> kShift;
+                    const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
+                               fv = static_cast<uint32_t>((v >> 8) & 0xFF);
+                    out[x] = Lerp(Lerp(at(iu, iv), at(iu + 1, iv), fu),
+                                  Lerp(at(iu, iv + 1), at(iu + 1, iv + 1), fu), fv);
+                }
+            };
+            std::fill(out + x0, out + clip(plan.touching.begin), fill);
+            edge(clip(plan.touching.begin), clip(plan.inside.begin));
+            const int begin = clip(plan.inside.begin), end = clip(plan.inside.end);
+            int64_t u = plan.u0 + begin * stepU, v = plan.v0 + begin * stepV;
+            for (int x = begin; x < end; ++x, u += stepU, v += stepV) {
+                const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
                 const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
                            fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-                out[x] = Lerp(Lerp(at(iu, iv), at(iu + 1, iv), fu),
-                              Lerp(at(iu, iv + 1), at(iu + 1, iv + 1), fu), fv);
+                out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
             }
-        };
-        std::fill(out, out + touching.begin, fill);
-        edge(touching.begin, middle.begin);
-        int64_t u = u0 + middle.begin * stepU, v = v0 + middle.begin * stepV;
-        for (int x = middle.begin; x < middle.end; ++x, u += stepU, v += stepV) {
-            const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
-            const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
-                       fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-            out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
+            edge(clip(plan.inside.end), clip(plan.touching.end));
+            std::fill(out + clip(plan.touching.end), out + x1, fill);
         }
-        edge(middle.end, touching.end);
-        std::fill(out + touching.end, out + width, fill);
     }
     return dst;
 }
 
 // The turned picture centred on a canvas of the original size, the rest in the fill colour.
 QImage CentreOnCanvas(const QImage& turned, int width, int height, uint32_t fill) {
-    QImage canvas(width, height, QImage::Format_RGB32);
+    QImage canvas = NewPixels(width, height);
     if (canvas.isNull()) {
         return canvas;
     }
