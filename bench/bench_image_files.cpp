@@ -1,0 +1,128 @@
+// Loading and saving a 4000 x 3000 photo as JPEG and BMP, next to the same work done by
+// ImageMagick's convert in a child process (start-up included, as a user would run it). Times are
+// wall-clock, since the child's work does not count as ours in CPU time.
+#include "platform/picture/ImageFile.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kQualityFactor = 20;
+constexpr const char* kMagickQuality = "92"; // what the factor above gives libjpeg
+
+struct Files {
+    QTemporaryDir dir;
+    Picture photo;
+    QString jpeg = dir.filePath("photo.jpg");
+    QString bmp = dir.filePath("photo.bmp");
+    QString out = dir.filePath("out");
+
+    Files() {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int noise = (x * 7919 + y * 104729) % 23;
+                row[x] = qRgb((x / 16 + noise) & 255, (y / 12 + noise) & 255, ((x + y) / 28) & 255);
+            }
+        }
+        photo = Picture(image, 24);
+        Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0);
+        Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0);
+    }
+};
+
+Files& Shared() {
+    static Files files;
+    return files;
+}
+
+void Run(benchmark::State& state, const std::function<int()>& work) {
+    Shared(); // the files are made once, outside the timing
+    for (auto _ : state) {
+        if (work() != 0) {
+            state.SkipWithError("failed");
+            break;
+        }
+    }
+}
+
+void Magick(benchmark::State& state, const QStringList& arguments) {
+    const QString convert = QStandardPaths::findExecutable("convert");
+    if (convert.isEmpty()) {
+        state.SkipWithError("ImageMagick's convert is not installed");
+        return;
+    }
+    Run(state, [&] {
+        QProcess process;
+        process.start(convert, arguments);
+        return process.waitForFinished(120000) && process.exitCode() == 0 ? 0 : 1;
+    });
+}
+
+void OursLoadJpeg(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        return Load(Shared().jpeg, 0, 1, 1, p);
+    });
+}
+void OursLoadBmp(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        return Load(Shared().bmp, 0, 1, 1, p);
+    });
+}
+void OursSaveJpeg(benchmark::State& state) {
+    Run(state,
+        [] { return Save(Shared().photo, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0); });
+}
+void OursSaveBmp(benchmark::State& state) {
+    Run(state, [] { return Save(Shared().photo, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0); });
+}
+void OursBmpToJpeg(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        const int error = Load(Shared().bmp, 0, 1, 1, p);
+        return error ? error : Save(p, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0);
+    });
+}
+void OursJpegToBmp(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        const int error = Load(Shared().jpeg, 0, 1, 1, p);
+        return error ? error : Save(p, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0);
+    });
+}
+
+void MagickLoadJpeg(benchmark::State& state) {
+    Magick(state, {Shared().jpeg, "null:"});
+}
+void MagickLoadBmp(benchmark::State& state) {
+    Magick(state, {Shared().bmp, "null:"});
+}
+void MagickBmpToJpeg(benchmark::State& state) {
+    Magick(state,
+           {Shared().bmp, "-sampling-factor", "2x1", "-quality", kMagickQuality, Shared().out + "_m.jpg"});
+}
+void MagickJpegToBmp(benchmark::State& state) {
+    Magick(state, {Shared().jpeg, "BMP3:" + Shared().out + "_m.bmp"});
+}
+
+} // namespace
+
+BENCHMARK(OursLoadJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MagickLoadJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursLoadBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MagickLoadBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursSaveJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursSaveBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursBmpToJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MagickBmpToJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MagickJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
