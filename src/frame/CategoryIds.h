@@ -16,7 +16,9 @@ inline constexpr int kRightEyeCategory = 11;
 inline constexpr int kLeftEyeCategory = 12;
 inline constexpr int kNoseCategory = 14;
 inline constexpr int kOptionCategory = 17;
+inline constexpr int kGlassesCategory = 18;
 inline constexpr int kFringeCategory = 19;
+inline constexpr int kHatCategory = 20;
 inline constexpr int kBalloonCategory = 22;
 
 // Hairstyle and fringe take a hair colour variant.

@@ -38,7 +38,8 @@ bool HasEmptyBox(const PartRecord& part) {
 
 // The part's box cut out of one of its pictures; where the box reaches past the picture it
 // takes the layer's fill, so it can never clear the target there.
-int CutBox(const PartRecord& part, const platform::Picture& source, const Layer& layer, platform::Picture& box) {
+int CutBox(const PartRecord& part, const platform::Picture& source, const Layer& layer,
+           platform::Picture& box) {
     if (const int error = box.CreateBlank(part.Width, part.Height, 24)) {
         return error;
     }
@@ -91,16 +92,17 @@ int DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLea
                   int left, int top, int srcLeft, int srcTop) {
     const PartRecord& part = parts[c];
     for (const Layer* layer : {&kMaskLayer, &kMainLayer}) {
-        if (const int error = platform::Combine(target, left, top, part.Width, part.Height,
-                                                PictureOf(partLead, c, *layer), srcLeft, srcTop, layer->flags)) {
+        if (const int error =
+                platform::Combine(target, left, top, part.Width, part.Height, PictureOf(partLead, c, *layer),
+                                  srcLeft, srcTop, layer->flags)) {
             return error;
         }
     }
     return 0;
 }
 
-int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
-                    const PartPlace& place, PartLayers layers) {
+int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                    platform::Picture& target, const PartPlace& place, PartLayers layers) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
         return 0;
@@ -117,8 +119,8 @@ int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partL
         if (const int error = platform::Rotate(box, part.Angle, false, layer.fill)) {
             return error;
         }
-        if (const int error = platform::Combine(target, place.x + place.offX, place.y + place.offY, part.Width,
-                                                part.Height, box, 0, 0, layer.flags)) {
+        if (const int error = platform::Combine(target, place.x + place.offX, place.y + place.offY,
+                                                part.Width, part.Height, box, 0, 0, layer.flags)) {
             return error;
         }
     }

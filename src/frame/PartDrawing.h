@@ -25,8 +25,8 @@ int DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLea
 
 // Part c turned by its Angle about the centre of its box, at its database size; the size
 // changes are ignored. Returns 0 or an imaging error code; an empty box draws nothing.
-int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
-                    const PartPlace& place, PartLayers layers);
+int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                    platform::Picture& target, const PartPlace& place, PartLayers layers);
 
 // Part c at its drawn size (Width + DeltaW by Height + DeltaH), turned by its Angle about
 // the centre of its whole picture first when it has one. The user image is scaled as a whole

@@ -1,0 +1,180 @@
+#include "frame/Composition.h"
+
+#include "frame/CategoryIds.h"
+#include "frame/PartDrawing.h"
+#include "platform/picture/Resample.h"
+#include "platform/system/Rounding.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kFigureModeOther = 3;
+constexpr int kUserImageWide = 2;
+constexpr int kUserImageTall = 1;
+
+struct Offset {
+    int x = 0;
+    int y = 0;
+};
+
+// The parts the user can drag on the canvas; they are kept inside it with the figure offset.
+bool IsDraggableFigurePart(int c) {
+    return (c >= kRightBrowCategory && c <= kGlassesCategory) || c == kHatCategory;
+}
+
+// Keeps a drawn extent inside 0..limit along one axis: past the far edge it is put against
+// it, before the near edge against that one.
+int16_t ClampAxis(int16_t position, int offset, int limit, int drawnSize) {
+    if (position + offset > limit - drawnSize) {
+        return platform::ToInt16(limit - drawnSize - offset);
+    }
+    if (position + offset < 0) {
+        return platform::ToInt16(-offset);
+    }
+    return position;
+}
+
+void ClampPart(PartRecord& part, Offset offset, const PortraitState& state, int drawnW, int drawnH) {
+    part.X = ClampAxis(part.X, offset.x, state.CanvasWidth, drawnW);
+    part.Y = ClampAxis(part.Y, offset.y, state.CanvasHeight, drawnH);
+}
+
+int UserImageCanvasOf(const PartRecord& user) {
+    if (user.FileNo == 0) {
+        return 0;
+    }
+    if (user.Width + user.DeltaW > kNarrowCanvasWidth) {
+        return kUserImageWide;
+    }
+    if (user.Height + user.DeltaH > kSquareCanvasHeight) {
+        return kUserImageTall;
+    }
+    return 0;
+}
+
+Offset FigureOffset(PortraitState& state) {
+    switch (state.FigurePosMode) {
+    case 1:
+        return {140, 0};
+    case 2:
+        return {280, 0};
+    case kFigureModeOther:
+        CalcCustomOffset(state, state.FigureStepX, state.FigureStepY);
+        return {state.CustomOffsetX, state.CustomOffsetY};
+    default:
+        return {};
+    }
+}
+
+// Picks the canvas size into `state`; returns whether it is the wide one.
+bool LayOutCanvas(PortraitState& state) {
+    const PartTable& parts = state.Parts_Big;
+    state.UserImageCanvas = platform::ToInt16(UserImageCanvasOf(parts[kUserImageCategory]));
+    if (parts[kBackgroundCategory].FileNo != 0 || parts[kBalloonCategory].FileNo != 0 ||
+        state.UserImageCanvas == kUserImageWide) {
+        state.CanvasWidth = kWideCanvasWidth;
+        state.CanvasHeight = kTallCanvasHeight;
+        return true;
+    }
+    const bool tall = parts[kBodyCategory].FileNo != 0 || parts[kAnimalBodyCategory].FileNo != 0 ||
+                      state.UserImageCanvas == kUserImageTall;
+    state.CanvasWidth = kNarrowCanvasWidth;
+    state.CanvasHeight = tall ? kTallCanvasHeight : kSquareCanvasHeight;
+    return false;
+}
+
+int DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas) {
+    const PartRecord& part = state.Parts_Big[c];
+    return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X, part.Y, part.StdX, part.StdY);
+}
+
+int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
+                  Offset offset) {
+    constexpr int c = kUserImageCategory;
+    PartRecord& part = state.Parts_Big[c];
+    ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
+    if (part.DeltaW == 0 && part.DeltaH == 0) {
+        return DrawAtPlace(c, state, partLead, canvas);
+    }
+    return DrawScaledPart(c, state.Parts_Big, partLead, canvas, {part.X, part.Y, offset.x, offset.y});
+}
+
+int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
+                   Offset offset) {
+    PartRecord& part = state.Parts_Big[c];
+    if (IsDraggableFigurePart(c)) {
+        ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
+    }
+    const PartPlace place{part.X, part.Y, offset.x, offset.y};
+    if (part.DeltaW != 0 || part.DeltaH != 0) {
+        return DrawScaledPart(c, state.Parts_Big, partLead, canvas, place);
+    }
+    if (part.Angle != 0) {
+        return DrawRotatedPart(c, state.Parts_Big, partLead, canvas, place, PartLayers::Both);
+    }
+    return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X + offset.x, part.Y + offset.y,
+                         part.StdX, part.StdY);
+}
+
+int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
+             Offset offset) {
+    PartRecord& part = state.Parts_Big[c];
+    switch (c) {
+    case kBackgroundCategory:
+        return state.BgOnTop == 1 ? 0 : DrawAtPlace(c, state, partLead, canvas);
+    case kUserImageCategory:
+        return DrawUserImage(state, partLead, canvas, offset);
+    case kBodyCategory:
+        // The body follows the face height; it is never clamped, turned or resized.
+        return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X + offset.x, part.Y + offset.y,
+                             part.StdX, part.StdY + state.ContourNudgeY);
+    case kBalloonCategory:
+        ClampPart(part, {}, state, part.Width, part.Height);
+        return DrawAtPlace(c, state, partLead, canvas);
+    default:
+        return DrawFigurePart(c, state, partLead, canvas, offset);
+    }
+}
+
+// What the palette and the thumbnails read of the part just drawn.
+void NoteDrawnPart(int c, PortraitState& state) {
+    const PartRecord& part = state.Parts_Big[c];
+    state.Cur_FileNo[c] = part.FileNo;
+    if (c == kOptionCategory) {
+        state.OptionPreviewPosX = platform::RoundToInt16(part.X / 3.0);
+        state.OptionPreviewPosY = platform::RoundToInt16(part.Y / 3.0);
+    }
+}
+
+} // namespace
+
+void CalcCustomOffset(PortraitState& state, int stepX, int stepY) {
+    state.CustomOffsetX = platform::ToInt16(stepX * 20);
+    state.CustomOffsetY = platform::ToInt16(stepY * 10);
+}
+
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
+                                  const platform::Picture& base) {
+    CompositionResult result;
+    result.wide = LayOutCanvas(state);
+    const Offset offset = result.wide ? FigureOffset(state) : Offset{};
+    result.canvas = base;
+    result.error =
+        platform::Size(result.canvas, state.CanvasWidth, state.CanvasHeight, platform::kSizeResample);
+    for (int place = 1; place <= kCategoryCount && result.error == 0; ++place) {
+        const int c = state.Layer_Order[place];
+        if (state.Parts_Big[c].FileNo == 0) {
+            state.Cur_FileNo[c] = 0;
+            continue;
+        }
+        result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
+        NoteDrawnPart(c, state);
+    }
+    if (result.error == 0 && state.Parts_Big[kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
+        result.error = DrawAtPlace(kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
+    }
+    return result;
+}
+
+} // namespace frame

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frame/CompositionUi.h"
+#include "frame/PartPictures.h"
+#include "frame/PublicMod.h"
+
+namespace platform {
+class DataControl;
+}
+
+namespace frame {
+
+// Recomposes the portrait on the composition window's canvas: ends a canvas selection,
+// starts from the parts database's blank base (the first row of `parts`, which stays
+// current), composes (ComposePortrait), switches the display-position menu, sizes and
+// places the window, then shows the canvas, draws the text stamps over it and records a
+// history step. The hourglass shows meanwhile. An error half-way is shown in a message box;
+// the canvas is shown again with its last picture and no history step is recorded.
+void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures& pictures,
+                  platform::DataControl& parts, CompositionUi& ui);
+
+} // namespace frame

@@ -1,0 +1,245 @@
+#include "frame/LoadPartImages.h"
+
+#include "common/PartsTable.h"
+#include "frame/AppFiles.h"
+#include "frame/CategoryIds.h"
+#include "frame/ColorVariant.h"
+#include "frame/FaceSteps.h"
+#include "platform/data/DataControl.h"
+#include "platform/data/DataError.h"
+#include "platform/data/PictureCodec.h"
+#include "platform/system/Rounding.h"
+
+#include <optional>
+
+namespace frame {
+
+namespace {
+
+// What the loading takes from one row of a part.
+struct PartRow {
+    int16_t fileNo = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t optionId1 = 0;
+    platform::Picture main;
+    platform::Picture mask;
+};
+
+// A part's one-third row and its full-size row (one row serves both for a user image).
+struct PartRows {
+    PartRow small;
+    PartRow full;
+};
+
+PartRow ReadRow(const platform::Recordset& rows) {
+    PartRow row;
+    row.fileNo = rows.Field(u"FileNo").ToInt16();
+    row.x = rows.Field(u"X").ToInt16();
+    row.y = rows.Field(u"Y").ToInt16();
+    row.width = rows.Field(u"Width").ToInt16();
+    row.height = rows.Field(u"Height").ToInt16();
+    row.optionId1 = rows.Field(u"OptionID1").ToOptionalInt16().value_or(0);
+    row.main = platform::DecodePicture(rows.Field(u"photo_main").ToBytes());
+    row.mask = platform::DecodePicture(rows.Field(u"photo_mask").ToBytes());
+    return row;
+}
+
+// Part fileNo of category c; 1 stands for the category's first part, whatever its number.
+std::optional<PartRows> FindPart(platform::Recordset& rows, int c, int fileNo) {
+    rows.FindFirst(fileNo == 1 ? common::CategoryCriteria(c) : common::PartCriteria(c, fileNo));
+    if (rows.NoMatch()) {
+        return std::nullopt;
+    }
+    PartRows part;
+    part.small = ReadRow(rows);
+    if (const int toFullSize = common::RowsPerPart(c) - 1) {
+        rows.Move(toFullSize);
+    }
+    part.full = ReadRow(rows);
+    return part;
+}
+
+// The user image lives in a database of its own. The data control goes back to the parts
+// database whatever happens there; an image database that cannot be read holds no image.
+std::optional<PartRows> FindUserImage(platform::DataControl& parts, const QString& photoPath, int fileNo) {
+    const QString partsPath = parts.DatabaseName();
+    std::optional<PartRows> found;
+    try {
+        parts.SetDatabaseName(photoPath);
+        parts.Refresh();
+        found = FindPart(parts.Recordset(), kUserImageCategory, fileNo);
+    } catch (const platform::DataError&) {
+        found.reset();
+    }
+    parts.SetDatabaseName(partsPath);
+    parts.Refresh();
+    return found;
+}
+
+// Same part, same size change, angle and variant: the pictures loaded for it still serve.
+bool DrawsAlike(const PartRecord& a, const PartRecord& b) {
+    return a.FileNo == b.FileNo && a.DeltaW == b.DeltaW && a.DeltaH == b.DeltaH && a.Angle == b.Angle &&
+           a.Extra == b.Extra;
+}
+
+int16_t Third(int value) {
+    return platform::RoundToInt16(value / 3.0);
+}
+
+class PartLoader {
+public:
+    PartLoader(PortraitState& state, PartPictures& pictures, CompositionUi& ui, bool newLayout,
+               bool replaying)
+        : state_(state), pictures_(pictures), ui_(ui), newLayout_(newLayout), replaying_(replaying) {}
+
+    void Apply(int c, const PartRows& rows) {
+        state_.Parts_Big[c].FileNo = rows.small.fileNo;
+        LoadSmall(c, rows.small);
+        pictures_.Part_Lead[MainIndex(c)] = rows.full.main;
+        pictures_.Part_Lead[MaskIndex(c)] = rows.full.mask;
+        if (newLayout_) {
+            LayOutFull(c, rows.full);
+        } else {
+            DeriveFromFull(c, rows.full);
+        }
+        DerivePairSteps(c);
+    }
+
+    int firstError() const { return firstError_; }
+
+private:
+    void Note(int error) {
+        if (firstError_ == 0) {
+            firstError_ = error;
+        }
+    }
+
+    void LoadSmall(int c, const PartRow& row) {
+        platform::Picture& main = pictures_.SmallPart[MainIndex(c)];
+        main = row.main;
+        if (IsHairCategory(c)) {
+            // The palette's previews always show hair in the colour a new portrait starts with.
+            Note(ApplyColorVariant(main, kDefaultHairVariant));
+        }
+        pictures_.SmallPart[MaskIndex(c)] = row.mask;
+
+        PartRecord& small = state_.Parts_Small[c];
+        if (newLayout_) {
+            small.X = small.StdX = row.x;
+            small.Y = small.StdY = row.y;
+            small.DeltaW = small.DeltaH = small.Extra = 0;
+            small.Angle = 0;
+        } else {
+            const PartRecord& big = state_.Parts_Big[c];
+            small.X = Third(big.X);
+            small.Y = Third(big.Y);
+            small.StdX = Third(big.StdX);
+            small.StdY = Third(big.StdY);
+            small.DeltaW = Third(big.DeltaW);
+            small.DeltaH = Third(big.DeltaH);
+            if (c == kOptionCategory) {
+                state_.OptionPreviewX = row.x;
+                state_.OptionPreviewY = row.y;
+                state_.OptionPreviewW = row.width;
+                state_.OptionPreviewH = row.height;
+            }
+        }
+        small.Width = row.width;
+        small.Height = row.height;
+    }
+
+    void LayOutFull(int c, const PartRow& row) {
+        PartRecord& big = state_.Parts_Big[c];
+        big.X = big.StdX = row.x;
+        big.Y = big.StdY = row.y;
+        big.Width = row.width;
+        big.Height = row.height;
+        big.DeltaW = big.DeltaH = big.Extra = 0;
+        big.Angle = 0;
+        if (IsHairCategory(c)) {
+            big.Extra = kDefaultHairVariant;
+            Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], kDefaultHairVariant));
+        }
+    }
+
+    void DeriveFromFull(int c, const PartRow& row) {
+        const PartRecord& big = state_.Parts_Big[c];
+        if (c == kBackgroundCategory) {
+            state_.BgOnTop = row.optionId1;
+        }
+        if (c == kBackgroundCategory || c == kBalloonCategory) {
+            if (!replaying_) {
+                state_.FigurePosMode = big.Extra;
+                state_.FigureStepX = big.StepX;
+                state_.FigureStepY = big.StepY;
+            }
+            ui_.EnableFigurePositionMenu(state_.FigurePosMode);
+        }
+        if (IsFaceAdjustedCategory(c) || c == kNoseCategory) {
+            Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], big.Extra));
+        }
+        if (IsFaceAdjustedCategory(c)) {
+            if (const auto step = FaceWidthStepOf(big.DeltaW)) {
+                state_.FaceWidthStep = platform::ToInt16(*step);
+            }
+            if (const auto step = FaceHeightStepOf(big.DeltaH)) {
+                state_.FaceHeightStep = platform::ToInt16(*step);
+            }
+        }
+    }
+
+    // The spacing step of a pair from either part; the left part's angle is the pair's.
+    void DerivePairSteps(int c) {
+        const PartRecord& big = state_.Parts_Big[c];
+        const bool brow = c == kRightBrowCategory || c == kLeftBrowCategory;
+        const bool eye = c == kRightEyeCategory || c == kLeftEyeCategory;
+        if (!brow && !eye) {
+            return;
+        }
+        (brow ? state_.BrowSpacingStep : state_.EyeSpacingStep) =
+            platform::ToInt16(PairSpacingStepOf(big.Extra));
+        if (c == kLeftBrowCategory || c == kLeftEyeCategory) {
+            (brow ? state_.BrowAngle : state_.EyeAngle) =
+                static_cast<int32_t>(platform::RoundHalfEven(big.Angle / 100.0));
+        }
+    }
+
+    PortraitState& state_;
+    PartPictures& pictures_;
+    CompositionUi& ui_;
+    bool newLayout_;
+    bool replaying_;
+    int firstError_ = 0;
+};
+
+} // namespace
+
+int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
+                   platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore) {
+    PartLoader loader(state, pictures, ui, doc.NewLayout == -1, shownBefore != nullptr);
+    const QString photoPath = AppFile(doc.AppPath, QStringLiteral("Photo.mdb"));
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        PartRecord& big = state.Parts_Big[c];
+        if ((shownBefore && DrawsAlike((*shownBefore)[c], big)) || big.FileNo == 0) {
+            continue;
+        }
+        const std::optional<PartRows> rows = c == kUserImageCategory
+                                                 ? FindUserImage(parts, photoPath, big.FileNo)
+                                                 : FindPart(parts.Recordset(), c, big.FileNo);
+        if (!rows) {
+            big.FileNo = 0;
+            continue;
+        }
+        loader.Apply(c, *rows);
+    }
+    // The body's shift goes with the face height also where no face part was loaded (an undo
+    // restores the step but not the shift).
+    state.ContourNudgeY = platform::ToInt16(ContourNudgeForStep(state.FaceHeightStep));
+    doc.NewLayout = 0;
+    return loader.firstError();
+}
+
+} // namespace frame

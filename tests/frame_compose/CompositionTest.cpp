@@ -1,0 +1,338 @@
+#include "CompositionFixture.h"
+#include "Golden.h"
+
+#include <QString>
+#include <functional>
+
+namespace {
+
+using frame::PartRecord;
+
+// Composes with the canvas choice below; the exact operations give exact goldens.
+struct CanvasCase {
+    const char* name;
+    std::function<void(CompositionFixture&)> setUp;
+    int width;
+    int height;
+    bool wide;
+};
+
+class CanvasSize : public CompositionFixture, public ::testing::WithParamInterface<CanvasCase> {};
+
+TEST_P(CanvasSize, FollowsTheCategoriesAndTheUserImageSize) {
+    const CanvasCase& test = GetParam();
+    test.setUp(*this);
+    const platform::Picture canvas = Compose();
+    EXPECT_EQ(canvas.Width(), test.width);
+    EXPECT_EQ(canvas.Height(), test.height);
+    EXPECT_EQ(state.CanvasWidth, test.width);
+    EXPECT_EQ(state.CanvasHeight, test.height);
+    EXPECT_EQ(wide, test.wide);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("canvas_%1").arg(test.name), canvas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasSize,
+    ::testing::Values(
+        CanvasCase{"empty", [](CompositionFixture&) {}, 300, 300, false},
+        CanvasCase{"face", [](CompositionFixture& f) { f.PlaceFace(); }, 300, 300, false},
+        CanvasCase{"body",
+                   [](CompositionFixture& f) {
+                       f.PlaceAll({4, 7});
+                   },
+                   300, 395, false},
+        CanvasCase{"animal_body",
+                   [](CompositionFixture& f) {
+                       f.PlaceAll({5, 21});
+                   },
+                   300, 395, false},
+        CanvasCase{"background",
+                   [](CompositionFixture& f) {
+                       f.PlaceAll({1, 7});
+                   },
+                   575, 395, true},
+        CanvasCase{"balloon_and_body",
+                   [](CompositionFixture& f) {
+                       f.PlaceAll({4, 7, 22});
+                   },
+                   575, 395, true},
+        CanvasCase{"user_wide", [](CompositionFixture& f) { f.PlaceUserImage(1); }, 575, 395, true},
+        CanvasCase{"user_tall", [](CompositionFixture& f) { f.PlaceUserImage(2); }, 300, 395, false},
+        CanvasCase{"user_300_square",
+                   [](CompositionFixture& f) {
+                       PartRecord& user = f.PlaceUserImage(3);
+                       user.DeltaW = 180; // drawn 300 x 300: still fits
+                       user.DeltaH = 210;
+                   },
+                   300, 300, false},
+        CanvasCase{"user_301_wide",
+                   [](CompositionFixture& f) {
+                       PartRecord& user = f.PlaceUserImage(3);
+                       user.DeltaW = 181;
+                   },
+                   575, 395, true}),
+    [](const ::testing::TestParamInfo<CanvasCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CompositionFixture, AnEmptyPortraitShowsOnlyTheBaseAndDrawsNoPart) {
+    state.Cur_FileNo.fill(7);
+    const platform::Picture canvas = Compose();
+    for (int c = 1; c <= frame::kCategoryCount; ++c) {
+        EXPECT_EQ(state.Cur_FileNo[c], 0) << c;
+    }
+    EXPECT_EQ(At(canvas, 150, 150), kWhite);
+}
+
+TEST_F(CompositionFixture, NotesEveryDrawnPartAndTheOptionPartsOneThirdPlace) {
+    PlaceAll({1, 7, 13});
+    Place(17).X = 100;
+    state.Parts_Big[17].Y = 101;
+    Compose();
+    EXPECT_EQ(state.Cur_FileNo[1], 1601);
+    EXPECT_EQ(state.Cur_FileNo[13], 1601);
+    EXPECT_EQ(state.Cur_FileNo[12], 0);
+    EXPECT_EQ(state.OptionPreviewPosX, 33);
+    EXPECT_EQ(state.OptionPreviewPosY, 34);
+}
+
+// Mouth 60 x 20 at X 10: its centre row runs through y 220.
+TEST_F(CompositionFixture, FigureOffsetInEachModeMovesFigurePartsOnly) {
+    struct Mode {
+        int16_t mode;
+        int16_t stepX;
+        int16_t stepY;
+        int offX;
+        int offY;
+    };
+    for (const Mode& m : {Mode{0, 0, 0, 0, 0}, Mode{1, 0, 0, 140, 0}, Mode{2, 0, 0, 280, 0},
+                          Mode{3, -3, 2, -60, 20}, Mode{7, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(m.mode);
+        PlaceAll({4, 7, 22});
+        Place(13).X = 100;
+        PlaceUserImage(3).X = 20;
+        state.FigurePosMode = m.mode;
+        state.FigureStepX = m.stepX;
+        state.FigureStepY = m.stepY;
+        const platform::Picture canvas = Compose();
+        EXPECT_EQ(At(canvas, 100 + 30 + m.offX, 220 + m.offY), ColourOf(13));
+        EXPECT_EQ(At(canvas, 150 + m.offX, 390), ColourOf(4));
+        EXPECT_EQ(At(canvas, 470, 70), ColourOf(22));                           // the balloon stays
+        EXPECT_EQ(At(canvas, 25, 5), UserImages()[2].colour.rgb() & 0xFFFFFFu); // and so does the user image
+        EXPECT_TRUE(MatchesGolden(QStringLiteral("figure_mode_%1").arg(m.mode), canvas));
+    }
+    EXPECT_EQ(state.CustomOffsetX, -60);
+    EXPECT_EQ(state.CustomOffsetY, 20);
+}
+
+TEST_F(CompositionFixture, NarrowCanvasesNeverOffsetTheFigure) {
+    PlaceAll({4, 13});
+    state.FigurePosMode = 2;
+    const platform::Picture canvas = Compose();
+    EXPECT_EQ(At(canvas, 150, 220), ColourOf(13));
+    EXPECT_EQ(state.FigurePosMode, 2);
+}
+
+TEST(CalcCustomOffset, TwentyPixelsAcrossAndTenDownPerStep) {
+    frame::PortraitState state;
+    frame::CalcCustomOffset(state, -3, -5);
+    EXPECT_EQ(state.CustomOffsetX, -60);
+    EXPECT_EQ(state.CustomOffsetY, -50);
+    frame::CalcCustomOffset(state, 17, 9);
+    EXPECT_EQ(state.CustomOffsetX, 340);
+    EXPECT_EQ(state.CustomOffsetY, 90);
+}
+
+// On the wide canvas with the figure on the right (offset 280).
+TEST_F(CompositionFixture, ClampsEachKindOfPartIntoTheCanvas) {
+    struct Clamp {
+        int c;
+        int16_t x, y, deltaW, deltaH;
+        int16_t wantX, wantY;
+    };
+    const Clamp cases[] = {
+        {11, 300, 130, 0, 0, 575 - 40 - 280, 130}, // past the right edge with the offset
+        {11, -300, 130, 0, 0, -280, 130},          // before the left edge with the offset
+        {13, 10, 390, 0, 10, 10, 395 - 20 - 10},   // drawn height counts
+        {20, 10, -5, 0, 0, 10, 0},                 // hat
+        {22, 600, 20, 0, 0, 575 - 180, 20},        // balloon, never offset
+        {2, 40, -10, 0, 0, 40, 0},                 // user image
+        {2, 500, 10, 20, 0, 575 - 120 - 20, 10},   // a resized user image by its drawn size
+        {7, -500, 400, 0, 0, -500, 400},           // the contour is not dragged, so not clamped
+        {4, 1000, 270, 0, 0, 1000, 270},           // nor is the body
+    };
+    for (const Clamp& test : cases) {
+        SCOPED_TRACE(test.c);
+        state = {};
+        frame::ResetLayerOrder(state);
+        Place(22);
+        PartRecord& part = test.c == 2 ? PlaceUserImage(3) : Place(test.c);
+        part.X = test.x;
+        part.Y = test.y;
+        part.DeltaW = test.deltaW;
+        part.DeltaH = test.deltaH;
+        state.FigurePosMode = 2;
+        Compose();
+        EXPECT_EQ(state.Parts_Big[test.c].X, test.wantX);
+        EXPECT_EQ(state.Parts_Big[test.c].Y, test.wantY);
+    }
+}
+
+TEST_F(CompositionFixture, ClampedPartsAreDrawnInsideTheCanvas) {
+    PlaceAll({7, 22});
+    Place(11).X = 300;
+    Place(13).Y = 390;
+    Place(22).X = 600;
+    state.FigurePosMode = 2;
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("clamped"), Compose()));
+}
+
+// The body's picture is copied from ContourNudgeY further down, so a positive nudge lifts it.
+TEST_F(CompositionFixture, BodyFollowsTheContourNudge) {
+    Place(4);
+    state.ContourNudgeY = 5;
+    const platform::Picture lifted = Compose();
+    EXPECT_EQ(At(lifted, 150, 389), ColourOf(4));
+    EXPECT_EQ(At(lifted, 150, 390), kWhite);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("body_nudge_up"), lifted));
+
+    state.ContourNudgeY = -2;
+    const platform::Picture lowered = Compose();
+    EXPECT_EQ(At(lowered, 150, 271), kWhite);
+    EXPECT_EQ(At(lowered, 150, 272), ColourOf(4));
+    EXPECT_EQ(At(lowered, 150, 394), ColourOf(4));
+}
+
+TEST_F(CompositionFixture, BodyIsNeverTurnedOrResized) {
+    Place(4);
+    const platform::Picture plain = Compose();
+    state.Parts_Big[4].Angle = 1000;
+    state.Parts_Big[4].DeltaW = 20;
+    EXPECT_EQ(Compose().pixels(), plain.pixels());
+}
+
+TEST_F(CompositionFixture, BackgroundOnTopHidesThePartsUnderIt) {
+    PlaceFace();
+    Place(20);
+    Place(1, 1602);
+    const platform::Picture below = Compose();
+    EXPECT_EQ(At(below, 150, 10), ColourOf(20));
+    state.BgOnTop = 1;
+    const platform::Picture above = Compose();
+    EXPECT_EQ(At(above, 150, 10), ColourOf(1, 1602));
+    EXPECT_EQ(At(above, 150, 150), ColourOf(7)); // inside the ring the face shows
+    EXPECT_EQ(state.Cur_FileNo[1], 1602);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("background_on_top"), above));
+}
+
+// Turned and resized parts are resampled: their goldens allow a small difference.
+constexpr int kResampleTolerance = 2;
+
+TEST_F(CompositionFixture, TurnedEyesAndBrowsTurnAboutTheirBoxes) {
+    PlaceFace();
+    state.Parts_Big[9].Angle = -1500;
+    state.Parts_Big[10].Angle = 1500;
+    state.Parts_Big[11].Angle = -3000;
+    state.Parts_Big[12].Angle = 3000;
+    const platform::Picture canvas = Compose();
+    // The corners of a turned box are left out: the contour shows through them.
+    EXPECT_EQ(At(canvas, 95, 130), ColourOf(7));
+    EXPECT_EQ(At(canvas, 204, 145), ColourOf(7));
+    EXPECT_EQ(At(canvas, 115, 138), ColourOf(11)); // the centre stays
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("rotated_eyes"), canvas, kResampleTolerance));
+}
+
+TEST_F(CompositionFixture, FaceAdjustedPartsGrowAboutTheirCentre) {
+    PartRecord& contour = Place(7);
+    contour.DeltaW = 50;
+    contour.DeltaH = -30;
+    const platform::Picture canvas = Compose();
+    // Drawn 210 x 170 at (45, 65) instead of 160 x 200 at (70, 50).
+    EXPECT_EQ(At(canvas, 50, 150), ColourOf(7));
+    EXPECT_EQ(At(canvas, 250, 150), ColourOf(7));
+    EXPECT_EQ(At(canvas, 42, 150), kWhite);
+    EXPECT_EQ(At(canvas, 150, 62), kWhite);
+    EXPECT_EQ(At(canvas, 150, 70), ColourOf(7));
+    EXPECT_EQ(At(canvas, 150, 238), kWhite);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("scaled_contour"), canvas, kResampleTolerance));
+}
+
+TEST_F(CompositionFixture, ResizedPartsGrowFromTheirPlaceWithTheOffset) {
+    Place(22);
+    PartRecord& mouth = Place(13);
+    mouth.X = 10;
+    mouth.DeltaW = 30; // 60 -> 90 wide
+    state.FigurePosMode = 2;
+    const platform::Picture canvas = Compose();
+    EXPECT_EQ(At(canvas, 290 + 80, 220), ColourOf(13));
+    EXPECT_EQ(At(canvas, 290 + 95, 220), kWhite);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("scaled_mouth"), canvas, kResampleTolerance));
+}
+
+TEST_F(CompositionFixture, TurnedAndResizedPartsTurnAboutTheirWholePicture) {
+    PlaceFace();
+    PartRecord& eye = state.Parts_Big[11];
+    eye.Angle = -500; // about the picture's centre, so the eye also moves a little
+    eye.DeltaW = 20;
+    eye.DeltaH = 8;
+    const platform::Picture canvas = Compose();
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("rotated_scaled_eye"), canvas, kResampleTolerance));
+}
+
+TEST_F(CompositionFixture, UserImageTakesItsDrawingPlace) {
+    PlaceAll({7, 13, 22});
+    PlaceUserImage(3).X = 100;
+    state.Parts_Big[2].Y = 180;
+    const platform::Picture under = Compose();
+    EXPECT_EQ(At(under, 150, 220), ColourOf(13));
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("user_image_place_2"), under));
+
+    frame::SetUserLayer(state, 22);
+    const platform::Picture over = Compose();
+    EXPECT_EQ(At(over, 150, 220), UserImages()[2].colour.rgb() & 0xFFFFFFu);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("user_image_place_22"), over));
+}
+
+TEST_F(CompositionFixture, ResizedUserImageIsDrawnAtItsPlaceWithoutTheOffset) {
+    Place(22);
+    PartRecord& user = PlaceUserImage(3);
+    user.X = 10;
+    user.Y = 10;
+    user.DeltaW = 20;
+    state.FigurePosMode = 2;
+    const platform::Picture canvas = Compose();
+    const QRgb colour = UserImages()[2].colour.rgb() & 0xFFFFFFu;
+    EXPECT_EQ(At(canvas, 12, 50), colour);
+    EXPECT_EQ(At(canvas, 10 + 138, 50), colour);
+    EXPECT_EQ(At(canvas, 10 + 141, 50), kWhite);
+}
+
+// Faults mended: neither of these portraits may keep what an earlier one left behind.
+TEST_F(CompositionFixture, WithoutUserImageTheCanvasIsNeverWidenedByAnOldOne) {
+    state.UserImageCanvas = 2;
+    Place(7);
+    const platform::Picture canvas = Compose();
+    EXPECT_EQ(state.UserImageCanvas, 0);
+    EXPECT_EQ(canvas.Width(), 300);
+    EXPECT_EQ(canvas.Height(), 300);
+}
+
+TEST_F(CompositionFixture, PartsWithAnEmptyBoxAreSkipped) {
+    PlaceAll({7, 13});
+    const platform::Picture expected = Compose();
+    for (int c : {11, 16}) {
+        Place(c);
+        state.Parts_Big[c].Width = 0;
+    }
+    state.Parts_Big[11].Angle = 1000;
+    state.Parts_Big[16].DeltaW = 10;
+    EXPECT_EQ(Compose().pixels(), expected.pixels());
+    EXPECT_EQ(state.Cur_FileNo[16], 1601);
+}
+
+TEST_F(CompositionFixture, AMissingPictureStopsTheCompositionWithItsCode) {
+    PlaceAll({7, 13});
+    pictures.Part_Lead[frame::MainIndex(13)] = {};
+    const frame::CompositionResult result = frame::ComposePortrait(state, pictures, BasePicture());
+    EXPECT_NE(result.error, 0);
+}
+
+} // namespace
