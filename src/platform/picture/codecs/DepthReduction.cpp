@@ -83,21 +83,12 @@ QImage Approximate(const QImage& src, int bits) {
     }
     if (bits == 4) {
         return src.convertToFormat(QImage::Format_Indexed8,
-                                   IsGreyImage(src) ? GreyRamp(16) : SixteenColours(), flags);
+                                   IsGreyImage(src) ? GrayPalette(16) : SixteenColours(), flags);
     }
     return src.convertToFormat(QImage::Format_Indexed8, flags);
 }
 
 } // namespace
-
-QVector<QRgb> GreyRamp(int entries) {
-    QVector<QRgb> ramp;
-    for (int i = 0; i < entries; ++i) {
-        const int level = entries > 1 ? i * 255 / (entries - 1) : 0;
-        ramp.append(qRgb(level, level, level));
-    }
-    return ramp;
-}
 
 int GreyLevel(QRgb c) {
     return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c) + 500) / 1000;
@@ -123,7 +114,7 @@ QImage IndexedForDepth(const Picture& picture, int bits) {
         MapExactly(src, picture.palette(), out)) {
         return out;
     }
-    if (bits == 8 && IsGreyImage(src) && MapExactly(src, GreyRamp(256), out)) {
+    if (bits == 8 && IsGreyImage(src) && MapExactly(src, GrayPalette(256), out)) {
         return out;
     }
     const QVector<QRgb> colours = FewColours(src, limit);

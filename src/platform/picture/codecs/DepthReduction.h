@@ -24,9 +24,6 @@ Picture PictureAtDepth(const Picture& picture, int bits);
 // A picture made of palette indices and their palette, at the given depth.
 Picture PictureFromIndexed(const QImage& indexed, int bits);
 
-// The greys from black to white in `entries` even steps.
-QVector<QRgb> GreyRamp(int entries);
-
 bool IsGreyImage(const QImage& rgb32);
 
 // Luminance of a colour, 0..255; a grey gives its own level.

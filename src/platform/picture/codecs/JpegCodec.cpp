@@ -212,7 +212,7 @@ int DecodeJpeg(const QByteArray& file, Picture& picture) {
     const bool grey = d.info.num_components == 1;
     picture = Picture(std::move(image), grey ? 8 : 24);
     if (grey) {
-        picture.SetPalette(GreyRamp(256));
+        picture.SetPalette(GrayPalette(256));
     }
     return 0;
 }

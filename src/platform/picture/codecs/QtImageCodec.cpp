@@ -128,7 +128,7 @@ int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     const int bits = DepthOfFormat(image.format());
     picture = Picture(OnWhite(image), bits);
     if (image.format() == QImage::Format_Grayscale8) {
-        picture.SetPalette(GreyRamp(256));
+        picture.SetPalette(GrayPalette(256));
     } else if (bits <= 8) {
         picture.SetPalette(PaletteOnWhite(image.colorTable()));
     }

@@ -151,7 +151,7 @@ QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
         }
         return palette;
     }
-    QVector<QRgb> ramp = GreyRamp(entries);
+    QVector<QRgb> ramp = GrayPalette(entries);
     if (p.photometric == PHOTOMETRIC_MINISWHITE) {
         std::reverse(ramp.begin(), ramp.end());
     }
