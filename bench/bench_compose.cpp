@@ -1,0 +1,77 @@
+#include "frame/Composition.h"
+#include "frame/LayerOrder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+using namespace frame;
+
+namespace {
+
+QSize PictureSizeOf(int c) {
+    if (c == 1 || c == 22) {
+        return {575, 395};
+    }
+    if (c == 4 || c == 5) {
+        return {300, 395};
+    }
+    if (c == 2) {
+        return {120, 90};
+    }
+    return {300, 300};
+}
+
+platform::Picture Drawn(QSize size, QRect box, QColor ground, QColor shape) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shape);
+    painter.drawEllipse(box);
+    return platform::Picture(image, 24);
+}
+
+// Every category holds a part with an elliptic shape in a box of its own.
+void FullPortrait(PortraitState& state, PartPictures& pictures) {
+    ResetLayerOrder(state);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const QSize size = PictureSizeOf(c);
+        const QRect box = c == 2 ? QRect(QPoint(0, 0), size)
+                                 : QRect(10 + 9 * c, 8 * c, size.width() / 2, size.height() / 3);
+        PartRecord& part = state.Parts_Big[c];
+        part.FileNo = 1601;
+        part.X = part.StdX = static_cast<int16_t>(box.x());
+        part.Y = part.StdY = static_cast<int16_t>(box.y());
+        part.Width = static_cast<int16_t>(box.width());
+        part.Height = static_cast<int16_t>(box.height());
+        pictures.Part_Lead[MaskIndex(c)] = Drawn(size, box, Qt::white, Qt::black);
+        pictures.Part_Lead[MainIndex(c)] = Drawn(size, box, Qt::black, QColor::fromHsv(c * 16, 160, 220));
+    }
+    state.Parts_Big[11].Angle = -1500;
+    state.Parts_Big[12].Angle = 1500;
+    state.Parts_Big[7].DeltaW = 50;
+    state.Parts_Big[7].DeltaH = -30;
+    state.FigurePosMode = 1;
+}
+
+void BM_ComposeFullPortrait(benchmark::State& run) {
+    PortraitState state;
+    PartPictures pictures;
+    FullPortrait(state, pictures);
+    QImage white(300, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const platform::Picture base(white, 24);
+    if (ComposePortrait(state, pictures, base).error != 0) {
+        run.SkipWithError("the portrait does not compose");
+        return;
+    }
+    for (auto _ : run) {
+        CompositionResult result = ComposePortrait(state, pictures, base);
+        benchmark::DoNotOptimize(result.canvas.pixels().constBits());
+    }
+}
+BENCHMARK(BM_ComposeFullPortrait)->Unit(benchmark::kMillisecond);
+
+} // namespace
