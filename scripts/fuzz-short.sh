@@ -16,7 +16,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
   [ -d "$corpus_seed" ] && cp -r "$corpus_seed"/. "$work"/
   [ -d "build/fuzz-corpus/${name#fuzz_}" ] && cp -r "build/fuzz-corpus/${name#fuzz_}"/. "$work"/
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 "$work" >"build/fuzz/$name.log" 2>&1 || {
+  "$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=4096 -timeout=60 -print_final_stats=0 "$work" >"build/fuzz/$name.log" 2>&1 || {
     tail -40 "build/fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
   rm -rf "$work"
 done
