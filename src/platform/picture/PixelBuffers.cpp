@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -23,14 +24,15 @@ struct Buffer {
 
 class Recycler {
 public:
-    // A kept buffer of at least `bytes` and less than twice that, or a new one.
+    // The most recently kept buffer of at least `bytes` and less than twice that (the likeliest
+    // to be still in the caches), or a new one.
     Buffer Take(size_t bytes) {
         {
             std::lock_guard lock(mutex_);
-            for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
                 if (it->bytes >= bytes && it->bytes / 2 < bytes) {
                     const Buffer found = *it;
-                    kept_.erase(it);
+                    kept_.erase(std::next(it).base());
                     return found;
                 }
             }
