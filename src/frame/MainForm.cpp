@@ -11,12 +11,13 @@
 #include "frame/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/Twips.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace frame {
 
@@ -38,31 +39,12 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
     WatchPointerOver(client);
     BuildMenuBar();
+    BuildToolbars();
     BuildStatusBar();
     MDITimer.setSingleShot(true);
     MDITimer.setInterval(kMDITimerMs);
     connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
     WindowRegistry::Instance().Register(this);
-}
-
-void MainForm::BuildMenuBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("menuFile"));
-    AddMenuItem(file, QStringLiteral("menuFEnd"), QStringLiteral("終了(&X)"), &MainForm::menuFEnd_Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    AddMenuItem(help, QStringLiteral("menuHHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)"), &MainForm::menuHHelp_Click);
-    help->addSeparator()->setObjectName(QStringLiteral("HSepa1"));
-    AddMenuItem(help, QStringLiteral("menuHVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
-                &MainForm::menuHVersion_Click);
-}
-
-QAction* MainForm::AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                               void (MainForm::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
 }
 
 void MainForm::BuildStatusBar() {
@@ -167,14 +149,22 @@ void MainForm::RestoreAndRaise() {
 }
 
 bool MainForm::IsFigurePositionMenuEnabled() const {
-    const auto* item = findChild<QAction*>(QStringLiteral("menuVPoint"));
-    return item && item->isEnabled();
+    return MenuItem(QStringLiteral("menuVPoint"))->isEnabled();
 }
 
 void MainForm::DisableFigurePositionMenu() {
-    if (auto* item = findChild<QAction*>(QStringLiteral("menuVPoint"))) {
-        item->setEnabled(false);
-    }
+    MenuItem(QStringLiteral("menuVPoint"))->setEnabled(false);
+}
+
+MainWindowGeometry MainForm::Geometry() const {
+    MainWindowGeometry place;
+    const QRect frame = frameGeometry();
+    place.top = platform::PixelsToTwips(frame.top());
+    place.left = platform::PixelsToTwips(frame.left());
+    place.toolbar1Height = platform::PixelsToTwips(toolbar1_->isHidden() ? 0 : toolbar1_->height());
+    place.toolbar2Height = platform::PixelsToTwips(toolbar2_->height());
+    place.toolbar2Visible = !toolbar2_->isHidden();
+    return place;
 }
 
 void MainForm::UnloadFigurePositionWindow() {

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "frame/EditWindowPlace.h"
 #include "frame/FrameUi.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 
 namespace frame {
 
-// The main window of Pelmora: the menus, the status bar, the start of the first portrait
-// and the shutdown of every window.
+// The main window of Pelmora: the menus, the two toolbars, the status bar, the start of the
+// first portrait and the shutdown of every window.
 class MainForm : public QMainWindow, public FrameUi {
     Q_OBJECT
 public:
@@ -34,34 +37,90 @@ public:
     // later route their mouse moves here too.
     void WatchPointerOver(QWidget* widget);
 
+    // Menus and toolbars for mode 1 (no document window), 2 (the composition window is
+    // active) or 3 (an image window is active); any other mode changes nothing.
+    void SetMenuMode(int mode);
+
+    // A menu item by its name ("menuFNew", "menuVPmode0", ...), a toolbar button by its
+    // index (1-based, separators counted) or key; null when there is none.
+    QAction* MenuItem(const QString& name) const;
+    QAction* Toolbar1Button(int index) const;
+    QAction* Toolbar1Button(const QString& key) const;
+    QAction* Toolbar2Button(int index) const;
+    QToolBar* Toolbar1() const { return toolbar1_; }
+    QToolBar* Toolbar2() const { return toolbar2_; }
+
+    // File menu.
+    void menuFNew_Click();
+    void menuFOpen_Click();
+    void menuFClose_Click();
+    void menuFOverwrite_Click();
+    void menuFFilename_Click();
+    void menuFprtFrm_Click();
+    void menuFprtset_Click();
+    void menuFPrint_Click();
     void menuFEnd_Click();
+    // Edit menu.
+    void menuEUndo_Click();
+    void menuERedo_Click();
+    void menuEUser_Click();
+    void menuEParts_Click();
+    // View menu.
+    void menuVPmode_Click(int index);
+    void menuVOtoolber_Click(int index);
+    void menuVOption_Click();
+    // Help menu.
     void menuHHelp_Click();
     void menuHVersion_Click();
+    // Toolbars, by the clicked button.
+    void Toolbar1_ButtonClick(QAction* button);
+    void Toolbar2_ButtonClick(QAction* button);
 
     // Brings the window back from the task bar and to the front, as a second start asks.
     void RestoreAndRaise();
+
+    // The undo and redo commands: the Edit menu items with file-toolbar buttons 6 and 7.
+    void EnableUndo(bool enabled);
+    void EnableRedo(bool enabled);
+    // Enables the display-position menu with exactly item `mode` (0..3) checked.
+    void EnableFigurePositionMenu(int mode);
+    // The window's place and toolbar heights, in twips, for placing the composition window.
+    MainWindowGeometry Geometry() const;
 
     bool IsFigurePositionMenuEnabled() const override;
     void DisableFigurePositionMenu() override;
     void UnloadFigurePositionWindow() override;
 
 protected:
-    // The menu bar with the items the frame handles; the full menus extend it.
-    virtual void BuildMenuBar();
-    QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                         void (MainForm::*handler)());
-
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildMenuBar();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildColorMenu();
+    void BuildHelpMenu();
+    QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
+    QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                         void (MainForm::*handler)() = nullptr);
+    QAction* AddSeparator(QMenu* menu, const QString& name);
+    void BuildToolbars();
     void BuildStatusBar();
     void ShowLoadError(const QString& text);
+    void UnloadPalette();
 
     QTimer MDITimer;
     QList<QLabel*> statusPanels_;
+    QToolBar* toolbar1_ = nullptr;
+    QToolBar* toolbar2_ = nullptr;
+    QList<QAction*> toolbar1Buttons_; // index 1 is element 0
+    QList<QAction*> toolbar2Buttons_;
+    QList<QAction*> menuVPmode_;
+    QList<QAction*> menuVOtoolber_;
 };
 
 } // namespace frame

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "frame/DocumentState.h"
+#include "frame/DocumentWindows.h"
+#include "frame/FileTypeTables.h"
 #include "frame/HistoryRing.h"
 #include "frame/Options.h"
+#include "frame/PaletteInputs.h"
 #include "frame/PortraitState.h"
 
 #include <array>
@@ -35,6 +38,9 @@ struct SharedState {
     DocumentState Document;
     Options Settings;
     WindowState Windows;
+    DocumentWindows Documents;
+    PaletteInputs Palette;
+    FileTypeTables FileTypes;
 };
 
 // The program's one instance, zeroed at start.

@@ -172,8 +172,7 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
 TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     QStringList log;
     MainForm form;
-    auto* point = form.menuBar()->addMenu(QStringLiteral("表示位置"))->menuAction();
-    point->setObjectName("menuVPoint");
+    QAction* point = form.MenuItem("menuVPoint");
     new RecordingWindow("Position", &log);
 
     EXPECT_TRUE(form.IsFigurePositionMenuEnabled());

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+namespace frame {
+
+// Which document windows exist and which one the commands of the main window act on.
+struct DocumentWindows {
+    QPointer<QWidget> ActiveChild; // the document window activated last
+    int16_t EditFormLoaded = 0;    // -1 while the composition window is loaded
+    int16_t LowColorDisplay = 0;   // -1 when the screen shows fewer than 9 bits per pixel
+    int16_t PrintSource = 0;       // 1 the composition, 2 the active image window
+};
+
+// The form name of the composition window, by which the commands tell it apart.
+inline const QString kEditFormName = QStringLiteral("EditForm");
+
+inline bool IsEditForm(const QWidget* window) {
+    return window && window->objectName() == kEditFormName;
+}
+
+} // namespace frame
