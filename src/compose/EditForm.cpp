@@ -1,0 +1,336 @@
+#include "compose/EditForm.h"
+
+#include "common/PartsTable.h"
+#include "compose/PortraitChangeCheck.h"
+#include "compose/PortraitValuesView.h"
+#include "frame/AppFiles.h"
+#include "frame/CategoryIds.h"
+#include "frame/DecodeError.h"
+#include "frame/DrawPortrait.h"
+#include "frame/EditWindowPlace.h"
+#include "frame/History.h"
+#include "frame/LoadPartImages.h"
+#include "frame/MainForm.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PortraitSaving.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/data/DataError.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+
+namespace compose {
+
+namespace {
+
+const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝﾄﾞｳ");
+
+// The window's outer height holds the canvas and 27 pixels of frame; on screen the frame is
+// the window manager's, so the widget itself is the canvas.
+constexpr int kFramePixels = 27;
+constexpr int kLoadWidthPixels = 300;
+constexpr int kLoadHeightPixels = 327;
+// Below this outer height the canvas keeps a sliver of 30 twips.
+constexpr int kLowestFullHeightTwips = 400;
+constexpr int kSliverTwips = 30;
+
+// Hairstyle, ears, contour, both eyebrows, both eyes, mouth, nose and fringe.
+constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
+
+void UnloadWindow(const QString& formName) {
+    frame::WindowRegistry& registry = frame::WindowRegistry::Instance();
+    if (QWidget* window = registry.Find(formName)) {
+        registry.Unload(window);
+    }
+}
+
+} // namespace
+
+EditForm* LoadedEditForm() {
+    return qobject_cast<EditForm*>(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
+}
+
+EditForm::EditForm(frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainForm_(mainForm) {
+    setObjectName(frame::kEditFormName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kUntitledCaption);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    Lead_view = new platform::ImageControl(this);
+    Lead_view->setObjectName(QStringLiteral("Lead_view"));
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+void EditForm::Form_Load() {
+    frame::SharedState& shared = frame::PublicMod;
+    try {
+        OpenPartsDatabase();
+    } catch (const platform::DataError& error) {
+        ShowError(QString::fromStdString(error.what()));
+        return;
+    }
+    ResizeEditWindow(platform::PixelsToTwips(kLoadWidthPixels), platform::PixelsToTwips(kLoadHeightPixels));
+    PlaceEditWindow();
+    SetMainWindowItems();
+    Lead_view->hide();
+    if (shared.Document.NewLayout == -1) {
+        StartNewLayout();
+    }
+    frame::FillFileTypeTables(shared.FileTypes);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    shared.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+    shared.Documents.EditFormLoaded = -1;
+    const QString& name = shared.Document.PortraitFileName;
+    setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
+    mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(!name.isEmpty());
+    frame::ResetHistory(shared.History, *this);
+    shared.Portrait.Cur_FileNo.fill(0);
+    if (shared.Document.NewLayout == -1) {
+        shared.Portrait.FigureStepX = 0;
+        shared.Portrait.FigureStepY = 0;
+    }
+    shared.Document.ExportReopen = 0;
+}
+
+void EditForm::OpenPartsDatabase() {
+    DPeople.SetDatabaseName(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("Zuruda.mdb")));
+    DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
+    DPeople.Refresh();
+}
+
+void EditForm::SetMainWindowItems() {
+    frame::MainForm& main = *mainForm_;
+    main.MenuItem(QStringLiteral("menuFFilename"))->setEnabled(true);
+    main.MenuItem(QStringLiteral("menuFPrint"))->setEnabled(true);
+    main.MenuItem(QStringLiteral("menuFNew"))->setEnabled(false);
+    main.MenuItem(QStringLiteral("menuFOpen"))->setEnabled(false);
+    main.Toolbar1()->setEnabled(true);
+    main.Toolbar2Button(1)->setEnabled(false);
+    main.Toolbar2Button(2)->setEnabled(false);
+    main.Toolbar2Button(3)->setEnabled(true);
+    main.Toolbar2Button(4)->setEnabled(true);
+    for (int index = 0; index < 3; ++index) {
+        main.MenuItem(QStringLiteral("menuVOtoolber%1").arg(index))
+            ->setChecked(frame::PublicMod.Windows.ToolbarVisible[index] != 0);
+    }
+}
+
+// Only part numbers survive into a new layout; the part loading takes the rest from the
+// database. With the default-face option every face category starts with its first part.
+void EditForm::StartNewLayout() {
+    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    for (int c = 1; c <= frame::kCategoryCount; ++c) {
+        frame::PartRecord& record = portrait.Parts_Big[c];
+        record.FileNo = 0;
+        record.DeltaW = 0;
+        record.DeltaH = 0;
+        record.Extra = 0;
+        record.Angle = 0;
+        record.StepX = 0;
+        record.StepY = 0;
+    }
+    for (const int c : kFaceCategories) {
+        portrait.Parts_Big[c].FileNo = frame::PublicMod.Settings.DefaultFaceOption;
+    }
+}
+
+void EditForm::Form_Activate() {
+    frame::PublicMod.Documents.ActiveChild = this;
+    mainForm_->SetMenuMode(2);
+    mainForm_->Toolbar2Button(2)->setEnabled(false);
+    mainForm_->Toolbar2Button(3)->setEnabled(true);
+    mainForm_->Toolbar2Button(4)->setEnabled(true);
+}
+
+bool EditForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void EditForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void EditForm::Form_Resize() {
+    const int outerTwips = EditWindowHeight();
+    const int canvasTwips = outerTwips < kLowestFullHeightTwips
+                                ? kSliverTwips
+                                : outerTwips - platform::PixelsToTwips(kFramePixels);
+    Lead_view->setGeometry(0, 0, width(), platform::TwipsToPixels(canvasTwips));
+    mainForm_->SetStatusText(3, QStringLiteral("%1×%2").arg(QString::number(Lead_view->ScaleWidth()),
+                                                            QString::number(Lead_view->ScaleHeight())));
+}
+
+void EditForm::LoadPartImages() {
+    frame::SharedState& shared = frame::PublicMod;
+    try {
+        const int error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
+                                                frame::PartsShownBefore(shared.History));
+        if (error != 0) {
+            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
+        }
+    } catch (const platform::DataError& error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+}
+
+void EditForm::DrawPortrait() {
+    frame::DrawPortrait(frame::PublicMod.Portrait, frame::PublicMod.Windows, Pictures, DPeople, *this);
+}
+
+void EditForm::PlaceEditWindow() {
+    frame::PlaceEditWindow(frame::PublicMod.Windows, *this);
+}
+
+void EditForm::ShowError(const QString& text) {
+    platform::Dialogs().Message(this, text, QString(), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+void EditForm::closeEvent(QCloseEvent* event) {
+    if (frame::PublicMod.Document.ExportReopen != 1 && !SaveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    TearDown();
+    event->accept();
+}
+
+bool EditForm::SaveBeforeClosing() {
+    frame::SharedState& shared = frame::PublicMod;
+    const QString name = shared.Document.PortraitFileName;
+    if (name.isEmpty()) {
+        return frame::SavePortraitReporting(shared.Portrait, frame::AutosavePath(shared.Document.AppPath),
+                                            this);
+    }
+    if (!PortraitDiffersFromDocument(shared.Portrait, name)) {
+        return true;
+    }
+    const platform::MsgAnswer answer =
+        platform::Dialogs().Message(this, QStringLiteral("保存しますか？\r\n") + windowTitle(), QString(),
+                                    platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question);
+    if (answer == platform::MsgAnswer::Cancel) {
+        return false;
+    }
+    return answer != platform::MsgAnswer::Yes || frame::SavePortraitReporting(shared.Portrait, name, this);
+}
+
+void EditForm::TearDown() {
+    frame::SharedState& shared = frame::PublicMod;
+    frame::MainForm& main = *mainForm_;
+    UnloadWindow(QStringLiteral("SelectForm"));
+    UnloadWindow(QStringLiteral("PartsPos"));
+    main.Toolbar1()->setEnabled(false);
+    shared.Documents.EditFormLoaded = 0;
+    main.Toolbar2Button(1)->setEnabled(true);
+    main.Toolbar2Button(2)->setEnabled(true);
+    main.Toolbar2Button(3)->setEnabled(false);
+    main.Toolbar2Button(4)->setEnabled(false);
+    main.MenuItem(QStringLiteral("menuFNew"))->setEnabled(true);
+    main.MenuItem(QStringLiteral("menuFOpen"))->setEnabled(true);
+    main.EnableUndo(false);
+    main.EnableRedo(false);
+    frame::PortraitState& portrait = shared.Portrait;
+    portrait.FaceWidthStep = 0;
+    portrait.FaceHeightStep = 0;
+    portrait.EyeSpacingStep = 0;
+    portrait.EyeAngle = 0;
+    portrait.BrowSpacingStep = 0;
+    portrait.BrowAngle = 0;
+    main.UnloadFigurePositionWindow();
+    portrait.OptionPreviewX = 0;
+    portrait.OptionPreviewY = 0;
+    portrait.OptionPreviewW = 0;
+    portrait.OptionPreviewH = 0;
+    portrait.OptionPreviewPosX = 0;
+    portrait.OptionPreviewPosY = 0;
+    main.SetMenuMode(1);
+}
+
+bool EditForm::IsFigurePositionMenuEnabled() const {
+    return mainForm_->IsFigurePositionMenuEnabled();
+}
+
+void EditForm::DisableFigurePositionMenu() {
+    mainForm_->DisableFigurePositionMenu();
+}
+
+void EditForm::UnloadFigurePositionWindow() {
+    mainForm_->UnloadFigurePositionWindow();
+}
+
+void EditForm::EnableFigurePositionMenu(int checkedMode) {
+    mainForm_->EnableFigurePositionMenu(checkedMode);
+}
+
+void EditForm::SetCanvasVisible(bool visible) {
+    Lead_view->setVisible(visible);
+}
+
+void EditForm::SetCanvasPicture(const platform::Picture& canvas) {
+    Lead_view->SetBitmap(canvas);
+}
+
+// No part is selected on the canvas until the canvas takes mouse editing.
+void EditForm::EndCanvasSelection() {}
+
+void EditForm::ResizeEditWindow(int widthTwips, int heightTwips) {
+    setFixedSize(platform::TwipsToPixels(widthTwips),
+                 std::max(0, platform::TwipsToPixels(heightTwips) - kFramePixels));
+}
+
+frame::MainWindowGeometry EditForm::MainWindowPlace() const {
+    return mainForm_->Geometry();
+}
+
+void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
+    move(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+}
+
+// The portrait has no text stamps until the text-stamp window exists.
+void EditForm::DrawStamps() {}
+
+void EditForm::PushHistory() {
+    frame::PushHistory(frame::PublicMod.Portrait, frame::PublicMod.History, *this);
+}
+
+void EditForm::EnableUndo(bool enabled) {
+    mainForm_->EnableUndo(enabled);
+}
+
+void EditForm::EnableRedo(bool enabled) {
+    mainForm_->EnableRedo(enabled);
+}
+
+int EditForm::EditWindowWidth() const {
+    return platform::PixelsToTwips(width());
+}
+
+int EditForm::EditWindowHeight() const {
+    return platform::PixelsToTwips(height() + kFramePixels);
+}
+
+void EditForm::PortraitStateRestored() {
+    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+        if (auto* view = dynamic_cast<PortraitValuesView*>(window)) {
+            view->ShowPortraitValues();
+        }
+    }
+}
+
+} // namespace compose

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frame/HistoryUi.h"
+#include "frame/PartPictures.h"
+#include "platform/data/DataControl.h"
+
+#include <QWidget>
+
+namespace frame {
+class MainForm;
+}
+namespace platform {
+class ImageControl;
+}
+
+namespace compose {
+
+// The composition window: the canvas on which the portrait is composed, the part pictures
+// the composition draws from and the data control on the parts database. A top-level window
+// owned by the main window; there is one at a time.
+class EditForm : public QWidget, public frame::HistoryUi {
+    Q_OBJECT
+public:
+    explicit EditForm(frame::MainForm* mainForm);
+
+    // Set-up when the window loads (it stays hidden): opens the parts database, sizes and
+    // places the window, sets the main window's items, prepares a new layout and the history.
+    void Form_Load();
+    // Makes this the active document window.
+    void Form_Activate();
+
+    // The steps of the deferred start, each reporting its own failures.
+    void LoadPartImages();
+    void DrawPortrait();
+    void PlaceEditWindow();
+
+    platform::ImageControl* Lead_view = nullptr;
+    platform::DataControl DPeople;
+    frame::PartPictures Pictures; // Part_Lead and SmallPart
+
+    // frame::HistoryUi
+    bool IsFigurePositionMenuEnabled() const override;
+    void DisableFigurePositionMenu() override;
+    void UnloadFigurePositionWindow() override;
+    void EnableFigurePositionMenu(int checkedMode) override;
+    void SetCanvasVisible(bool visible) override;
+    void SetCanvasPicture(const platform::Picture& canvas) override;
+    void EndCanvasSelection() override;
+    void ResizeEditWindow(int widthTwips, int heightTwips) override;
+    frame::MainWindowGeometry MainWindowPlace() const override;
+    void MoveEditWindow(const frame::EditWindowPlace& place) override;
+    void DrawStamps() override;
+    void PushHistory() override;
+    void EnableUndo(bool enabled) override;
+    void EnableRedo(bool enabled) override;
+    int EditWindowWidth() const override;
+    int EditWindowHeight() const override;
+    void PortraitStateRestored() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OpenPartsDatabase();
+    void SetMainWindowItems();
+    void StartNewLayout();
+    void Form_Resize();
+    // The save question or the autosave; false when the window is to stay open.
+    bool SaveBeforeClosing();
+    void TearDown();
+    void ShowError(const QString& text);
+
+    frame::MainForm* mainForm_;
+};
+
+// The loaded composition window, or null.
+EditForm* LoadedEditForm();
+
+} // namespace compose
