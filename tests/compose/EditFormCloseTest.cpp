@@ -1,0 +1,167 @@
+#include "compose/EditForm.h"
+#include "frame/MainForm.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PublicMod.h"
+#include "platform/system/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace frame;
+using platform::MsgAnswer;
+
+namespace {
+
+class EditFormCloseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetPortrait();
+        dialogs = new platform::ScriptedDialogService;
+        previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
+        main = new MainForm;
+        form = new compose::EditForm(main);
+    }
+    void TearDown() override {
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetDialogService(std::move(previous));
+    }
+
+    // A loaded window's portrait: a mouth and one stamp.
+    void ResetPortrait() {
+        PublicMod = SharedState{};
+        PublicMod.Document.AppPath = dir.path();
+        PublicMod.Documents.EditFormLoaded = -1;
+        PublicMod.Portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
+        PublicMod.Portrait.Stamps[1].Text = QStringLiteral("Hello");
+    }
+
+    // A titled portrait whose document holds what memory holds now.
+    QString SavedDocument() {
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("face.kzt"));
+        EXPECT_TRUE(SavePortrait(PublicMod.Portrait, path).ok());
+        PublicMod.Document.PortraitFileName = path;
+        form->setWindowTitle(path);
+        return path;
+    }
+
+    QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+    MainForm* main = nullptr;
+    QPointer<compose::EditForm> form;
+};
+
+TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
+    main->SetMenuMode(2);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
+    EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
+    // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
+    EXPECT_EQ(PublicMod.Documents.EditFormLoaded, 0);
+    EXPECT_FALSE(main->Toolbar1()->isEnabled());
+    EXPECT_TRUE(main->MenuItem("menuFNew")->isVisible());
+    EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
+    EXPECT_FALSE(main->Toolbar2Button(3)->isEnabled());
+    EXPECT_TRUE(main->Toolbar2Button(1)->isEnabled());
+}
+
+TEST_F(EditFormCloseTest, TitledUnchangedPortraitClosesSilently) {
+    const QString path = SavedDocument();
+    const QByteArray before = Bytes(path);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(Bytes(path), before);
+}
+
+// Every field a user can change counts, colour variants and places included.
+TEST_F(EditFormCloseTest, EveryUserChangeLeadsToTheQuestion) {
+    const std::pair<const char*, std::function<void(PortraitState&)>> changes[] = {
+        {"mouth moved", [](PortraitState& p) { p.Parts_Big[13].X += 1; }},
+        {"colour variant", [](PortraitState& p) { p.Parts_Big[13].Extra = 2; }},
+        {"user image layer", [](PortraitState& p) { p.Parts_Big[2].Extra = 4; }},
+        {"figure position", [](PortraitState& p) { p.Parts_Big[13].StepX = 7; }},
+        {"stamp text case", [](PortraitState& p) { p.Stamps[1].Text = QStringLiteral("hello"); }},
+        {"stamp colour", [](PortraitState& p) { p.Stamps[2].Color1 = 255; }},
+    };
+    for (const auto& [what, change] : changes) {
+        const QString path = SavedDocument();
+        change(PublicMod.Portrait);
+        dialogs->ClearShown();
+        dialogs->Queue(MsgAnswer::Cancel);
+        EXPECT_FALSE(form->close()) << what;
+        ASSERT_EQ(dialogs->shown().size(), 1u) << what;
+        EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + path);
+        EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNoCancel);
+        ResetPortrait();
+    }
+}
+
+TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
+    struct Case {
+        MsgAnswer answer;
+        bool closes;
+        bool saves;
+    };
+    for (const Case& c : {Case{MsgAnswer::Cancel, false, false}, Case{MsgAnswer::No, true, false},
+                          Case{MsgAnswer::Yes, true, true}}) {
+        if (!form) {
+            form = new compose::EditForm(main);
+            PublicMod.Documents.EditFormLoaded = -1;
+        }
+        PublicMod.Portrait.Parts_Big[13].X = 120;
+        const QString path = SavedDocument();
+        const QByteArray before = Bytes(path);
+        PublicMod.Portrait.Parts_Big[13].X = 140;
+        main->SetMenuMode(2);
+        dialogs->Queue(c.answer);
+        EXPECT_EQ(form->close(), c.closes);
+        EXPECT_EQ(Bytes(path) != before, c.saves);
+        EXPECT_EQ(PublicMod.Documents.EditFormLoaded, c.closes ? 0 : -1);
+        EXPECT_EQ(main->MenuItem("menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(EditFormCloseTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
+    // A document in a folder that is gone: the check counts it as changed, saving fails.
+    PublicMod.Document.PortraitFileName = dir.filePath("gone/face.kzt");
+    dialogs->Queue(MsgAnswer::Yes);
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+    EXPECT_EQ(PublicMod.Documents.EditFormLoaded, -1);
+
+    // The autosave as well: a program folder that is gone.
+    PublicMod.Document.PortraitFileName.clear();
+    PublicMod.Document.AppPath = dir.filePath("gone");
+    dialogs->ClearShown();
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+}
+
+TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {
+    SavedDocument();
+    PublicMod.Portrait.Parts_Big[13].X = 140;
+    PublicMod.Document.ExportReopen = 1;
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
+    EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
+}
+
+} // namespace
