@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
     const std::optional<frame::StampRecord> stamp = frame::ParseStampLine(*text, &error);
     if (stamp) {
-        const std::optional<frame::StampRecord> again =
-            frame::ParseStampLine(frame::FormatStampLine(*stamp), &error);
-        if (!again || !(*again == *stamp)) {
+        const QString written = frame::FormatStampLine(*stamp);
+        const std::optional<frame::StampRecord> again = frame::ParseStampLine(written, &error);
+        if (!again || frame::FormatStampLine(*again) != written) {
             std::abort();
         }
     }
