@@ -1,0 +1,149 @@
+#include "platform/picture/EffectText.h"
+
+#include "platform/system/Rounding.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The canvas has 96 pixels to the inch, a point is 1/72 inch.
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+// Bounds a stored font size to what the text dialog offers.
+constexpr double kLargestPointSize = 720;
+
+// One pass of the effect: the letters filled, or their outline stroked, in one colour at
+// an offset from the face.
+struct Layer {
+    QPoint offset;
+    int32_t colour = 0;
+    int ringWidth = 0; // 0: filled letters; else the width of the stroked outline
+};
+
+std::vector<Layer> LayersOf(const TextEffect& effect) {
+    const int dx = effect.depthX;
+    const int dy = effect.depthY;
+    const int ring = std::max(1, effect.param);
+    const Layer face{{0, 0}, effect.colorA};
+    switch (effect.style) {
+    case kTextShadow:
+        return {{{dx, dy}, effect.colorB}, face};
+    case kTextBlock: {
+        std::vector<Layer> layers;
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        for (int step = steps; step >= 1; --step) {
+            layers.push_back({{dx * step / steps, dy * step / steps}, effect.colorB});
+        }
+        layers.push_back(face);
+        return layers;
+    }
+    case kTextRaised:
+        return {{{dx, dy}, effect.colorC}, {{0, 0}, effect.colorB}, {{dx / 2, dy / 2}, effect.colorA}};
+    case kTextInset:
+        return {{{dx, dy}, effect.colorB}, {{0, 0}, effect.colorC}, {{dx / 2, dy / 2}, effect.colorA}};
+    case kTextOutline:
+        return {{{0, 0}, effect.colorB, 2 * ring}, face};
+    case kTextOutlineShadow:
+        return {{{dx, dy}, effect.colorC, 2 * ring},
+                {{dx, dy}, effect.colorC},
+                {{0, 0}, effect.colorB, 2 * ring},
+                face};
+    case kTextHollow:
+        return {{{0, 0}, effect.colorA, ring}};
+    default:
+        return {face};
+    }
+}
+
+bool AllGray(const std::vector<Layer>& layers) {
+    return std::all_of(layers.begin(), layers.end(),
+                       [](const Layer& layer) { return IsGrayRgb(ColorFromRef(layer.colour).rgb()); });
+}
+
+} // namespace
+
+QColor ColorFromRef(int32_t ref) {
+    const auto bits = static_cast<uint32_t>(ref);
+    return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
+}
+
+int32_t RefFromColor(const QColor& colour) {
+    return static_cast<int32_t>(static_cast<uint32_t>(colour.red()) |
+                                static_cast<uint32_t>(colour.green()) << 8 |
+                                static_cast<uint32_t>(colour.blue()) << 16);
+}
+
+QFont MakeTextFont(const TextFontSpec& spec) {
+    QFont font(spec.name);
+    const double points = std::clamp(spec.pointSize, 1.0, kLargestPointSize);
+    font.setPixelSize(static_cast<int>(std::max(1LL, RoundHalfEven(points * kPixelsPerPoint))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethrough);
+    return font;
+}
+
+double MeasureTextWidth(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+double MeasureTextHeight(const QFont& font, const QString&) {
+    return QFontMetricsF(font).height();
+}
+
+void DrawEffectText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
+                    const TextEffect& effect) {
+    if (text.isEmpty() || box.isEmpty()) {
+        return;
+    }
+    const std::vector<Layer> layers = LayersOf(effect);
+    // Every layer is shifted so that the whole effect starts at the box's top left.
+    int margin = 0;
+    QPoint least(0, 0);
+    for (const Layer& layer : layers) {
+        margin = std::max(margin, (layer.ringWidth + 1) / 2);
+        least.setX(std::min(least.x(), layer.offset.x()));
+        least.setY(std::min(least.y(), layer.offset.y()));
+    }
+    const QPointF baseline =
+        QPointF(box.topLeft() - least + QPoint(margin, margin)) + QPointF(0, QFontMetricsF(font).ascent());
+    painter.save();
+    painter.setClipRect(box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    for (const Layer& layer : layers) {
+        const QPointF at = baseline + QPointF(layer.offset);
+        const QColor colour = ColorFromRef(layer.colour);
+        if (layer.ringWidth == 0) {
+            painter.setPen(colour);
+            painter.drawText(at, text);
+        } else {
+            QPainterPath outline;
+            outline.addText(at, font, text);
+            painter.strokePath(outline,
+                               QPen(colour, layer.ringWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+    }
+    painter.restore();
+}
+
+void DrawEffectText(Picture& picture, const QRect& box, const QString& text, const QFont& font,
+                    const TextEffect& effect) {
+    if (picture.IsNull()) {
+        return;
+    }
+    {
+        QPainter painter(&picture.pixels());
+        DrawEffectText(painter, box, text, font, effect);
+    }
+    picture.KeepDepthHonest(AllGray(LayersOf(effect)));
+}
+
+} // namespace platform
