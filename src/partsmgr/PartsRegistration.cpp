@@ -1,0 +1,117 @@
+#include "partsmgr/PartsRegistration.h"
+
+#include "common/PartsTable.h"
+#include "partsmgr/PartRows.h"
+#include "partsmgr/PartsDat1.h"
+#include "platform/data/DataControl.h"
+#include "platform/data/DataError.h"
+
+namespace partsmgr {
+
+namespace {
+
+constexpr int kFirstCopiedField = 1; // FileNo; PictureID is set, FileCnt stays empty
+constexpr int kLastCopiedField = 12; // OptionID1
+
+bool HasPart(platform::Recordset& records, int category, int fileNo) {
+    records.FindFirst(common::PartCriteria(category, fileNo));
+    return !records.NoMatch();
+}
+
+// Empties the count of the category's first row and returns it (0 for a category without rows).
+int TakeCount(platform::Recordset& target, int category) {
+    const std::optional<int> count = CategoryCount(target, category);
+    if (!count) {
+        return 0;
+    }
+    target.Edit();
+    target.SetField(u"FileCnt", platform::FieldValue());
+    target.Update();
+    return *count;
+}
+
+void WriteCount(platform::Recordset& target, int category, int count) {
+    target.Requery();
+    target.FindFirst(common::CategoryCriteria(category));
+    if (target.NoMatch()) {
+        return;
+    }
+    target.Edit();
+    target.SetField(u"FileCnt", platform::FieldValue::Int(count));
+    target.Update();
+}
+
+// Adds the rows of one part; a row of another part where one of this part is expected is an error,
+// so a broken file never writes a row under a wrong number.
+void CopyPartRows(platform::Recordset& source, platform::Recordset& target, int category, int fileNo) {
+    source.FindFirst(common::PartCriteria(category, fileNo));
+    for (int row = 0; row < RecsPerPartOf(category); ++row) {
+        if (!OnPartRow(source, category, fileNo)) {
+            throw platform::DataError(
+                platform::DataError::Kind::NoCurrentRow,
+                QStringLiteral("part %1 of category %2 is short of rows").arg(fileNo).arg(category));
+        }
+        target.AddNew();
+        target.SetField(u"PictureID", platform::FieldValue::Int(category));
+        for (int field = kFirstCopiedField; field <= kLastCopiedField; ++field) {
+            target.SetField(field, source.Field(field));
+        }
+        target.Update();
+        source.Move(1);
+    }
+}
+
+// One part with its partner in one transaction; true when the part of `category` was added.
+bool RegisterPart(platform::Recordset& source, platform::DataControl& target, int category, int fileNo) {
+    platform::Transaction transaction(target);
+    platform::Recordset& records = target.Recordset();
+    bool added = false;
+    for (const int side : {category, common::PairPartner(category)}) {
+        if (side == 0 || HasPart(records, side, fileNo) || !HasPart(source, side, fileNo)) {
+            continue;
+        }
+        const int count = TakeCount(records, side);
+        CopyPartRows(source, records, side, fileNo);
+        WriteCount(records, side, count + 1);
+        added = added || side == category;
+    }
+    transaction.Commit();
+    return added;
+}
+
+int RegisterParts(platform::Recordset& source, platform::DataControl& target, int category,
+                  const std::vector<int>& fileNos, const std::function<void()>& betweenParts) {
+    int added = 0;
+    try {
+        for (const int fileNo : fileNos) {
+            if (betweenParts) {
+                betweenParts();
+            }
+            added += RegisterPart(source, target, category, fileNo) ? 1 : 0;
+        }
+    } catch (const platform::DataError&) {
+        // The part in hand was rolled back; the parts committed before it stay registered.
+    }
+    return added;
+}
+
+} // namespace
+
+int RegisterAllParts(platform::Recordset& source, platform::DataControl& target, int category,
+                     const std::function<void()>& betweenParts) {
+    std::vector<int> fileNos;
+    try {
+        const std::optional<int> count = CategoryCount(source, category);
+        fileNos = PartNumbersOf(source, category, RecsPerPartOf(category), count.value_or(0));
+    } catch (const platform::DataError&) {
+        return 0; // no count on the file's first row of the category: nothing is copied
+    }
+    return RegisterParts(source, target, category, fileNos, betweenParts);
+}
+
+int RegisterSelectedParts(platform::Recordset& source, platform::DataControl& target, int category,
+                          const std::vector<int>& fileNos, const std::function<void()>& betweenParts) {
+    return RegisterParts(source, target, category, fileNos, betweenParts);
+}
+
+} // namespace partsmgr

@@ -1,0 +1,55 @@
+#include "PartsFixture.h"
+
+#include "common/PartsTable.h"
+#include "partsmgr/DatabaseCompaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace partsmgrtest;
+
+namespace {
+
+TEST(Compaction, ReplacesTheDatabaseAndDeletesAnOldCopyFirst) {
+    QTemporaryDir dir;
+    Build(dir.filePath(QStringLiteral("Zuruda.mdb")), Rows({{3, 1}, {3, 2}}));
+    QFile stale(dir.filePath(QStringLiteral("tmp.mdb")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left from before");
+    stale.close();
+
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
+    EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("Zuruda.mdb")), 3), (std::vector<int>{1, 2}));
+}
+
+TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    Build(database, Rows({{3, 1}}));
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // A folder named like the copy cannot be deleted as a file, so no copy can be written.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp.mdb/inside")));
+    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    // A damaged database is not replaced by anything.
+    QDir(dir.filePath(QStringLiteral("tmp.mdb"))).removeRecursively();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a database");
+    file.close();
+    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a database"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
+}
+
+} // namespace

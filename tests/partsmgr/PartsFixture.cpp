@@ -1,0 +1,124 @@
+#include "PartsFixture.h"
+
+#include "common/PartsTable.h"
+#include "partsmgr/PartsDat1.h"
+#include "platform/data/DatabaseBuilder.h"
+#include "platform/data/PictureCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace partsmgrtest {
+
+platform::Picture PartPicture(int category, int fileNo, bool mask) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(mask ? QColor(Qt::white) : QColor::fromRgb(category * 10, fileNo, 200));
+    if (mask) {
+        image.setPixel(1, 1, qRgb(0, 0, 0));
+    }
+    return platform::Picture(image, 24);
+}
+
+std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
+                                      const std::map<int, std::optional<int>>& counts) {
+    std::vector<platform::PeopleRow> rows;
+    platform::PeopleRow header;
+    header.who_main = QStringLiteral("0");
+    header.photo_main = platform::EncodePicture(PartPicture(0, 0, true));
+    rows.push_back(header);
+    std::map<int, int> countOf;
+    std::map<int, std::pair<int, size_t>> firstOf;
+    for (const Part& part : parts) {
+        ++countOf[part.category];
+        const int recs = partsmgr::RecsPerPartOf(part.category);
+        for (int r = 0; r < recs; ++r) {
+            platform::PeopleRow row;
+            row.PictureID = static_cast<int16_t>(part.category);
+            row.FileNo = static_cast<int16_t>(part.fileNo);
+            row.who_main = QStringLiteral("%1-%2").arg(part.fileNo).arg(r);
+            row.who_mask = QStringLiteral("m");
+            row.photo_main = platform::EncodePicture(PartPicture(part.category, part.fileNo, false));
+            row.photo_mask = platform::EncodePicture(PartPicture(part.category, part.fileNo, true));
+            row.X = static_cast<int16_t>(r);
+            row.Width = 6;
+            row.Height = 4;
+            row.OptionID1 = 1;
+            auto first = firstOf.find(part.category);
+            if (r == 0 && (first == firstOf.end() || part.fileNo < first->second.first)) {
+                firstOf[part.category] = {part.fileNo, rows.size()};
+            }
+            rows.push_back(row);
+        }
+    }
+    for (const auto& [category, first] : firstOf) {
+        auto over = counts.find(category);
+        rows[first.second].FileCnt =
+            over != counts.end() ? (over->second ? std::optional<int16_t>(*over->second) : std::nullopt)
+                                 : std::optional<int16_t>(countOf[category]);
+    }
+    return rows;
+}
+
+void Build(const QString& path, const std::vector<platform::PeopleRow>& rows) {
+    platform::DatabaseBuilder builder(path);
+    for (const auto& row : rows) {
+        builder.AddRow(row);
+    }
+    ASSERT_EQ(builder.Commit(), QString());
+}
+
+std::unique_ptr<platform::DataControl> Open(const QString& path, const char* source, bool readOnly) {
+    auto control = std::make_unique<platform::DataControl>();
+    control->SetDatabaseName(path);
+    control->SetRecordSource(QString::fromLatin1(source));
+    control->SetReadOnly(readOnly);
+    control->Refresh();
+    return control;
+}
+
+namespace {
+template <class F> void ForEachRow(const QString& path, F f) {
+    auto control = Open(path, common::kAllRowsSource, true);
+    platform::Recordset& rs = control->Recordset();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        f(rs);
+    }
+}
+} // namespace
+
+std::vector<int> PartsOf(const QString& path, int category) {
+    std::vector<int> parts;
+    ForEachRow(path, [&](platform::Recordset& rs) {
+        const int fileNo = rs.Field(u"FileNo").ToInt16();
+        if (rs.Field(u"PictureID").ToInt16() == category && (parts.empty() || parts.back() != fileNo)) {
+            parts.push_back(fileNo);
+        }
+    });
+    return parts;
+}
+
+std::optional<int> CountOf(const QString& path, int category) {
+    std::optional<int> count;
+    bool first = true;
+    ForEachRow(path, [&](platform::Recordset& rs) {
+        if (rs.Field(u"PictureID").ToInt16() != category) {
+            return;
+        }
+        const auto value = rs.Field(u"FileCnt").ToOptionalInt16();
+        if (first) {
+            count = value;
+            first = false;
+        } else if (value) {
+            ADD_FAILURE() << "a count on a row that is not the category's first";
+        }
+    });
+    return count;
+}
+
+int RowsOf(const QString& path, int category) {
+    int rows = 0;
+    ForEachRow(
+        path, [&](platform::Recordset& rs) { rows += rs.Field(u"PictureID").ToInt16() == category ? 1 : 0; });
+    return rows;
+}
+
+} // namespace partsmgrtest

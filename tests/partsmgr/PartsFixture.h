@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/data/DataControl.h"
+#include "platform/data/PeopleRow.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace partsmgrtest {
+
+// One part of a fixture database: its category, number and rows per part (2 or 3).
+struct Part {
+    int category;
+    int fileNo;
+};
+
+// Rows of the parts with the count on each category's first row (unless `counts` overrides it,
+// where nullopt leaves the first row without a count) and, first, a header row of category 0.
+std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
+                                      const std::map<int, std::optional<int>>& counts = {});
+void Build(const QString& path, const std::vector<platform::PeopleRow>& rows);
+
+// A data control opened on a file with a record source.
+std::unique_ptr<platform::DataControl> Open(const QString& path, const char* source, bool readOnly = false);
+
+// The part numbers of a category and the count of its first row, read in
+// (PictureID, FileNo, who_main) order.
+std::vector<int> PartsOf(const QString& path, int category);
+std::optional<int> CountOf(const QString& path, int category);
+int RowsOf(const QString& path, int category);
+
+// A small picture whose colour encodes the part: (category, fileNo, which of main/mask).
+platform::Picture PartPicture(int category, int fileNo, bool mask);
+
+} // namespace partsmgrtest
