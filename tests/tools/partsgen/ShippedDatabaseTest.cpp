@@ -7,7 +7,6 @@
 #include "platform/data/Statement.h"
 #include "platform/system/Rounding.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -46,16 +45,11 @@ std::vector<StoredRow> ReadBack(const QString& path) {
 
 class ShippedDatabase : public ::testing::Test {
 protected:
+    // The database the build laid out in the program folder: the very file that ships.
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        const QString path = dir_->filePath(QStringLiteral("Zuruda.mdb"));
-        ASSERT_EQ(partsgen::WritePartsDatabase(path, partsgen::BuildRows(partsgen::ShippedCatalog())), "");
-        rows_ = new std::vector<StoredRow>(ReadBack(path));
+        rows_ = new std::vector<StoredRow>(ReadBack(QStringLiteral(SHIPPED_DATABASE)));
     }
-    static void TearDownTestSuite() {
-        delete rows_;
-        delete dir_;
-    }
+    static void TearDownTestSuite() { delete rows_; }
 
     // The rows of each part, keyed by (category, FileNo), in table order.
     static std::map<std::pair<int, int>, std::vector<const StoredRow*>> Parts() {
@@ -76,11 +70,9 @@ protected:
         return counts;
     }
 
-    static QTemporaryDir* dir_;
     static std::vector<StoredRow>* rows_;
 };
 
-QTemporaryDir* ShippedDatabase::dir_ = nullptr;
 std::vector<StoredRow>* ShippedDatabase::rows_ = nullptr;
 
 TEST_F(ShippedDatabase, StartsWithTheWhiteBlankBase) {
