@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -60,7 +61,9 @@ std::optional<QStringList> ReadLines(const QString& path) {
     return lines;
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Index of the section header, or -1.
 qsizetype FindSection(const QStringList& lines, const QString& section) {
@@ -71,6 +74,29 @@ qsizetype FindSection(const QStringList& lines, const QString& section) {
         }
     }
     return -1;
+}
+
+// The entries of a section in file order; nothing when the file or the section is missing.
+std::vector<ParsedLine> SectionEntries(const QString& path, const QString& section) {
+    std::vector<ParsedLine> entries;
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines) {
+        return entries;
+    }
+    const qsizetype start = FindSection(*lines, section);
+    if (start < 0) {
+        return entries;
+    }
+    for (qsizetype i = start + 1; i < lines->size(); ++i) {
+        ParsedLine parsed = ParseLine((*lines)[i]);
+        if (parsed.kind == ParsedLine::Section) {
+            break;
+        }
+        if (parsed.kind == ParsedLine::Entry) {
+            entries.push_back(std::move(parsed));
+        }
+    }
+    return entries;
 }
 
 QString CutAtNul(QString text) {
@@ -87,19 +113,10 @@ QString ProfileReadString(const QString& path, const QString& section, const QSt
                           const QString& fallback, int bufferSize) {
     const int limit = bufferSize > 0 ? bufferSize - 1 : 0;
     QString result = fallback;
-    if (const std::optional<QStringList> lines = ReadLines(path)) {
-        const qsizetype start = FindSection(*lines, section);
-        if (start >= 0) {
-            for (qsizetype i = start + 1; i < lines->size(); ++i) {
-                const ParsedLine parsed = ParseLine((*lines)[i]);
-                if (parsed.kind == ParsedLine::Section) {
-                    break;
-                }
-                if (parsed.kind == ParsedLine::Entry && SameName(parsed.name, key)) {
-                    result = parsed.value;
-                    break;
-                }
-            }
+    for (const ParsedLine& entry : SectionEntries(path, section)) {
+        if (SameName(entry.name, key)) {
+            result = entry.value;
+            break;
         }
     }
     return CutAtNul(result.left(limit));
@@ -108,19 +125,8 @@ QString ProfileReadString(const QString& path, const QString& section, const QSt
 QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
                             int bufferSize) {
     QString list;
-    if (const std::optional<QStringList> lines = ReadLines(path)) {
-        const qsizetype start = FindSection(*lines, section);
-        if (start >= 0) {
-            for (qsizetype i = start + 1; i < lines->size(); ++i) {
-                const ParsedLine parsed = ParseLine((*lines)[i]);
-                if (parsed.kind == ParsedLine::Section) {
-                    break;
-                }
-                if (parsed.kind == ParsedLine::Entry) {
-                    list += parsed.name + QChar(u'\0');
-                }
-            }
-        }
+    for (const ParsedLine& entry : SectionEntries(path, section)) {
+        list += entry.name + QChar(u'\0');
     }
     if (list.isEmpty()) {
         return fallback.left(bufferSize > 0 ? bufferSize - 1 : 0);
@@ -134,7 +140,8 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return list;
 }
 
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value) {
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key,
+                        const QString& value) {
     QStringList lines = ReadLines(path).value_or(QStringList{});
     const QString entry = key + QLatin1Char('=') + value;
     const qsizetype start = FindSection(lines, section);
