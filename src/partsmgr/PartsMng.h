@@ -1,15 +1,28 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
 
 namespace partsmgr {
 
-// The window of the parts manager that the user works from.
-class PartsAdd : public QMainWindow {
+class PartsAdd;
+
+// The frame of the run: it starts the main window and, when the main window has closed, closes
+// every window that holds the parts database and compacts the database after a deletion.
+class PartsMng : public QObject {
     Q_OBJECT
 public:
-    explicit PartsAdd(QWidget* parent = nullptr);
-    void RestoreAndRaise();
+    // MDIForm_Load: the data folder is the current folder; the main window loads (not shown).
+    PartsMng();
+    ~PartsMng() override;
+    PartsAdd& main() { return *main_; }
+
+private:
+    // MDIForm_Unload, after the main window's own unloading.
+    void MDIForm_Unload();
+    void DataBase_Compact();
+
+    QPointer<PartsAdd> main_;
 };
 
 } // namespace partsmgr

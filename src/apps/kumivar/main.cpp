@@ -1,3 +1,4 @@
+#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsMng.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Fonts.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kumivar"));
+    QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();
 
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
@@ -17,15 +19,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
-        platform::Dialogs().Message(nullptr,
-                                    QStringLiteral("Pelmoraが実行中です。\r\nPelmoraを終了してから、Kumivarを実行して下さい。"),
-                                    QStringLiteral("Kumivar"), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        platform::Dialogs().Message(
+            nullptr,
+            QStringLiteral("Pelmoraが実行中です。\r\nPelmoraを終了してから、Kumivarを実行して下さい。"),
+            QStringLiteral("Kumivar"), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return 0;
     }
 
-    partsmgr::PartsAdd window;
-    QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &window,
+    partsmgr::PartsMng frame;
+    QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &frame.main(),
                      &partsmgr::PartsAdd::RestoreAndRaise);
-    window.show();
+    frame.main().show();
     return app.exec();
 }

@@ -1,0 +1,56 @@
+#include "partsmgr/PartsBiG.h"
+
+#include "partsmgr/ComposePart.h"
+#include "partsmgr/PartsDat1.h"
+#include "partsmgr/TwipsRect.h"
+#include "platform/picture/ImageControl.h"
+
+#include <QPushButton>
+
+namespace partsmgr {
+
+namespace {
+QSize FirstSize(int category) {
+    switch (category) {
+    case 1:
+        return {580, 473};
+    case 4:
+        return {300, 473};
+    default:
+        return {300, 373};
+    }
+}
+} // namespace
+
+PartsBiG::PartsBiG(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("PartsBiG"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ﾊﾟｰﾂ拡大"));
+    setAutoFillBackground(true);
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(blue);
+    CloseBtn = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseBtn->setGeometry(TwipsRect(120, 120, 975, 375));
+    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    Lead1 = new platform::ImageControl(this);
+    Lead1->move(TwipsRect(0, 720, 0, 0).topLeft());
+    setFixedSize(FirstSize(Shared().CurPictureID));
+    move(TwipsRect(2000, 1000, 0, 0).topLeft());
+    Shared().BigLoaded = true;
+}
+
+PartsBiG::~PartsBiG() {
+    Shared().BigLoaded = false;
+}
+
+void PartsBiG::PartsBiG_DSP() {
+    Lead1->SetBitmap(ComposePart(BiGL2, BiGL2M));
+    const int w = Lead1->BitmapWidth();
+    const int h = Lead1->BitmapHeight();
+    Lead1->resize(w, h);
+    setFixedSize(std::max(w, CloseBtn->geometry().right() + 8), Lead1->y() + h);
+}
+
+} // namespace partsmgr
