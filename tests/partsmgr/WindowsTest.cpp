@@ -1,0 +1,119 @@
+#include "PartsFixture.h"
+
+#include "partsmgr/PartsAdd.h"
+#include "partsmgr/PartsDat1.h"
+#include "partsmgr/PartsLst.h"
+#include "partsmgr/PartsMng.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/ScriptedDialogService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace partsmgrtest;
+
+namespace {
+
+// The parts manager run offscreen in a data folder of its own, with the dialogs scripted.
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        Build(dir.filePath(QStringLiteral("Zuruda.mdb")), Rows({{3, 1}, {3, 2}, {9, 1}, {10, 1}}));
+        Build(dir.filePath(QStringLiteral("add.mdb")), Rows({{3, 2}, {3, 4}, {3, 6}}));
+        auto service = std::make_unique<platform::ScriptedDialogService>();
+        dialogs = service.get();
+        previous = platform::SetDialogService(std::move(service));
+        frame = std::make_unique<partsmgr::PartsMng>();
+    }
+    void TearDown() override {
+        frame.reset();
+        platform::SetDialogService(std::move(previous));
+        QDir::setCurrent(old);
+    }
+    partsmgr::PartsLst& List() {
+        partsmgr::PartsLst* list = frame->main().list();
+        EXPECT_NE(list, nullptr);
+        list->Timer1_Timer();
+        return *list;
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    QString old;
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+    std::unique_ptr<partsmgr::PartsMng> frame;
+};
+
+TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.SetText1(QStringLiteral("add.mdb"));
+    main.PartsDsp_Click();
+    partsmgr::PartsLst& list = List();
+    EXPECT_FALSE(main.SelBtn[0]->isEnabled());
+    for (int cell : {2, 1, 2}) {
+        list.L1_MouseUp(cell, 1);
+        list.menuLstPopUpAdd_Click();
+    }
+    EXPECT_EQ(main.Selection().FileNos(), (std::vector<int>{6, 4}));
+    EXPECT_EQ(main.stripCell(0).HasBitmap(), true);
+    list.PLstClose_Click();
+    EXPECT_TRUE(partsmgr::Shared().LstLoaded) << "the list stays loaded, hidden, while parts are selected";
+    EXPECT_TRUE(main.Added->isEnabled());
+    EXPECT_TRUE(main.ClearBtn->isEnabled());
+
+    main.SetText1(QStringLiteral("add.mdb"));
+    main.Added_Click();
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 4);
+    EXPECT_TRUE(main.Selection().IsEmpty());
+    EXPECT_FALSE(main.Added->isEnabled());
+    EXPECT_TRUE(main.SelBtn[1]->isChecked());
+    EXPECT_FALSE(partsmgr::Shared().DbChanged) << "registering never asks for a compaction";
+}
+
+TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.SetText1(QStringLiteral("Zuruda.mdb"));
+    main.PartsDsp_Click();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("追加パーツのファイルが選択されていません。\rファイルを選択して下さい。"));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Kumivar"));
+    EXPECT_EQ(dialogs->shown()[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(main.list(), nullptr);
+
+    main.SetText1(QStringLiteral("add.mdb"));
+    main.PartsDsp_Click();
+    partsmgr::PartsLst& list = List();
+    list.L1_MouseUp(0, 1);
+    list.menuLstPopUpAdd_Click();
+    list.PLstClose_Click();
+    dialogs->Queue(platform::MsgAnswer::Cancel);
+    main.Cancel_Click();
+    EXPECT_EQ(dialogs->shown().back().text,
+              QStringLiteral("追加パーツが選択されています。\r追加せずに終了してよろしいですか？"));
+    EXPECT_TRUE(partsmgr::Shared().LstLoaded);
+    EXPECT_EQ(main.Selection().Count(), 1) << "Cancel keeps everything";
+}
+
+TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.ShowCategory(9);
+    partsmgr::PartsLst& list = List();
+    dialogs->Queue(platform::MsgAnswer::Ok);
+    list.L1_MouseUp(0, 1);
+    list.menuLstPopUpDel_Click();
+    EXPECT_TRUE(partsmgr::Shared().DbChanged);
+    EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 9).empty());
+    EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 10).empty());
+    EXPECT_EQ(list.grid()->PictureCnt(), 0);
+}
+
+} // namespace
