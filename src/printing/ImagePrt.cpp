@@ -1,0 +1,197 @@
+#include "printing/ImagePrt.h"
+
+#include "common/FitPictureToControl.h"
+#include "frame/HourglassPointer.h"
+#include "frame/ProgramPrinter.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/DialogService.h"
+#include "printing/PrintPicture.h"
+#include "printing/PrintTarget.h"
+#include "printing/Printermodule.h"
+#include "printing/SheetPrint.h"
+#include "printing/TwipsPlace.h"
+#include "printing/previewform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace printing {
+
+namespace {
+
+QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twips) {
+    auto* button = new QPushButton(caption, parent);
+    PlaceInTwips(button, twips);
+    return button;
+}
+
+} // namespace
+
+ImagePrt::ImagePrt(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("ImagePrt"));
+    setWindowTitle(QStringLiteral("似顔絵の印刷"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FixWindowInTwips(this, {1815, 1650, 6015, 5895});
+
+    Lead1 = new platform::ImageControl(this);
+    Lead1->setObjectName(QStringLiteral("Lead1"));
+    PlaceInTwips(Lead1, {90, 120, 2385, 2415});
+    PicRotate = AddButton(this, QStringLiteral("ｲﾒｰｼﾞの回転"), {720, 2760, 1215, 375});
+    auto* label5 = new QLabel(QStringLiteral("印刷種別"), this);
+    PlaceInTwips(label5, {2655, 240, 1005, 270});
+    PrintType = new QComboBox(this);
+    PrintType->setEditable(true);
+    PlaceInTwips(PrintType, {2715, 480, 3150, 300});
+    PicPrint = AddButton(this, QStringLiteral("O K"), {3000, 960, 2235, 495});
+    Command1 = AddButton(this, QStringLiteral("閉じる"), {3000, 1620, 2235, 495});
+    cancelbt = AddButton(this, QStringLiteral("キャンセル"), {3000, 1625, 2235, 495});
+    preview = AddButton(this, QStringLiteral("プレビュー"), {3000, 2290, 2235, 495});
+    PrinterProp = AddButton(this, QStringLiteral("プリンタ設定"), {3000, 2955, 2235, 495});
+
+    auto* adjust = new QGroupBox(QStringLiteral("調整"), this);
+    PlaceInTwips(adjust, {165, 3765, 5625, 2025});
+    auto* unit = new QLabel(QStringLiteral("単位はmm"), adjust);
+    PlaceInTwips(unit, {4305, 1770, 1845, 420});
+    unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The counts frame has a place in the window; inside "調整" it lies at the same spot.
+    Boxes.Build(adjust, {405, 285, 2055, 585}, {3150, 285, 2055, 585}, {420, 1125, 2055, 585},
+                {3315 - 165, 4890 - 3765, 2085, 585});
+
+    commands_ = {PicPrint, Command1, preview, PicRotate, PrinterProp, PrintType, adjust};
+
+    connect(PrintType, &QComboBox::activated, this, &ImagePrt::PrintType_Click);
+    connect(PicRotate, &QPushButton::clicked, this, &ImagePrt::PicRotate_Click);
+    connect(PrinterProp, &QPushButton::clicked, this, &ImagePrt::PrinterProp_Click);
+    connect(preview, &QPushButton::clicked, this, &ImagePrt::preview_Click);
+    connect(PicPrint, &QPushButton::clicked, this, &ImagePrt::PicPrint_Click);
+    connect(cancelbt, &QPushButton::clicked, this, &ImagePrt::cancelbt_Click);
+    connect(Command1, &QPushButton::clicked, this, &ImagePrt::Command1_Click);
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+void ImagePrt::Form_Load() {
+    QPalette palette = Lead1->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 125));
+    Lead1->setPalette(palette);
+    cancelbt->hide();
+
+    Lead1->SetBitmap(PictureToPrint(frame::PublicMod.Documents.PrintSource));
+    common::FitPictureToControl(*Lead1);
+    ChoosePrintTarget(frame::ProgramPrinter());
+
+    LoadPrintLayouts(this);
+    const PrintLayoutTable& table = Printermodule().Layouts;
+    PrintType->clear();
+    for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
+        PrintType->addItem(table.PrintLayouts[slot].LayoutName);
+    }
+    if (table.PrintLayoutCount > 0) {
+        ShowLayout(1);
+    } else {
+        PrintType->setEditText(QString());
+        Boxes.Clear();
+    }
+}
+
+void ImagePrt::ShowLayout(int slot) {
+    const PrintLayout& layout = Printermodule().Layouts.PrintLayouts[slot];
+    PrintType->setCurrentIndex(slot - 1);
+    PrintType->setEditText(layout.LayoutName);
+    Boxes.Show(layout);
+}
+
+void ImagePrt::PrintType_Click(int position) {
+    const int count = Printermodule().Layouts.PrintLayoutCount;
+    if (count == 0) {
+        return;
+    }
+    if (position < 0 || position >= count) {
+        position = count - 1;
+    }
+    ShowLayout(position + 1);
+}
+
+void ImagePrt::PicRotate_Click() {
+    Lead1->Rotate(9000, true, qRgb(255, 255, 255));
+    common::FitPictureToControl(*Lead1);
+}
+
+void ImagePrt::PrinterProp_Click() {
+    platform::Dialogs().PrinterSetup(this, &frame::ProgramPrinter());
+}
+
+void ImagePrt::preview_Click() {
+    if (CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+        return;
+    }
+    previewform form(parentWidget(), Lead1->Bitmap());
+    form.Form_Load();
+    form.exec();
+}
+
+void ImagePrt::PicPrint_Click() {
+    if (printing_ || CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+        return;
+    }
+    QPrinter& printer = frame::ProgramPrinter();
+    const QString fallbackPdf = ChoosePrintTarget(printer);
+    PrintResult result;
+    {
+        frame::HourglassPointer hourglass;
+        cancelRequested_ = false;
+        SetPrinting(true);
+        result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule().Values, [this] {
+            QCoreApplication::processEvents();
+            return !cancelRequested_;
+        });
+        SetPrinting(false);
+    }
+    if (result.outcome == PrintOutcome::Failed) {
+        platform::Dialogs().Message(this, result.error, QString(), platform::MsgButtons::Ok,
+                                    platform::MsgIcon::None);
+    } else if (result.outcome == PrintOutcome::Printed && !fallbackPdf.isEmpty()) {
+        platform::Dialogs().Message(
+            this, QStringLiteral("プリンタがないため、PDF ファイルに印刷しました。\n") + fallbackPdf,
+            QString(), platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    }
+}
+
+void ImagePrt::cancelbt_Click() {
+    cancelRequested_ = true;
+}
+
+void ImagePrt::Command1_Click() {
+    close();
+}
+
+void ImagePrt::SetPrinting(bool printing) {
+    printing_ = printing;
+    for (QWidget* command : commands_) {
+        command->setEnabled(!printing);
+    }
+    Command1->setVisible(!printing);
+    cancelbt->setVisible(printing);
+}
+
+void ImagePrt::closeEvent(QCloseEvent* event) {
+    // The print loop runs inside this window's handler: the window stays until it is done.
+    if (printing_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ImagePrt::reject() {
+    if (!printing_) {
+        QDialog::reject();
+    }
+}
+
+} // namespace printing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "printing/PrintValues.h"
+
+#include <QString>
+#include <array>
+
+class QWidget;
+
+namespace printing {
+
+// The eight layout boxes in the order they are checked: Blank(0), Blank(1), PictSize(0),
+// PictSize(1), Gap(0), Gap(1), block(0), block(1).
+inline constexpr int kLayoutBoxCount = 8;
+using LayoutTexts = std::array<QString, kLayoutBoxCount>;
+
+// Input-error codes and their messages.
+enum InputErrorCode { kInputBadMillimetres = 0, kInputNoName = 1, kInputBadCount = 2 };
+QString InputErrorText(int code);
+// The message of `code`, titled "入力値エラー", with the exclamation icon.
+void ShowInputError(QWidget* parent, int code);
+
+struct LayoutCheck {
+    int badBox = -1; // index of the first bad box; -1 when all pass
+    int errorCode = kInputBadMillimetres;
+    PrintValues values; // valid only when badBox is -1
+    bool ok() const { return badBox < 0; }
+};
+
+// Checks the boxes in order and stops at the first bad one: margins, sizes and gaps must be
+// numbers from 0 to 999, rows and columns from 1 to 9, judged as typed and stored rounded half
+// to even.
+LayoutCheck CheckLayoutTexts(const LayoutTexts& texts);
+
+} // namespace printing

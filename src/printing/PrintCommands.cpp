@@ -1,0 +1,31 @@
+#include "printing/PrintCommands.h"
+
+#include "frame/CommandHooks.h"
+#include "frame/WindowRegistry.h"
+#include "printing/ImagePrt.h"
+#include "printing/PrintFormEdit.h"
+
+#include <QPointer>
+
+namespace printing {
+
+namespace {
+
+// Loads a window afresh, shows it modal over the main window and unloads it when it closes.
+template <typename Window> void ShowModal() {
+    QPointer<Window> window = new Window(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+    window->Form_Load();
+    window->exec();
+    if (window) {
+        window->deleteLater();
+    }
+}
+
+} // namespace
+
+void InstallPrintCommands() {
+    frame::Commands().ShowPrintWindow = ShowModal<ImagePrt>;
+    frame::Commands().ShowPrintLayoutEditor = ShowModal<PrintFormEdit>;
+}
+
+} // namespace printing

@@ -1,0 +1,65 @@
+#include "printing/previewform.h"
+
+#include "common/FitPictureToControl.h"
+#include "frame/AppFiles.h"
+#include "frame/DecodeError.h"
+#include "frame/HourglassPointer.h"
+#include "frame/ProgramPrinter.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/DialogService.h"
+#include "printing/PreviewSheet.h"
+#include "printing/PrintTarget.h"
+#include "printing/Printermodule.h"
+#include "printing/TwipsPlace.h"
+
+#include <QPushButton>
+
+namespace printing {
+
+previewform::previewform(QWidget* owner, const platform::Picture& picture)
+    : QDialog(owner), picture_(picture) {
+    setObjectName(QStringLiteral("previewform"));
+    setWindowTitle(QStringLiteral("印刷プレビュー"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FixWindowInTwips(this, {45, 330, 6360, 6015});
+    previewimg = new platform::ImageControl(this);
+    previewimg->setObjectName(QStringLiteral("previewimg"));
+    PlaceInTwips(previewimg, {210, 210, 5835, 5070});
+    Command1 = new QPushButton(QStringLiteral("閉じる"), this);
+    PlaceInTwips(Command1, {2565, 5520, 1395, 345});
+    connect(Command1, &QPushButton::clicked, this, &previewform::Command1_Click);
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+void previewform::Form_Load() {
+    // The sheet is centred in the window.
+    previewimg->move((width() - previewimg->width()) / 2, previewimg->y());
+    QString failure;
+    {
+        frame::HourglassPointer hourglass;
+        platform::Picture paper;
+        const QString file = frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("format.bmp"));
+        if (const int error = platform::Load(file, 0, 0, 1, paper)) {
+            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
+        } else {
+            const QPrinter& printer = frame::ProgramPrinter();
+            failure = DrawPreviewSheet(paper, picture_, Printermodule().Values, PrintableAreaMm(printer),
+                                       IsLandscape(printer));
+            previewimg->SetBitmap(paper);
+            common::FitPictureToControl(*previewimg);
+        }
+    }
+    if (!failure.isEmpty()) {
+        platform::Dialogs().Message(this, failure, QString(), platform::MsgButtons::Ok,
+                                    platform::MsgIcon::None);
+    }
+}
+
+void previewform::Command1_Click() {
+    close();
+}
+
+} // namespace printing
