@@ -97,6 +97,10 @@ void MainForm::menuFFilename_Click() {
     Run(Commands().SaveDocumentAs);
 }
 
+void MainForm::menuFFormat_Click() {
+    Run(Commands().ConvertFormat);
+}
+
 void MainForm::menuFprtFrm_Click() {
     Run(Commands().ShowPrintLayoutEditor);
 }

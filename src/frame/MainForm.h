@@ -56,6 +56,7 @@ public:
     void menuFClose_Click();
     void menuFOverwrite_Click();
     void menuFFilename_Click();
+    void menuFFormat_Click();
     void menuFprtFrm_Click();
     void menuFprtset_Click();
     void menuFPrint_Click();

@@ -62,7 +62,8 @@ void MainForm::BuildFileMenu() {
                 &MainForm::menuFOverwrite_Click);
     AddMenuItem(file, QStringLiteral("menuFFilename"), QStringLiteral("名前を付けて保存(&A)..."),
                 &MainForm::menuFFilename_Click);
-    AddMenuItem(file, QStringLiteral("menuFFormat"), QStringLiteral("ﾌｫｰﾏｯﾄ変換(&M)..."));
+    AddMenuItem(file, QStringLiteral("menuFFormat"), QStringLiteral("ﾌｫｰﾏｯﾄ変換(&M)..."),
+                &MainForm::menuFFormat_Click);
     AddSeparator(file, QStringLiteral("FSepa2"));
     AddMenuItem(file, QStringLiteral("menuFprtFrm"), QStringLiteral("印刷用紙設定(&F)..."),
                 &MainForm::menuFprtFrm_Click);

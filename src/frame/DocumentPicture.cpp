@@ -1,0 +1,16 @@
+#include "frame/DocumentPicture.h"
+
+#include "platform/picture/ImageControl.h"
+
+#include <QWidget>
+
+namespace frame {
+
+platform::ImageControl* LeadView(QWidget* documentWindow) {
+    if (!documentWindow) {
+        return nullptr;
+    }
+    return documentWindow->findChild<platform::ImageControl*>(QStringLiteral("Lead_view"));
+}
+
+} // namespace frame

@@ -1,0 +1,29 @@
+#include "frame/FileCommandMessages.h"
+
+#include "frame/DecodeError.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Rounding.h"
+
+#include <QFileInfo>
+
+namespace frame {
+
+void ShowImagingError(QWidget* parent, int code, const QString& title) {
+    ShowFileError(parent, ImagingErrorMessage(platform::ToInt16(code)), title);
+}
+
+void ShowFileError(QWidget* parent, const QString& text, const QString& title) {
+    platform::Dialogs().Message(parent, text, title, platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+bool ConfirmReplace(QWidget* parent, const QString& path, const QString& title) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    const QString text = path + QStringLiteral("\r\nは既に存在します。上書きしますか？");
+    return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,
+                                       platform::MsgIcon::Exclamation) == platform::MsgAnswer::Yes;
+}
+
+} // namespace frame

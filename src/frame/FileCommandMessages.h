@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace frame {
+
+// Titles of the boxes in which the open, save and conversion commands report failures.
+inline const QString kOpenErrorTitle = QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ");
+inline const QString kSaveErrorTitle = QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ");
+inline const QString kConvertReadErrorTitle = QStringLiteral("ﾌｧｲﾙ読み込み ｴﾗｰ");
+
+// An OK box with the text of an imaging error code.
+void ShowImagingError(QWidget* parent, int code, const QString& title);
+// An OK box with a text of its own.
+void ShowFileError(QWidget* parent, const QString& text, const QString& title);
+
+// Asks before a file that exists is replaced by one whose name the user did not type in
+// full; true when the file does not exist or the user agreed.
+bool ConfirmReplace(QWidget* parent, const QString& path, const QString& title);
+
+} // namespace frame

@@ -1,0 +1,116 @@
+#include "frame/OpenDocument.h"
+
+#include "frame/BusyCursor.h"
+#include "frame/CompositionHooks.h"
+#include "frame/DispatchHooks.h"
+#include "frame/DocumentPicture.h"
+#include "frame/FileCommandMessages.h"
+#include "frame/FileDialogTypes.h"
+#include "frame/LoadedMainForm.h"
+#include "frame/MainForm.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/ImagingErrors.h"
+#include "platform/system/DialogService.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kPhotoCdResolution = 3;
+constexpr int kMaxPaletteBits = 8;
+
+// A portrait that was not read does not become the current document, so that saving it can
+// never write the default selection over a file that is not ours.
+bool NamesTheDocument(PortraitReadOutcome outcome) {
+    return outcome != PortraitReadOutcome::NotADocument && outcome != PortraitReadOutcome::Failed;
+}
+
+void OpenPortrait(const QString& name) {
+    SharedState& shared = PublicMod;
+    MainForm* main = LoadedMainForm();
+    ShowBusyCursor();
+    WindowRegistry& registry = WindowRegistry::Instance();
+    if (QWidget* composition = registry.Find(kEditFormName); composition && !registry.Unload(composition)) {
+        ShowNormalCursor();
+        return;
+    }
+    if (main) {
+        main->SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
+    }
+    const PortraitReadResult loaded = LoadPortrait(shared.Portrait, shared.Document, name);
+    if (!loaded.error.isEmpty()) {
+        ShowFileError(main, loaded.error, kOpenErrorTitle);
+    }
+    // The composition window takes its caption from the document name when it loads.
+    shared.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
+    Run(Composition().LoadEditForm);
+    if (main) {
+        main->EnableMDITimer();
+    }
+}
+
+void OpenImage(const QString& name) {
+    const DispatchHooks& hooks = Dispatch();
+    if (!hooks.LoadViewer || !hooks.InitViewer) {
+        return;
+    }
+    QWidget* viewer = hooks.LoadViewer();
+    if (!viewer) {
+        return;
+    }
+    QString title = name;
+    if (hooks.InitViewer(viewer, title, name, 0, false, kPhotoCdResolution) != 0) {
+        WindowRegistry::Instance().Unload(viewer); // the window has reported its failure
+        return;
+    }
+    ShowBusyCursor();
+    viewer->show();
+    platform::ImageControl* lead = LeadView(viewer);
+    const int error = lead ? lead->Modify([&](platform::Picture& picture) {
+        return platform::Load(name, 0, 0, -1, picture);
+    })
+                           : platform::kImagingFailure;
+    ShowNormalCursor();
+    if (error != 0) {
+        ShowImagingError(LoadedMainForm(), error, kOpenErrorTitle);
+        WindowRegistry::Instance().Unload(viewer);
+        return;
+    }
+    if (lead->BitmapBits() <= kMaxPaletteBits || PublicMod.Documents.LowColorDisplay != 0) {
+        lead->ForceRepaint();
+    }
+}
+
+} // namespace
+
+bool IsPortraitName(const QString& name) {
+    return name.endsWith(QStringLiteral(".kzt"), Qt::CaseSensitive);
+}
+
+void OpenDocument() {
+    const DialogTypes listed = OpenDialogTypes(PublicMod.FileTypes);
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("ﾌｧｲﾙの読込み");
+    request.types = listed.types;
+    const auto answer = platform::Dialogs().OpenFile(LoadedMainForm(), request);
+    if (answer) {
+        OpenNamedDocument(answer->path);
+    }
+}
+
+void OpenNamedDocument(const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    if (IsPortraitName(name)) {
+        OpenPortrait(name);
+    } else {
+        OpenImage(name);
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,176 @@
+#include "frame/SaveDocument.h"
+
+#include "frame/BusyCursor.h"
+#include "frame/DispatchHooks.h"
+#include "frame/DocumentPicture.h"
+#include "frame/FileCommandMessages.h"
+#include "frame/FileDialogTypes.h"
+#include "frame/FileIOState.h"
+#include "frame/LoadedMainForm.h"
+#include "frame/MainForm.h"
+#include "frame/OpenDocument.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PortraitSaving.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/DialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace frame {
+
+namespace {
+
+constexpr int kBestQuality = 2;
+const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
+
+void SaveImageFile(const QString& fileName, QWidget* window) {
+    const platform::ImageControl* lead = LeadView(window);
+    if (!lead) {
+        return;
+    }
+    // A file that no longer reads gives no format to keep: it is reported, not guessed at.
+    platform::ImageFileInfo info;
+    int error = platform::GetFileInfo(fileName, 0, info);
+    if (error == 0) {
+        error = platform::Save(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality, 0);
+    }
+    if (error != 0) {
+        ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
+    }
+}
+
+// The portrait under the name chosen in Save As; the composition window takes the name.
+void SaveAsPortrait(const QString& path) {
+    SharedState& shared = PublicMod;
+    if (!SavePortraitReporting(shared.Portrait, path, LoadedMainForm())) {
+        return;
+    }
+    shared.Document.PortraitFileName = path;
+    if (QWidget* composition = WindowRegistry::Instance().Find(kEditFormName)) {
+        composition->setWindowTitle(path);
+    }
+}
+
+// Before the composition is written as an image: the portrait itself is kept (the autosave
+// while untitled, the document when the user wants it), the text stamps go into the
+// picture, and the composition window is marked to close without a question.
+bool PrepareCompositionExport() {
+    SharedState& shared = PublicMod;
+    MainForm* main = LoadedMainForm();
+    const QString name = shared.Document.PortraitFileName;
+    if (name.isEmpty()) {
+        if (!SavePortraitReporting(shared.Portrait, AutosavePath(shared.Document.AppPath), main)) {
+            return false;
+        }
+    } else if (platform::Dialogs().Message(main, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"),
+                                           QStringLiteral("Pelmoraﾌｧｲﾙ保存"), platform::MsgButtons::YesNo,
+                                           platform::MsgIcon::Question) == platform::MsgAnswer::Yes &&
+               !SavePortraitReporting(shared.Portrait, name, main)) {
+        return false;
+    }
+    if (const auto& burn = Dispatch().BurnStamps) {
+        burn();
+    }
+    shared.Document.ExportReopen = 1;
+    return true;
+}
+
+// The exported composition is closed and its image opened in its place.
+void ReopenExport(const QString& path) {
+    WindowRegistry& registry = WindowRegistry::Instance();
+    if (QWidget* composition = registry.Find(kEditFormName)) {
+        registry.Unload(composition);
+    }
+    OpenNamedDocument(path);
+    PublicMod.Document.ExportReopen = 0;
+}
+
+void SaveAsImage(QWidget* window, const QString& path) {
+    const auto& runOptions = Dispatch().RunSaveOptions;
+    const QPointer<platform::ImageControl> lead = LeadView(window);
+    if (!runOptions || !lead) {
+        return;
+    }
+    FileIOState& io = FileIO();
+    const SaveOptionsChoice choice = runOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
+    io.SaveTypeIndex = choice.saveIndex;
+    io.SaveMultipage = choice.multipage;
+    const bool composition = IsEditForm(window);
+    if (!choice.go || (composition && !PrepareCompositionExport())) {
+        return;
+    }
+    lead->hide();
+    ShowBusyCursor();
+    const int error = SavePictureAsChosen(lead->Bitmap(), path, choice);
+    ShowNormalCursor();
+    if (error != 0) {
+        ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
+    }
+    if (composition) {
+        ReopenExport(path); // a failed save too: the window closes and reports what it finds
+    } else {
+        lead->show(); // an image window keeps its caption and its changes
+    }
+}
+
+} // namespace
+
+QString SaveAsPath(const QString& folder, const QString& title, const QString& pattern) {
+    const qsizetype dot = title.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? title : title.left(dot);
+    return QDir(folder).filePath(base + pattern.right(4));
+}
+
+void SaveDocument(const QString& fileName, QWidget* window) {
+    if (fileName.isEmpty()) {
+        SaveDocumentAs();
+    } else if (IsEditForm(window)) {
+        SavePortraitReporting(PublicMod.Portrait, fileName, LoadedMainForm());
+    } else {
+        SaveImageFile(fileName, window);
+    }
+}
+
+void SaveDocumentAs() {
+    SharedState& shared = PublicMod;
+    QWidget* window = shared.Documents.ActiveChild;
+    if (!window) {
+        return;
+    }
+    const DialogTypes listed = SaveDialogTypes(shared.FileTypes, IsEditForm(window));
+    platform::FileDialogRequest request;
+    request.title = kSaveDialogTitle;
+    request.types = listed.types;
+    request.typeIndex = std::max<qsizetype>(0, listed.tableSlots.indexOf(kPortraitSaveSlot));
+    MainForm* main = LoadedMainForm();
+    const auto answer = platform::Dialogs().SaveFile(main, request);
+    if (!answer) {
+        return;
+    }
+    const QFileInfo chosen(answer->path);
+    const int slot = listed.tableSlots.value(answer->typeIndex, -1);
+    if (chosen.fileName().isEmpty() || slot < 0) {
+        return;
+    }
+    FileIOState& io = FileIO();
+    io.SaveTypeIndex = static_cast<int16_t>(slot);
+    io.SavePath =
+        SaveAsPath(chosen.absolutePath(), chosen.fileName(), shared.FileTypes.SaveFormatPatterns[slot]);
+    // The dialog asked about the name typed in it; the name written may differ from it.
+    if (io.SavePath != chosen.absoluteFilePath() && !ConfirmReplace(main, io.SavePath, kSaveDialogTitle)) {
+        return;
+    }
+    const QString path = io.SavePath;
+    if (IsPortraitName(path)) {
+        SaveAsPortrait(path);
+    } else {
+        SaveAsImage(window, path);
+    }
+}
+
+} // namespace frame

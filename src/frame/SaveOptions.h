@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+class ImageControl;
+}
+
+namespace frame {
+
+// What the save-options dialog is set up with.
+struct SaveOptionsRequest {
+    int16_t saveIndex = 0; // 0..5 fixes that entry of the format list; kChooseSaveFormat lets the user choose
+    bool multipage = false; // starting state of the multipage box
+    // The picture the dialog measures while it is open; null when there is none yet.
+    const platform::ImageControl* resizeSource = nullptr;
+};
+
+inline constexpr int16_t kChooseSaveFormat = 999;
+
+// What the save-options dialog hands back once it is closed.
+struct SaveOptionsChoice {
+    bool go = false; // confirmed with OK
+    int16_t saveIndex = 0;
+    int16_t format = 0; // imaging format code of the chosen entry and flavour
+    int16_t bitsToSave = 0;
+    int16_t qFactor = 0;
+    bool multipage = false;
+    bool stamp = false; // a JFIF stamp picture is to be written too
+    int16_t stampWidth = 0;
+    int16_t stampHeight = 0;
+    int16_t stampBits = 0;
+};
+
+// Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
+// was chosen; 0 or an imaging error code.
+int SavePictureAsChosen(const platform::Picture& picture, const QString& path,
+                        const SaveOptionsChoice& choice);
+
+} // namespace frame

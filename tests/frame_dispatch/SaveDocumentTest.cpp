@@ -1,0 +1,323 @@
+#include "frame/SaveDocument.h"
+#include "DispatchFixture.h"
+#include "frame/FileDialogTypes.h"
+#include "frame/PortraitDocument.h"
+
+#include <QFile>
+
+using namespace frame;
+using dispatch_test::DispatchTest;
+using dispatch_test::FakeDocumentWindow;
+using dispatch_test::TestPicture;
+using platform::FileDialogAnswer;
+using platform::MsgAnswer;
+
+namespace {
+
+constexpr int kJfifSlot = 2;
+constexpr int kBitmapSlot = 0;
+
+class SaveDocumentTest : public DispatchTest {
+protected:
+    platform::ImageFileInfo Info(const QString& path) {
+        platform::ImageFileInfo info;
+        EXPECT_EQ(platform::GetFileInfo(path, 0, info), 0) << path.toStdString();
+        return info;
+    }
+
+    QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The save-options dialog answers OK with these choices.
+    void ChooseOptions(int16_t format, int16_t bits, int16_t quality) {
+        options = SaveOptionsChoice{};
+        options.go = true;
+        options.format = format;
+        options.bitsToSave = bits;
+        options.qFactor = quality;
+    }
+};
+
+TEST(SaveAsPathTest, TheChosenTypeDecidesTheExtension) {
+    struct Case {
+        const char* title;
+        const char* pattern;
+        const char* path;
+    };
+    for (const Case& c :
+         {Case{"face", "*.jpg", "/pics/face.jpg"}, Case{"my.face.png", "*.bmp", "/pics/my.bmp"},
+          Case{"face.kzt", "*.kzt", "/pics/face.kzt"}, Case{"face.JPG", "*.tif", "/pics/face.tif"}}) {
+        EXPECT_EQ(SaveAsPath("/pics", c.title, c.pattern), QString(c.path)) << c.title;
+        EXPECT_EQ(SaveAsPath("/pics/", c.title, c.pattern), QString(c.path)) << c.title;
+    }
+}
+
+TEST(SaveDialogTypesTest, PortraitTypeOnlyForTheCompositionWindow) {
+    FileTypeTables tables;
+    FillFileTypeTables(tables);
+    const DialogTypes image = SaveDialogTypes(tables, false);
+    EXPECT_EQ(image.tableSlots, (QList<int>{0, 1, 2, 3, 4, 5}));
+    const DialogTypes portrait = SaveDialogTypes(tables, true);
+    EXPECT_EQ(portrait.tableSlots, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(portrait.types.back().pattern, QStringLiteral("*.kzt"));
+    // The open table lists its six named slots, the portrait type included.
+    EXPECT_EQ(OpenDialogTypes(tables).types.size(), 6);
+    EXPECT_EQ(OpenDialogTypes(tables).types.back().pattern, QStringLiteral("*.kzt"));
+}
+
+TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
+    ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    PublicMod.Portrait.Parts_Big[13].FileNo = 4;
+    dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
+    SaveDocumentAs();
+    const QString path = Path("my.kzt");
+    EXPECT_EQ(Bytes(path).size(), 616);
+    EXPECT_TRUE(QFile::exists(path + ".kzm"));
+    EXPECT_EQ(PublicMod.Document.PortraitFileName, path);
+    EXPECT_EQ(composition->windowTitle(), path);
+    EXPECT_EQ(FileIO().SavePath, path);
+    EXPECT_TRUE(optionRequests.empty());
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの保存"));
+}
+
+TEST_F(SaveDocumentTest, CancelledSaveDialogWritesNothing) {
+    ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    SaveDocumentAs();
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(optionRequests.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+}
+
+// The untitled composition: the autosave first without a question, the stamps drawn in, the
+// window closed and the written image opened in its place.
+TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
+    struct Case {
+        int slot;
+        int16_t format;
+        int16_t bits;
+        const char* file;
+    };
+    for (const Case& c : {Case{kBitmapSlot, platform::kFormatWindowsBitmap, 8, "face.bmp"},
+                          Case{kJfifSlot, platform::kFormatJfif422, 24, "face.jpg"}}) {
+        PublicMod.Document.PortraitFileName.clear();
+        ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+        QPointer<QWidget> exported = composition.data();
+        ChooseOptions(c.format, c.bits, 40);
+        dialogs->ClearShown();
+        dialogs->Queue(FileDialogAnswer{Path("face"), c.slot});
+        const int burnsBefore = stampBurns;
+        SaveDocumentAs();
+        const QString path = Path(c.file);
+        ASSERT_EQ(optionRequests.size(), 1u);
+        EXPECT_EQ(optionRequests[0].saveIndex, c.slot);
+        EXPECT_FALSE(optionRequests[0].multipage);
+        EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
+        EXPECT_EQ(Bytes(Path("Zuruda.sav")).size(), 616);
+        EXPECT_EQ(stampBurns, burnsBefore + 1);
+        EXPECT_EQ(Info(path).InfoFormat, c.format);
+        EXPECT_EQ(Info(path).InfoBits, c.bits);
+        EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
+        EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(exported);
+        ASSERT_EQ(Viewers().size(), 1);
+        EXPECT_EQ(Viewers()[0]->windowTitle(), path);
+        EXPECT_EQ(PublicMod.Documents.ActiveChild, Viewers()[0]);
+        EXPECT_TRUE(Viewers()[0]->findChild<QWidget*>("Lead_view")->isVisibleTo(Viewers()[0]));
+        WindowRegistry::Instance().Unload(Viewers()[0]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        optionRequests.clear();
+    }
+}
+
+TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
+    const QString document = Path("face.kzt");
+    ASSERT_TRUE(SavePortrait(PublicMod.Portrait, document).ok());
+    const QByteArray before = Bytes(document);
+    PublicMod.Document.PortraitFileName = document;
+    ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+    PublicMod.Portrait.Parts_Big[13].FileNo = 7;
+    ChooseOptions(platform::kFormatJfif444, 24, 2);
+    dialogs->Queue(FileDialogAnswer{Path("out.jpg"), kJfifSlot});
+    dialogs->Queue(MsgAnswer::No);
+    SaveDocumentAs();
+    ASSERT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown()[1].text, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"));
+    EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("Pelmoraﾌｧｲﾙ保存"));
+    EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs->shown()[1].icon, platform::MsgIcon::Question);
+    EXPECT_EQ(Bytes(document), before);
+    EXPECT_FALSE(QFile::exists(Path("Zuruda.sav")));
+    EXPECT_EQ(Info(Path("out.jpg")).InfoFormat, platform::kFormatJfif444);
+    ASSERT_EQ(Viewers().size(), 1);
+    EXPECT_EQ(PublicMod.Document.PortraitFileName, document);
+}
+
+TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
+    const QString document = Path("face.kzt");
+    ASSERT_TRUE(SavePortrait(PublicMod.Portrait, document).ok());
+    PublicMod.Document.PortraitFileName = document;
+    ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+    PublicMod.Portrait.Parts_Big[13].FileNo = 7;
+    ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
+    dialogs->Queue(FileDialogAnswer{Path("out.bmp"), kBitmapSlot});
+    dialogs->Queue(MsgAnswer::Yes);
+    SaveDocumentAs();
+    PortraitState reread;
+    DocumentState doc;
+    EXPECT_EQ(ReadPortraitFile(reread, doc, document).outcome, PortraitReadOutcome::Read);
+    EXPECT_EQ(reread.Parts_Big[13].FileNo, 7);
+    EXPECT_TRUE(QFile::exists(Path("out.bmp")));
+}
+
+TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
+    ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+    options.go = false;
+    options.multipage = true;
+    dialogs->Queue(FileDialogAnswer{Path("face.tif"), 4});
+    SaveDocumentAs();
+    EXPECT_EQ(optionRequests.size(), 1u);
+    EXPECT_TRUE(FileIO().SaveMultipage) << "the dialog's multipage choice is kept";
+    EXPECT_EQ(stampBurns, 0);
+    EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    ASSERT_TRUE(composition);
+    EXPECT_TRUE(composition->lead->isVisibleTo(composition));
+    EXPECT_TRUE(Viewers().isEmpty());
+}
+
+// A failed write is reported; the composition still closes and the reopen reports that no
+// picture is there.
+TEST_F(SaveDocumentTest, FailedExportIsReportedAndStillReopens) {
+    ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+    ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
+    dialogs->Queue(FileDialogAnswer{Path("gone/face.bmp"), kBitmapSlot});
+    SaveDocumentAs();
+    EXPECT_EQ(MessageTitles(), (QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"), QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ")}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(composition);
+    EXPECT_TRUE(Viewers().isEmpty());
+    EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+}
+
+// An image window's picture goes to the chosen file; the window keeps its file and is not
+// replaced by another.
+TEST_F(SaveDocumentTest, ImageWindowSavedAsKeepsItsCaption) {
+    const QString source = Path("pic.bmp");
+    ASSERT_EQ(
+        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    FakeDocumentWindow* viewer = ActiveViewer(source);
+    ChooseOptions(platform::kFormatJfif411, 24, 30);
+    dialogs->Queue(FileDialogAnswer{Path("copy"), kJfifSlot});
+    SaveDocumentAs();
+    EXPECT_EQ(Info(Path("copy.jpg")).InfoFormat, platform::kFormatJfif411);
+    EXPECT_EQ(viewer->windowTitle(), source);
+    EXPECT_TRUE(viewer->lead->isVisibleTo(viewer));
+    EXPECT_EQ(Viewers().size(), 1);
+    EXPECT_EQ(stampBurns, 0);
+}
+
+TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
+    const QString source = Path("pic.bmp");
+    ASSERT_EQ(
+        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    ActiveViewer(source);
+    ChooseOptions(platform::kFormatJfif444, 24, 20);
+    options.stamp = true;
+    options.stampWidth = 6;
+    options.stampHeight = 4;
+    options.stampBits = 24;
+    dialogs->Queue(FileDialogAnswer{Path("stamped"), kJfifSlot});
+    SaveDocumentAs();
+    ASSERT_TRUE(MessageTitles().isEmpty());
+    const qint64 withStamp = Bytes(Path("stamped.jpg")).size();
+    options.stamp = false;
+    dialogs->Queue(FileDialogAnswer{Path("plain"), kJfifSlot});
+    SaveDocumentAs();
+    EXPECT_GT(withStamp, Bytes(Path("plain.jpg")).size());
+}
+
+// The written name differs from the typed one: an existing file there is replaced only
+// when the user agrees.
+TEST_F(SaveDocumentTest, ChangedNameOverAnExistingFileAsksFirst) {
+    const QString source = Path("pic.bmp");
+    ASSERT_EQ(
+        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    const QByteArray before = Bytes(source);
+    ActiveViewer(source);
+    ChooseOptions(platform::kFormatWindowsBitmap, 8, 0);
+    dialogs->Queue(FileDialogAnswer{Path("pic.png"), kBitmapSlot});
+    dialogs->Queue(MsgAnswer::No);
+    SaveDocumentAs();
+    EXPECT_EQ(dialogs->shown().back().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(Bytes(source), before);
+    EXPECT_TRUE(optionRequests.empty());
+}
+
+// An image window's own file is rewritten in its own format and depth; a TIFF keeps one page.
+TEST_F(SaveDocumentTest, SaveRewritesAnImageWindowsFileInItsOwnFormat) {
+    struct Case {
+        const char* file;
+        int16_t format;
+        int bits;
+    };
+    for (const Case& c :
+         {Case{"pic.tif", platform::kFormatTiff, 24}, Case{"pic.bmp", platform::kFormatWindowsBitmap, 8},
+          Case{"pic.jpg", platform::kFormatJfif444, 24}}) {
+        const QString path = Path(c.file);
+        ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), path, c.format, c.bits, 2, 0), 0);
+        FakeDocumentWindow* viewer = ActiveViewer(path);
+        viewer->lead->SetBitmap(TestPicture(qRgb(250, 250, 250)));
+        SaveDocument(path, viewer);
+        EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
+        const platform::ImageFileInfo info = Info(path);
+        EXPECT_EQ(info.InfoFormat, c.format) << c.file;
+        EXPECT_EQ(info.InfoBits, c.bits) << c.file;
+        EXPECT_EQ(info.InfoTotalPages, 1) << c.file;
+        platform::Picture reread;
+        ASSERT_EQ(platform::Load(path, 0, 0, -1, reread), 0);
+        EXPECT_GT(qRed(reread.pixels().pixel(3, 3)), 200) << c.file;
+    }
+}
+
+// Only the picture of the window that is saved goes into its file, whichever is active.
+TEST_F(SaveDocumentTest, SaveWritesTheGivenWindowsPictureNotTheActiveOnes) {
+    const QString first = Path("first.bmp");
+    const QString second = Path("second.bmp");
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), first, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), second, platform::kFormatWindowsBitmap, 24, 0, 0),
+              0);
+    FakeDocumentWindow* closing = ActiveViewer(first);
+    closing->lead->SetBitmap(TestPicture(qRgb(255, 0, 0)));
+    ActiveViewer(second)->lead->SetBitmap(TestPicture(qRgb(0, 255, 0)));
+    SaveDocument(first, closing);
+    platform::Picture reread;
+    ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), 0);
+    EXPECT_EQ(reread.pixels().pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing) {
+    const QString path = Path("pic.bmp");
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), path, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    FakeDocumentWindow* viewer = ActiveViewer(path);
+    ASSERT_TRUE(QFile::remove(path));
+    SaveDocument(path, viewer);
+    EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
+    EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SaveDocumentTest, SaveOfTheCompositionWritesThePortraitAndEmptyNameAsks) {
+    ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    SaveDocument(Path("FACE.KZT"), composition);
+    EXPECT_EQ(Bytes(Path("FACE.KZT")).size(), 616);
+    EXPECT_TRUE(dialogs->shown().empty());
+    SaveDocument(QString(), composition);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("save"));
+}
+
+} // namespace
