@@ -1,0 +1,77 @@
+#include "compose/StampPainting.h"
+
+#include "platform/picture/CanvasText.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/Rounding.h"
+
+namespace compose {
+
+namespace {
+
+const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int16_t kDesignFontSize = 12;
+
+int16_t PulledBack(int16_t place, int size, int canvasSize) {
+    if (size > canvasSize) {
+        return 0;
+    }
+    if (place > canvasSize - size) {
+        return platform::ToInt16(canvasSize - size);
+    }
+    return place;
+}
+
+} // namespace
+
+QFont TakeStampFont(frame::StampRecord& stamp) {
+    if (stamp.FontName.isEmpty()) {
+        stamp.FontName = kDesignFont;
+    }
+    if (stamp.FontSize == 0) {
+        stamp.FontSize = kDesignFontSize;
+    }
+    return platform::MakeTextFont({stamp.FontName, static_cast<double>(stamp.FontSize), stamp.FontBold != 0,
+                                   stamp.FontItalic != 0, stamp.FontUnderline != 0,
+                                   stamp.FontStrikethrough != 0});
+}
+
+platform::TextEffect StampEffect(const frame::StampRecord& stamp) {
+    return {stamp.EffectStyle, stamp.Color1, stamp.Color2,     stamp.Color3,
+            stamp.DepthX,      stamp.DepthY, stamp.EffectValue};
+}
+
+QSize StampBoxSize(double width, double height, int length, int depthX, int depthY) {
+    const double overhang = length > 0 ? width / length / 2 : 0;
+    const float below = static_cast<float>(height) / 10.0f;
+    return {platform::RoundToInt16(width + depthX + overhang),
+            platform::RoundToInt16(static_cast<float>(height) + static_cast<float>(depthY) + below)};
+}
+
+void KeepStampInCanvas(frame::StampRecord& stamp, int canvasWidth, int canvasHeight) {
+    stamp.TextLeft = PulledBack(stamp.TextLeft, stamp.TextWidth, canvasWidth);
+    stamp.TextTop = PulledBack(stamp.TextTop, stamp.TextHeight, canvasHeight);
+}
+
+void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const StampDrawing& drawing) {
+    platform::ClearCanvasText(canvas);
+    for (int slot = 1; slot <= frame::kStampCount; ++slot) {
+        frame::StampRecord& stamp = stamps[slot];
+        if (stamp.Shown != -1) {
+            continue;
+        }
+        const QFont font = TakeStampFont(stamp);
+        if (slot == drawing.currentSlot) {
+            const QSize box =
+                StampBoxSize(platform::MeasureTextWidth(font, drawing.currentText),
+                             platform::MeasureTextHeight(font, drawing.currentText),
+                             static_cast<int>(drawing.currentText.size()), stamp.DepthX, stamp.DepthY);
+            stamp.TextWidth = platform::ToInt16(box.width());
+            stamp.TextHeight = platform::ToInt16(box.height());
+        }
+        KeepStampInCanvas(stamp, drawing.canvasWidth, drawing.canvasHeight);
+        const QRect box(stamp.TextLeft, stamp.TextTop, stamp.TextWidth, stamp.TextHeight);
+        platform::DrawCanvasText(canvas, drawing.intoBitmap, box, stamp.Text, font, StampEffect(stamp));
+    }
+}
+
+} // namespace compose

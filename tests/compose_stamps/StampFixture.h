@@ -1,0 +1,54 @@
+#pragma once
+
+#include "compose/Character.h"
+#include "compose/EditForm.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/ScriptedDialogService.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A loaded composition window with a white 300 x 200 canvas under the main window, and the
+// text-stamp window loaded hidden.
+class StampFixture : public ::testing::Test {
+protected:
+    static constexpr int kCanvasWidth = 300;
+    static constexpr int kCanvasHeight = 200;
+
+    void SetUp() override {
+        frame::PublicMod = frame::SharedState{};
+        frame::PublicMod.Document.AppPath = dir.path();
+        frame::PublicMod.Portrait.CanvasWidth = kCanvasWidth;
+        frame::PublicMod.Portrait.CanvasHeight = kCanvasHeight;
+        dialogs = new platform::ScriptedDialogService;
+        previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
+        main = new frame::MainForm;
+        form = new compose::EditForm(main);
+        platform::Picture white;
+        white.CreateBlank(kCanvasWidth, kCanvasHeight, 24);
+        white.Fill(qRgb(255, 255, 255));
+        form->Lead_view->SetBitmap(white);
+        form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
+        window = &compose::CharacterWindow();
+    }
+
+    void TearDown() override {
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetDialogService(std::move(previous));
+    }
+
+    frame::StampRecord& Stamp(int slot) { return frame::PublicMod.Portrait.Stamps[slot]; }
+    int HistorySteps() const { return frame::PublicMod.History.UndoCount; }
+    platform::ImageControl& Canvas() { return *form->Lead_view; }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+    frame::MainForm* main = nullptr;
+    compose::EditForm* form = nullptr;
+    compose::Character* window = nullptr;
+};
