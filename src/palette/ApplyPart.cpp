@@ -1,0 +1,157 @@
+#include "palette/ApplyPart.h"
+
+#include "common/PartsTable.h"
+#include "frame/ColorVariant.h"
+#include "frame/PartEdits.h"
+#include "palette/PaletteTables.h"
+#include "palette/PartRow.h"
+#include "platform/data/Recordset.h"
+#include "platform/system/Rounding.h"
+
+namespace palette {
+
+namespace {
+
+// The left partner stands this far left of the right part's database place.
+constexpr int kPartnerOffsetSmall = 17;
+constexpr int kPartnerOffsetBig = 53;
+
+struct PartRows {
+    PartRow third; // one-third row
+    PartRow full;  // full-size row
+};
+
+// Reads part n of the category and puts the cursor back where it stood.
+bool ReadPart(platform::Recordset& rows, const PartChoice& choice, PartRows& part) {
+    const int before = rows.AbsolutePosition();
+    rows.FindFirst(common::CategoryCriteria(choice.category));
+    bool found = !rows.NoMatch();
+    const auto readRow = [&](PartRow& row) {
+        found = found && rows.HasValues();
+        if (found) {
+            row = ReadPartRow(rows);
+            found = row.PictureID == choice.category;
+        }
+    };
+    if (found) {
+        rows.Move((choice.partNumber - 1) * choice.recsPerPart);
+        readRow(part.third);
+    }
+    if (found) {
+        rows.Move(std::max(choice.recsPerPart - 1, 0));
+        readRow(part.full);
+    }
+    if (before == -1) {
+        rows.MoveLast();
+        rows.MoveNext();
+    } else {
+        rows.SetAbsolutePosition(before);
+    }
+    return found;
+}
+
+platform::Picture Coloured(const platform::Picture& main, int colorMode) {
+    platform::Picture copy = main;
+    frame::ApplyColorVariant(copy, colorMode);
+    return copy;
+}
+
+void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, int c, const PartRow& row,
+                int offset, int colorMode) {
+    frame::PartRecord& r = portrait.Parts_Small[static_cast<size_t>(c)];
+    r.StdX = platform::ToInt16(row.X - offset);
+    r.StdY = row.Y;
+    r.X = r.StdX;
+    r.Y = row.Y;
+    r.Width = row.Width;
+    r.Height = row.Height;
+    r.FileNo = 1;
+    pictures.SmallPart[static_cast<size_t>(frame::MainIndex(c))] = Coloured(row.Main, colorMode);
+    pictures.SmallPart[static_cast<size_t>(frame::MaskIndex(c))] = row.Mask;
+}
+
+void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int c, const PartRow& row,
+              int offset, int colorMode) {
+    frame::PartRecord& r = portrait.Parts_Big[static_cast<size_t>(c)];
+    r.StdX = platform::ToInt16(row.X - offset);
+    r.StdY = row.Y;
+    if (r.FileNo == 0) {
+        r.X = r.StdX;
+        r.Y = row.Y;
+    }
+    r.Width = row.Width;
+    r.Height = row.Height;
+    r.FileNo = row.FileNo;
+    frame::ApplyPairSpacing(portrait, c);
+    pictures.Part_Lead[static_cast<size_t>(frame::MainIndex(c))] = Coloured(row.Main, colorMode);
+    pictures.Part_Lead[static_cast<size_t>(frame::MaskIndex(c))] = row.Mask;
+}
+
+// The category that cannot be worn with c, or 0.
+int ExcludedBy(int c) {
+    switch (c) {
+    case 4:
+        return 5;
+    case 5:
+        return 4;
+    case 20:
+        return 21;
+    case 21:
+        return 20;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictures, platform::Recordset& rows,
+                     const PartChoice& choice) {
+    const int c = choice.category;
+    if (c < 1 || c > frame::kCategoryCount || choice.pictureCount <= 0 || choice.partNumber < 1 ||
+        choice.partNumber > choice.pictureCount) {
+        return false;
+    }
+    PartRows part;
+    if (!ReadPart(rows, choice, part)) {
+        return false;
+    }
+    const int partner = common::PairPartner(c) > c ? common::PairPartner(c) : 0;
+    const bool right = partner == 0 || choice.side != kLeftOnly;
+    const bool left = partner != 0 && choice.side != kRightOnly;
+    if (right) {
+        WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
+        if (c == 17) {
+            portrait.OptionPreviewX = part.third.X;
+            portrait.OptionPreviewY = part.third.Y;
+            portrait.OptionPreviewW = part.third.Width;
+            portrait.OptionPreviewH = part.third.Height;
+        }
+    }
+    if (left) {
+        WriteSmall(portrait, pictures, partner, part.third, kPartnerOffsetSmall, choice.colorMode);
+    }
+    if (right) {
+        WriteBig(portrait, pictures, c, part.full, 0, choice.colorMode);
+    }
+    if (left) {
+        WriteBig(portrait, pictures, partner, part.full, kPartnerOffsetBig, choice.colorMode);
+    }
+    frame::PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
+    if (c == 1 || c == 22) {
+        big.Extra = portrait.FigurePosMode;
+    }
+    if (c == 1) {
+        portrait.BgOnTop = part.full.OptionID1;
+    }
+    if (const int excluded = ExcludedBy(c)) {
+        portrait.Parts_Big[static_cast<size_t>(excluded)].FileNo = 0;
+        portrait.Cur_FileNo[static_cast<size_t>(excluded)] = 0;
+    }
+    if (TakesSkinTone(c) || TakesHairColor(c)) {
+        big.Extra = platform::ToInt16(choice.colorMode);
+    }
+    return true;
+}
+
+} // namespace palette

@@ -1,0 +1,44 @@
+#include "palette/FirstPartGeometry.h"
+
+#include "common/PartsTable.h"
+#include "palette/PartRow.h"
+#include "platform/data/Recordset.h"
+
+namespace palette {
+
+namespace {
+
+void TakeGeometry(frame::PartRecord& record, const PartRow& row) {
+    record.X = row.X;
+    record.StdX = row.X;
+    record.Y = row.Y;
+    record.StdY = row.Y;
+    record.Width = row.Width;
+    record.Height = row.Height;
+}
+
+bool Empty(const frame::PortraitState& portrait, int c) {
+    return portrait.Parts_Big[static_cast<size_t>(c)].FileNo == 0;
+}
+
+} // namespace
+
+void TakeFirstPartGeometry(frame::PortraitState& portrait, platform::Recordset& rows, int category) {
+    if (!Empty(portrait, category) || !rows.HasValues()) {
+        return;
+    }
+    const PartRow first = ReadPartRow(rows);
+    TakeGeometry(portrait.Parts_Small[static_cast<size_t>(category)], first);
+    const int partner = common::PairPartner(category);
+    if (partner <= category || !Empty(portrait, partner)) {
+        return;
+    }
+    const platform::Bookmark kept = rows.GetBookmark();
+    rows.FindFirst(common::PartCriteria(partner, first.FileNo));
+    if (!rows.NoMatch()) {
+        TakeGeometry(portrait.Parts_Small[static_cast<size_t>(partner)], ReadPartRow(rows));
+    }
+    rows.SetBookmark(kept);
+}
+
+} // namespace palette

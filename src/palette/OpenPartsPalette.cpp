@@ -1,0 +1,65 @@
+#include "palette/OpenPartsPalette.h"
+
+#include "common/PartsTable.h"
+#include "frame/CommandHooks.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "palette/SelectForm.h"
+
+#include <QAction>
+
+namespace palette {
+
+namespace {
+
+const QString kFormName = QStringLiteral("SelectForm");
+
+frame::MainForm* MainWindow() {
+    return qobject_cast<frame::MainForm*>(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+}
+
+SelectForm* LoadedPalette() {
+    return qobject_cast<SelectForm*>(frame::WindowRegistry::Instance().Find(kFormName));
+}
+
+} // namespace
+
+void OpenPartsPalette(int c) {
+    frame::MainForm* main = MainWindow();
+    if (!main) {
+        return;
+    }
+    if (SelectForm* open = LoadedPalette()) {
+        frame::WindowRegistry::Instance().Unload(open);
+    }
+    frame::ChoosePaletteCategory(frame::PublicMod.Palette, c);
+    if (c == common::kUserImageCategory) {
+        // The user-image database is never registered into while the palette shows it.
+        main->MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
+    }
+    main->SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
+    ShowPartsPalette();
+}
+
+void ShowPartsPalette() {
+    frame::MainForm* main = MainWindow();
+    if (!main) {
+        return;
+    }
+    auto* form = new SelectForm(main);
+    form->Form_Load();
+    form->show();
+}
+
+void MarkUsedThumbnails() {
+    if (SelectForm* open = LoadedPalette()) {
+        open->MarkUsedThumbnails();
+    }
+}
+
+void InstallPaletteCommands() {
+    frame::Commands().ShowPartsPalette = ShowPartsPalette;
+}
+
+} // namespace palette

@@ -1,0 +1,118 @@
+#include "palette/PaletteTables.h"
+
+#include "common/PartsTable.h"
+
+#include <array>
+
+namespace palette {
+
+namespace {
+
+constexpr CategoryButton kButtons[] = {
+    {"rinkaku", "輪郭", "輪"},    {"kamigata", "髪型", "髪"},      {"maegami", "前髪", "前"},
+    {"me", "目", "目"},           {"mayuge", "まゆげ", "眉"},      {"mimi", "耳", "耳"},
+    {"hana", "鼻", "鼻"},         {"kuchi", "口", "口"},           {"hige", "ひげ", "髭"},
+    {"hokuro", "ほくろ", "黒"},   {"shiwa", "しわ", "皺"},         {"megane", "めがね", "眼"},
+    {"option", "ｵﾌﾟｼｮﾝ", "他"},   {"boushi", "帽子", "帽"},        {"karada", "体", "体"},
+    {"anitop", "動物の頭", "頭"}, {"anibottom", "動物の体", "獣"}, {"fukidashi", "ふきだし", "吹"},
+    {"haikei", "背景", "景"},     {"user", "ﾕｰｻﾞﾊﾟｰﾂ", "U"},       {"moji", "文字", "字"},
+};
+
+// The "その他" entries come last although their ranges lie between the others.
+constexpr SubCategory kBackgrounds[] = {
+    {"宇宙", "PictureID = 1 and FileNo >= 1601 and FileNo <= 1700"},
+    {"ガレキ", "PictureID = 1 and FileNo >= 1701 and FileNo <= 1750"},
+    {"未来", "PictureID = 1 and FileNo >= 1751 and FileNo <= 1800"},
+    {"季節", "PictureID = 1 and FileNo >= 1801 and FileNo <= 2000"},
+    {"スポーツ", "PictureID = 1 and FileNo >= 2001 and FileNo <= 3000"},
+    {"風景", "PictureID = 1 and FileNo >= 3001 and FileNo <= 4000"},
+    {"イベント", "PictureID = 1 and FileNo >= 4001 and FileNo <= 5000"},
+    {"店", "PictureID = 1 and FileNo >= 5001 and FileNo <= 6000"},
+    {"星座", "PictureID = 1 and FileNo >= 6001 and FileNo <= 7000"},
+    {"動物", "PictureID = 1 and FileNo >= 8001 and FileNo <= 9000"},
+    {"正月", "PictureID = 1 and FileNo >= 9001 and FileNo <= 9999"},
+    {"その他", "PictureID = 1 and FileNo >= 7001 and FileNo <= 8000"},
+};
+
+constexpr SubCategory kBodies[] = {
+    {"上半身", "PictureID = 4 and FileNo >= 1000 and FileNo <= 1800"},
+    {"普通", "PictureID = 4 and FileNo >= 1801 and FileNo <= 2000"},
+    {"スポーツ", "PictureID = 4 and FileNo >= 2001 and FileNo <= 3000"},
+    {"乗り物", "PictureID = 4 and FileNo >= 3001 and FileNo <= 4000"},
+    {"娯楽", "PictureID = 4 and FileNo >= 4001 and FileNo <= 5000"},
+    {"店員", "PictureID = 4 and FileNo >= 5001 and FileNo <= 6000"},
+    {"女性", "PictureID = 4 and FileNo >= 6001 and FileNo <= 7000"},
+    {"子供", "PictureID = 4 and FileNo >= 8001 and FileNo <= 9000"},
+    {"その他", "PictureID = 4 and FileNo >= 7001 and FileNo <= 8000"},
+};
+
+constexpr int kBackground = 1;
+constexpr int kBody = 4;
+
+} // namespace
+
+std::span<const CategoryButton> CategoryButtons() {
+    return kButtons;
+}
+
+int ButtonOfCategory(int category) {
+    const QString key = common::CategoryKey(category);
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        if (!key.isEmpty() && key == QLatin1String(kButtons[i].key)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::span<const SubCategory> SubCategories(int category) {
+    if (category == kBackground) {
+        return kBackgrounds;
+    }
+    if (category == kBody) {
+        return kBodies;
+    }
+    return {};
+}
+
+int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
+    switch (category) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 20:
+    case 21:
+    case 22:
+        return kOneThirdAlone;
+    default:
+        if (overlayMode != 0) {
+            return kOverlay;
+        }
+        return recsPerPart == 3 ? kMiddleRowAlone : kOneThirdAlone;
+    }
+}
+
+bool TakesSkinTone(int category) {
+    return category == 6 || category == 7 || category == 14;
+}
+
+bool TakesHairColor(int category) {
+    return category == 3 || category == 19;
+}
+
+int InitialColorMode(int category) {
+    return TakesHairColor(category) ? 3 : 0;
+}
+
+int SkinToneVariant(int button) {
+    static constexpr std::array<int, 3> kVariants = {0, 2, 1};
+    return kVariants.at(static_cast<size_t>(button));
+}
+
+int HairColorVariant(int button) {
+    static constexpr std::array<int, 3> kVariants = {3, 4, 5};
+    return kVariants.at(static_cast<size_t>(button));
+}
+
+} // namespace palette

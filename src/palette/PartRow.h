@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+#include <cstdint>
+
+namespace platform {
+class Recordset;
+}
+
+namespace palette {
+
+// What the palette reads of one row of the table `people`.
+struct PartRow {
+    int16_t PictureID = 0;
+    int16_t FileNo = 0;
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t Width = 0;
+    int16_t Height = 0;
+    int16_t OptionID1 = 0;
+    platform::Picture Main; // photo_main: the part's colours on black
+    platform::Picture Mask; // photo_mask: its black shape on white
+};
+
+// The current row; throws DataError when there is none. Empty numbers read as 0.
+PartRow ReadPartRow(const platform::Recordset& recordset);
+// Only the category of the current row, without decoding pictures; 0 with no current row.
+int RowCategory(const platform::Recordset& recordset);
+
+} // namespace palette

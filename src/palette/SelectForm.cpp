@@ -1,0 +1,383 @@
+#include "palette/SelectForm.h"
+
+#include "common/FitPictureToControl.h"
+#include "common/PartsTable.h"
+#include "compose/EditForm.h"
+#include "frame/AppFiles.h"
+#include "frame/BusyCursor.h"
+#include "frame/CommandHooks.h"
+#include "frame/CompositionHooks.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+#include "frame/ToolbarIcons.h"
+#include "frame/WindowRegistry.h"
+#include "palette/ApplyPart.h"
+#include "palette/FirstPartGeometry.h"
+#include "palette/OpenPartsPalette.h"
+#include "palette/PaletteActions.h"
+#include "palette/PaletteTables.h"
+#include "palette/PartRow.h"
+#include "platform/data/DataError.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Rounding.h"
+#include "platform/system/Twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace palette {
+
+namespace {
+
+constexpr int kUserImage = 2;
+constexpr int kDefaultLeft = 3160, kDefaultTop = 3860; // twips
+constexpr int kWidthTwips = 8385, kHeightTwips = 3080;
+// The outer size holds the window frame: 6 pixels across and 27 down, drawn by the window
+// manager on screen, so the widget is the client area.
+constexpr int kFrameWidth = 6, kFrameHeight = 27;
+
+} // namespace
+
+SelectForm::SelectForm(frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainForm_(mainForm) {
+    setObjectName(QStringLiteral("SelectForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(back);
+    setAutoFillBackground(true);
+    BuildControls();
+    tracking_.Track(DPeople, this);
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+void SelectForm::Form_Load() {
+    const frame::SharedState& shared = frame::PublicMod;
+    category_ = shared.Palette.CategoryCode;
+    recsPerPart_ = shared.Palette.RecsPerPart;
+    Color_Mode = InitialColorMode(category_);
+    setFixedSize(platform::TwipsToPixels(kWidthTwips) - kFrameWidth,
+                 platform::TwipsToPixels(kHeightTwips) - kFrameHeight);
+    const frame::WindowState& windows = shared.Windows;
+    const bool remembered = windows.SelWinLeft != 0 || windows.SelWinTop != 0;
+    move(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
+         platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop));
+    try {
+        DPeople.SetDatabaseName(frame::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
+        DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
+        DPeople.Refresh();
+    } catch (const platform::DataError& error) {
+        // The palette stays empty.
+        platform::Dialogs().Message(
+            this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
+            platform::MsgButtons::Ok, platform::MsgIcon::None);
+        return;
+    }
+    HSB->setEnabled(true);
+    QTimer::singleShot(1, this, &SelectForm::Timer1_Timer);
+}
+
+void SelectForm::Timer1_Timer() {
+    if (unloaded_) {
+        return;
+    }
+    frame::SharedState& shared = frame::PublicMod;
+    const auto subCategories = SubCategories(category_);
+    if (!subCategories.empty()) {
+        Combo->setObjectName(category_ == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
+        for (const SubCategory& entry : subCategories) {
+            Combo->addItem(QString::fromUtf8(entry.caption));
+        }
+        Combo->setCurrentIndex(-1);
+        Combo->show();
+        Label->show();
+    }
+    jumps_ = std::make_unique<SubCategoryJumps>(category_);
+    if (common::PairPartner(category_) > category_) {
+        OP3[kBothSides]->setChecked(true);
+        OP3_Click(kBothSides);
+        for (QAbstractButton* button : OP3) {
+            button->show();
+        }
+    }
+    for (const auto& [takes, buttons] :
+         {std::pair{TakesSkinTone(category_), OP1}, std::pair{TakesHairColor(category_), OP2}}) {
+        if (takes) {
+            buttons[0]->setChecked(true);
+            for (QAbstractButton* button : buttons) {
+                button->show();
+            }
+        }
+    }
+    if (category_ == kUserImage) {
+        ShowUserLayerButtons();
+    }
+    frame::ShowBusyCursor();
+    const int button = ButtonOfCategory(category_);
+    if (button >= 0) {
+        Picture2->setIcon(Toolbar1->actions().at(button)->icon());
+    }
+    mainForm_->SetStatusText(2, QString());
+    Disp_Mode = DisplayModeFor(category_, shared.Settings.OverlayMode, recsPerPart_);
+    try {
+        platform::Recordset& rows = DPeople.Recordset();
+        rows.MoveFirst();
+        if (rows.HasValues()) {
+            WhiteLead = ReadPartRow(rows).Main;
+        }
+        pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, category_, recsPerPart_,
+                                                  Disp_Mode == kMiddleRowAlone);
+        if (pager_->OpenCategory()) {
+            TakeFirstPartGeometry(shared.Portrait, rows, category_);
+            HSB_NoMove = true;
+            HSB->setRange(1, ScrollMaximum(pager_->PictureCount()));
+            HSB->setValue(1);
+            HSB_NoMove = false;
+            ShowPage({1, 0});
+        }
+    } catch (const platform::DataError&) {
+        pager_.reset(); // an unreadable database leaves the palette empty
+    }
+    shared.Palette.SelectFormOpen = -1;
+    frame::ShowNormalCursor();
+}
+
+void SelectForm::ShowPage(const ScrollPosition& position) {
+    if (!pager_) {
+        return;
+    }
+    scroll_ = position;
+    if (HSB->value() != position.value) {
+        HSB_NoMove = true;
+        HSB->setValue(position.value);
+        HSB_NoMove = false;
+    }
+    frame::ShowBusyCursor();
+    try {
+        DispThumbnails(pager_->ShowFrom(position.FirstPart()));
+    } catch (const platform::DataError&) {
+        // The page keeps what it could read.
+    }
+    frame::ShowNormalCursor();
+}
+
+void SelectForm::DispThumbnails(PageStep step) {
+    const frame::SharedState& shared = frame::PublicMod;
+    const compose::EditForm* edit = compose::LoadedEditForm();
+    static const frame::PartPictureArray kNoPictures{};
+    const ThumbnailScene scene{shared.Portrait, edit ? edit->Pictures.SmallPart : kNoPictures,
+                               shared.Settings, WhiteLead,
+                               category_,       Disp_Mode,
+                               Color_Mode};
+    for (platform::ImageControl* thumb : L1) {
+        thumb->hide();
+    }
+    UpdateThumbnailRow(row_, step, [&](int slot) {
+        return DrawThumbnail(scene, pager_->Slots()[static_cast<size_t>(slot)]);
+    });
+    for (size_t i = 0; i < L1.size(); ++i) {
+        if (row_[i].IsNull()) {
+            L1[i]->ClearBitmap();
+        } else {
+            L1[i]->SetBitmap(row_[i]);
+            common::FitPictureToControl(*L1[i]);
+        }
+    }
+    MarkUsedThumbnails();
+    for (platform::ImageControl* thumb : L1) {
+        thumb->show();
+    }
+}
+
+void SelectForm::MarkUsedThumbnails() {
+    if (!pager_) {
+        return;
+    }
+    const auto used = UsedThumbnails(frame::PublicMod.Portrait, category_, pager_->Slots());
+    for (size_t i = 0; i < L1.size(); ++i) {
+        L1[i]->SetAppearance(used[i] ? platform::ImageControl::kAppearanceRaised
+                                     : platform::ImageControl::kAppearanceFlat);
+    }
+}
+
+void SelectForm::Hsb_Change(int value) {
+    Toolbar1->hide();
+    if (HSB_NoMove || value == scroll_.value || !pager_) {
+        return;
+    }
+    ShowPage(ScrollTo(scroll_, value));
+}
+
+void SelectForm::Combo_Click(int entry) {
+    if (entry < 0 || !pager_ || !jumps_) {
+        return;
+    }
+    std::optional<int> target;
+    try {
+        target = jumps_->Find(DPeople.Recordset(), *pager_, entry);
+    } catch (const platform::DataError&) {
+        return;
+    }
+    if (!target) {
+        platform::Dialogs().Message(this, QStringLiteral("選択されたカテゴリーに該当する画像はありません"),
+                                    QStringLiteral("カテゴリー確認"), platform::MsgButtons::Ok,
+                                    platform::MsgIcon::None);
+        return;
+    }
+    ShowPage(JumpTo(*target, HSB->maximum()));
+}
+
+void SelectForm::L1_MouseMove(int index) {
+    L1[static_cast<size_t>(index)]->setToolTip(
+        SlotTooltip(scroll_, index, pager_ ? pager_->PictureCount() : 0));
+}
+
+void SelectForm::L1_Click(int index) {
+    Toolbar1->hide();
+    platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
+    compose::EditForm* edit = compose::LoadedEditForm();
+    const int pictureCount = pager_ ? pager_->PictureCount() : 0;
+    const int part = scroll_.FirstPart() + index;
+    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit) {
+        return;
+    }
+    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    // The thumbnail flashes while the part is looked up.
+    thumb->Invert();
+    thumb->ForceRepaint();
+    bool applied = false;
+    try {
+        applied = ApplyChosenPart(portrait, edit->Pictures, DPeople.Recordset(),
+                                  {category_, recsPerPart_, part, pictureCount, P_LR, Color_Mode});
+    } catch (const platform::DataError&) {
+        // A failed read ends the click without a change.
+    }
+    thumb->Invert();
+    if (!applied) {
+        return;
+    }
+    if (category_ == kUserImage) {
+        ShowUserLayerButtons();
+    }
+    ComposeAndMark();
+    activateWindow();
+}
+
+void SelectForm::ComposeAndMark() {
+    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+        edit->DrawPortrait();
+    }
+    MarkUsedThumbnails();
+}
+
+void SelectForm::L1_DblClick(int) {
+    QTimer::singleShot(5, this, &SelectForm::Timer2_Timer);
+}
+
+void SelectForm::Timer2_Timer() {
+    if (!unloaded_) {
+        frame::WindowRegistry::Instance().Unload(this);
+    }
+}
+
+void SelectForm::Command1_Click() {
+    Toolbar1->hide();
+    compose::EditForm* edit = compose::LoadedEditForm();
+    if (!edit) {
+        return;
+    }
+    EraseChosenPart(frame::PublicMod.Portrait, category_, P_LR, *edit);
+    ComposeAndMark();
+}
+
+void SelectForm::ChooseColor(int variant) {
+    Toolbar1->hide();
+    Color_Mode = variant;
+    frame::PublicMod.Portrait.Parts_Big[static_cast<size_t>(category_)].Extra = platform::ToInt16(variant);
+    if (pager_) {
+        DispThumbnails(PageStep::Whole);
+    }
+}
+
+void SelectForm::OP1_Click(int index) {
+    ChooseColor(SkinToneVariant(index));
+}
+
+void SelectForm::OP2_Click(int index) {
+    ChooseColor(HairColorVariant(index));
+}
+
+void SelectForm::OP3_Click(int index) {
+    Toolbar1->hide();
+    P_LR = index;
+}
+
+void SelectForm::OP4_Click(int index) {
+    Toolbar1->hide();
+    MoveUserLayer(frame::PublicMod.Portrait, index == 1);
+    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+        edit->DrawPortrait();
+    }
+    ShowUserLayerButtons();
+}
+
+void SelectForm::ShowUserLayerButtons() {
+    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    OP4[0]->setEnabled(UserLayerCanGoDown(portrait));
+    OP4[1]->setEnabled(UserLayerCanGoUp(portrait));
+    OP4[0]->show();
+    OP4[1]->show();
+}
+
+void SelectForm::Picture2_Click() {
+    Toolbar1->hide();
+    Toolbar1->raise();
+    Toolbar1->show();
+}
+
+void SelectForm::Toolbar1_ButtonClick(QAction* button) {
+    const QString key = button->objectName();
+    if (key == QStringLiteral("moji")) {
+        frame::WindowRegistry::Instance().Unload(this);
+        frame::Run(frame::Commands().ShowTextStamps);
+        return;
+    }
+    if (const int category = common::CategoryOfKey(key)) {
+        OpenPartsPalette(category);
+    }
+}
+
+bool SelectForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        mainForm_->Toolbar2Button(1)->setEnabled(false);
+        mainForm_->Toolbar2Button(2)->setEnabled(false);
+        mainForm_->Toolbar2Button(3)->setEnabled(true);
+        mainForm_->Toolbar2Button(4)->setEnabled(true);
+    }
+    return QWidget::event(event);
+}
+
+void SelectForm::closeEvent(QCloseEvent* event) {
+    frame::SharedState& shared = frame::PublicMod;
+    mainForm_->MenuItem(QStringLiteral("menuEUser"))->setEnabled(true);
+    mainForm_->SetStatusText(2, QString());
+    const QPoint place = frameGeometry().topLeft();
+    shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));
+    shared.Windows.SelWinTop = platform::ToInt16(platform::PixelsToTwips(place.y()));
+    shared.Palette.SelectFormOpen = 0;
+    unloaded_ = true;
+    event->accept();
+}
+
+} // namespace palette

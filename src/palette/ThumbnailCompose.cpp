@@ -1,0 +1,176 @@
+#include "palette/ThumbnailCompose.h"
+
+#include "common/PartsTable.h"
+#include "frame/ColorVariant.h"
+#include "palette/PaletteTables.h"
+#include "platform/picture/Combine.h"
+#include "platform/picture/Resample.h"
+#include "platform/system/Rounding.h"
+
+#include <algorithm>
+
+namespace palette {
+
+namespace {
+
+constexpr int kMaskFlags = 0;   // white keeps, black clears
+constexpr int kMainFlags = 512; // black keeps, colours fill what the mask cleared
+constexpr int kUserImage = 2;
+constexpr int kOptionPart = 17;
+
+bool IsStretched(const frame::PartRecord& record, int category) {
+    const bool adjustable = category == 3 || category == 6 || category == 7 || category == 19;
+    return adjustable && (record.DeltaW != 0 || record.DeltaH != 0);
+}
+
+// The candidate's main picture in the palette's colour.
+platform::Picture MainCopy(const ThumbnailScene& scene, const ThumbSlot& slot) {
+    platform::Picture copy = slot.Main;
+    if (scene.colorMode != 0 && scene.colorMode != 5) {
+        frame::ApplyColorVariant(copy, scene.colorMode);
+    }
+    return copy;
+}
+
+// Resamples a copy of `source` to the stretched size and lays it on centred on (x, y).
+void LayStretched(platform::Picture& target, const platform::Picture& source, const frame::PartRecord& r,
+                  int flags) {
+    const int width = r.Width + r.DeltaW;
+    const int height = r.Height + r.DeltaH;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    platform::Picture resized = source;
+    platform::Size(resized, width, height, platform::kSizeResample);
+    platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height, resized, 0, 0,
+                      flags);
+}
+
+void LayPart(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
+             const frame::PartRecord& r, bool stretched) {
+    if (stretched) {
+        LayStretched(target, mask, r, kMaskFlags);
+        LayStretched(target, main, r, kMainFlags);
+    } else if (r.Width != 0 && r.Height != 0) {
+        platform::Combine(target, r.X, r.Y, r.Width, r.Height, mask, r.StdX, r.StdY, kMaskFlags);
+        platform::Combine(target, r.X, r.Y, r.Width, r.Height, main, r.StdX, r.StdY, kMainFlags);
+    }
+}
+
+// The user image's one-third record and pictures hold its full size: reduced here.
+void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const frame::PartRecord& r) {
+    if (r.Width == 0 || r.Height == 0) {
+        return;
+    }
+    const int width = static_cast<int>(platform::RoundHalfEven(r.Width / 3.0));
+    const int height = static_cast<int>(platform::RoundHalfEven(r.Height / 3.0));
+    for (const auto& [index, flags] : {std::pair{frame::MaskIndex(kUserImage), kMaskFlags},
+                                       std::pair{frame::MainIndex(kUserImage), kMainFlags}}) {
+        platform::Picture reduced = scene.smallParts[static_cast<size_t>(index)];
+        if (width > 0 && height > 0) {
+            platform::Size(reduced, width, height, platform::kSizeResample);
+        }
+        platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, flags);
+    }
+}
+
+// The one-third record of place category c as overlays use it: the option part's record is
+// taken from its preview geometry, and for an option candidate from the candidate's row.
+frame::PartRecord OverlayRecord(const ThumbnailScene& scene, const ThumbSlot& slot, int c, bool candidate) {
+    frame::PartRecord r = scene.portrait.Parts_Small[static_cast<size_t>(c)];
+    if (c != kOptionPart) {
+        return r;
+    }
+    const frame::PortraitState& p = scene.portrait;
+    r.StdX = p.OptionPreviewX;
+    r.StdY = p.OptionPreviewY;
+    r.Width = p.OptionPreviewW;
+    r.Height = p.OptionPreviewH;
+    r.X = p.OptionPreviewPosX;
+    r.Y = p.OptionPreviewPosY;
+    if (candidate && scene.category == kOptionPart && scene.displayMode == kOverlay) {
+        // Each candidate at its own default place, moved as far as the portrait's option part.
+        r.StdX = slot.X;
+        r.StdY = slot.Y;
+        r.Width = slot.Width;
+        r.Height = slot.Height;
+        r.X = platform::ToInt16(r.StdX - (p.OptionPreviewX - p.OptionPreviewPosX));
+        r.Y = platform::ToInt16(r.StdY - (p.OptionPreviewY - p.OptionPreviewPosY));
+    }
+    return r;
+}
+
+platform::Picture DrawOverlay(const ThumbnailScene& scene, const ThumbSlot& slot,
+                              const platform::Picture& main) {
+    platform::Picture thumbnail = scene.base;
+    const int partner = common::PairPartner(scene.category);
+    for (int place = 1; place <= frame::kCategoryCount; ++place) {
+        const int c = scene.portrait.Layer_Order[static_cast<size_t>(place)];
+        if (c < 1 || c > frame::kCategoryCount) {
+            continue;
+        }
+        const bool candidate = c == scene.category || (partner > scene.category && c == partner);
+        const frame::PartRecord r = OverlayRecord(scene, slot, c, candidate);
+        if (candidate) {
+            LayPart(thumbnail, slot.Mask, main, r, IsStretched(r, c));
+            continue;
+        }
+        const bool ticked = scene.settings.OverlayPartFlags[static_cast<size_t>(c)] == -1;
+        if (!ticked || scene.portrait.Parts_Big[static_cast<size_t>(c)].FileNo == 0) {
+            continue;
+        }
+        if (!IsStretched(r, c) && c == kUserImage) {
+            LayUserImage(thumbnail, scene, r);
+            continue;
+        }
+        LayPart(thumbnail, scene.smallParts[static_cast<size_t>(frame::MaskIndex(c))],
+                scene.smallParts[static_cast<size_t>(frame::MainIndex(c))], r, IsStretched(r, c));
+    }
+    return thumbnail;
+}
+
+} // namespace
+
+platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& slot) {
+    if (slot.Blank()) {
+        return {};
+    }
+    const platform::Picture main = MainCopy(scene, slot);
+    if (scene.displayMode == kOverlay) {
+        return DrawOverlay(scene, slot, main);
+    }
+    platform::Picture single = slot.Mask;
+    platform::Combine(single, 0, 0, single.Width(), single.Height(), main, 0, 0, kMainFlags);
+    const frame::PartRecord& own = scene.portrait.Parts_Small[static_cast<size_t>(scene.category)];
+    if (scene.displayMode == kMiddleRowAlone || !IsStretched(own, scene.category)) {
+        return single;
+    }
+    // Stretched like the portrait's part, by half the stretch on each side of the origin.
+    platform::Picture thumbnail = scene.base;
+    frame::PartRecord atOrigin = own;
+    atOrigin.X = 0;
+    atOrigin.Y = 0;
+    LayStretched(thumbnail, single, atOrigin, kMaskFlags);
+    return thumbnail;
+}
+
+void UpdateThumbnailRow(ThumbnailRow& row, PageStep step,
+                        const std::function<platform::Picture(int slot)>& draw) {
+    switch (step) {
+    case PageStep::Forward:
+        std::move(row.begin() + 1, row.end(), row.begin());
+        row[kSlotCount - 1] = draw(kSlotCount - 1);
+        break;
+    case PageStep::Back:
+        std::move_backward(row.begin(), row.end() - 1, row.end());
+        row[0] = draw(0);
+        break;
+    case PageStep::Whole:
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            row[static_cast<size_t>(slot)] = draw(slot);
+        }
+        break;
+    }
+}
+
+} // namespace palette

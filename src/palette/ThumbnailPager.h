@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+#include <array>
+#include <cstdint>
+
+namespace common {
+struct RecordPosition;
+}
+namespace platform {
+class DataControl;
+}
+
+namespace palette {
+
+inline constexpr int kSlotCount = 5;
+
+// One thumbnail position's candidate part: its pictures, part number and display-row box.
+struct ThumbSlot {
+    platform::Picture Main; // null: a blank slot
+    platform::Picture Mask;
+    int16_t FileNo = 0; // kept when the slot becomes blank
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t Width = 0;
+    int16_t Height = 0;
+
+    bool Blank() const { return Main.IsNull(); }
+};
+using ThumbSlots = std::array<ThumbSlot, kSlotCount>;
+
+// How a page change reached the slots: one part forward or back (four slots shifted, one
+// read), or every slot read anew.
+enum class PageStep { Forward, Back, Whole };
+
+// Pages one category's parts, five at a time, over a data control whose rows are in
+// (PictureID, FileNo, who_main) order: a category's rows are contiguous and each part is
+// `recsPerPart` consecutive rows, so part n is found by its position, without a search.
+// Errors of the data layer pass to the caller as DataError.
+class ThumbnailPager {
+public:
+    // `middleRow`: slots show a three-row part's middle row instead of its first.
+    ThumbnailPager(platform::DataControl& parts, common::RecordPosition& tracking, int category,
+                   int recsPerPart, bool middleRow);
+
+    // Finds the category's first row and its number of parts (the first row's FileCnt, or
+    // its rows counted where that is empty). False when the category has no rows.
+    bool OpenCategory();
+    int PictureCount() const { return pictureCount_; }
+
+    // Shows parts first .. first + 4; a part outside 1..PictureCount leaves its slot blank.
+    PageStep ShowFrom(int firstPart);
+    int FirstPart() const { return firstPart_; }
+    const ThumbSlots& Slots() const { return slots_; }
+
+    // The number of the part whose rows the cursor stands on, 0 outside the category.
+    int PartAtCursor() const;
+
+private:
+    void LoadSlot(ThumbSlot& slot, int part);
+    int CountParts();
+
+    platform::DataControl& parts_;
+    common::RecordPosition& tracking_;
+    int category_;
+    int recsPerPart_;
+    bool middleRow_;
+    int firstRow_ = -1;
+    int pictureCount_ = 0;
+    int firstPart_ = 0; // 0: nothing shown yet
+    ThumbSlots slots_;
+};
+
+} // namespace palette

@@ -1,0 +1,81 @@
+#include "palette/PaletteActions.h"
+#include "palette/PaletteTables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QuietFrameUi : frame::FrameUi {
+    bool IsFigurePositionMenuEnabled() const override { return false; }
+    void DisableFigurePositionMenu() override {}
+    void UnloadFigurePositionWindow() override {}
+};
+
+palette::ThumbSlots Slots(std::initializer_list<int> fileNos) {
+    palette::ThumbSlots shown;
+    size_t i = 0;
+    for (const int fileNo : fileNos) {
+        shown[i].FileNo = static_cast<int16_t>(fileNo);
+        if (fileNo != 0) {
+            shown[i].Main.pixels() = QImage(2, 2, QImage::Format_RGB32);
+        }
+        ++i;
+    }
+    return shown;
+}
+
+TEST(UsedThumbnailsTest, MarksThePartInUseAndALeftOnlyPair) {
+    frame::PortraitState portrait;
+    portrait.Cur_FileNo[13] = 1603;
+    using Marks = std::array<bool, palette::kSlotCount>;
+    EXPECT_EQ(palette::UsedThumbnails(portrait, 13, Slots({1601, 1602, 1603, 1604, 1605})),
+              (Marks{false, false, true, false, false}));
+
+    // Eyebrows: the right one removed, the left one kept.
+    portrait.Cur_FileNo[9] = 0;
+    portrait.Cur_FileNo[10] = 1602;
+    portrait.Parts_Big[10].FileNo = 1602;
+    EXPECT_EQ(palette::UsedThumbnails(portrait, 9, Slots({1601, 1602, 0, 0, 0})),
+              (Marks{false, true, false, false, false}));
+    // No part in the portrait: blank slots, whatever number they kept, stay unmarked.
+    EXPECT_EQ(palette::UsedThumbnails(frame::PortraitState{}, 9, Slots({0, 0, 0, 0, 0})), Marks{});
+    palette::ThumbSlots kept = Slots({1601, 0, 0, 0, 0});
+    kept[1].FileNo = 1603;
+    EXPECT_EQ(palette::UsedThumbnails(portrait, 13, kept), Marks{});
+}
+
+TEST(PaletteActionsTest, EraseFollowsTheSide) {
+    struct Case {
+        int side;
+        int rightLeft; // FileNo of 9 and 10 after the erase
+        int leftLeft;
+    };
+    for (const Case& c : {Case{palette::kLeftOnly, 1601, 0}, Case{palette::kRightOnly, 0, 1601},
+                          Case{palette::kBothSides, 0, 0}}) {
+        frame::PortraitState portrait;
+        portrait.Parts_Big[9].FileNo = 1601;
+        portrait.Parts_Big[10].FileNo = 1601;
+        QuietFrameUi ui;
+        palette::EraseChosenPart(portrait, 9, c.side, ui);
+        EXPECT_EQ(portrait.Parts_Big[9].FileNo, c.rightLeft) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[10].FileNo, c.leftLeft) << c.side;
+        EXPECT_EQ(portrait.Cur_FileNo[9], c.rightLeft);
+        EXPECT_EQ(portrait.Cur_FileNo[10], c.leftLeft);
+    }
+}
+
+TEST(PaletteActionsTest, UserLayerMovesWithinItsPlaces) {
+    frame::PortraitState portrait;
+    for (int place = 1; place <= frame::kCategoryCount; ++place) {
+        portrait.Layer_Order[static_cast<size_t>(place)] = static_cast<int16_t>(place);
+    }
+    EXPECT_TRUE(palette::UserLayerCanGoDown(portrait)); // no stored place counts as 2
+    palette::MoveUserLayer(portrait, false);
+    EXPECT_EQ(portrait.Parts_Big[2].Extra, 1);
+    EXPECT_EQ(portrait.Layer_Order[1], 2);
+    EXPECT_FALSE(palette::UserLayerCanGoDown(portrait));
+    portrait.Parts_Big[2].Extra = 22;
+    EXPECT_FALSE(palette::UserLayerCanGoUp(portrait));
+}
+
+} // namespace
