@@ -1,10 +1,12 @@
 #pragma once
 
+#include "compose/CanvasHost.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
 #include "platform/data/DataControl.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace frame {
 class MainForm;
@@ -15,13 +17,17 @@ class ImageControl;
 
 namespace compose {
 
+class CanvasPopupMenus;
+class CanvasSelection;
+
 // The composition window: the canvas on which the portrait is composed, the part pictures
 // the composition draws from and the data control on the parts database. A top-level window
 // owned by the main window; there is one at a time.
-class EditForm : public QWidget, public frame::HistoryUi {
+class EditForm : public QWidget, public frame::HistoryUi, public CanvasHost {
     Q_OBJECT
 public:
     explicit EditForm(frame::MainForm* mainForm);
+    ~EditForm() override;
 
     // Set-up when the window loads (it stays hidden): opens the parts database, sizes and
     // places the window, sets the main window's items, prepares a new layout and the history.
@@ -31,7 +37,7 @@ public:
 
     // The steps of the deferred start, each reporting its own failures.
     void LoadPartImages();
-    void DrawPortrait();
+    void DrawPortrait() override;
     void PlaceEditWindow();
 
     platform::ImageControl* Lead_view = nullptr;
@@ -57,6 +63,12 @@ public:
     int EditWindowHeight() const override;
     void PortraitStateRestored() override;
 
+    // CanvasHost
+    platform::Picture DragImageBase() override;
+    void ShowPartPopup() override;
+    void ShowEmptySpotPopup() override;
+    void ReportImagingError(int error) override;
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -73,6 +85,8 @@ private:
     void ShowError(const QString& text);
 
     frame::MainForm* mainForm_;
+    std::unique_ptr<CanvasSelection> canvasSelection_; // mouse editing on Lead_view
+    CanvasPopupMenus* popups_ = nullptr;
 };
 
 // The loaded composition window, or null.

@@ -13,11 +13,6 @@ constexpr int kFigureModeOther = 3;
 constexpr int kUserImageWide = 2;
 constexpr int kUserImageTall = 1;
 
-struct Offset {
-    int x = 0;
-    int y = 0;
-};
-
 // The parts the user can drag on the canvas; they are kept inside it with the figure offset.
 bool IsDraggableFigurePart(int c) {
     return (c >= kRightBrowCategory && c <= kGlassesCategory) || c == kHatCategory;
@@ -35,7 +30,7 @@ int16_t ClampAxis(int16_t position, int offset, int limit, int drawnSize) {
     return position;
 }
 
-void ClampPart(PartRecord& part, Offset offset, const PortraitState& state, int drawnW, int drawnH) {
+void ClampPart(PartRecord& part, PartOffset offset, const PortraitState& state, int drawnW, int drawnH) {
     part.X = ClampAxis(part.X, offset.x, state.CanvasWidth, drawnW);
     part.Y = ClampAxis(part.Y, offset.y, state.CanvasHeight, drawnH);
 }
@@ -51,20 +46,6 @@ int UserImageCanvasOf(const PartRecord& user) {
         return kUserImageTall;
     }
     return 0;
-}
-
-Offset FigureOffset(PortraitState& state) {
-    switch (state.FigurePosMode) {
-    case 1:
-        return {140, 0};
-    case 2:
-        return {280, 0};
-    case kFigureModeOther:
-        CalcCustomOffset(state, state.FigureStepX, state.FigureStepY);
-        return {state.CustomOffsetX, state.CustomOffsetY};
-    default:
-        return {};
-    }
 }
 
 // Picks the canvas size into `state`; returns whether it is the wide one.
@@ -90,7 +71,7 @@ int DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead, p
 }
 
 int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                  Offset offset) {
+                  PartOffset offset) {
     constexpr int c = kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -101,7 +82,7 @@ int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platfo
 }
 
 int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                   Offset offset) {
+                   PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     if (IsDraggableFigurePart(c)) {
         ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -118,7 +99,7 @@ int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead
 }
 
 int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-             Offset offset) {
+             PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
     case kBackgroundCategory:
@@ -154,11 +135,25 @@ void CalcCustomOffset(PortraitState& state, int stepX, int stepY) {
     state.CustomOffsetY = platform::ToInt16(stepY * 10);
 }
 
+PartOffset FigureOffset(PortraitState& state) {
+    switch (state.FigurePosMode) {
+    case 1:
+        return {140, 0};
+    case 2:
+        return {280, 0};
+    case kFigureModeOther:
+        CalcCustomOffset(state, state.FigureStepX, state.FigureStepY);
+        return {state.CustomOffsetX, state.CustomOffsetY};
+    default:
+        return {};
+    }
+}
+
 CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
                                   const platform::Picture& base) {
     CompositionResult result;
     result.wide = LayOutCanvas(state);
-    const Offset offset = result.wide ? FigureOffset(state) : Offset{};
+    const PartOffset offset = result.wide ? FigureOffset(state) : PartOffset{};
     result.canvas = base;
     result.error =
         platform::Size(result.canvas, state.CanvasWidth, state.CanvasHeight, platform::kSizeResample);

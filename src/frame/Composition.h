@@ -27,6 +27,17 @@ struct CompositionResult {
 CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
                                   const platform::Picture& base);
 
+// How far the figure parts are shifted on the wide canvas.
+struct PartOffset {
+    int x = 0;
+    int y = 0;
+};
+
+// The figure offset of the display position: (0, 0) left, (140, 0) centre, (280, 0) right,
+// the custom offset for "other" (which it computes); the composition applies it on the wide
+// canvas only.
+PartOffset FigureOffset(PortraitState& state);
+
 // The offset of the display position "other": 20 pixels a horizontal step, 10 a vertical one.
 void CalcCustomOffset(PortraitState& state, int stepX, int stepY);
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "compose/CanvasGeometry.h"
+#include "frame/FrameUi.h"
+#include "frame/PartPictures.h"
+#include "frame/PortraitState.h"
+#include "platform/picture/Picture.h"
+
+#include <QPointF>
+#include <functional>
+#include <vector>
+
+namespace platform {
+class ImageControl;
+}
+
+namespace compose {
+
+class CanvasHost;
+
+// Mouse editing on the composition window's canvas: a click picks a part and frames it, a
+// press inside the frame drags the part, a press on the frame's edges or corners resizes it,
+// and the right button asks for a popup. Committed moves and resizes go into the part
+// records and the portrait is composed anew.
+class CanvasSelection {
+public:
+    CanvasSelection(platform::ImageControl& canvas, frame::PortraitState& state,
+                    const frame::PartPictures& pictures, CanvasHost& host, frame::FrameUi& ui);
+
+    // Canvas events; positions in twips, `button` as the image control reports it.
+    void Lead_view_MouseDown(int button, int shift, double x, double y);
+    void Lead_view_MouseMove(int button, int shift, double x, double y);
+    void Lead_view_MouseUp(int button, int shift, double x, double y);
+
+    // Every composition ends the selection: the frame, the drag image, the floating piece and
+    // the band go, and no part stays picked.
+    void EndCanvasSelection();
+
+    // The picked part's popup commands.
+    void menuPDelete_Click();
+    void menuPStan_Click();
+    void menuPSStan_Click();
+    // An empty-spot popup command: deletes the parts of the categories, in order.
+    void DeleteCategories(const std::vector<int>& categories);
+
+    int PartSelected = 0; // -1 while a part is picked
+    int PartDragging = 0; // -1 while a picked part is dragged
+    int SelectedCategory = 0;
+    int ResizeActive = 0; // -1 while an edge or corner is dragged
+    int Pointer() const { return pointer_; }
+
+private:
+    void SelectPartAt();
+    void PressOnPickedPart(int button, double x, double y);
+    void StartResize();
+    void StartDrag();
+    void DropSelection();
+    void MoveBand(double x, double y);
+    void ShowHoverPointer(double x, double y);
+    void MoveFloatingPiece(double x, double y);
+    void CommitResizeBand();
+    void CommitFloatingPiece();
+    void SetPointer(int pointer);
+    void RunPartCommand(const std::function<void(int)>& edit);
+    QRectF FrameTwips() const;
+
+    platform::ImageControl& canvas_;
+    frame::PortraitState& state_;
+    const frame::PartPictures& pictures_;
+    CanvasHost& host_;
+    frame::FrameUi& ui_;
+
+    ResizeEdges resizeDflt_;
+    QPointF click_;              // twips
+    QPointF displayScale_;       // display units per canvas pixel
+    QPointF dragAnchor_;         // twips
+    QPointF floatPos_;           // display units
+    platform::Picture moveLead_; // the drag image until the drag begins
+    int pointer_ = kPointerDefault;
+};
+
+} // namespace compose

@@ -1,0 +1,44 @@
+#include "compose/DragImage.h"
+
+#include "frame/CategoryIds.h"
+#include "frame/Composition.h"
+#include "frame/PartDrawing.h"
+#include "platform/picture/Resample.h"
+
+namespace compose {
+
+namespace {
+
+int DrawPartAtOrigin(int c, const frame::PartTable& parts, const frame::PartPictureArray& partLead,
+                     platform::Picture& image) {
+    const frame::PartRecord& part = parts[c];
+    if (part.DeltaW != 0 || part.DeltaH != 0) {
+        return frame::DrawScaledPart(c, parts, partLead, image, {});
+    }
+    if (part.Angle != 0) {
+        return frame::DrawRotatedPart(c, parts, partLead, image, {}, frame::PartLayers::Both);
+    }
+    return frame::DrawPlainPart(c, parts, partLead, image, 0, 0, part.StdX, part.StdY);
+}
+
+} // namespace
+
+int BuildDragImage(int c, const frame::PartTable& parts, const frame::PartPictureArray& partLead,
+                   const platform::Picture& base, platform::Picture& image) {
+    const frame::PartRecord& part = parts[c];
+    const int width = part.Width + part.DeltaW, height = part.Height + part.DeltaH;
+    const bool balloon = c == frame::kBalloonCategory;
+    platform::Picture drawn = base;
+    int error = platform::Size(drawn, balloon ? frame::kWideCanvasWidth : width,
+                               balloon ? frame::kTallCanvasHeight : height, platform::kSizeResample);
+    if (error == 0) {
+        error = DrawPartAtOrigin(c, parts, partLead, drawn);
+    }
+    if (error != 0) {
+        return error;
+    }
+    image = platform::Picture(drawn.pixels().copy(0, 0, width, height), drawn.Bits());
+    return 0;
+}
+
+} // namespace compose
