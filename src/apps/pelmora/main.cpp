@@ -1,10 +1,16 @@
 #include "compose/CompositionInstall.h"
+#include "compose/TextStampCommands.h"
+#include "frame/DocumentCommands.h"
 #include "frame/StartUp.h"
+#include "palette/OpenPartsPalette.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     compose::InstallCompositionHooks();
+    compose::InstallTextStampCommands();
+    frame::InstallDocumentCommands();
+    palette::InstallPaletteCommands();
     return frame::RunPelmora(app);
 }
