@@ -28,6 +28,10 @@ previewform::previewform(QWidget* owner, const platform::Picture& picture)
     previewimg = new platform::ImageControl(this);
     previewimg->setObjectName(QStringLiteral("previewimg"));
     PlaceInTwips(previewimg, {210, 210, 5835, 5070});
+    // A grey surround, so the edges of the white sheet show.
+    QPalette palette = previewimg->palette();
+    palette.setColor(QPalette::Base, QColor(128, 128, 128));
+    previewimg->setPalette(palette);
     Command1 = new QPushButton(QStringLiteral("閉じる"), this);
     PlaceInTwips(Command1, {2565, 5520, 1395, 345});
     connect(Command1, &QPushButton::clicked, this, &previewform::Command1_Click);

@@ -103,6 +103,7 @@ TEST_F(ImagePrtTest, OpensWithTheFirstLayoutAndTheActiveImage) {
     EXPECT_EQ(window->PrintType->currentText(), QStringLiteral("Card"));
     EXPECT_EQ(window->Boxes.Texts(), (LayoutTexts{"10", "10", "0", "0", "5", "5", "3", "2"}));
     EXPECT_TRUE(window->cancelbt->isHidden());
+    window->grab().save(QStringLiteral(PRINTING_ARTEFACT_DIR "/print-window.png"));
 
     window->PrintType_Click(9); // past the end: the last layout
     EXPECT_EQ(window->PrintType->currentText(), QStringLiteral("Two"));

@@ -61,6 +61,7 @@ TEST_F(PrintFormEditTest, AddRegistersANewLayoutAtTheEnd) {
     editor->AddBt_Click();
     EXPECT_TRUE(InEditMode());
     EXPECT_EQ(editor->EditSlot, 2);
+    editor->grab().save(QStringLiteral(PRINTING_ARTEFACT_DIR "/layout-editor.png"));
     Type(QStringLiteral("はがき \"大\""), {" 5", "5.", "100", "148", "0", "0", "1", "1"});
     editor->RegBt_Click();
 
