@@ -1,0 +1,33 @@
+#include "compose/FigurePosition.h"
+
+#include "frame/CategoryIds.h"
+#include "platform/system/Rounding.h"
+
+namespace compose {
+
+namespace {
+
+constexpr int16_t kOtherPositionMode = 3;
+
+} // namespace
+
+int FigureStep(const frame::PortraitState& state, FigureAxis axis) {
+    return axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY;
+}
+
+bool SetFigureStep(frame::PortraitState& state, FigureAxis axis, int step) {
+    if (FigureStep(state, axis) == step) {
+        return false;
+    }
+    const int16_t value = platform::ToInt16(step);
+    (axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY) = value;
+    state.FigurePosMode = kOtherPositionMode;
+    for (const int c : {frame::kBackgroundCategory, frame::kBalloonCategory}) {
+        frame::PartRecord& record = state.Parts_Big[c];
+        (axis == FigureAxis::Horizontal ? record.StepX : record.StepY) = value;
+        record.Extra = kOtherPositionMode;
+    }
+    return true;
+}
+
+} // namespace compose

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "frame/Options.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace compose {
+
+// The key names of section "Option Select", the i-th written for category i + 1. They are
+// fixed labels: start-up reads the flags by position and never compares the names.
+const QStringList& OptionSelectKeys();
+
+// What the options dialog holds when OK is pressed.
+struct OptionChoices {
+    std::array<int16_t, frame::kCategoryCount + 1> partFlags{}; // per category: -1 overlaid
+    QString stashText;                                          // the kept-screens box as typed
+    int16_t defaultFace = 0;                                    // the default-face box, 0 or 1
+    bool overlay = false;                                       // overlay thumbnails rather than single parts
+};
+
+// Makes the choices the program's options and writes them to the settings file in the
+// program folder, one key at a time in file order: the 22 flags, "TempCnt", "Disp",
+// "DispMode". A failed write is not reported; the options in memory are set all the same.
+void StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath);
+
+} // namespace compose

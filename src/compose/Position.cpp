@@ -1,0 +1,167 @@
+#include "compose/Position.h"
+
+#include "frame/CompositionHooks.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "platform/system/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace compose {
+
+namespace {
+
+constexpr int kWidthTwips = 5685;
+constexpr int kHeightTwips = 3045;
+constexpr int kDefaultLeftTwips = 5500;
+constexpr int kDefaultTopTwips = 1000;
+constexpr int kFrameLeftTwips = 120;
+constexpr int kSliderLeftTwips = 480;
+constexpr int kSliderOffsetTwips = 360; // slider top below its frame's top
+constexpr int kSliderWidthTwips = 4695;
+constexpr int kSliderHeightTwips = 495;
+constexpr int kOtherModeItem = 3;
+
+int Px(int twips) {
+    return platform::TwipsToPixels(twips);
+}
+
+// A label whose place is given in window twips, inside a frame that starts at frameTop.
+void AddLabel(QWidget* frame, const QString& text, int left, int top, int frameTop) {
+    auto* label = new QLabel(text, frame);
+    label->adjustSize();
+    label->move(Px(left - kFrameLeftTwips), Px(top - frameTop));
+}
+
+QAction* ModeItem(frame::MainForm& main, int index) {
+    return main.MenuItem(QStringLiteral("menuVPmode%1").arg(index));
+}
+
+} // namespace
+
+Position::Position(frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainForm_(mainForm) {
+    setObjectName(QStringLiteral("Position"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("人物表示位置"));
+    setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
+    constexpr int kAcrossTop = 240;
+    constexpr int kDownTop = 1680;
+    Slider1 = AddAxis(QStringLiteral("Frame1"), QStringLiteral("左右"), kAcrossTop, kFigureStepXMin,
+                      kFigureStepXMax, QStringLiteral("左"), QStringLiteral("右"));
+    QWidget* across = Slider1->parentWidget();
+    const int underAcross = kAcrossTop + kSliderOffsetTwips + kSliderHeightTwips;
+    AddLabel(across, QStringLiteral("(左)"), 1080, underAcross, kAcrossTop);
+    AddLabel(across, QStringLiteral("０"), 2640, underAcross, kAcrossTop);
+    AddLabel(across, QStringLiteral("(右)"), 4080, underAcross, kAcrossTop);
+    Slider2 = AddAxis(QStringLiteral("Frame2"), QStringLiteral("上下"), kDownTop, kFigureStepYMin,
+                      kFigureStepYMax, QStringLiteral("上"), QStringLiteral("下"));
+    AddLabel(Slider2->parentWidget(), QStringLiteral("０"), 2040,
+             kDownTop + kSliderOffsetTwips + kSliderHeightTwips, kDownTop);
+    connect(Slider1, &QSlider::valueChanged, this, [this] {
+        if (!Slider1->isSliderDown()) {
+            Slider1_Click();
+        }
+    });
+    connect(Slider2, &QSlider::valueChanged, this, [this] {
+        if (!Slider2->isSliderDown()) {
+            Slider2_Click();
+        }
+    });
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+QSlider* Position::AddAxis(const QString& name, const QString& caption, int frameTop, int minimum,
+                           int maximum, const QString& low, const QString& high) {
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(name);
+    frame->setGeometry(Px(kFrameLeftTwips), Px(frameTop), Px(5415), Px(1095));
+    auto* slider = new QSlider(Qt::Horizontal, frame);
+    slider->setGeometry(Px(kSliderLeftTwips - kFrameLeftTwips), Px(kSliderOffsetTwips), Px(kSliderWidthTwips),
+                        Px(kSliderHeightTwips));
+    slider->setRange(minimum, maximum);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->installEventFilter(this);
+    AddLabel(frame, low, kFrameLeftTwips + 90, frameTop + kSliderOffsetTwips + 90, frameTop);
+    auto* end = new QLabel(high, frame);
+    end->adjustSize();
+    end->move(Px(kSliderLeftTwips + kSliderWidthTwips - kFrameLeftTwips) + 2, Px(kSliderOffsetTwips + 90));
+    return slider;
+}
+
+void Position::Form_Load() {
+    const frame::WindowState& windows = frame::PublicMod.Windows;
+    if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
+        move(Px(windows.PosWinLeft), Px(windows.PosWinTop));
+    } else {
+        move(Px(kDefaultLeftTwips), Px(kDefaultTopTwips));
+    }
+    ShowPortraitValues();
+}
+
+void Position::ShowPortraitValues() {
+    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const QSignalBlocker quietAcross(Slider1);
+    const QSignalBlocker quietDown(Slider2);
+    Slider1->setValue(portrait.FigureStepX);
+    Slider2->setValue(portrait.FigureStepY);
+}
+
+void Position::Slider1_Click() {
+    UpdateAxis(FigureAxis::Horizontal, Slider1->value());
+}
+
+void Position::Slider2_Click() {
+    UpdateAxis(FigureAxis::Vertical, Slider2->value());
+}
+
+void Position::UpdateAxis(FigureAxis axis, int value) {
+    if (!SetFigureStep(frame::PublicMod.Portrait, axis, value)) {
+        return;
+    }
+    for (int item = 0; item <= kOtherModeItem; ++item) {
+        ModeItem(*mainForm_, item)->setChecked(item == kOtherModeItem);
+    }
+    frame::Run(frame::Composition().DrawPortrait);
+    activateWindow();
+}
+
+// A release ends a drag, or follows a click on the groove that already applied its value;
+// the equal-step check keeps the two from composing twice.
+bool Position::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Slider1 || watched == Slider2) {
+            auto* slider = static_cast<QSlider*>(watched);
+            slider->event(event);
+            if (slider == Slider1) {
+                Slider1_Click();
+            } else {
+                Slider2_Click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Position::closeEvent(QCloseEvent* event) {
+    frame::WindowState& windows = frame::PublicMod.Windows;
+    windows.PosWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
+    windows.PosWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
+    for (int item = 0; item < kOtherModeItem; ++item) {
+        ModeItem(*mainForm_, item)->setEnabled(true);
+    }
+    event->accept();
+}
+
+} // namespace compose

@@ -1,0 +1,34 @@
+#include "compose/FigurePosition.h"
+
+#include <gtest/gtest.h>
+
+using compose::FigureAxis;
+using compose::SetFigureStep;
+
+TEST(FigurePositionTest, StepIsWrittenIntoBackgroundAndBalloonRecordsEvenWithoutParts) {
+    frame::PortraitState state;
+    ASSERT_EQ(state.Parts_Big[1].FileNo, 0);
+    EXPECT_TRUE(SetFigureStep(state, FigureAxis::Horizontal, 17));
+    EXPECT_EQ(state.FigureStepX, 17);
+    EXPECT_EQ(state.FigurePosMode, 3);
+    for (const int c : {1, 22}) {
+        EXPECT_EQ(state.Parts_Big[c].StepX, 17) << c;
+        EXPECT_EQ(state.Parts_Big[c].Extra, 3) << c;
+        EXPECT_EQ(state.Parts_Big[c].StepY, 0) << c;
+    }
+    EXPECT_TRUE(SetFigureStep(state, FigureAxis::Vertical, -5));
+    EXPECT_EQ(state.FigureStepY, -5);
+    EXPECT_EQ(state.Parts_Big[22].StepY, -5);
+    EXPECT_EQ(state.Parts_Big[22].StepX, 17);
+    EXPECT_EQ(state.Parts_Small[1].StepY, 0); // the one-third table keeps no figure steps
+}
+
+TEST(FigurePositionTest, TheStoredStepChangesNothing) {
+    frame::PortraitState state;
+    state.FigureStepY = 4;
+    state.FigurePosMode = 1;
+    EXPECT_FALSE(SetFigureStep(state, FigureAxis::Vertical, 4));
+    EXPECT_FALSE(SetFigureStep(state, FigureAxis::Horizontal, 0));
+    EXPECT_EQ(state.FigurePosMode, 1);
+    EXPECT_EQ(state.Parts_Big[1].Extra, 0);
+}

@@ -1,0 +1,70 @@
+#include "compose/PartsPos.h"
+#include "ToolWindowFixture.h"
+#include "compose/ToolWindowCommands.h"
+#include "frame/CommandHooks.h"
+#include "frame/WindowRegistry.h"
+
+#include <QSlider>
+
+using compose::FaceSliders;
+using compose::PartsPos;
+
+class PartsPosTest : public ToolWindowFixture {};
+
+TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
+    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    portrait.FaceWidthStep = 2;
+    portrait.FaceHeightStep = -1;
+    portrait.EyeSpacingStep = 1;
+    portrait.EyeAngle = 45;
+    portrait.BrowSpacingStep = -2;
+    portrait.BrowAngle = -90;
+    compose::InstallToolWindowCommands();
+    frame::Commands().ShowFaceAdjustment();
+    auto* window = qobject_cast<PartsPos*>(frame::WindowRegistry::Instance().Find("partspos"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵調整"));
+    EXPECT_EQ(window->pos(), QPoint(367, 33)); // 5500, 500 twips
+    EXPECT_EQ(window->size(), QSize(347, 342));
+    EXPECT_EQ(window->Sliders(), (FaceSliders{2, -1, 1, 45, -2, -90}));
+    EXPECT_EQ(window->Slider3[1]->minimum(), -180);
+    EXPECT_EQ(window->Slider3[1]->maximum(), 180);
+    EXPECT_EQ(window->Slider1->minimum(), -2);
+    // A second command shows the same window.
+    frame::Commands().ShowFaceAdjustment();
+    EXPECT_EQ(frame::WindowRegistry::Instance().Find("PartsPos"), window);
+    EXPECT_EQ(compositions, 0);
+}
+
+TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
+    auto* window = new PartsPos(main);
+    window->Form_Load();
+    window->Slider1->setValue(2); // moved with the keyboard: nothing yet
+    window->Slider3[1]->setValue(45);
+    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(frame::PublicMod.Portrait.FaceWidthStep, 0);
+    Release(window->Slider4[0]);
+    EXPECT_EQ(compositions, 1);
+    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    EXPECT_EQ(portrait.FaceWidthStep, 2);
+    EXPECT_EQ(portrait.Parts_Big[7].DeltaW, 50);
+    EXPECT_EQ(portrait.Parts_Big[12].Angle, 4500);
+    // A release without a move still rewrites and composes.
+    Release(window->Slider2);
+    EXPECT_EQ(compositions, 2);
+}
+
+TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
+    auto* window = new PartsPos(main);
+    window->Form_Load();
+    window->Slider1->setValue(-2);
+    Release(window->Slider1);
+    // An undo puts step 1 back.
+    frame::PublicMod.Portrait.FaceWidthStep = 1;
+    static_cast<compose::PortraitValuesView*>(window)->ShowPortraitValues();
+    EXPECT_EQ(window->Slider1->value(), 1);
+    EXPECT_EQ(compositions, 1);
+    Release(window->Slider2);
+    EXPECT_EQ(frame::PublicMod.Portrait.FaceWidthStep, 1);
+    EXPECT_EQ(frame::PublicMod.Portrait.Parts_Big[3].DeltaW, 25);
+}

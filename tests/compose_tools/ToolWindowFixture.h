@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frame/CompositionHooks.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A main window over a fresh shared state in a temporary program folder; compositions are
+// counted instead of drawn.
+class ToolWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame::PublicMod = frame::SharedState{};
+        frame::PublicMod.Document.AppPath = folder.path();
+        frame::Composition().DrawPortrait = [this] { ++compositions; };
+        main = new frame::MainForm;
+    }
+    void TearDown() override {
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame::Composition().DrawPortrait = nullptr;
+    }
+
+    // A mouse release on a control, as the user lets go of a slider.
+    static void Release(QWidget* control) {
+        const QPointF at(control->width() / 2.0, control->height() / 2.0);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &release);
+    }
+
+    QTemporaryDir folder;
+    frame::MainForm* main = nullptr;
+    int compositions = 0;
+};
