@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# File > Open reads a portrait document into a new composition window, and File > Save As
+# writes the portrait under a new name, which the window then shows as its caption.
+source "$(dirname "$0")/harness.sh"
+e2e_start_display
+folder=$(e2e_program_folder)
+rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+docs="$E2E_SCRATCH/docs"
+mkdir -p "$docs"
+
+# A portrait with the first mouth of the database at its place; the rest of the records empty.
+le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)); }
+doc="$docs/mouth.kzt"
+head -c 616 /dev/zero >"$doc"
+IFS='|' read -r fileno x y w h < <(sqlite3 "$folder/Zuruda.mdb" \
+  "select FileNo,X,Y,Width,Height from people where PictureID=13 order by FileNo, who_main desc limit 1")
+printf "$(le16 "$fileno")$(le16 "$x")$(le16 "$y")$(le16 "$x")$(le16 "$y")$(le16 "$w")$(le16 "$h")" |
+  dd of="$doc" bs=1 seek=$((12 * 28)) conv=notrunc status=none
+
+e2e_start "$folder" pelmora
+pelmora=$E2E_LAST_PID
+main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
+e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
+sleep 1
+
+# File > Close (the untitled portrait goes to the autosave), then File > Open.
+e2e_key "$main" alt+f c
+sleep 1
+e2e_key "$main" alt+f o
+dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
+sleep 0.5
+xdotool type --window "$dialog" --delay 20 "$doc"
+e2e_key "$dialog" Return
+e2e_wait_window 'mouth.kzt$' 15 >/dev/null || e2e_fail "the composition window did not show the opened document"
+sleep 1
+e2e_screenshot pelmora-opened-portrait
+
+# File > Save As; the portrait type is preselected, and the typed extension gives way to it.
+e2e_key "$main" alt+f a
+dialog=$(e2e_wait_window '^ﾌｧｲﾙの保存$' 10) || e2e_fail "the save dialog did not appear"
+sleep 0.5
+xdotool type --window "$dialog" --delay 20 "$docs/copy.png"
+e2e_key "$dialog" Return
+e2e_wait_window 'copy.kzt$' 15 >/dev/null || e2e_fail "the composition window did not take the new name"
+[ "$(stat -c %s "$docs/copy.kzt")" = 616 ] || e2e_fail "the saved document is not 616 bytes"
+[ -f "$docs/copy.kzt.kzm" ] || e2e_fail "the stamp file was not written beside the document"
+mouth() { od -An -tu2 -j $((12 * 28)) -N2 "$1" | tr -d ' '; }
+[ "$(mouth "$docs/copy.kzt")" = "$fileno" ] || e2e_fail "the saved portrait lost the opened mouth"
+[ -e "$docs/copy.png" ] && e2e_fail "the typed name was written instead of the chosen type's"
+e2e_stop "$pelmora"
+echo "pelmora open and save: passed"
