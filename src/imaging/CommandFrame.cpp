@@ -1,0 +1,46 @@
+#include "imaging/CommandFrame.h"
+
+#include "frame/DecodeError.h"
+#include "frame/MainForm.h"
+#include "imaging/Viewer.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/system/DialogService.h"
+
+#include <QAction>
+
+namespace imaging {
+
+Viewer* BeginImageCommand() {
+    Viewer* viewer = ActiveViewer();
+    if (viewer) {
+        Viewer::PicSave();
+    }
+    return viewer;
+}
+
+void RunOnPicture(Viewer& viewer, const PictureOp& op) {
+    const int error = viewer.Lead_view->Modify(op);
+    if (error != 0) {
+        platform::Dialogs().Message(viewer.Main(), frame::ImagingErrorMessage(static_cast<int16_t>(error)),
+                                    QString(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    }
+}
+
+void FinishImageCommand(Viewer& viewer) {
+    viewer.Lead_view->ForceRepaint();
+    SetImageUndoEnabled(viewer, true);
+}
+
+void SetImageUndoEnabled(Viewer& viewer, bool enabled) {
+    if (QAction* item = viewer.Main()->MenuItem(QStringLiteral("menuEUndo2"))) {
+        item->setEnabled(enabled);
+    }
+}
+
+void ConnectItem(frame::MainForm& main, const char* item, const std::function<void()>& command) {
+    if (QAction* action = main.MenuItem(QString::fromLatin1(item))) {
+        QObject::connect(action, &QAction::triggered, &main, command);
+    }
+}
+
+} // namespace imaging

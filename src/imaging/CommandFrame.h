@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAction;
+
+namespace frame {
+class MainForm;
+}
+namespace platform {
+class Picture;
+}
+
+namespace imaging {
+
+class Viewer;
+
+// An operation of the imaging layer on a picture, returning 0 or an imaging error code.
+using PictureOp = std::function<int(platform::Picture&)>;
+
+// The undo copy every changing command takes first; the active image window, or null when the
+// active document window is no image window (the command then does nothing).
+Viewer* BeginImageCommand();
+// Runs an operation on the window's shown picture; an error of the imaging layer is reported.
+void RunOnPicture(Viewer& viewer, const PictureOp& op);
+// The end of a command that changed the picture: repaint and the image-undo item enabled.
+void FinishImageCommand(Viewer& viewer);
+// The image-undo item "取り消し(&U)", one enabled state for all image windows.
+void SetImageUndoEnabled(Viewer& viewer, bool enabled);
+
+// Connects one menu item of the main window to its command.
+void ConnectItem(frame::MainForm& main, const char* item, const std::function<void()>& command);
+// The geometry commands and the image undo of the Edit menu.
+void ConnectGeometryCommands(frame::MainForm& main);
+
+} // namespace imaging

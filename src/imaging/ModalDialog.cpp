@@ -1,0 +1,63 @@
+#include "imaging/ModalDialog.h"
+
+#include "platform/system/Twips.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace imaging {
+
+namespace {
+
+ModalDriver& Driver() {
+    static ModalDriver driver;
+    return driver;
+}
+
+} // namespace
+
+void ShowModal(QDialog& dialog) {
+    if (Driver()) {
+        Driver()(dialog);
+        return;
+    }
+    dialog.exec();
+}
+
+ModalDriver SetModalDriver(ModalDriver driver) {
+    ModalDriver previous = std::move(Driver());
+    Driver() = std::move(driver);
+    return previous;
+}
+
+void CenterOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        window.move(area.left() + (area.width() - window.width()) / 2,
+                    area.top() + (area.height() - window.height()) / 2);
+    }
+}
+
+void SetDialogFrame(QDialog& dialog, int widthTwips, int heightTwips) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(platform::TwipsToPixels(widthTwips), platform::TwipsToPixels(heightTwips));
+    dialog.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+}
+
+void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
+                        platform::TwipsToPixels(width), platform::TwipsToPixels(height));
+}
+
+void SetGreyBackground(QWidget& window) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+} // namespace imaging

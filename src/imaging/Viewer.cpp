@@ -1,0 +1,196 @@
+#include "imaging/Viewer.h"
+
+#include "frame/CommandHooks.h"
+#include "frame/DecodeError.h"
+#include "frame/MainForm.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+#include "imaging/ImageCommands.h"
+#include "imaging/ImagingState.h"
+#include "platform/picture/ImageControl.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/ImagingErrors.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace imaging {
+
+namespace {
+
+constexpr int kCascadeStepTop = 400, kCascadeStepLeft = 200; // twips per open image window
+
+int32_t NextHandle() {
+    static int32_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Viewer::Viewer(frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Window), mainForm_(mainForm), handle_(NextHandle()) {
+    setObjectName(QStringLiteral("Viewer"));
+    setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    resize(platform::TwipsToPixels(5790), platform::TwipsToPixels(3045));
+    Lead_view = new platform::ImageControl(this);
+    Lead_view->setObjectName(QStringLiteral("Lead_view"));
+    UndoLead = new platform::ImageControl(this);
+    UndoLead->setObjectName(QStringLiteral("UndoLead"));
+    UndoLead->hide();
+    frame::WindowRegistry::Instance().Register(this);
+}
+
+void Viewer::Form_Load() {
+    mainForm_->SetMenuMode(3);
+    mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(true);
+    mainForm_->MenuItem(QStringLiteral("menuFFilename"))->setEnabled(true);
+    mainForm_->MenuItem(QStringLiteral("menuFNew"))->setEnabled(false);
+    mainForm_->MenuItem(QStringLiteral("menuFOpen"))->setEnabled(false);
+    SetFileToolbar(false, true);
+    ConnectImageCommands(*mainForm_);
+
+    ChildWindowList& children = Imaging().Children;
+    ++children.KidCount;
+    children.RedimKids();
+    children.AddKid(handle_);
+    Imaging().ImageModified = 0;
+    const QScreen* screen = mainForm_->screen();
+    frame::PublicMod.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+
+    const frame::WindowState& windows = frame::PublicMod.Windows;
+    const int n = children.KidCount;
+    move(platform::TwipsToPixels(windows.CascadeLeft + (n - 1) * kCascadeStepLeft),
+         platform::TwipsToPixels(windows.CascadeTop + (n - 1) * kCascadeStepTop));
+}
+
+int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFilename,
+                            std::optional<int> nPageNumber, std::optional<bool> fPaintWhileLoad,
+                            std::optional<int> nPCDRes) {
+    // The imaging layer reads no multi-resolution format, so every picture opens at its header's size.
+    Q_UNUSED(nPCDRes);
+    Q_UNUSED(fPaintWhileLoad);
+    if (LoadFilename) {
+        const int page = nPageNumber.value_or(0) < 2 ? 1 : *nPageNumber;
+        platform::ImageFileInfo info;
+        const int error = platform::GetFileInfo(*LoadFilename, page, info);
+        if (error != 0) {
+            const QString title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
+            platform::Dialogs().Message(mainForm_, frame::ImagingErrorMessage(static_cast<int16_t>(error)),
+                                        title, platform::MsgButtons::Ok, platform::MsgIcon::None);
+            Title = title;
+            return platform::kImagingFailure;
+        }
+        Lead_view->move(0, 0);
+        resize(info.InfoWidth, info.InfoHeight);
+    }
+    setWindowTitle(Title);
+    Form_Activate();
+    return 0;
+}
+
+void Viewer::Form_Activate() {
+    frame::PublicMod.Documents.ActiveChild = this;
+    mainForm_->SetMenuMode(3);
+    SetFileToolbar(false, true);
+}
+
+void Viewer::SetFileToolbar(bool newImage, bool others) {
+    mainForm_->Toolbar2Button(1)->setEnabled(newImage);
+    for (int button = 2; button <= 4; ++button) {
+        mainForm_->Toolbar2Button(button)->setEnabled(others);
+    }
+}
+
+void Viewer::ViewSnap() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        return;
+    }
+    resize(Lead_view->BitmapWidth(), Lead_view->BitmapHeight());
+}
+
+void Viewer::ViewNormal() {
+    if (windowState() & Qt::WindowMinimized) {
+        return;
+    }
+    const int w = Lead_view->BitmapWidth(), h = Lead_view->BitmapHeight();
+    Lead_view->SetSourceRect(0, 0, w, h);
+    Lead_view->SetSourceClipRect(0, 0, w, h);
+    Lead_view->SetDisplayRect(0, 0, w, h);
+    Lead_view->SetDisplayClipRect(0, 0, w, h);
+    Form_Activate();
+}
+
+void Viewer::PicSave() {
+    if (Viewer* active = ActiveViewer()) {
+        active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
+    }
+    Imaging().ImageModified = 1;
+}
+
+bool Viewer::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void Viewer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Lead_view->setGeometry(0, 0, width(), height());
+}
+
+void Viewer::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+}
+
+void Viewer::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    if (Imaging().ImageModified == 1) {
+        const QString caption = windowTitle();
+        const platform::MsgAnswer answer =
+            platform::Dialogs().Message(mainForm_, QStringLiteral("保存しますか？\r\n") + caption, QString(),
+                                        platform::MsgButtons::YesNo, platform::MsgIcon::Question);
+        if (answer == platform::MsgAnswer::Yes) {
+            // The window saves its own picture, whichever window was active before.
+            frame::PublicMod.Documents.ActiveChild = this;
+            if (frame::Commands().SaveDocument) {
+                frame::Commands().SaveDocument(caption);
+            }
+        }
+    }
+    ChildWindowList& children = Imaging().Children;
+    children.RemoveKid(handle_);
+    --children.KidCount;
+    children.RedimKids();
+    mainForm_->Toolbar2Button(1)->setEnabled(true);
+    mainForm_->Toolbar2Button(2)->setEnabled(true);
+    mainForm_->SetMenuMode(1);
+}
+
+Viewer* ActiveViewer() {
+    return qobject_cast<Viewer*>(frame::PublicMod.Documents.ActiveChild.data());
+}
+
+Viewer* ViewerOfHandle(int32_t handle) {
+    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+        auto* viewer = qobject_cast<Viewer*>(window);
+        if (viewer && viewer->Handle() == handle) {
+            return viewer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace imaging

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+namespace frame {
+class MainForm;
+}
+namespace platform {
+class ImageControl;
+}
+
+namespace imaging {
+
+// An image window: one open image file shown at its own size, with a one-level undo copy of its
+// picture. A top-level window owned by the main window; its caption is the file path.
+class Viewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Viewer(frame::MainForm* mainForm);
+
+    // Load steps: menu mode 3, file items and toolbar, entry in the child-window list, shared
+    // modified flag cleared, screen depth, cascaded place.
+    void Form_Load();
+    // Sets the window up from the file's header (size, caption) and activates it; 0, or 20000
+    // after its own message when the header cannot be read. Without a file only the display
+    // options, the caption and the activation are set.
+    int16_t InitTheForm(QString& Title, const std::optional<QString>& LoadFilename = std::nullopt,
+                        std::optional<int> nPageNumber = std::nullopt,
+                        std::optional<bool> fPaintWhileLoad = std::nullopt,
+                        std::optional<int> nPCDRes = std::nullopt);
+    // Fits the window to the picture (normal window state only).
+    void ViewSnap();
+    // Shows the picture at 100 % from the top-left corner, then activates (unless minimised).
+    void ViewNormal();
+    // Becomes the active document window and sets the main window's menus for image windows.
+    void Form_Activate();
+
+    // The undo copy of the active image window: its picture into its UndoLead, and the shared
+    // modified flag set.
+    static void PicSave();
+
+    int32_t Handle() const { return handle_; }
+    frame::MainForm* Main() const { return mainForm_; }
+
+    platform::ImageControl* Lead_view = nullptr;
+    platform::ImageControl* UndoLead = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Unload();
+    void SetFileToolbar(bool newImage, bool others);
+
+    frame::MainForm* mainForm_;
+    int32_t handle_;
+    bool unloaded_ = false; // the unload steps run once, however often the window is closed
+};
+
+// The image window that is the active document window, if it is one.
+Viewer* ActiveViewer();
+// The open image window with that handle.
+Viewer* ViewerOfHandle(int32_t handle);
+
+} // namespace imaging

@@ -1,0 +1,102 @@
+#include "ImagingFixture.h"
+#include "platform/system/Twips.h"
+
+#include <QFile>
+
+using namespace imaging;
+using namespace imaging::test;
+
+namespace {
+
+platform::Picture Checkers(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 30, 30) : qRgb(10, 10, 240));
+        }
+    }
+    return platform::Picture(image, 24);
+}
+
+class ViewerTest : public ImagingFixture {};
+
+} // namespace
+
+TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
+    frame::PublicMod.Windows.CascadeLeft = 300;
+    frame::PublicMod.Windows.CascadeTop = 600;
+    Viewer* first = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(40, 30)));
+    Viewer* second = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(20, 10)));
+    EXPECT_EQ(Imaging().Children.KidCount, 2);
+    EXPECT_EQ(first->pos(), QPoint(platform::TwipsToPixels(300), platform::TwipsToPixels(600)));
+    EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(500), platform::TwipsToPixels(1000)));
+    EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
+    EXPECT_EQ(second->size(), QSize(20, 10));
+    EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, second);
+    EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
+    EXPECT_FALSE(main->Toolbar2Button(1)->isEnabled());
+}
+
+TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
+    QFile junk(dir.filePath(QStringLiteral("junk.bmp")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    auto* viewer = new Viewer(main.get());
+    viewer->Form_Load();
+    QString title = junk.fileName();
+    EXPECT_EQ(viewer->InitTheForm(title, junk.fileName(), 0), 20000);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
+    EXPECT_EQ(title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
+    viewer->close();
+    EXPECT_EQ(Imaging().Children.KidCount, 0);
+    EXPECT_EQ(dialogs->shown().size(), 1u); // no save question
+}
+
+TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile) {
+    Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
+    QStringList saved;
+    frame::Commands().SaveDocument = [&](const QString& path) {
+        EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, b);
+        saved << path;
+    };
+    a->Form_Activate();
+    Trigger("menuCInvert"); // changes a
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    b->close();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + b->windowTitle());
+    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(saved, QStringList{b->windowTitle()});
+    EXPECT_EQ(Imaging().ImageModified, 1);
+    EXPECT_EQ(Imaging().Children.KidCount, 1);
+    EXPECT_FALSE(main->MenuItem(QStringLiteral("menuColor"))->isVisible()); // menu mode 1
+
+    dialogs->Queue(platform::MsgAnswer::No);
+    a->close();
+    EXPECT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(Imaging().Children.KidCount, 0);
+}
+
+TEST_F(ViewerTest, NoQuestionWhenNothingChangedSinceTheLastWindowLoaded) {
+    Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Trigger("menuCInvert");
+    Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8))); // loading clears the flag
+    b->close();
+    a->close();
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(ViewerTest, ViewSnapFollowsThePictureOnlyInTheNormalState) {
+    Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(30, 20)));
+    Trigger("menuEScurue1");
+    EXPECT_EQ(viewer->size(), QSize(20, 30));
+    EXPECT_EQ(viewer->Lead_view->size(), QSize(20, 30));
+    viewer->setWindowState(Qt::WindowMaximized);
+    const QSize before = viewer->size();
+    viewer->ViewSnap();
+    EXPECT_EQ(viewer->size(), before);
+}
