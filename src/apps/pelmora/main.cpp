@@ -3,6 +3,7 @@
 #include "frame/DocumentCommands.h"
 #include "frame/StartUp.h"
 #include "palette/OpenPartsPalette.h"
+#include "printing/PrintCommands.h"
 
 #include <QApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     compose::InstallTextStampCommands();
     frame::InstallDocumentCommands();
     palette::InstallPaletteCommands();
+    printing::InstallPrintCommands();
     return frame::RunPelmora(app);
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The contour button of the part toolbar opens the parts palette; a click on a thumbnail
+# puts that contour into the portrait, and a double click on another one changes it again
+# and closes the palette.
+source "$(dirname "$0")/harness.sh"
+e2e_start_display
+folder=$(e2e_program_folder)
+rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+
+e2e_start "$folder" pelmora
+pelmora=$E2E_LAST_PID
+e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
+canvas=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the composition window did not appear"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$canvas" | sed 's/^/CANVAS_/')"
+# The part of the canvas left of the palette, so that only the portrait is compared.
+portrait() { convert "$ARTIFACTS/$1.png" -crop "${SEEN_WIDTH}x${CANVAS_HEIGHT}+${CANVAS_X}+${CANVAS_Y}" "$ARTIFACTS/$1-portrait.png"; }
+differs() { [ "$(compare -metric AE "$ARTIFACTS/$1-portrait.png" "$ARTIFACTS/$2-portrait.png" null: 2>&1)" != 0 ]; }
+e2e_screenshot palette-before
+
+# The first button of the part toolbar: 輪郭 (face contour).
+xdotool mousemove 24 40 click 1
+palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the palette did not open"
+sleep 1.5
+e2e_screenshot palette-open
+eval "$(xdotool getwindowgeometry --shell "$palette")"
+SEEN_WIDTH=$((X - CANVAS_X < CANVAS_WIDTH ? X - CANVAS_X : CANVAS_WIDTH))
+[ "$SEEN_WIDTH" -gt 100 ] || e2e_fail "the palette covers the portrait"
+portrait palette-before
+
+# Thumbnail 0 (107 pixels square at 9, 47 of the palette).
+xdotool mousemove $((X + 62)) $((Y + 100)) click 1
+sleep 1.5
+e2e_screenshot palette-first-contour
+portrait palette-first-contour
+differs palette-before palette-first-contour || e2e_fail "the chosen contour did not appear"
+
+# A double click on thumbnail 1 chooses it and closes the palette.
+xdotool mousemove $((X + 170)) $((Y + 100)) click --repeat 2 --delay 80 1
+sleep 1.5
+e2e_screenshot palette-second-contour
+portrait palette-second-contour
+differs palette-first-contour palette-second-contour || e2e_fail "the second contour did not replace the first"
+if xdotool search --onlyvisible --name '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' >/dev/null 2>&1; then
+  e2e_fail "the double click did not close the palette"
+fi
+e2e_stop "$pelmora"
+echo "palette choose part: passed"
