@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
 #include "frame/DispatchHooks.h"
 #include "frame/FileIOState.h"
@@ -97,6 +98,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frame::Composition() = frame::CompositionHooks{};
         frame::Dispatch() = frame::DispatchHooks{};
+        frame::Commands() = frame::CommandHooks{};
         platform::SetDialogService(std::move(previous));
     }
 

@@ -1,7 +1,10 @@
 #include "frame/FormatConversion.h"
 #include "DispatchFixture.h"
+#include "frame/DocumentCommands.h"
 
+#include <QAction>
 #include <QFile>
+#include <QToolBar>
 #include <set>
 #include <vector>
 
@@ -160,6 +163,26 @@ TEST_F(FormatConversionTest, ExistingTargetIsReplacedOnlyOnYes) {
 TEST_F(FormatConversionTest, NoActiveImageWindowDoesNothing) {
     ConvertFormat();
     EXPECT_TRUE(optionRequests.empty());
+}
+
+// The main window's File menu and file toolbar reach the installed commands.
+TEST_F(FormatConversionTest, MenuAndToolbarReachTheInstalledCommands) {
+    InstallDocumentCommands();
+    const QString source = ActiveBitmapWindow();
+    Choose(platform::kFormatJfif444, 24);
+    main->MenuItem(QStringLiteral("menuFFormat"))->trigger();
+    EXPECT_EQ(optionRequests.size(), 1u);
+    EXPECT_TRUE(QFile::exists(Path("face.jpg")));
+
+    // The toolbar's save button writes the active image window's picture into its file.
+    for (QAction* button : main->Toolbar2()->actions()) {
+        if (button->objectName() == QStringLiteral("SaveImage")) {
+            main->Toolbar2_ButtonClick(button);
+        }
+    }
+    platform::Picture saved;
+    ASSERT_EQ(platform::Load(source, 0, 0, -1, saved), 0);
+    EXPECT_EQ(saved.pixels().pixel(0, 0), qRgb(0, 0, 255));
 }
 
 } // namespace
