@@ -1,9 +1,6 @@
 #include "compose/CompositionInstall.h"
 #include "compose/TextStampCommands.h"
-#include "frame/DocumentCommands.h"
 #include "frame/StartUp.h"
-#include "palette/OpenPartsPalette.h"
-#include "printing/PrintCommands.h"
 
 #include <QApplication>
 
@@ -11,8 +8,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     compose::InstallCompositionHooks();
     compose::InstallTextStampCommands();
-    frame::InstallDocumentCommands();
-    palette::InstallPaletteCommands();
-    printing::InstallPrintCommands();
     return frame::RunPelmora(app);
 }
