@@ -1,6 +1,8 @@
 #include "compose/EditForm.h"
 
 #include "common/PartsTable.h"
+#include "compose/CanvasPopupMenus.h"
+#include "compose/CanvasSelection.h"
 #include "compose/Character.h"
 #include "compose/PortraitChangeCheck.h"
 #include "compose/PortraitValuesView.h"
@@ -17,6 +19,7 @@
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/data/DataError.h"
+#include "platform/data/PictureCodec.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
@@ -71,8 +74,20 @@ EditForm::EditForm(frame::MainForm* mainForm)
     setAutoFillBackground(true);
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
+    canvasSelection_ =
+        std::make_unique<CanvasSelection>(*Lead_view, frame::PublicMod.Portrait, Pictures, *this, *this);
+    popups_ = new CanvasPopupMenus(this, *canvasSelection_, frame::PublicMod.Portrait.Parts_Big);
+    CanvasSelection* selection = canvasSelection_.get();
+    connect(Lead_view, &platform::ImageControl::MouseDown, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseDown(b, s, x, y); });
+    connect(Lead_view, &platform::ImageControl::MouseMove, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseMove(b, s, x, y); });
+    connect(Lead_view, &platform::ImageControl::MouseUp, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
     frame::WindowRegistry::Instance().Register(this);
 }
+
+EditForm::~EditForm() = default;
 
 void EditForm::Form_Load() {
     frame::SharedState& shared = frame::PublicMod;
@@ -287,8 +302,9 @@ void EditForm::SetCanvasPicture(const platform::Picture& canvas) {
     Lead_view->SetBitmap(canvas);
 }
 
-// No part is selected on the canvas until the canvas takes mouse editing.
-void EditForm::EndCanvasSelection() {}
+void EditForm::EndCanvasSelection() {
+    canvasSelection_->EndCanvasSelection();
+}
 
 void EditForm::ResizeEditWindow(int widthTwips, int heightTwips) {
     setFixedSize(platform::TwipsToPixels(widthTwips),
@@ -325,6 +341,27 @@ int EditForm::EditWindowWidth() const {
 
 int EditForm::EditWindowHeight() const {
     return platform::PixelsToTwips(height() + kFramePixels);
+}
+
+// The composition leaves the parts database on its header row, whose picture is the blank base.
+platform::Picture EditForm::DragImageBase() {
+    try {
+        return platform::DecodePicture(DPeople.Recordset().Field(u"photo_main").ToBytes());
+    } catch (const platform::DataError&) {
+        return {}; // the drag image then reports the missing picture
+    }
+}
+
+void EditForm::ShowPartPopup() {
+    popups_->ShowPartPopup();
+}
+
+void EditForm::ShowEmptySpotPopup() {
+    popups_->ShowEmptySpotPopup();
+}
+
+void EditForm::ReportImagingError(int error) {
+    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
 }
 
 void EditForm::PortraitStateRestored() {

@@ -1,6 +1,9 @@
 #include "compose/CompositionInstall.h"
 #include "compose/TextStampCommands.h"
+#include "frame/DocumentCommands.h"
 #include "frame/StartUp.h"
+#include "palette/OpenPartsPalette.h"
+#include "printing/PrintCommands.h"
 
 #include <QApplication>
 
@@ -8,5 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     compose::InstallCompositionHooks();
     compose::InstallTextStampCommands();
+    frame::InstallDocumentCommands();
+    palette::InstallPaletteCommands();
+    printing::InstallPrintCommands();
     return frame::RunPelmora(app);
 }
