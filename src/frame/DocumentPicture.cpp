@@ -10,7 +10,8 @@ platform::ImageControl* LeadView(QWidget* documentWindow) {
     if (!documentWindow) {
         return nullptr;
     }
-    return documentWindow->findChild<platform::ImageControl*>(QStringLiteral("Lead_view"));
+    return documentWindow->findChild<platform::ImageControl*>(QStringLiteral("Lead_view"),
+                                                              Qt::FindDirectChildrenOnly);
 }
 
 } // namespace frame

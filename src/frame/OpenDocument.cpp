@@ -70,10 +70,11 @@ void OpenImage(const QString& name) {
     ShowBusyCursor();
     viewer->show();
     platform::ImageControl* lead = LeadView(viewer);
-    const int error = lead ? lead->Modify([&](platform::Picture& picture) {
-        return platform::Load(name, 0, 0, -1, picture);
-    })
-                           : platform::kImagingFailure;
+    int error = platform::kImagingFailure;
+    if (lead) {
+        error = lead->Modify(
+            [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
+    }
     ShowNormalCursor();
     if (error != 0) {
         ShowImagingError(LoadedMainForm(), error, kOpenErrorTitle);
