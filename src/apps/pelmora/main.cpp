@@ -2,6 +2,7 @@
 #include "compose/TextStampCommands.h"
 #include "frame/DocumentCommands.h"
 #include "frame/StartUp.h"
+#include "imaging/ImagingInstall.h"
 #include "palette/OpenPartsPalette.h"
 #include "printing/PrintCommands.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     frame::InstallDocumentCommands();
     palette::InstallPaletteCommands();
     printing::InstallPrintCommands();
+    imaging::InstallImagingHooks();
     return frame::RunPelmora(app);
 }
