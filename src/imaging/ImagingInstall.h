@@ -1,0 +1,10 @@
+#pragma once
+
+namespace imaging {
+
+// Installs the image window and the save-options dialog behind the main program's open and
+// save hooks. The image commands connect themselves to the main window's menus when the
+// first image window loads.
+void InstallImagingHooks();
+
+} // namespace imaging
