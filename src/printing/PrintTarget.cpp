@@ -7,6 +7,18 @@
 
 namespace printing {
 
+namespace {
+
+QString FallbackPdf() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(QStringLiteral("Pelmora-print.pdf"));
+}
+
+} // namespace
+
 QString ChoosePrintTarget(QPrinter& printer) {
     const QString forced = qEnvironmentVariable(kPrintToPdfVariable);
     if (!forced.isEmpty()) {
@@ -14,17 +26,14 @@ QString ChoosePrintTarget(QPrinter& printer) {
         printer.setOutputFileName(forced);
         return {};
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty()) {
-        return {}; // a printer, or a file the printer set-up chose
+    const QString fallback = FallbackPdf();
+    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fallback);
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    const QString file = QDir(folder).filePath(QStringLiteral("Pelmora-print.pdf"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    return file;
+    // A printer, or a file the printer set-up chose, is used as it is.
+    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == fallback ? fallback
+                                                                                                 : QString();
 }
 
 QSizeF PrintableAreaMm(const QPrinter& printer) {
