@@ -22,10 +22,10 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twi
     return button;
 }
 
-// The file has no escape for a double quote: one inside a name is stored as a typographic
-// quote, so the name always reads back as one field.
+// The file has no escape for a double quote: one inside a name is stored as the full-width
+// quote, as in the stamp files, so the name always reads back as one field.
 QString StorableName(QString name) {
-    return name.replace(QLatin1Char('"'), QStringLiteral("”"));
+    return name.replace(QLatin1Char('"'), QChar(0xFF02));
 }
 
 } // namespace

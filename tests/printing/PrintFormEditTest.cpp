@@ -70,7 +70,7 @@ TEST_F(PrintFormEditTest, AddRegistersANewLayoutAtTheEnd) {
     ASSERT_EQ(stored.size(), 2u);
     // Values as typed; a double quote of the name cannot be stored as it is.
     EXPECT_EQ(stored[1],
-              (PrintLayout{QStringLiteral("はがき ”大”"), " 5", "5.", "100", "148", "0", "0", "1", "1"}));
+              (PrintLayout{QStringLiteral("はがき ＂大＂"), " 5", "5.", "100", "148", "0", "0", "1", "1"}));
     EXPECT_EQ(editor->List1->count(), 2);
     EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
     EXPECT_TRUE(InBrowseMode());
