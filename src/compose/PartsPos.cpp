@@ -21,7 +21,6 @@ constexpr int kHeightTwips = 5130;
 constexpr int kLeftTwips = 5500;
 constexpr int kTopTwips = 500;
 constexpr int kSliderWidthTwips = 2775;
-constexpr int kSliderHeightTwips = 495;
 constexpr int kFrameWidthTwips = 4935;
 constexpr int kFrameHeightTwips = 1455;
 
@@ -42,15 +41,20 @@ void AddLabel(QWidget* parent, const QString& text, int left, int top) {
     label->move(Px(left), Px(top));
 }
 
-// The caption in front of a slider and the names of its two ends, under them.
+// The caption in front of a slider and the names of its two ends, under them. The drawn
+// slider is kept low so that these names clear the slider below.
+constexpr int kDrawnSliderPixels = 22;
+
 void LabelSlider(QWidget* parent, int sliderLeft, int sliderTop, const QString& caption, const QString& low,
                  const QString& high) {
-    AddLabel(parent, caption, sliderLeft - 1200, sliderTop + 120);
+    AddLabel(parent, caption, 120, sliderTop + 45);
+    const int under = Px(sliderTop) + kDrawnSliderPixels;
+    auto* lowLabel = new QLabel(low, parent);
+    lowLabel->adjustSize();
+    lowLabel->move(Px(sliderLeft), under);
     auto* highLabel = new QLabel(high, parent);
     highLabel->adjustSize();
-    highLabel->move(Px(sliderLeft + kSliderWidthTwips) - highLabel->width(),
-                    Px(sliderTop + kSliderHeightTwips));
-    AddLabel(parent, low, sliderLeft, sliderTop + kSliderHeightTwips);
+    highLabel->move(Px(sliderLeft + kSliderWidthTwips) - highLabel->width(), under);
 }
 
 } // namespace
@@ -100,7 +104,7 @@ QWidget* PartsPos::BuildPairFrame(const QString& caption, int top, const QString
 
 QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, int maximum, int tickEvery) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setGeometry(Px(left), Px(top), Px(kSliderWidthTwips), Px(kSliderHeightTwips) / 2);
+    slider->setGeometry(Px(left), Px(top), Px(kSliderWidthTwips), kDrawnSliderPixels);
     slider->setRange(minimum, maximum);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(tickEvery);
