@@ -2,6 +2,7 @@
 
 #include "compose/Character.h"
 #include "frame/CommandHooks.h"
+#include "frame/DispatchHooks.h"
 
 namespace compose {
 
@@ -12,6 +13,8 @@ void InstallTextStampCommands() {
         window.raise();
         window.activateWindow();
     };
+    // An exported composition carries its stamps in the picture itself.
+    frame::Dispatch().BurnStamps = BurnStampsIntoCanvas;
 }
 
 } // namespace compose
