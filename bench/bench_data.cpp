@@ -1,4 +1,5 @@
 // Moves, searches and thumbnail pages over a parts table of 10 000 rows with two bound pictures.
+#include "common/PartsTable.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
@@ -15,22 +16,6 @@ namespace {
 using namespace platform;
 
 constexpr int kRows = 10000;
-
-int RowsPerPart(int category) {
-    switch (category) {
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
-        return 3;
-    default:
-        return 2;
-    }
-}
 
 // A one-third-size part picture with some drawing in it, so it compresses like a real part.
 QByteArray PartPicture(int variant, bool mask) {
@@ -70,7 +55,7 @@ const Table& SharedTable() {
                 if (category == 2) {
                     continue;
                 }
-                for (int r = 0; r < RowsPerPart(category); ++r, ++rows) {
+                for (int r = 0; r < common::RowsPerPart(category); ++r, ++rows) {
                     PeopleRow row;
                     row.PictureID = static_cast<int16_t>(category);
                     row.FileNo = static_cast<int16_t>(number);
@@ -174,7 +159,7 @@ void BM_ThumbnailFirstPage(benchmark::State& state) {
         const int category = 3 + i++ % 20;
         palette.control.Recordset().MoveFirst();
         palette.control.Recordset().FindFirst(QStringLiteral("PictureID = %1").arg(category));
-        FillPage(palette, RowsPerPart(category), held);
+        FillPage(palette, common::RowsPerPart(category), held);
     }
 }
 
@@ -186,8 +171,8 @@ void BM_ThumbnailJump(benchmark::State& state) {
     for (auto _ : state) {
         const int category = 3 + i++ % 20;
         palette.control.Recordset().FindFirst(QStringLiteral("PictureID = %1").arg(category));
-        palette.control.Recordset().Move(100 * RowsPerPart(category));
-        FillPage(palette, RowsPerPart(category), held);
+        palette.control.Recordset().Move(100 * common::RowsPerPart(category));
+        FillPage(palette, common::RowsPerPart(category), held);
     }
 }
 

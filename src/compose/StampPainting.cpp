@@ -1,5 +1,7 @@
 #include "compose/StampPainting.h"
 
+#include "frame/StampText.h"
+
 #include "platform/picture/CanvasText.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/Rounding.h"
@@ -7,9 +9,6 @@
 namespace compose {
 
 namespace {
-
-const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int16_t kDesignFontSize = 12;
 
 int16_t PulledBack(int16_t place, int size, int canvasSize) {
     if (size > canvasSize) {
@@ -22,23 +21,6 @@ int16_t PulledBack(int16_t place, int size, int canvasSize) {
 }
 
 } // namespace
-
-QFont TakeStampFont(frame::StampRecord& stamp) {
-    if (stamp.FontName.isEmpty()) {
-        stamp.FontName = kDesignFont;
-    }
-    if (stamp.FontSize == 0) {
-        stamp.FontSize = kDesignFontSize;
-    }
-    return platform::MakeTextFont({stamp.FontName, static_cast<double>(stamp.FontSize), stamp.FontBold != 0,
-                                   stamp.FontItalic != 0, stamp.FontUnderline != 0,
-                                   stamp.FontStrikethrough != 0});
-}
-
-platform::TextEffect StampEffect(const frame::StampRecord& stamp) {
-    return {stamp.EffectStyle, stamp.Color1, stamp.Color2,     stamp.Color3,
-            stamp.DepthX,      stamp.DepthY, stamp.EffectValue};
-}
 
 QSize StampBoxSize(double width, double height, int length, int depthX, int depthY) {
     const double overhang = length > 0 ? width / length / 2 : 0;
@@ -59,7 +41,7 @@ void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const
         if (stamp.Shown != -1) {
             continue;
         }
-        const QFont font = TakeStampFont(stamp);
+        const QFont font = frame::TakeStampFont(stamp);
         if (slot == drawing.currentSlot) {
             const QSize box =
                 StampBoxSize(platform::MeasureTextWidth(font, drawing.currentText),
@@ -70,7 +52,8 @@ void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const
         }
         KeepStampInCanvas(stamp, drawing.canvasWidth, drawing.canvasHeight);
         const QRect box(stamp.TextLeft, stamp.TextTop, stamp.TextWidth, stamp.TextHeight);
-        platform::DrawCanvasText(canvas, drawing.intoBitmap, box, stamp.Text, font, StampEffect(stamp));
+        platform::DrawCanvasText(canvas, drawing.intoBitmap, box, stamp.Text, font,
+                                 frame::StampEffect(stamp));
     }
 }
 

@@ -11,11 +11,6 @@ class ImageControl;
 
 namespace compose {
 
-// The font of a stamp. An empty font name stands for the design font and a size of 0 for
-// 12 points; both defaults are stored into the record.
-QFont TakeStampFont(frame::StampRecord& stamp);
-platform::TextEffect StampEffect(const frame::StampRecord& stamp);
-
 // The box of a stamp whose text measures `width` x `height` pixels and is `length`
 // characters long: the effect depths and a little room for overhangs are added, and the
 // result is rounded to whole pixels, halves to even. A text of no characters adds no room.

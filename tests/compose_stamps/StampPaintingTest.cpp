@@ -1,6 +1,7 @@
 #include "StampFixture.h"
 
 #include "compose/StampPainting.h"
+#include "frame/StampText.h"
 #include "platform/picture/CanvasText.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ TEST_F(StampPaintingTest, CurrentSlotIsMeasuredOthersKeepTheirBoxes) {
     // The defaults are stored by the drawing.
     EXPECT_EQ(stamps[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(stamps[1].FontSize, 12);
-    const QFont font = TakeStampFont(stamps[1]);
+    const QFont font = frame::TakeStampFont(stamps[1]);
     const QSize want = StampBoxSize(platform::MeasureTextWidth(font, QStringLiteral("似顔絵")),
                                     platform::MeasureTextHeight(font, QStringLiteral("似顔絵")), 3, 2, 3);
     EXPECT_EQ(QSize(stamps[1].TextWidth, stamps[1].TextHeight), want);
