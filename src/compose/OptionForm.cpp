@@ -22,7 +22,7 @@ constexpr int kPageFrameWidthTwips = 4455;
 
 // A category box of the parts-palette frame: its name, caption, place in twips and the
 // categories it switches (0: none).
-struct CategoryBoxSpec {
+struct CategoryBoxLayout {
     const char* name;
     const char* caption;
     int left;
@@ -30,7 +30,7 @@ struct CategoryBoxSpec {
     std::array<int, 2> categories;
 };
 
-const CategoryBoxSpec kCategoryBoxes[] = {
+const CategoryBoxLayout kCategoryBoxes[] = {
     {"rinkakuCK", "輪郭", 480, 1320, {7, 0}},    {"kamigataCK", "髪型", 480, 1680, {3, 0}},
     {"maegamiCK", "前髪", 480, 2040, {19, 0}},   {"meCK", "目", 480, 2400, {11, 12}},
     {"mayugeCK", "まゆげ", 480, 2760, {9, 10}},  {"mimiCK", "耳", 1800, 1320, {6, 0}},
@@ -88,12 +88,12 @@ QWidget* OptionForm::BuildPage() {
         Place(new QRadioButton(QStringLiteral("単一ﾊﾟｰﾂ"), parts), QStringLiteral("Option2"), 1800, 600);
     connect(Option1, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
     connect(Option2, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
-    for (const CategoryBoxSpec& spec : kCategoryBoxes) {
-        auto* box = Place(new QCheckBox(QString::fromUtf8(spec.caption), parts),
-                          QString::fromLatin1(spec.name), spec.left, spec.top);
-        connect(box, &QCheckBox::toggled, this, [this, &spec](bool ticked) {
+    for (const CategoryBoxLayout& layout : kCategoryBoxes) {
+        auto* box = Place(new QCheckBox(QString::fromUtf8(layout.caption), parts),
+                          QString::fromLatin1(layout.name), layout.left, layout.top);
+        connect(box, &QCheckBox::toggled, this, [this, &layout](bool ticked) {
             MarkChanged();
-            for (const int c : spec.categories) {
+            for (const int c : layout.categories) {
                 if (c != 0) {
                     choices_.partFlags[c] = ticked ? -1 : 0;
                 }

@@ -79,14 +79,14 @@ int32_t RefFromColor(const QColor& colour) {
                                 static_cast<uint32_t>(colour.blue()) << 16);
 }
 
-QFont MakeTextFont(const TextFontSpec& spec) {
-    QFont font(spec.name);
-    const double points = std::clamp(spec.pointSize, 1.0, kLargestPointSize);
+QFont MakeTextFont(const TextFontChoice& choice) {
+    QFont font(choice.name);
+    const double points = std::clamp(choice.pointSize, 1.0, kLargestPointSize);
     font.setPixelSize(static_cast<int>(std::max(1LL, RoundHalfEven(points * kPixelsPerPoint))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethrough);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    font.setUnderline(choice.underline);
+    font.setStrikeOut(choice.strikethrough);
     return font;
 }
 

@@ -30,7 +30,7 @@ inline constexpr int kTextStyleCount = 8;
 QColor ColorFromRef(int32_t ref);
 int32_t RefFromColor(const QColor& colour);
 
-struct TextFontSpec {
+struct TextFontChoice {
     QString name;
     double pointSize = 12;
     bool bold = false;
@@ -40,7 +40,7 @@ struct TextFontSpec {
 };
 
 // The font at the canvas's 96 dots per inch, so sizes in points become pixel sizes.
-QFont MakeTextFont(const TextFontSpec& spec);
+QFont MakeTextFont(const TextFontChoice& choice);
 
 struct TextEffect {
     int style = kTextPlain;
