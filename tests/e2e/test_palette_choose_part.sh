@@ -5,7 +5,8 @@
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+# Without settings and autosave the portrait starts empty, so the first contour shows.
+rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac "$folder"/zuruda.ini
 
 e2e_start "$folder" pelmora
 pelmora=$E2E_LAST_PID
