@@ -5,6 +5,7 @@
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/JpegCodec.h"
 #include "platform/picture/codecs/QtImageCodec.h"
+#include "platform/picture/codecs/TgaCodec.h"
 #include "platform/picture/codecs/TiffCodec.h"
 #include "platform/picture/codecs/WmfCodec.h"
 
@@ -38,6 +39,8 @@ int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
         return ReadWmfHeader(file, header);
     case ImageCodec::Tiff:
         return ReadTiffHeader(file, page, header);
+    case ImageCodec::Tga:
+        return ReadTgaHeader(file, header);
     default:
         return ReadQtImageHeader(file, page, header);
     }
@@ -57,6 +60,8 @@ int DecodeImage(const QByteArray& file, int page, Picture& picture) {
         return DecodeWmf(file, picture);
     case ImageCodec::Tiff:
         return DecodeTiff(file, page, picture);
+    case ImageCodec::Tga:
+        return DecodeTga(file, picture);
     default:
         return DecodeQtImage(file, page, picture);
     }
