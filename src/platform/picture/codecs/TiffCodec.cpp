@@ -4,6 +4,7 @@
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/picture/codecs/TiffMemory.h"
+#include "platform/picture/codecs/TiffRaster.h"
 
 #include <vector>
 
@@ -40,8 +41,13 @@ int DepthOf(const PageLayout& p) {
     case PHOTOMETRIC_MINISWHITE:
         return DepthHolding(p.bitsPerSample);
     case PHOTOMETRIC_RGB:
+        // 16 bits a sample is what we write for 16-bit pictures
+        return p.samplesPerPixel >= 4 ? 32 : p.bitsPerSample == 16 ? 16 : 24;
     case PHOTOMETRIC_YCBCR:
+    case PHOTOMETRIC_CIELAB:
         return p.samplesPerPixel >= 4 ? 32 : 24;
+    case PHOTOMETRIC_SEPARATED: // ink is turned into colour
+        return p.samplesPerPixel >= 5 ? 32 : 24;
     default:
         return DepthHolding(p.bitsPerSample * p.samplesPerPixel);
     }
@@ -107,25 +113,6 @@ int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
             const uint16_t i = row[x];
             out[x] = qRgb(red[i] >> 8, green[i] >> 8, blue[i] >> 8);
         }
-    }
-    return 0;
-}
-
-int DecodeThroughLibtiff(TIFF* tif, const PageLayout& p, QImage& image) {
-    char message[1024];
-    if (!TIFFRGBAImageOK(tif, message)) {
-        return kImagingUnsupportedSubtype;
-    }
-    auto* raster = reinterpret_cast<uint32_t*>(image.bits()); // rows of 32-bit pixels have no padding
-    if (!TIFFReadRGBAImageOriented(tif, p.width, p.height, raster, ORIENTATION_TOPLEFT, 0)) {
-        return kImagingReadError;
-    }
-    const qsizetype count = qsizetype(p.width) * p.height;
-    for (qsizetype i = 0; i < count; ++i) {
-        const uint32_t c = raster[i];
-        const int white = 255 - static_cast<int>(TIFFGetA(c)); // colours come premultiplied
-        raster[i] = qRgb(std::min<int>(255, TIFFGetR(c) + white), std::min<int>(255, TIFFGetG(c) + white),
-                         std::min<int>(255, TIFFGetB(c) + white));
     }
     return 0;
 }
@@ -266,8 +253,9 @@ int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
         return error;
     }
     header.format = FormatOf(memory.tiff(), p);
-    header.width = static_cast<int>(p.width);
-    header.height = static_cast<int>(p.height);
+    const bool transposed = StoredTransposed(memory.tiff());
+    header.width = static_cast<int>(transposed ? p.height : p.width);
+    header.height = static_cast<int>(transposed ? p.width : p.height);
     header.bits = DepthOf(p);
     header.pages = p.pages;
     return 0;
@@ -283,15 +271,17 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
     if (!HoldsClaimedBytes(p, file.size())) {
         return kImagingReadError;
     }
-    QImage image(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
-    if (image.isNull()) {
-        return kImagingOutOfMemory;
-    }
     TIFF* tif = memory.tiff();
-    const bool sixteenBitPalette = p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16;
-    const int error =
-        sixteenBitPalette ? DecodeSixteenBitPalette(tif, p, image) : DecodeThroughLibtiff(tif, p, image);
-    if (error) {
+    QImage image;
+    if (p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16) {
+        image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+        if (image.isNull()) {
+            return kImagingOutOfMemory;
+        }
+        if (const int error = DecodeSixteenBitPalette(tif, p, image)) {
+            return error;
+        }
+    } else if (const int error = ReadUprightTiffPage(tif, image)) {
         return error;
     }
     if (memory.errors() > 0) {
