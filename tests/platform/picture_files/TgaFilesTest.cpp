@@ -110,6 +110,13 @@ TEST_F(TgaFiles, AFileCutShortIsAReadError) {
             EXPECT_EQ(Load(cut, 0, 0, -1, picture), kImagingReadError) << name << " cut at " << at;
         }
     }
+    // A run-length header claiming far more pixels than its bytes can hold allocates nothing.
+    QByteArray claim = fixtures::ReadAll(dir.filePath("rgb_rle.tga")).left(40);
+    claim[12] = claim[14] = '\x40'; // 8000 x 8000, within the cap on picture size
+    claim[13] = claim[15] = '\x1F';
+    fixtures::WriteAll(dir.filePath("claim.tga"), claim);
+    Picture picture;
+    EXPECT_EQ(Load(dir.filePath("claim.tga"), 0, 0, -1, picture), kImagingReadError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/QtImageCodec.h"
 
 #include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/PictureLimits.h"
@@ -75,9 +76,7 @@ QImage OnWhite(const QImage& image) {
 
 QVector<QRgb> PaletteOnWhite(QVector<QRgb> palette) {
     for (QRgb& c : palette) {
-        const int a = qAlpha(c);
-        const auto blend = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
-        c = qRgb(blend(qRed(c)), blend(qGreen(c)), blend(qBlue(c)));
+        c = LaidOnWhite(c);
     }
     return palette;
 }

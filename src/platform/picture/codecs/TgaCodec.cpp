@@ -207,8 +207,12 @@ int DecodeTga(const QByteArray& file, Picture& picture) {
     if (const int error = ParseFile(file, t)) {
         return error;
     }
-    const qint64 rawBytes = qint64(t.width) * t.height * ((t.pixelBits + 7) / 8);
-    if (t.pixelsAt() > file.size() || (!t.runLength() && rawBytes > file.size() - t.pixelsAt())) {
+    // Raw pixels take their full size; a run-length packet holds at most 128 pixels, so a file too
+    // short even for that is refused before anything is allocated.
+    const int pixelBytes = (t.pixelBits + 7) / 8;
+    const qint64 pixels = qint64(t.width) * t.height;
+    const qint64 leastBytes = t.runLength() ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+    if (t.pixelsAt() > file.size() || leastBytes > file.size() - t.pixelsAt()) {
         return kImagingReadError;
     }
     const QByteArray normalised = Normalised(file, t);
