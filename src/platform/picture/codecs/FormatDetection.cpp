@@ -19,6 +19,9 @@ ImageCodec DetectImageCodec(const QByteArray& file) {
         file.startsWith(QByteArray("II+\0", 4)) || file.startsWith(QByteArray("MM\0+", 4))) {
         return ImageCodec::Tiff;
     }
+    if (file.startsWith("GIF87a") || file.startsWith("GIF89a")) {
+        return ImageCodec::Gif;
+    }
     if (LooksLikeWmf(file)) {
         return ImageCodec::Wmf;
     }

@@ -3,6 +3,7 @@
 #include "platform/picture/ImagingErrors.h"
 #include "platform/picture/codecs/BmpCodec.h"
 #include "platform/picture/codecs/FormatDetection.h"
+#include "platform/picture/codecs/GifCodec.h"
 #include "platform/picture/codecs/JpegCodec.h"
 #include "platform/picture/codecs/QtImageCodec.h"
 #include "platform/picture/codecs/TgaCodec.h"
@@ -19,7 +20,7 @@ int PickCodec(const QByteArray& file, int page, ImageCodec& codec) {
     if (codec == ImageCodec::Unknown) {
         return file.isEmpty() ? kImagingReadError : kImagingBadFormat;
     }
-    const bool hasPages = codec == ImageCodec::Tiff || codec == ImageCodec::Qt;
+    const bool hasPages = codec == ImageCodec::Tiff || codec == ImageCodec::Gif || codec == ImageCodec::Qt;
     return !hasPages && page > 1 ? kImagingBadParameter : 0;
 }
 
@@ -41,6 +42,8 @@ int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
         return ReadTiffHeader(file, page, header);
     case ImageCodec::Tga:
         return ReadTgaHeader(file, header);
+    case ImageCodec::Gif:
+        return ReadGifHeader(file, page, header);
     default:
         return ReadQtImageHeader(file, page, header);
     }
@@ -62,6 +65,8 @@ int DecodeImage(const QByteArray& file, int page, Picture& picture) {
         return DecodeTiff(file, page, picture);
     case ImageCodec::Tga:
         return DecodeTga(file, picture);
+    case ImageCodec::Gif:
+        return DecodeGif(file, page, picture);
     default:
         return DecodeQtImage(file, page, picture);
     }

@@ -56,8 +56,16 @@ int OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
         return kImagingBadFormat;
     }
     const int index = std::max(page, 1) - 1;
-    if (index > 0 && (reader.imageCount() <= index || !reader.jumpToImage(index))) {
+    if (index > 0 && reader.imageCount() <= index) {
         return kImagingBadParameter;
+    }
+    // Readers that cannot jump (GIF's) reach a later frame by reading the ones before it.
+    if (index > 0 && !reader.jumpToImage(index)) {
+        for (int i = 0; i < index; ++i) {
+            if (reader.read().isNull()) {
+                return kImagingReadError;
+            }
+        }
     }
     const QSize size = reader.size();
     return size.isValid() ? CheckPictureSize(size.width(), size.height()) : 0;
@@ -93,7 +101,8 @@ int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     }
     QSize size = reader.size();
     int bits = DepthOfFormat(reader.imageFormat());
-    if (!size.isValid() || bits == 0) {
+    // An icon's directory may name another depth than its picture has; the picture counts.
+    if (!size.isValid() || bits == 0 || format == kFormatIco) {
         const QImage image = reader.read();
         if (image.isNull()) {
             return kImagingReadError;
