@@ -163,14 +163,6 @@ void SetPalette(TIFF* tif, const QVector<QRgb>& colours, int entries) {
     TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
 }
 
-QVector<QRgb> AllSixteenBitColours() {
-    QVector<QRgb> colours(1 << 16);
-    for (int i = 0; i < colours.size(); ++i) {
-        colours[i] = FromRgb555(static_cast<uint16_t>(i));
-    }
-    return colours;
-}
-
 void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(picture.Width()));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.Height()));
@@ -196,8 +188,9 @@ void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
         return;
     }
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    if (e.bits == 24) {
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    if (e.bits == 24 || e.bits == 16) {
+        // 16-bit pictures are stored with 16 bits a sample, the layout every common reader takes
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, e.bits == 16 ? 16 : 8);
         TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
         TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     } else {
@@ -221,9 +214,14 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
             out[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
         }
     } else if (e.bits == 16) {
+        // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
+        // sample and its rounding to eight bits are the same level
         auto* samples = reinterpret_cast<uint16_t*>(out.data());
         for (int x = 0; x < width; ++x) {
-            samples[x] = ToRgb555(rgb[x]);
+            const QRgb c = FromRgb555(ToRgb555(rgb[x]));
+            samples[3 * x] = static_cast<uint16_t>(qRed(c) * 257);
+            samples[3 * x + 1] = static_cast<uint16_t>(qGreen(c) * 257);
+            samples[3 * x + 2] = static_cast<uint16_t>(qBlue(c) * 257);
         }
     } else if (e.jpeg) {
         for (int x = 0; x < width; ++x) {
@@ -311,8 +309,6 @@ int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append
     if (!encoding.jpeg && encoding.bits <= 8) {
         indexed = IndexedForDepth(picture, encoding.bits);
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
-    } else if (encoding.bits == 16) {
-        SetPalette(tif, AllSixteenBitColours(), 1 << 16);
     }
     std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tif)) + 4);
     for (int y = 0; y < picture.Height(); ++y) {
