@@ -130,6 +130,10 @@ int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     if (image.isNull()) {
         return reader.error() == QImageReader::InvalidDataError ? kImagingBadFormat : kImagingReadError;
     }
+    // Qt's bitmap reader fills in what a file cut short lacks; a whole one closes its array.
+    if (format == kFormatXbm && !file.contains('}')) {
+        return kImagingReadError;
+    }
     if (const int error = CheckPictureSize(image.width(), image.height())) {
         return error;
     }
