@@ -80,6 +80,8 @@ TEST_F(TiffVariants, LabPagesGiveTheirColours) {
     // ImageMagick's Lab file names a D65 white; PIL's names none, so its white is D50.
     const QString byMagick = Converted("lab.tif", {"-colorspace", "Lab"});
     EXPECT_LE(DifferenceFromImageMagick(byMagick, 24), 4); // 8-bit Lab steps
+    EXPECT_LE(DifferenceFromImageMagick(Converted("lab16.tif", {"-colorspace", "Lab", "-depth", "16"}), 24),
+              1);
     const QString byPil = dir.filePath("lab_pil.tif");
     ASSERT_TRUE(
         fixtures::RunTool(fixtures::kPython, {"-c",

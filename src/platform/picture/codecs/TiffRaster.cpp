@@ -78,16 +78,29 @@ struct LabImage {
 
 // libtiff's put routines: `w` x `h` pixels from `in` to `out`; each row skips `fromSkew` pixels
 // of the input and `toSkew` of the output.
+
+// 8-bit samples hold L* scaled to 0..255 and whole a*, b*; 16-bit ones L* scaled to 0..65535 and
+// a*, b* in 256ths.
 void PutLab(TIFFRGBAImage* img, uint32_t* out, uint32_t, uint32_t, uint32_t w, uint32_t h, int32_t fromSkew,
             int32_t toSkew, unsigned char* in) {
     const LabImage& lab = *reinterpret_cast<const LabImage*>(img);
-    const int samples = img->samplesperpixel;
+    const bool wide = img->bitspersample == 16;
+    const int step = img->samplesperpixel * (wide ? 2 : 1);
     for (; h > 0; --h) {
-        for (uint32_t x = 0; x < w; ++x, in += samples) {
-            *out++ = lab.Colour(in[0] * 100.0 / 255, static_cast<int8_t>(in[1]), static_cast<int8_t>(in[2]));
+        for (uint32_t x = 0; x < w; ++x, in += step) {
+            if (wide) {
+                uint16_t lightness = 0;
+                int16_t ab[2] = {};
+                std::memcpy(&lightness, in, 2);
+                std::memcpy(ab, in + 2, 4);
+                *out++ = lab.Colour(lightness * 100.0 / 65535, ab[0] / 256.0, ab[1] / 256.0);
+            } else {
+                *out++ =
+                    lab.Colour(in[0] * 100.0 / 255, static_cast<int8_t>(in[1]), static_cast<int8_t>(in[2]));
+            }
         }
         out += toSkew;
-        in += fromSkew * samples;
+        in += fromSkew * step;
     }
 }
 
@@ -154,7 +167,7 @@ int ReadUprightTiffPage(TIFF* tif, QImage& image) {
     if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&img, tif, 0, message)) {
         return kImagingUnsupportedSubtype;
     }
-    if (img.isContig && img.photometric == PHOTOMETRIC_CIELAB && img.bitspersample == 8) {
+    if (img.isContig && img.photometric == PHOTOMETRIC_CIELAB) {
         lab.Prepare(tif);
         img.put.contig = PutLab;
     } else if (img.isContig && IsSignedGrey(tif, img)) {
