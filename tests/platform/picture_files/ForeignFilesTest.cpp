@@ -159,7 +159,7 @@ TEST_F(ForeignFiles, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
 
     // ImageMagick's 32-bit file with a long header, as PIL reads it.
     if (!fixtures::HaveIndependentReaders()) {
-        GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
+        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
     }
     QImage image(6, 4, QImage::Format_ARGB32);
     for (int y = 0; y < 4; ++y) {

@@ -31,15 +31,9 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', '-colors', '16', d + '/magic
 subprocess.run(['/usr/bin/convert', d + '/rgb.png', 'cur:' + d + '/magick.cur'], check=True)
 )";
 
-class GifAndIcon : public testing::Test {
+class GifAndIcon : public fixtures::FilesMadeByTools {
 protected:
-    void SetUp() override {
-        if (!fixtures::HaveIndependentReaders()) {
-            GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
-        }
-        ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c", kMakeFiles, dir.path()}));
-    }
-    QTemporaryDir dir;
+    GifAndIcon() : FilesMadeByTools(kMakeFiles) {}
 };
 
 TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
@@ -51,7 +45,7 @@ TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
                  {"pil.ico", 0, 0}, {"magick.ico", 0, 1},  {"magick.cur", 0, 1}};
     for (const auto& f : files) {
         const QString path = dir.filePath(f.name);
-        fixtures::AddFuzzSeed("image_decode", f.name, fixtures::ReadAll(path));
+        fixtures::AddFuzzSeed("image_detect", f.name, fixtures::ReadAll(path));
         ImageFileInfo first;
         ASSERT_EQ(GetFileInfo(path, 1, first), 0) << f.name;
         if (f.pages > 0) {

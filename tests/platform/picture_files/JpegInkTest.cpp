@@ -30,12 +30,12 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', '-colorspace', 'CMYK', '-def
                 d + '/adobe_ycck.jpg'], check=True)
 )";
 
-TEST(JpegInk, CmykAndYcckFilesReadAsColourWithInvertedInks) {
-    if (!fixtures::HaveIndependentReaders()) {
-        GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
-    }
-    QTemporaryDir dir;
-    ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c", kMakeFiles, dir.path()}));
+class JpegInk : public fixtures::FilesMadeByTools {
+protected:
+    JpegInk() : FilesMadeByTools(kMakeFiles) {}
+};
+
+TEST_F(JpegInk, CmykAndYcckFilesReadAsColourWithInvertedInks) {
     for (const char* name : {"adobe_cmyk.jpg", "plain_cmyk.jpg", "adobe_ycck.jpg"}) {
         const QString path = dir.filePath(name);
         ImageFileInfo info;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace fixtures {
 
@@ -96,9 +98,28 @@ inline bool RunTool(const QString& program, const QStringList& arguments, QByteA
 inline const QString kImageMagick = QStringLiteral("/usr/bin/convert");
 inline const QString kPython = QStringLiteral("/usr/bin/python3");
 
+// ImageMagick, python3-pil and libtiff's tools.
 inline bool HaveIndependentReaders() {
-    return QFile::exists(kImageMagick) && RunTool(kPython, {"-c", "import PIL"});
+    return QFile::exists(kImageMagick) && QFile::exists("/usr/bin/tiffset") &&
+           RunTool(kPython, {"-c", "import PIL"});
 }
+
+// A test on files that independent tools make: a python3 script, given the folder, writes them
+// into `dir`. Where the tools are not installed the test is skipped.
+class FilesMadeByTools : public testing::Test {
+protected:
+    explicit FilesMadeByTools(const char* script) : script_(script) {}
+    void SetUp() override {
+        if (!HaveIndependentReaders()) {
+            GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+        }
+        ASSERT_TRUE(RunTool(kPython, {"-c", script_, dir.path()}));
+    }
+    QTemporaryDir dir;
+
+private:
+    const char* script_;
+};
 
 // A page (0 the first) of a file as python3-pil decodes it, transparency laid on white; a null
 // image when PIL cannot read it.

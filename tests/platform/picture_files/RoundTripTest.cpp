@@ -103,7 +103,7 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
 INSTANTIATE_TEST_SUITE_P(SaveOptions, DialogFormatRoundTrip, testing::ValuesIn(kDialogCases), CaseName);
 
 TEST(SixteenBitTiff, EveryCommonReaderReadsTheSamePixels) {
-    if (!fixtures::HaveIndependentReaders() || !QFile::exists("/usr/bin/tiff2rgba")) {
+    if (!fixtures::HaveIndependentReaders()) {
         GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
     }
     QTemporaryDir dir;

@@ -49,15 +49,9 @@ mirrored = b''.join(rgb.transpose(Image.FLIP_LEFT_RIGHT).tobytes('raw', 'BGR', 0
 open(d + '/rgb_right_to_left.tga', 'wb').write(header(0, 0, 2, 0, 0, 0, 24, 0x30) + mirrored)
 )";
 
-class TgaFiles : public testing::Test {
+class TgaFiles : public fixtures::FilesMadeByTools {
 protected:
-    void SetUp() override {
-        if (!fixtures::HaveIndependentReaders()) {
-            GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
-        }
-        ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c", kMakeVariants, dir.path()}));
-    }
-    QTemporaryDir dir;
+    TgaFiles() : FilesMadeByTools(kMakeVariants) {}
 };
 
 TEST_F(TgaFiles, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {

@@ -33,14 +33,9 @@ ifd = struct.pack('<H', len(tags)) + b''.join(struct.pack('<HHIHH', t, 3, 1, v, 
 open(d + '/signed16.tif', 'wb').write(struct.pack('<2sHI', b'II', 42, 8) + ifd + b'\0\0\0\0' + data)
 )";
 
-class TiffVariants : public testing::Test {
+class TiffVariants : public fixtures::FilesMadeByTools {
 protected:
-    void SetUp() override {
-        if (!fixtures::HaveIndependentReaders() || !QFile::exists("/usr/bin/tiffset")) {
-            GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
-        }
-        ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c", kMakeFiles, dir.path()}));
-    }
+    TiffVariants() : FilesMadeByTools(kMakeFiles) {}
     // Made from the base picture by ImageMagick with the given options.
     QString Converted(const QString& name, const QStringList& options) {
         const QString path = dir.filePath(name);
@@ -64,7 +59,6 @@ protected:
         }
         return fixtures::MaxChannelDifference(picture.pixels(), expected);
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(TiffVariants, EveryOrientationComesOutUpright) {
