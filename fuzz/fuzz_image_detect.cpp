@@ -1,5 +1,6 @@
-// Any file may be opened as a picture: recognising its format and reading its header (what the
-// image window asks before it loads) must never crash, whatever the format.
+// Any file may be opened as a picture: recognising its format, reading its header (what the image
+// window asks before it loads) and loading a page of it (GIF frames, TIFF pages of every colour
+// model, four-ink JPEG, ...) must give a result or an error code, never a crash, whatever the format.
 #include "platform/picture/codecs/ImageDecoding.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int page : {0, 2}) {
         platform::ImageHeader header;
         platform::ReadImageHeader(bytes, page, header);
+        platform::Picture picture;
+        platform::DecodeImage(bytes, page, picture);
     }
     return 0;
 }

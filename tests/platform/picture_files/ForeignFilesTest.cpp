@@ -141,6 +141,40 @@ TEST_F(ForeignFiles, ShortOs2HeaderWithThreeBytePalette) {
     EXPECT_EQ(info.InfoFormat, kFormatOs2Bitmap);
 }
 
+TEST_F(ForeignFiles, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
+    // 32-bit pixels with an alpha mask after a 40-byte header: opaque red, half transparent blue.
+    QByteArray masks;
+    for (int64_t mask : {0x00FF0000LL, 0x0000FF00LL, 0x000000FFLL, 0xFF000000LL}) {
+        Put32(masks, mask);
+    }
+    QByteArray pixels;
+    Put32(pixels, int64_t(0xFFFF0000));
+    Put32(pixels, int64_t(0x800000FF));
+    QByteArray file = Bitmap(2, 1, 32, 6, {}, pixels, masks);
+    file[14] = 40; // the masks follow the short header
+    Picture picture;
+    ASSERT_EQ(LoadBytes(file, picture, "alpha_bitfields"), 0);
+    EXPECT_EQ(picture.Bits(), 32);
+    EXPECT_EQ(Row(picture, 0), (std::vector<QRgb>{kRed, qRgb(127, 127, 255)}));
+
+    // ImageMagick's 32-bit file with a long header, as PIL reads it.
+    if (!fixtures::HaveIndependentReaders()) {
+        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+    }
+    QImage image(6, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            image.setPixel(x, y, qRgba(x * 50, 200 - y * 50, 90, x * 51));
+        }
+    }
+    const QString png = dir.filePath("alpha.png");
+    const QString bmp = dir.filePath("alpha.bmp");
+    ASSERT_TRUE(image.save(png));
+    ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, bmp}));
+    ASSERT_EQ(Load(bmp, 0, 0, -1, picture), 0);
+    EXPECT_LE(fixtures::MaxChannelDifference(picture.pixels(), fixtures::DecodedByPil(bmp)), 1);
+}
+
 TEST_F(ForeignFiles, BitmapVariantsWeDoNotReadAreUnsupportedSubtypes) {
     Picture picture;
     EXPECT_EQ(LoadBytes(Bitmap(2, 2, 24, 4, {}, QByteArray(16, 'x')), picture), kImagingUnsupportedSubtype);

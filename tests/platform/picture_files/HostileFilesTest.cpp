@@ -39,6 +39,23 @@ TEST_F(HostileFiles, TruncatedFilesOfEveryFormatGiveAnErrorCode) {
     }
 }
 
+TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
+    if (!QFile::exists(fixtures::kImageMagick)) {
+        GTEST_SKIP() << "ImageMagick is not installed";
+    }
+    const QString source = dir.filePath("source.png");
+    ASSERT_TRUE(fixtures::Gradient().pixels().save(source));
+    for (const char* name :
+         {"cut.gif", "cut.png", "cut.webp", "cut.xbm", "cut.xpm", "cut.ppm", "cut.ico", "cut.tga"}) {
+        const QString whole = dir.filePath(name);
+        ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {source, whole})) << name;
+        Picture picture;
+        ASSERT_EQ(Load(whole, 0, 0, -1, picture), 0) << name;
+        const QByteArray bytes = fixtures::ReadAll(whole);
+        EXPECT_NE(LoadBytes(bytes.left(bytes.size() * 2 / 3)), 0) << name;
+    }
+}
+
 TEST_F(HostileFiles, HeaderClaimsBeyondTheFileOrThePixelCapAllocateNothing) {
     QByteArray header("BM\0\0\0\0\0\0\0\0\x36\0\0\0"
                       "\x28\0\0\0"               // 40-byte header

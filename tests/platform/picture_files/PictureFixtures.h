@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace fixtures {
 
@@ -75,6 +78,79 @@ inline int MaxChannelDifference(const QImage& a, const QImage& b) {
         }
     }
     return worst;
+}
+
+// Runs an independent tool; true when it ran and succeeded. Its standard output goes to `output`.
+inline bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return false;
+    }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
+    return true;
+}
+
+// The independent readers, by their Debian paths (PATH may hold other programs of these names).
+inline const QString kImageMagick = QStringLiteral("/usr/bin/convert");
+inline const QString kPython = QStringLiteral("/usr/bin/python3");
+
+// ImageMagick, python3-pil and libtiff's tools.
+inline bool HaveIndependentReaders() {
+    return QFile::exists(kImageMagick) && QFile::exists("/usr/bin/tiffset") &&
+           RunTool(kPython, {"-c", "import PIL"});
+}
+
+// A test on files that independent tools make: a python3 script, given the folder, writes them
+// into `dir`. Where the tools are not installed the test is skipped.
+class FilesMadeByTools : public testing::Test {
+protected:
+    explicit FilesMadeByTools(const char* script) : script_(script) {}
+    void SetUp() override {
+        if (!HaveIndependentReaders()) {
+            GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+        }
+        ASSERT_TRUE(RunTool(kPython, {"-c", script_, dir.path()}));
+    }
+    QTemporaryDir dir;
+
+private:
+    const char* script_;
+};
+
+// A page (0 the first) of a file as python3-pil decodes it, transparency laid on white; a null
+// image when PIL cannot read it.
+inline QImage DecodedByPil(const QString& path, int page = 0) {
+    static const char* script =
+        "import sys\n"
+        "from PIL import Image\n"
+        "im = Image.open(sys.argv[1])\n"
+        "im.seek(int(sys.argv[2]))\n"
+        "im = im.convert('RGBA')\n"
+        "white = Image.new('RGBA', im.size, (255, 255, 255, 255))\n"
+        "Image.alpha_composite(white, im).convert('RGB').save(sys.stdout.buffer, 'PPM')\n";
+    QByteArray ppm;
+    if (!RunTool(kPython, {"-c", script, path, QString::number(page)}, &ppm)) {
+        return {};
+    }
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+// A page of a file as ImageMagick decodes it, turned upright by its orientation tag, transparency
+// laid on white; a null image when ImageMagick cannot read it.
+inline QImage DecodedByImageMagick(const QString& path, int page = 0) {
+    QByteArray ppm;
+    const QString source = QStringLiteral("%1[%2]").arg(path).arg(page);
+    if (!RunTool(kImageMagick,
+                 {source, "-auto-orient", "-background", "white", "-alpha", "remove", "-alpha", "off",
+                  "-colorspace", "sRGB", "-depth", "8", "ppm:-"},
+                 &ppm)) {
+        return {};
+    }
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 // Stores a copy of a small file as a seed of a fuzz target's corpus.

@@ -102,6 +102,25 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
 
 INSTANTIATE_TEST_SUITE_P(SaveOptions, DialogFormatRoundTrip, testing::ValuesIn(kDialogCases), CaseName);
 
+TEST(SixteenBitTiff, EveryCommonReaderReadsTheSamePixels) {
+    if (!fixtures::HaveIndependentReaders()) {
+        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sixteen.tif");
+    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatTiff, 16, 0, 0), 0);
+    Picture ours;
+    ASSERT_EQ(Load(path, 0, 0, -1, ours), 0);
+    EXPECT_EQ(ours.Bits(), 16);
+    const QString expanded = dir.filePath("expanded.tif");
+    ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiff2rgba", {path, expanded}));
+    for (const QImage& theirs : {fixtures::DecodedByPil(path), fixtures::DecodedByImageMagick(path),
+                                 fixtures::DecodedByPil(expanded)}) {
+        ASSERT_EQ(theirs.size(), ours.pixels().size());
+        EXPECT_EQ(fixtures::MaxChannelDifference(theirs, ours.pixels()), 0);
+    }
+}
+
 TEST(ImageFileDepth, ColoursBeyondTheDepthAreApproximatedWithinItsPalette) {
     QTemporaryDir dir;
     const Picture photo = fixtures::Gradient(200, 120);

@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/BmpCodec.h"
 
 #include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/ByteReader.h"
 #include "platform/picture/codecs/ByteWriter.h"
 #include "platform/picture/codecs/DepthReduction.h"
@@ -55,6 +56,7 @@ struct DibLayout {
     uint32_t compression = kCompressionNone;
     bool os2 = false;
     Channel red, green, blue;
+    Channel alpha; // no mask: opaque
     QVector<QRgb> palette;
     qsizetype paletteEnd = 0;
 };
@@ -144,6 +146,11 @@ int ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout&
         d.red = MakeChannel(r.U32());
         d.green = MakeChannel(r.U32());
         d.blue = MakeChannel(r.U32());
+        // An alpha mask follows in the headers of 56 bytes and more, and after the 40-byte one
+        // when the compression says so.
+        if (headerSize >= kInfoHeaderSize + 16 || d.compression == kCompressionAlphaBitFields) {
+            d.alpha = MakeChannel(r.U32());
+        }
         if (headerSize == kInfoHeaderSize) {
             r.Seek(begin + kInfoHeaderSize + (d.compression == kCompressionAlphaBitFields ? 16 : 12));
         } else {
@@ -186,6 +193,14 @@ QRgb PaletteColour(const QVector<QRgb>& palette, uint32_t index) {
     return index < static_cast<uint32_t>(palette.size()) ? palette[index] : qRgb(0, 0, 0);
 }
 
+// A pixel of 16 or 32 bits by its channel masks, transparency laid on white.
+QRgb MaskedColour(uint32_t p, const DibLayout& d) {
+    const int r = ChannelLevel(p, d.red);
+    const int g = ChannelLevel(p, d.green);
+    const int b = ChannelLevel(p, d.blue);
+    return d.alpha.mask == 0 ? qRgb(r, g, b) : LaidOnWhite(r, g, b, ChannelLevel(p, d.alpha));
+}
+
 int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d, QImage& image) {
     const qint64 stride = ((d.width * d.bits + 31) / 32) * 4;
     const qint64 rowBytes = (d.width * d.bits + 7) / 8;
@@ -209,18 +224,15 @@ int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLa
             case 8:
                 out[x] = PaletteColour(d.palette, in[x]);
                 break;
-            case 16: {
-                const uint32_t p = in[2 * x] | in[2 * x + 1] << 8;
-                out[x] = qRgb(ChannelLevel(p, d.red), ChannelLevel(p, d.green), ChannelLevel(p, d.blue));
+            case 16:
+                out[x] = MaskedColour(in[2 * x] | in[2 * x + 1] << 8, d);
                 break;
-            }
             case 24:
                 out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
                 break;
             default: {
                 const uint8_t* q = in + 4 * x;
-                const uint32_t p = q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24;
-                out[x] = qRgb(ChannelLevel(p, d.red), ChannelLevel(p, d.green), ChannelLevel(p, d.blue));
+                out[x] = MaskedColour(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24, d);
                 break;
             }
             }

@@ -1,5 +1,6 @@
 #include "platform/picture/codecs/FormatDetection.h"
 
+#include "platform/picture/codecs/TgaCodec.h"
 #include "platform/picture/codecs/WmfCodec.h"
 
 #include <QBuffer>
@@ -18,8 +19,16 @@ ImageCodec DetectImageCodec(const QByteArray& file) {
         file.startsWith(QByteArray("II+\0", 4)) || file.startsWith(QByteArray("MM\0+", 4))) {
         return ImageCodec::Tiff;
     }
+    if (file.startsWith("GIF87a") || file.startsWith("GIF89a")) {
+        return ImageCodec::Gif;
+    }
     if (LooksLikeWmf(file)) {
         return ImageCodec::Wmf;
+    }
+    // Before Qt's guess, which takes a Targa header for a cursor or a wireless bitmap; no format
+    // with a signature has a header that passes as a Targa header.
+    if (LooksLikeTga(file)) {
+        return ImageCodec::Tga;
     }
     QByteArray bytes = file;
     QBuffer buffer(&bytes);

@@ -3,8 +3,10 @@
 #include "platform/picture/ImagingErrors.h"
 #include "platform/picture/codecs/BmpCodec.h"
 #include "platform/picture/codecs/FormatDetection.h"
+#include "platform/picture/codecs/GifCodec.h"
 #include "platform/picture/codecs/JpegCodec.h"
 #include "platform/picture/codecs/QtImageCodec.h"
+#include "platform/picture/codecs/TgaCodec.h"
 #include "platform/picture/codecs/TiffCodec.h"
 #include "platform/picture/codecs/WmfCodec.h"
 
@@ -18,7 +20,7 @@ int PickCodec(const QByteArray& file, int page, ImageCodec& codec) {
     if (codec == ImageCodec::Unknown) {
         return file.isEmpty() ? kImagingReadError : kImagingBadFormat;
     }
-    const bool hasPages = codec == ImageCodec::Tiff || codec == ImageCodec::Qt;
+    const bool hasPages = codec == ImageCodec::Tiff || codec == ImageCodec::Gif || codec == ImageCodec::Qt;
     return !hasPages && page > 1 ? kImagingBadParameter : 0;
 }
 
@@ -38,6 +40,10 @@ int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
         return ReadWmfHeader(file, header);
     case ImageCodec::Tiff:
         return ReadTiffHeader(file, page, header);
+    case ImageCodec::Tga:
+        return ReadTgaHeader(file, header);
+    case ImageCodec::Gif:
+        return ReadGifHeader(file, page, header);
     default:
         return ReadQtImageHeader(file, page, header);
     }
@@ -57,6 +63,10 @@ int DecodeImage(const QByteArray& file, int page, Picture& picture) {
         return DecodeWmf(file, picture);
     case ImageCodec::Tiff:
         return DecodeTiff(file, page, picture);
+    case ImageCodec::Tga:
+        return DecodeTga(file, picture);
+    case ImageCodec::Gif:
+        return DecodeGif(file, page, picture);
     default:
         return DecodeQtImage(file, page, picture);
     }

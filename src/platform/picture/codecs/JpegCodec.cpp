@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -70,15 +71,35 @@ bool GuardedReadHeader(Decoder& d, const QByteArray& file) {
     return true;
 }
 
+bool IsInk(const jpeg_decompress_struct& info) {
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+// Ink becomes colour by the usual rule, each ink taking its share of the light left by black.
+// Four-ink JPEG files store their inks inverted, as Adobe's programs write them; other readers take
+// every such file so, with Adobe's marker or without.
+void InkRowToColour(uchar* row, int width) {
+    for (int x = 0; x < width; ++x) {
+        uchar* p = row + 4 * x;
+        const auto channel = [k = p[3]](int ink) { return (ink * k + 127) / 255; };
+        const QRgb colour = qRgb(channel(p[0]), channel(p[1]), channel(p[2]));
+        std::memcpy(p, &colour, 4);
+    }
+}
+
 bool GuardedDecode(Decoder& d, QImage& image) {
     if (setjmp(d.errors.jump)) {
         return false;
     }
-    d.info.out_color_space = JCS_EXT_BGRA; // the byte order of a 32-bit pixel, opaque
+    const bool ink = IsInk(d.info);
+    // the byte order of a 32-bit pixel, opaque; or four inks, turned into colour row by row
+    d.info.out_color_space = ink ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&d.info);
     while (d.info.output_scanline < d.info.output_height && !d.errors.truncated) {
         JSAMPROW row = image.scanLine(static_cast<int>(d.info.output_scanline));
-        jpeg_read_scanlines(&d.info, &row, 1);
+        if (jpeg_read_scanlines(&d.info, &row, 1) == 1 && ink) {
+            InkRowToColour(row, image.width());
+        }
     }
     if (!d.errors.truncated) {
         jpeg_finish_decompress(&d.info);
@@ -95,7 +116,7 @@ int OpenDecoder(Decoder& d, const QByteArray& file) {
         return kImagingReadError;
     }
     const int components = d.info.num_components;
-    if (components != 1 && components != 3) {
+    if (components != 1 && components != 3 && !(components == 4 && IsInk(d.info))) {
         return kImagingUnsupportedSubtype;
     }
     return CheckPictureSize(d.info.image_width, d.info.image_height);

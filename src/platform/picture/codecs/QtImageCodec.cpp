@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/QtImageCodec.h"
 
 #include "platform/picture/ImagingErrors.h"
+#include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/PictureLimits.h"
@@ -55,8 +56,16 @@ int OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
         return kImagingBadFormat;
     }
     const int index = std::max(page, 1) - 1;
-    if (index > 0 && (reader.imageCount() <= index || !reader.jumpToImage(index))) {
+    if (index > 0 && reader.imageCount() <= index) {
         return kImagingBadParameter;
+    }
+    // Readers that cannot jump (GIF's) reach a later frame by reading the ones before it.
+    if (index > 0 && !reader.jumpToImage(index)) {
+        for (int i = 0; i < index; ++i) {
+            if (reader.read().isNull()) {
+                return kImagingReadError;
+            }
+        }
     }
     const QSize size = reader.size();
     return size.isValid() ? CheckPictureSize(size.width(), size.height()) : 0;
@@ -75,9 +84,7 @@ QImage OnWhite(const QImage& image) {
 
 QVector<QRgb> PaletteOnWhite(QVector<QRgb> palette) {
     for (QRgb& c : palette) {
-        const int a = qAlpha(c);
-        const auto blend = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
-        c = qRgb(blend(qRed(c)), blend(qGreen(c)), blend(qBlue(c)));
+        c = LaidOnWhite(c);
     }
     return palette;
 }
@@ -94,7 +101,8 @@ int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     }
     QSize size = reader.size();
     int bits = DepthOfFormat(reader.imageFormat());
-    if (!size.isValid() || bits == 0) {
+    // An icon's directory may name another depth than its picture has; the picture counts.
+    if (!size.isValid() || bits == 0 || format == kFormatIco) {
         const QImage image = reader.read();
         if (image.isNull()) {
             return kImagingReadError;
@@ -121,6 +129,10 @@ int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     const QImage image = reader.read();
     if (image.isNull()) {
         return reader.error() == QImageReader::InvalidDataError ? kImagingBadFormat : kImagingReadError;
+    }
+    // Qt's bitmap reader fills in what a file cut short lacks; a whole one closes its array.
+    if (format == kFormatXbm && !file.contains('}')) {
+        return kImagingReadError;
     }
     if (const int error = CheckPictureSize(image.width(), image.height())) {
         return error;

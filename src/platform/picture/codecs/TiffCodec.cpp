@@ -4,6 +4,7 @@
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/picture/codecs/TiffMemory.h"
+#include "platform/picture/codecs/TiffRaster.h"
 
 #include <vector>
 
@@ -40,8 +41,13 @@ int DepthOf(const PageLayout& p) {
     case PHOTOMETRIC_MINISWHITE:
         return DepthHolding(p.bitsPerSample);
     case PHOTOMETRIC_RGB:
+        // 16 bits a sample is what we write for 16-bit pictures
+        return p.samplesPerPixel >= 4 ? 32 : p.bitsPerSample == 16 ? 16 : 24;
     case PHOTOMETRIC_YCBCR:
+    case PHOTOMETRIC_CIELAB:
         return p.samplesPerPixel >= 4 ? 32 : 24;
+    case PHOTOMETRIC_SEPARATED: // ink is turned into colour
+        return p.samplesPerPixel >= 5 ? 32 : 24;
     default:
         return DepthHolding(p.bitsPerSample * p.samplesPerPixel);
     }
@@ -111,25 +117,6 @@ int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
     return 0;
 }
 
-int DecodeThroughLibtiff(TIFF* tif, const PageLayout& p, QImage& image) {
-    char message[1024];
-    if (!TIFFRGBAImageOK(tif, message)) {
-        return kImagingUnsupportedSubtype;
-    }
-    auto* raster = reinterpret_cast<uint32_t*>(image.bits()); // rows of 32-bit pixels have no padding
-    if (!TIFFReadRGBAImageOriented(tif, p.width, p.height, raster, ORIENTATION_TOPLEFT, 0)) {
-        return kImagingReadError;
-    }
-    const qsizetype count = qsizetype(p.width) * p.height;
-    for (qsizetype i = 0; i < count; ++i) {
-        const uint32_t c = raster[i];
-        const int white = 255 - static_cast<int>(TIFFGetA(c)); // colours come premultiplied
-        raster[i] = qRgb(std::min<int>(255, TIFFGetR(c) + white), std::min<int>(255, TIFFGetG(c) + white),
-                         std::min<int>(255, TIFFGetB(c) + white));
-    }
-    return 0;
-}
-
 QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
     const int entries = 1 << p.bitsPerSample;
     if (p.photometric == PHOTOMETRIC_PALETTE) {
@@ -176,14 +163,6 @@ void SetPalette(TIFF* tif, const QVector<QRgb>& colours, int entries) {
     TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
 }
 
-QVector<QRgb> AllSixteenBitColours() {
-    QVector<QRgb> colours(1 << 16);
-    for (int i = 0; i < colours.size(); ++i) {
-        colours[i] = FromRgb555(static_cast<uint16_t>(i));
-    }
-    return colours;
-}
-
 void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(picture.Width()));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.Height()));
@@ -209,8 +188,9 @@ void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
         return;
     }
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    if (e.bits == 24) {
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    if (e.bits == 24 || e.bits == 16) {
+        // 16-bit pictures are stored with 16 bits a sample, the layout every common reader takes
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, e.bits == 16 ? 16 : 8);
         TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
         TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     } else {
@@ -234,9 +214,14 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
             out[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
         }
     } else if (e.bits == 16) {
+        // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
+        // sample and its rounding to eight bits are the same level
         auto* samples = reinterpret_cast<uint16_t*>(out.data());
         for (int x = 0; x < width; ++x) {
-            samples[x] = ToRgb555(rgb[x]);
+            const QRgb c = FromRgb555(ToRgb555(rgb[x]));
+            samples[3 * x] = static_cast<uint16_t>(qRed(c) * 257);
+            samples[3 * x + 1] = static_cast<uint16_t>(qGreen(c) * 257);
+            samples[3 * x + 2] = static_cast<uint16_t>(qBlue(c) * 257);
         }
     } else if (e.jpeg) {
         for (int x = 0; x < width; ++x) {
@@ -266,8 +251,9 @@ int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
         return error;
     }
     header.format = FormatOf(memory.tiff(), p);
-    header.width = static_cast<int>(p.width);
-    header.height = static_cast<int>(p.height);
+    const bool transposed = StoredTransposed(memory.tiff());
+    header.width = static_cast<int>(transposed ? p.height : p.width);
+    header.height = static_cast<int>(transposed ? p.width : p.height);
     header.bits = DepthOf(p);
     header.pages = p.pages;
     return 0;
@@ -283,15 +269,17 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
     if (!HoldsClaimedBytes(p, file.size())) {
         return kImagingReadError;
     }
-    QImage image(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
-    if (image.isNull()) {
-        return kImagingOutOfMemory;
-    }
     TIFF* tif = memory.tiff();
-    const bool sixteenBitPalette = p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16;
-    const int error =
-        sixteenBitPalette ? DecodeSixteenBitPalette(tif, p, image) : DecodeThroughLibtiff(tif, p, image);
-    if (error) {
+    QImage image;
+    if (p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16) {
+        image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+        if (image.isNull()) {
+            return kImagingOutOfMemory;
+        }
+        if (const int error = DecodeSixteenBitPalette(tif, p, image)) {
+            return error;
+        }
+    } else if (const int error = ReadUprightTiffPage(tif, image)) {
         return error;
     }
     if (memory.errors() > 0) {
@@ -321,8 +309,6 @@ int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append
     if (!encoding.jpeg && encoding.bits <= 8) {
         indexed = IndexedForDepth(picture, encoding.bits);
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
-    } else if (encoding.bits == 16) {
-        SetPalette(tif, AllSixteenBitColours(), 1 << 16);
     }
     std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tif)) + 4);
     for (int y = 0; y < picture.Height(); ++y) {

@@ -9,7 +9,7 @@
 namespace platform {
 
 // TIFF files through libtiff: any page (1 is the first; 0 also means the first), every layout
-// libtiff can turn into colour, plus 16-bit palette pages, which we write ourselves.
+// libtiff can turn into colour, plus 16-bit palette pages, which earlier versions of ours wrote.
 int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header);
 int DecodeTiff(const QByteArray& file, int page, Picture& picture);
 

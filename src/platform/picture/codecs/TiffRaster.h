@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <tiffio.h>
+
+namespace platform {
+
+// Whether the current page is stored turned by a quarter (orientations 5 to 8): shown upright,
+// its width and height swap.
+bool StoredTransposed(TIFF* tif);
+
+// The current page's pixels through libtiff's colour reader, upright whatever the page's
+// orientation, transparency laid on white. Lab pages and signed grey samples are converted here,
+// since libtiff's own conversions of them are off. Returns 0 or an imaging error code.
+int ReadUprightTiffPage(TIFF* tif, QImage& image);
+
+} // namespace platform
