@@ -115,8 +115,8 @@ TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
 
     dialog.Value1Bar->setValue(103);
     EXPECT_EQ(dialog.Value2Box->text(), QStringLiteral("77"));
-    dialog.Value1Box->setText(QStringLiteral("102"));
-    EXPECT_EQ(dialog.Value1Box->text(), QStringLiteral("101"));
+    dialog.Value1Box->setText(QStringLiteral("102")); // kept as given, not coupled back to 101
+    EXPECT_EQ(dialog.Value1Box->text(), QStringLiteral("102"));
     EXPECT_EQ(dialog.Value2Box->text(), QStringLiteral("76"));
 
     dialog.Value1Box->setText(QStringLiteral("2000"));
@@ -142,6 +142,36 @@ TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
     EXPECT_EQ(w, 50);
     EXPECT_EQ(h, 60);
     EXPECT_EQ(resample, -1);
+}
+
+// Typed key by key, a size is kept as typed and only the other box follows: 1000 gives
+// 1000 x 750, and a stamp width of 100 gives 75, on a 640 x 480 picture.
+TEST_F(ParameterDialogsTest, TypedSizesAreKeptAsTyped) {
+    SetSource(640, 480);
+    struct Case {
+        Resize::Mode mode;
+        int box;
+        const char* typed;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{Resize::kPictureSize, 0, "1000", 1000, 750}, Case{Resize::kPictureSize, 1, "1000", 1333, 1000},
+          Case{Resize::kStampSize, 0, "100", 100, 75}, Case{Resize::kStampSize, 1, "65", 87, 65}}) {
+        Resize dialog(main.get());
+        dialog.InitTheForm(c.mode);
+        QLineEdit* box = c.box == 0 ? dialog.Value1Box : dialog.Value2Box;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        dialog.OK_Click();
+        int16_t ok = 0, w = 0, h = 0, resample = 0;
+        dialog.GetResults(ok, w, h, resample);
+        EXPECT_EQ(ok, -1);
+        EXPECT_EQ(w, c.width) << c.typed << " in box " << c.box + 1;
+        EXPECT_EQ(h, c.height) << c.typed << " in box " << c.box + 1;
+    }
 }
 
 TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
