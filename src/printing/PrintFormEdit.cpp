@@ -58,7 +58,12 @@ PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
     RegBt = AddButton(Settings, QStringLiteral("登　録"), {735, 2505, 1560, 555});
     CanBt = AddButton(Settings, QStringLiteral("キャンセル"), {3120, 2475, 1650, 600});
 
-    connect(List1, &QListWidget::currentRowChanged, this, &PrintFormEdit::List1_Click);
+    // A choice of the user's, never the current row that the list takes with the focus.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const int position = SelectedPosition(); position >= 0) {
+            List1_Click(position);
+        }
+    });
     connect(AddBt, &QPushButton::clicked, this, &PrintFormEdit::AddBt_Click);
     connect(ChgBt, &QPushButton::clicked, this, &PrintFormEdit::ChgBt_Click);
     connect(DelBt, &QPushButton::clicked, this, &PrintFormEdit::DelBt_Click);
