@@ -3,14 +3,18 @@
 #include "imaging/GetFilter.h"
 #include "imaging/GetValue.h"
 #include "imaging/Resize.h"
+#include "imaging/SaveOpts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace imaging;
@@ -19,6 +23,40 @@ using namespace imaging::test;
 namespace {
 
 const QString kOutOfRange = QStringLiteral("指定された範囲の値を設定してください。");
+
+// Every frame of the dialog holds its controls below its caption and inside its line, every
+// option shows its whole caption, no two frames overlap, and a disabled caption has a colour
+// of its own on the background.
+void ExpectReadableFrames(QDialog& dialog) {
+    dialog.show();
+    const QList<QGroupBox*> frames = dialog.findChildren<QGroupBox*>();
+    for (QGroupBox* frame : frames) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = frame->title().toStdString() + " / " +
+                                     (qobject_cast<QAbstractButton*>(control)
+                                          ? qobject_cast<QAbstractButton*>(control)->text().toStdString()
+                                          : std::string("control"));
+            EXPECT_GT(control->y(), label.bottom()) << name;
+            EXPECT_LT(control->geometry().right(), frame->width() - 1) << name;
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+                const QPalette& p = button->palette();
+                EXPECT_NE(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::Window))
+                    << name;
+            }
+        }
+        for (QGroupBox* other : frames) {
+            EXPECT_TRUE(other == frame || !other->geometry().intersects(frame->geometry()))
+                << frame->title().toStdString() << " and " << other->title().toStdString();
+        }
+    }
+}
 
 class ParameterDialogsTest : public ImagingFixture {
 protected:
@@ -199,6 +237,18 @@ TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     EXPECT_EQ(ok, -1);
     EXPECT_EQ(low, 200);
     EXPECT_EQ(high, 100);
+}
+
+TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
+    for (int bits : {8, 24}) {
+        ColorRes dialog(main.get(), bits);
+        ExpectReadableFrames(dialog);
+    }
+    SetSource(640, 480);
+    SaveOpts options(main.get(), &source);
+    int16_t row = 4, multipage = 0;
+    options.InitTheForm(row, multipage);
+    ExpectReadableFrames(options);
 }
 
 TEST_F(ParameterDialogsTest, ColourResolutionStartsFromThePicturesDepth) {
