@@ -120,7 +120,8 @@ bool SaveAsImage(QWidget* window, const QString& path) {
     io.SaveTypeIndex = choice.saveIndex;
     io.SaveMultipage = choice.multipage;
     const bool composition = IsEditForm(window);
-    if (!choice.go || (composition && !PrepareCompositionExport())) {
+    if (!choice.go || !ConfirmSaveAsChosen(LoadedMainForm(), path, choice, kSaveDialogTitle) ||
+        (composition && !PrepareCompositionExport())) {
         return false;
     }
     lead->hide();
@@ -167,6 +168,9 @@ bool SaveDocumentAs() {
     request.title = kSaveDialogTitle;
     request.types = listed.types;
     request.typeIndex = std::max<qsizetype>(0, listed.tableSlots.indexOf(kPortraitSaveSlot));
+    // The question about an existing file comes once what will be done to it is known: a
+    // picture may be added to a TIFF as a page rather than replace it.
+    request.confirmOverwrite = false;
     MainForm* main = LoadedMainForm();
     const auto answer = platform::Dialogs().SaveFile(main, request);
     if (!answer) {
@@ -181,12 +185,11 @@ bool SaveDocumentAs() {
     io.SaveTypeIndex = static_cast<int16_t>(slot);
     io.SavePath =
         SaveAsPath(chosen.absolutePath(), chosen.fileName(), shared.FileTypes.SaveFormatPatterns[slot]);
-    // The dialog asked about the name typed in it; the name written may differ from it.
-    if (io.SavePath != chosen.absoluteFilePath() && !ConfirmReplace(main, io.SavePath, kSaveDialogTitle)) {
-        return false;
-    }
     const QString path = io.SavePath;
-    return IsPortraitName(path) ? SaveAsPortrait(path) : SaveAsImage(window, path);
+    if (IsPortraitName(path)) {
+        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(path);
+    }
+    return SaveAsImage(window, path);
 }
 
 } // namespace frame

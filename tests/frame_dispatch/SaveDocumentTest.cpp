@@ -240,21 +240,34 @@ TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
     EXPECT_GT(withStamp, Bytes(Path("plain.jpg")).size());
 }
 
-// The written name differs from the typed one: an existing file there is replaced only
-// when the user agrees.
-TEST_F(SaveDocumentTest, ChangedNameOverAnExistingFileAsksFirst) {
-    const QString source = Path("pic.bmp");
-    ASSERT_EQ(
-        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
-    const QByteArray before = Bytes(source);
+// An existing file is replaced only when the user agrees, and a page is added to an existing
+// TIFF only after a question that says so; the save dialog itself asks nothing, since it
+// cannot know which of the two will happen.
+TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
+    const QString source = Path("pic.tif");
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0), 0);
     ActiveViewer(source);
-    ChooseOptions(platform::kFormatWindowsBitmap, 8, 0);
-    dialogs->Queue(FileDialogAnswer{Path("pic.png"), kBitmapSlot});
-    dialogs->Queue(MsgAnswer::No);
-    SaveDocumentAs();
-    EXPECT_EQ(dialogs->shown().back().buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(Bytes(source), before);
-    EXPECT_TRUE(optionRequests.empty());
+    struct Case {
+        bool multipage;
+        MsgAnswer answer;
+        const char* question;
+        int pages;
+    };
+    for (const Case& c :
+         {Case{false, MsgAnswer::No, "は既に存在します。上書きしますか？", 1},
+          Case{true, MsgAnswer::No, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 1},
+          Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2}}) {
+        ChooseOptions(platform::kFormatTiff, 24, 0);
+        options.multipage = c.multipage;
+        dialogs->ClearShown();
+        dialogs->Queue(FileDialogAnswer{source, 4});
+        dialogs->Queue(c.answer);
+        EXPECT_EQ(SaveDocumentAs(), c.answer == MsgAnswer::Yes);
+        ASSERT_EQ(dialogs->shown().size(), 2u);
+        EXPECT_EQ(dialogs->shown()[1].text, source + "\r\n" + QString::fromUtf8(c.question));
+        EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(Info(source).InfoTotalPages, c.pages);
+    }
 }
 
 // An image window's own file is rewritten in its own format and depth: our own writers and

@@ -27,6 +27,7 @@ struct FileDialogRequest {
     int typeIndex = 0; // 0-based type shown first
     QString folder;
     QString fileName;
+    bool confirmOverwrite = true; // a save dialog asks before an existing file is chosen
 };
 
 struct ColorDialogRequest {

@@ -24,6 +24,7 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     QStringList filters;
     for (const FileType& type : request.types) {
         filters << FilterText(type);
