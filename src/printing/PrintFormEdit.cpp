@@ -1,6 +1,7 @@
 #include "printing/PrintFormEdit.h"
 
 #include "frame/WindowRegistry.h"
+#include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
 #include "printing/Printermodule.h"
 #include "printing/TwipsPlace.h"
@@ -43,7 +44,7 @@ PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
     DelBt = AddButton(this, QStringLiteral("削　除"), {4080, 1800, 1320, 510});
     cancelbt = AddButton(this, QStringLiteral("キャンセル"), {4080, 2400, 1335, 495});
 
-    Settings = new QGroupBox(QStringLiteral("設定"), this);
+    Settings = platform::NewDesignFrame(QStringLiteral("設定"), this);
     PlaceInTwips(Settings, {225, 3015, 5625, 3225});
     auto* label2 = new QLabel(QStringLiteral("名称"), Settings);
     PlaceInTwips(label2, {525, 315, 400, 255});
