@@ -12,5 +12,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libjpeg-dev libtiff-dev libstb-dev libsqlite3-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils python3-pil libtiff-tools \
+  qt6-translations-l10n \
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils libtiff-tools python3-pil \
   >/dev/null

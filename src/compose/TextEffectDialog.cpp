@@ -167,8 +167,8 @@ TextEffectValues TextEffectDialog::Values() const {
 }
 
 void TextEffectDialog::ChooseColor(int index) {
-    if (const std::optional<QColor> chosen =
-            platform::Dialogs().ChooseColor(this, platform::ColorFromRef(colors_[index]))) {
+    if (const std::optional<QColor> chosen = platform::Dialogs().ChooseColor(
+            this, {platform::ColorFromRef(colors_[index]), QStringLiteral("色の設定")})) {
         colors_[index] = platform::RefFromColor(*chosen);
         ShowColor(index);
         UpdatePreview();

@@ -11,7 +11,7 @@ namespace frame {
 struct CommandHooks {
     std::function<void()> OpenDocument;                    // File > Open
     std::function<void()> SaveDocumentAs;                  // File > Save As
-    std::function<void(const QString& path)> SaveDocument; // an image window's own file
+    std::function<bool(const QString& path)> SaveDocument; // an image window's own file; true once saved
     std::function<void()> ConvertFormat;                   // File > Format conversion
     std::function<void()> ShowPrintWindow;                 // ImagePrt, modal; reads PrintSource
     std::function<void()> ShowPrintLayoutEditor;           // PrintFormEdit, modal

@@ -12,7 +12,9 @@ void InstallDocumentCommands() {
     CommandHooks& hooks = Commands();
     hooks.OpenDocument = OpenDocument;
     hooks.SaveDocumentAs = SaveDocumentAs;
-    hooks.SaveDocument = [](const QString& path) { SaveDocument(path, PublicMod.Documents.ActiveChild); };
+    hooks.SaveDocument = [](const QString& path) {
+        return SaveDocument(path, PublicMod.Documents.ActiveChild);
+    };
     hooks.ConvertFormat = ConvertFormat;
 }
 

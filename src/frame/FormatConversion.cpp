@@ -58,7 +58,7 @@ void ConvertFormat() {
     io.ConvertMultipage = choice.multipage;
     const QString target = MakeSaveFileName(source, choice.format);
     MainForm* main = LoadedMainForm();
-    if (!choice.go || !ConfirmReplace(main, target, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
+    if (!choice.go || !ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
         return;
     }
     ShowBusyCursor();

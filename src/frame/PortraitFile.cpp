@@ -4,6 +4,7 @@
 #include "frame/LayerOrder.h"
 #include "frame/PartRecordCodec.h"
 #include "frame/RecordLimits.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/system/TextFile.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ constexpr int kFreeFigurePosition = 3;
 FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {CannotReadText(name, file.errorString())};
+        return {CannotReadText(name, platform::FileErrorText(file))};
     }
     const qint64 size = file.size();
     if (size != kPortraitFileBytes && size != kOldPortraitFileBytes) {
@@ -29,7 +30,7 @@ FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
     bytes = file.read(size);
     if (bytes.size() != size) {
         bytes.clear();
-        return {CannotReadText(name, file.errorString())};
+        return {CannotReadText(name, platform::FileErrorText(file))};
     }
     return {};
 }

@@ -26,34 +26,53 @@ namespace frame {
 namespace {
 
 constexpr int kBestQuality = 2;
+constexpr int kShownPage = 1; // an image window shows the first page of its file
 const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
-void SaveImageFile(const QString& fileName, QWidget* window) {
+// A file in a format we cannot write: the user is told and may save the picture elsewhere.
+bool OfferSaveAs(const QString& fileName, QWidget* window) {
+    const QString text = fileName + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n") +
+                         QStringLiteral("別の形式で保存しますか？");
+    if (platform::Dialogs().Message(LoadedMainForm(), text, kSaveErrorTitle, platform::MsgButtons::YesNo,
+                                    platform::MsgIcon::Exclamation) != platform::MsgAnswer::Yes) {
+        return false;
+    }
+    PublicMod.Documents.ActiveChild = window;
+    return SaveDocumentAs();
+}
+
+bool SaveImageFile(const QString& fileName, QWidget* window) {
     const platform::ImageControl* lead = LeadView(window);
     if (!lead) {
-        return;
+        return false;
     }
     // A file that no longer reads gives no format to keep: it is reported, not guessed at.
     platform::ImageFileInfo info;
-    int error = platform::GetFileInfo(fileName, 0, info);
+    int error = platform::GetFileInfo(fileName, kShownPage, info);
+    if (error == 0 && !platform::CanSaveFormat(info.InfoFormat)) {
+        return OfferSaveAs(fileName, window);
+    }
     if (error == 0) {
-        error = platform::Save(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality, 0);
+        error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
+                                   info.InfoPage);
     }
     if (error != 0) {
         ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
     }
+    return error == 0;
 }
 
 // The portrait under the name chosen in Save As; the composition window takes the name.
-void SaveAsPortrait(const QString& path) {
+bool SaveAsPortrait(const QString& path) {
     SharedState& shared = PublicMod;
     if (!SavePortraitReporting(shared.Portrait, path, LoadedMainForm())) {
-        return;
+        return false;
     }
     shared.Document.PortraitFileName = path;
     if (QWidget* composition = WindowRegistry::Instance().Find(kEditFormName)) {
         composition->setWindowTitle(path);
     }
+    return true;
 }
 
 // Before the composition is written as an image: the portrait itself is kept (the autosave
@@ -90,19 +109,20 @@ void ReopenExport(const QString& path) {
     PublicMod.Document.ExportReopen = 0;
 }
 
-void SaveAsImage(QWidget* window, const QString& path) {
+bool SaveAsImage(QWidget* window, const QString& path) {
     const auto& runOptions = Dispatch().RunSaveOptions;
     const QPointer<platform::ImageControl> lead = LeadView(window);
     if (!runOptions || !lead) {
-        return;
+        return false;
     }
     FileIOState& io = FileIO();
     const SaveOptionsChoice choice = runOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
     io.SaveTypeIndex = choice.saveIndex;
     io.SaveMultipage = choice.multipage;
     const bool composition = IsEditForm(window);
-    if (!choice.go || (composition && !PrepareCompositionExport())) {
-        return;
+    if (!choice.go || !ConfirmSaveAsChosen(LoadedMainForm(), path, choice, kSaveDialogTitle) ||
+        (composition && !PrepareCompositionExport())) {
+        return false;
     }
     lead->hide();
     ShowBusyCursor();
@@ -116,6 +136,7 @@ void SaveAsImage(QWidget* window, const QString& path) {
     } else {
         lead->show(); // an image window keeps its caption and its changes
     }
+    return error == 0;
 }
 
 } // namespace
@@ -126,51 +147,49 @@ QString SaveAsPath(const QString& folder, const QString& title, const QString& p
     return QDir(folder).filePath(base + pattern.right(4));
 }
 
-void SaveDocument(const QString& fileName, QWidget* window) {
+bool SaveDocument(const QString& fileName, QWidget* window) {
     if (fileName.isEmpty()) {
-        SaveDocumentAs();
-    } else if (IsEditForm(window)) {
-        SavePortraitReporting(PublicMod.Portrait, fileName, LoadedMainForm());
-    } else {
-        SaveImageFile(fileName, window);
+        return SaveDocumentAs();
     }
+    if (IsEditForm(window)) {
+        return SavePortraitReporting(PublicMod.Portrait, fileName, LoadedMainForm());
+    }
+    return SaveImageFile(fileName, window);
 }
 
-void SaveDocumentAs() {
+bool SaveDocumentAs() {
     SharedState& shared = PublicMod;
     QWidget* window = shared.Documents.ActiveChild;
     if (!window) {
-        return;
+        return false;
     }
     const DialogTypes listed = SaveDialogTypes(shared.FileTypes, IsEditForm(window));
     platform::FileDialogRequest request;
     request.title = kSaveDialogTitle;
     request.types = listed.types;
     request.typeIndex = std::max<qsizetype>(0, listed.tableSlots.indexOf(kPortraitSaveSlot));
+    // The question about an existing file comes once what will be done to it is known: a
+    // picture may be added to a TIFF as a page rather than replace it.
+    request.confirmOverwrite = false;
     MainForm* main = LoadedMainForm();
     const auto answer = platform::Dialogs().SaveFile(main, request);
     if (!answer) {
-        return;
+        return false;
     }
     const QFileInfo chosen(answer->path);
     const int slot = listed.tableSlots.value(answer->typeIndex, -1);
     if (chosen.fileName().isEmpty() || slot < 0) {
-        return;
+        return false;
     }
     FileIOState& io = FileIO();
     io.SaveTypeIndex = static_cast<int16_t>(slot);
     io.SavePath =
         SaveAsPath(chosen.absolutePath(), chosen.fileName(), shared.FileTypes.SaveFormatPatterns[slot]);
-    // The dialog asked about the name typed in it; the name written may differ from it.
-    if (io.SavePath != chosen.absoluteFilePath() && !ConfirmReplace(main, io.SavePath, kSaveDialogTitle)) {
-        return;
-    }
     const QString path = io.SavePath;
     if (IsPortraitName(path)) {
-        SaveAsPortrait(path);
-    } else {
-        SaveAsImage(window, path);
+        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(path);
     }
+    return SaveAsImage(window, path);
 }
 
 } // namespace frame

@@ -1,8 +1,28 @@
 #include "frame/SaveOptions.h"
 
+#include "frame/FileCommandMessages.h"
 #include "platform/picture/ImageFile.h"
+#include "platform/system/DialogService.h"
+
+#include <QFileInfo>
 
 namespace frame {
+
+namespace {
+bool AddsAPage(const SaveOptionsChoice& choice) {
+    return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
+}
+} // namespace
+
+bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
+                         const QString& title) {
+    if (!AddsAPage(choice) || !QFileInfo::exists(path)) {
+        return ConfirmReplace(parent, path, title);
+    }
+    const QString text = path + QStringLiteral("\r\nは既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？");
+    return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,
+                                       platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+}
 
 int SavePictureAsChosen(const platform::Picture& picture, const QString& path,
                         const SaveOptionsChoice& choice) {

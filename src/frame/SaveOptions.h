@@ -3,6 +3,8 @@
 #include "platform/picture/Picture.h"
 
 #include <QString>
+
+class QWidget;
 #include <cstdint>
 
 namespace platform {
@@ -34,6 +36,12 @@ struct SaveOptionsChoice {
     int16_t stampHeight = 0;
     int16_t stampBits = 0;
 };
+
+// Before a picture is written to `path` as chosen: asks whether to add a page to an existing
+// TIFF, or whether to replace an existing file, as the choice will do; true when the file
+// does not exist or the user agreed.
+bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
+                         const QString& title);
 
 // Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
 // was chosen; 0 or an imaging error code.

@@ -27,18 +27,18 @@ FileResult ReadStampFile(PortraitState& state, const QString& name) {
     }
     QStringList problems;
     for (int slot = 1; slot <= kStampCount; ++slot) {
-        QString error = QStringLiteral("missing line");
+        QString error = QStringLiteral("行がありません");
         std::optional<StampRecord> stamp;
         if (slot <= lines->size()) {
             stamp = ParseStampLine(lines->at(slot - 1), &error);
         }
         if (!stamp) {
-            problems << QStringLiteral("%1: %2").arg(slot).arg(error);
+            problems << QStringLiteral("%1 行目: %2").arg(slot).arg(error);
         }
         state.Stamps[slot] = stamp.value_or(StampRecord{});
     }
     if (!problems.isEmpty()) {
-        return {CannotReadText(name, problems.join(QStringLiteral("; ")))};
+        return {CannotReadText(name, problems.join(QStringLiteral("、")))};
     }
     return {};
 }

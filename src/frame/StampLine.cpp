@@ -32,17 +32,16 @@ class ItemReader {
 public:
     explicit ItemReader(const std::vector<platform::LineItem>& items) : items_(items) {}
 
-    QString Text() { return Take<QString>("a text"); }
+    QString Text() { return Take<QString>("文字列"); }
     int16_t Number16(int64_t low = std::numeric_limits<int16_t>::min(),
                      int64_t high = std::numeric_limits<int16_t>::max()) {
-        return static_cast<int16_t>(std::clamp(Take<int64_t>("a number"), low, high));
+        return static_cast<int16_t>(std::clamp(Take<int64_t>("数値"), low, high));
     }
     int32_t Number32() {
-        return static_cast<int32_t>(std::clamp<int64_t>(Take<int64_t>("a number"),
-                                                        std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
+        return static_cast<int32_t>(std::clamp<int64_t>(
+            Take<int64_t>("数値"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
-    int16_t Truth() { return Take<bool>("#TRUE# or #FALSE#") ? -1 : 0; }
+    int16_t Truth() { return Take<bool>("#TRUE# か #FALSE#") ? -1 : 0; }
     const QString& error() const { return error_; }
 
 private:
@@ -52,7 +51,9 @@ private:
             return *value;
         }
         if (error_.isEmpty()) {
-            error_ = QStringLiteral("item %1 is not %2").arg(index_).arg(QLatin1String(expected));
+            error_ = QStringLiteral("%1 番目の項目が%2ではありません")
+                         .arg(index_)
+                         .arg(QString::fromUtf8(expected));
         }
         return T{};
     }
@@ -92,9 +93,10 @@ QString FormatStampLine(const StampRecord& s) {
 std::optional<StampRecord> ParseStampLine(const QString& line, QString* error) {
     const platform::ItemLineResult parsed = platform::ParseItemLine(line);
     if (!parsed.ok() || parsed.items.size() != kItemsPerLine) {
-        *error = parsed.ok()
-                     ? QStringLiteral("%1 items instead of %2").arg(parsed.items.size()).arg(kItemsPerLine)
-                     : parsed.error;
+        *error = parsed.ok() ? QStringLiteral("項目が %1 個あります (%2 個のはずです)")
+                                   .arg(parsed.items.size())
+                                   .arg(kItemsPerLine)
+                             : parsed.error;
         return std::nullopt;
     }
     ItemReader read(parsed.items);

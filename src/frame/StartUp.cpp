@@ -4,6 +4,7 @@
 #include "frame/frmSplash.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/QtTranslations.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -18,6 +19,7 @@ int RunPelmora(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();
+    platform::InstallQtTranslations();
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Pelmora"));

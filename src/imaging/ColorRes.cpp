@@ -1,6 +1,7 @@
 #include "imaging/ColorRes.h"
 
 #include "imaging/ModalDialog.h"
+#include "platform/system/DesignFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -40,7 +41,7 @@ constexpr int kFixedPalette = 1, kNetscapePalette = 64, kBgr = 4, kFloydStein = 
 constexpr int kDesignBits = 24;
 
 QGroupBox* Frame(QWidget* parent, const QString& title, int l, int t, int w, int h) {
-    auto* frame = new QGroupBox(title, parent);
+    auto* frame = platform::NewDesignFrame(title, parent);
     PlaceTwips(*frame, l, t, w, h);
     return frame;
 }
@@ -49,9 +50,10 @@ template <size_t N> QButtonGroup* Options(QGroupBox* frame, const Option (&optio
     auto* group = new QButtonGroup(frame);
     for (const Option& o : options) {
         auto* button = new QRadioButton(QString::fromUtf8(o.caption), frame);
-        PlaceTwips(*button, o.left, o.top, o.width, o.height);
+        PlaceOptionTwips(*button, o.left, o.top, o.width, o.height);
         group->addButton(button, o.id);
     }
+    WidenToHoldControls(*frame);
     return group;
 }
 
@@ -68,6 +70,9 @@ ColorRes::ColorRes(QWidget* owner, int pictureBits) : QDialog(owner) {
     PaletteKind = Options(PalOpts, kPalettes);
     PalOpts1 = Frame(this, QStringLiteral("色順"), 1920, 1620, 1215, 975);
     ColorOrder = Options(PalOpts1, kOrders);
+    // A palette frame widened for its captions pushes the colour-order frame beside it along.
+    constexpr int kFrameGap = 6;
+    PalOpts1->move(std::max(PalOpts1->x(), PalOpts->geometry().right() + kFrameGap), PalOpts1->y());
     DithMethod = Frame(this, QStringLiteral("ﾃﾞｨｻﾞﾘﾝｸﾞ"), 3240, 120, 1935, 3135);
     Dithering = Options(DithMethod, kDithers);
     OK = new QPushButton(QStringLiteral("OK"), this);

@@ -182,7 +182,8 @@ void menuCFill_Click() {
     if (!viewer) {
         return;
     }
-    const std::optional<QColor> colour = platform::Dialogs().ChooseColor(viewer->Main(), Qt::black);
+    const std::optional<QColor> colour =
+        platform::Dialogs().ChooseColor(viewer->Main(), {Qt::black, QStringLiteral("塗り潰しの色"), false});
     if (!colour || !colour->isValid()) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 
 namespace imaging {
 
@@ -53,9 +54,26 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
                         platform::TwipsToPixels(width), platform::TwipsToPixels(height));
 }
 
+void PlaceOptionTwips(QWidget& button, int left, int top, int width, int height) {
+    PlaceTwips(button, left, top, width, height);
+    button.resize(std::max(button.width(), button.sizeHint().width()), button.height());
+}
+
+void WidenToHoldControls(QWidget& frame) {
+    constexpr int kFrameEdge = 4; // pixels the frame's line takes on the right, with a gap
+    int right = frame.width();
+    for (const QWidget* control : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        right = std::max(right, control->geometry().right() + 1 + kFrameEdge);
+    }
+    frame.resize(right, frame.height());
+}
+
 void SetGreyBackground(QWidget& window) {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    }
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 }

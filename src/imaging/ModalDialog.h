@@ -25,7 +25,14 @@ void SetDialogFrame(QDialog& dialog, int widthTwips, int heightTwips);
 // Places a control at left, top, width and height given in twips.
 void PlaceTwips(QWidget& control, int left, int top, int width, int height);
 
-// Light grey background of the dialogs that ask for numbers (&HC0C0C0).
+// Places an option's button like PlaceTwips, but wide enough for its whole caption in the
+// font in use (the design's widths assume a narrower font).
+void PlaceOptionTwips(QWidget& button, int left, int top, int width, int height);
+// Widens a frame, where needed, to hold its controls inside its line.
+void WidenToHoldControls(QWidget& frame);
+
+// Light grey background of the dialogs that ask for numbers (&HC0C0C0), with captions of
+// disabled controls in a darker grey, so they stay readable on it.
 void SetGreyBackground(QWidget& window);
 
 } // namespace imaging

@@ -162,14 +162,7 @@ void Resize::AspectRatioBox_Click() {
         return;
     }
     Value2Bar->setRange(1, max2_);
-    const int v = Proportional(0, Value1Bar->value());
-    if (v >= 1 && v <= max2_) {
-        if (v == Value2Bar->value()) {
-            BarChanged(1, v);
-        } else {
-            Value2Bar->setValue(v);
-        }
-    }
+    Couple(0);
 }
 
 void Resize::ShowValue(int index, int value) {
@@ -214,12 +207,18 @@ int Resize::Proportional(int from, int value) const {
     return Round(from == 0 ? value * height_ / width_ : value * width_ / height_);
 }
 
-// Sets the other value in proportion; its bar change couples back until the pair agrees.
+// Sets the other value in proportion to the one the user changed. The other value's change
+// does not couple back: the value the user gave is kept as given.
 void Resize::Couple(int from) {
-    QScrollBar* other = bars_[1 - from];
+    const int to = 1 - from;
+    QScrollBar* other = bars_[to];
     const int v = Proportional(from, bars_[from]->value());
-    if (v != other->value() && v >= other->minimum() && v <= other->maximum()) {
-        other->setValue(v);
+    if (v >= other->minimum() && v <= other->maximum()) {
+        {
+            const QSignalBlocker blocker(other);
+            other->setValue(v);
+        }
+        ShowValue(to, v);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "imaging/Resize.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
 
 #include <QButtonGroup>
@@ -80,18 +81,20 @@ SaveOpts::SaveOpts(QWidget* owner, const platform::ImageControl* source) : QDial
     Format->setEnabled(false);
     Label1->setBuddy(Format);
 
-    Frame2 = new QGroupBox(QStringLiteral("次のﾋﾞｯﾄ階層で保存"), this);
+    Frame2 = platform::NewDesignFrame(QStringLiteral("次のﾋﾞｯﾄ階層で保存"), this);
     PlaceTwips(*Frame2, 2895, 165, 2265, 1125);
     Bit = new QButtonGroup(this);
     for (const DepthOption& d : kDepths) {
         auto* button = new QRadioButton(QString::fromUtf8(d.caption), Frame2);
-        PlaceTwips(*button, d.left, d.top, d.width, 240);
+        PlaceOptionTwips(*button, d.left, d.top, d.width, 240);
         Bit->addButton(button, d.bits);
     }
     Bit->button(1)->setChecked(true);
+    WidenToHoldControls(*Frame2);
 
-    QfactorFrame = new QGroupBox(QStringLiteral("ｲﾒｰｼﾞ品質"), this);
+    QfactorFrame = platform::NewDesignFrame(QStringLiteral("ｲﾒｰｼﾞ品質"), this);
     PlaceTwips(*QfactorFrame, 2895, 1455, 2265, 1125);
+    QfactorFrame->resize(Frame2->width(), QfactorFrame->height()); // the two frames stay one column
     PredefQ = new QComboBox(QfactorFrame);
     PlaceTwips(*PredefQ, 180, 285, 1950, 300);
     CustomQBox = new QLineEdit(QString::number(kStartQuality), QfactorFrame);

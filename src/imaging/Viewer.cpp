@@ -147,9 +147,32 @@ void Viewer::resizeEvent(QResizeEvent* event) {
 }
 
 void Viewer::closeEvent(QCloseEvent* event) {
+    if (!unloaded_ && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     setAttribute(Qt::WA_DeleteOnClose);
     event->accept();
+}
+
+// The save question. An edit that was to be saved but could not be (a failed write, a format
+// we cannot write and no other file chosen) keeps the window open, so it is never lost.
+bool Viewer::Form_QueryUnload() {
+    if (Imaging().ImageModified != 1) {
+        return true;
+    }
+    const QString caption = windowTitle();
+    const platform::MsgAnswer answer =
+        platform::Dialogs().Message(mainForm_, QStringLiteral("保存しますか？\r\n") + caption, QString(),
+                                    platform::MsgButtons::YesNo, platform::MsgIcon::Question);
+    if (answer != platform::MsgAnswer::Yes) {
+        return true;
+    }
+    // The window saves its own picture, whichever window was active before.
+    frame::PublicMod.Documents.ActiveChild = this;
+    const auto& save = frame::Commands().SaveDocument;
+    return !save || save(caption);
 }
 
 void Viewer::Form_Unload() {
@@ -157,19 +180,6 @@ void Viewer::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    if (Imaging().ImageModified == 1) {
-        const QString caption = windowTitle();
-        const platform::MsgAnswer answer =
-            platform::Dialogs().Message(mainForm_, QStringLiteral("保存しますか？\r\n") + caption, QString(),
-                                        platform::MsgButtons::YesNo, platform::MsgIcon::Question);
-        if (answer == platform::MsgAnswer::Yes) {
-            // The window saves its own picture, whichever window was active before.
-            frame::PublicMod.Documents.ActiveChild = this;
-            if (frame::Commands().SaveDocument) {
-                frame::Commands().SaveDocument(caption);
-            }
-        }
-    }
     ChildWindowList& children = Imaging().Children;
     children.RemoveKid(handle_);
     --children.KidCount;

@@ -54,6 +54,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // False when the window is to stay open.
+    bool Form_QueryUnload();
     void Form_Unload();
     void SetFileToolbar(bool newImage, bool others);
 

@@ -6,6 +6,7 @@
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
+#include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintPicture.h"
 #include "printing/PrintTarget.h"
@@ -54,7 +55,7 @@ ImagePrt::ImagePrt(QWidget* owner) : QDialog(owner) {
     preview = AddButton(this, QStringLiteral("プレビュー"), {3000, 2290, 2235, 495});
     PrinterProp = AddButton(this, QStringLiteral("プリンタ設定"), {3000, 2955, 2235, 495});
 
-    auto* adjust = new QGroupBox(QStringLiteral("調整"), this);
+    auto* adjust = platform::NewDesignFrame(QStringLiteral("調整"), this);
     PlaceInTwips(adjust, {165, 3765, 5625, 2025});
     auto* unit = new QLabel(QStringLiteral("単位はmm"), adjust);
     PlaceInTwips(unit, {4305, 1770, 1845, 420});

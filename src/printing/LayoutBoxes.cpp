@@ -1,5 +1,6 @@
 #include "printing/LayoutBoxes.h"
 
+#include "platform/system/DesignFrame.h"
 #include "printing/TwipsPlace.h"
 
 #include <QGroupBox>
@@ -13,7 +14,7 @@ namespace {
 // A frame holding two labelled boxes side by side.
 void AddPair(QWidget* parent, const QString& caption, const QRect& twips, const QString& firstLabel,
              const QString& secondLabel, int maxLength, std::array<QLineEdit*, 2>& boxes) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = platform::NewDesignFrame(caption, parent);
     PlaceInTwips(frame, twips);
     const int half = frame->width() / 2;
     const int top = 15;

@@ -1,6 +1,7 @@
 #include "printing/PrintFormEdit.h"
 
 #include "frame/WindowRegistry.h"
+#include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
 #include "printing/Printermodule.h"
 #include "printing/TwipsPlace.h"
@@ -43,7 +44,7 @@ PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
     DelBt = AddButton(this, QStringLiteral("削　除"), {4080, 1800, 1320, 510});
     cancelbt = AddButton(this, QStringLiteral("キャンセル"), {4080, 2400, 1335, 495});
 
-    Settings = new QGroupBox(QStringLiteral("設定"), this);
+    Settings = platform::NewDesignFrame(QStringLiteral("設定"), this);
     PlaceInTwips(Settings, {225, 3015, 5625, 3225});
     auto* label2 = new QLabel(QStringLiteral("名称"), Settings);
     PlaceInTwips(label2, {525, 315, 400, 255});
@@ -58,7 +59,12 @@ PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
     RegBt = AddButton(Settings, QStringLiteral("登　録"), {735, 2505, 1560, 555});
     CanBt = AddButton(Settings, QStringLiteral("キャンセル"), {3120, 2475, 1650, 600});
 
-    connect(List1, &QListWidget::currentRowChanged, this, &PrintFormEdit::List1_Click);
+    // A choice of the user's, never the current row that the list takes with the focus.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const int position = SelectedPosition(); position >= 0) {
+            List1_Click(position);
+        }
+    });
     connect(AddBt, &QPushButton::clicked, this, &PrintFormEdit::AddBt_Click);
     connect(ChgBt, &QPushButton::clicked, this, &PrintFormEdit::ChgBt_Click);
     connect(DelBt, &QPushButton::clicked, this, &PrintFormEdit::DelBt_Click);

@@ -2,6 +2,7 @@
 #include "frame/StampLine.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,9 @@ TEST(StampFileTest, BadLinesAreRefusedAndOutOfRangeNumbersClamped) {
           "\"a\",0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,1"}) {
         EXPECT_FALSE(ParseStampLine(QString::fromUtf8(bad), &error)) << bad;
         EXPECT_FALSE(error.isEmpty()) << bad;
+        // What the user reads is Japanese: no English phrase in the reason.
+        EXPECT_FALSE(error.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
+            << error.toStdString();
     }
     const auto read = ParseStampLine(
         "\"a\",99999,\"\",-3,#FALSE#,#FALSE#,#FALSE#,#FALSE#,9999999999,0,0,0,0,0,-7,0,-400,-99999,#TRUE#",
@@ -106,4 +110,15 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     EXPECT_EQ(loaded.Stamps[1], state.Stamps[1]);
     EXPECT_EQ(loaded.Stamps[2], StampRecord{});
     EXPECT_EQ(loaded.Stamps[4], StampRecord{});
+
+    // Bytes that are no Shift-JIS text, and a file that cannot be opened.
+    ASSERT_TRUE(platform::WriteFileAtomically(name, QByteArray("\x81\x20\xff\xfe", 4)));
+    for (const QString& file : {name, dir.filePath("gone.kzm/x")}) {
+        const FileResult refused = ReadStampFile(loaded, file);
+        EXPECT_FALSE(refused.ok());
+        const QString reason = refused.error.mid(refused.error.lastIndexOf(QLatin1Char('(')));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
+            << reason.toStdString();
+    }
 }

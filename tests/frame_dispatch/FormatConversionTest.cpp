@@ -131,7 +131,7 @@ TEST_F(FormatConversionTest, CancelWritesNothingAndTheMultipageChoiceCarriesOver
 
 TEST_F(FormatConversionTest, UnreadableSourceAndFailedSaveHaveTheirTitles) {
     const QString source = ActiveBitmapWindow();
-    Choose(platform::kFormatPng, 24); // no writer for this format
+    Choose(platform::kFormatGif, 24); // no writer for this format
     ConvertFormat();
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     dialogs->ClearShown();

@@ -240,47 +240,108 @@ TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
     EXPECT_GT(withStamp, Bytes(Path("plain.jpg")).size());
 }
 
-// The written name differs from the typed one: an existing file there is replaced only
-// when the user agrees.
-TEST_F(SaveDocumentTest, ChangedNameOverAnExistingFileAsksFirst) {
-    const QString source = Path("pic.bmp");
-    ASSERT_EQ(
-        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
-    const QByteArray before = Bytes(source);
+// An existing file is replaced only when the user agrees, and a page is added to an existing
+// TIFF only after a question that says so; the save dialog itself asks nothing, since it
+// cannot know which of the two will happen.
+TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
+    const QString source = Path("pic.tif");
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0), 0);
     ActiveViewer(source);
-    ChooseOptions(platform::kFormatWindowsBitmap, 8, 0);
-    dialogs->Queue(FileDialogAnswer{Path("pic.png"), kBitmapSlot});
-    dialogs->Queue(MsgAnswer::No);
-    SaveDocumentAs();
-    EXPECT_EQ(dialogs->shown().back().buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(Bytes(source), before);
-    EXPECT_TRUE(optionRequests.empty());
+    struct Case {
+        bool multipage;
+        MsgAnswer answer;
+        const char* question;
+        int pages;
+    };
+    for (const Case& c :
+         {Case{false, MsgAnswer::No, "は既に存在します。上書きしますか？", 1},
+          Case{true, MsgAnswer::No, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 1},
+          Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2}}) {
+        ChooseOptions(platform::kFormatTiff, 24, 0);
+        options.multipage = c.multipage;
+        dialogs->ClearShown();
+        dialogs->Queue(FileDialogAnswer{source, 4});
+        dialogs->Queue(c.answer);
+        EXPECT_EQ(SaveDocumentAs(), c.answer == MsgAnswer::Yes);
+        ASSERT_EQ(dialogs->shown().size(), 2u);
+        EXPECT_EQ(dialogs->shown()[1].text, source + "\r\n" + QString::fromUtf8(c.question));
+        EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(Info(source).InfoTotalPages, c.pages);
+    }
 }
 
-// An image window's own file is rewritten in its own format and depth; a TIFF keeps one page.
+// An image window's own file is rewritten in its own format and depth: our own writers and
+// Qt's (PNG); the first page of a TIFF of several is replaced and the other pages kept.
 TEST_F(SaveDocumentTest, SaveRewritesAnImageWindowsFileInItsOwnFormat) {
     struct Case {
         const char* file;
         int16_t format;
         int bits;
+        int pages;
     };
     for (const Case& c :
-         {Case{"pic.tif", platform::kFormatTiff, 24}, Case{"pic.bmp", platform::kFormatWindowsBitmap, 8},
-          Case{"pic.jpg", platform::kFormatJfif444, 24}}) {
+         {Case{"pic.tif", platform::kFormatTiff, 24, 1},
+          Case{"pic.bmp", platform::kFormatWindowsBitmap, 8, 1},
+          Case{"pic.jpg", platform::kFormatJfif444, 24, 1}, Case{"pic.png", platform::kFormatPng, 24, 1},
+          Case{"pages.tif", platform::kFormatTiff, 8, 3}}) {
         const QString path = Path(c.file);
-        ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), path, c.format, c.bits, 2, 0), 0);
+        if (c.format == platform::kFormatPng) {
+            ASSERT_TRUE(TestPicture(qRgb(10, 20, 200)).pixels().save(path, "png"));
+        } else {
+            for (int page = 1; page <= c.pages; ++page) {
+                ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), path, c.format, c.bits, 2, page > 1),
+                          0);
+            }
+        }
         FakeDocumentWindow* viewer = ActiveViewer(path);
         viewer->lead->SetBitmap(TestPicture(qRgb(250, 250, 250)));
-        SaveDocument(path, viewer);
+        EXPECT_TRUE(SaveDocument(path, viewer)) << c.file;
         EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
         const platform::ImageFileInfo info = Info(path);
         EXPECT_EQ(info.InfoFormat, c.format) << c.file;
         EXPECT_EQ(info.InfoBits, c.bits) << c.file;
-        EXPECT_EQ(info.InfoTotalPages, 1) << c.file;
+        EXPECT_EQ(info.InfoTotalPages, c.pages) << c.file;
         platform::Picture reread;
         ASSERT_EQ(platform::Load(path, 0, 0, -1, reread), 0);
         EXPECT_GT(qRed(reread.pixels().pixel(3, 3)), 200) << c.file;
+        if (c.pages > 1) {
+            ASSERT_EQ(platform::Load(path, 0, 2, 1, reread), 0);
+            EXPECT_EQ(reread.pixels().pixel(3, 3), qRgb(10, 20, 200)) << c.file;
+        }
     }
+}
+
+// A GIF cannot be written: the user is told and offered Save As. Saying no writes nothing
+// and reports the picture unsaved; saying yes saves it where the user chooses.
+TEST_F(SaveDocumentTest, AFormatWeCannotWriteOffersSaveAs) {
+    // One white pixel: header, screen, two-colour table, image, LZW data, end.
+    const QByteArray onePixel("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                              ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                              35);
+    const QString gif = Path("dot.gif");
+    QFile file(gif);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(onePixel);
+    file.close();
+    FakeDocumentWindow* viewer = ActiveViewer(gif);
+    viewer->lead->SetBitmap(TestPicture(qRgb(0, 0, 0)));
+
+    dialogs->Queue(MsgAnswer::No);
+    EXPECT_FALSE(SaveDocument(gif, viewer));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              gif + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n別の形式で保存しますか？"));
+    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(Bytes(gif), onePixel);
+
+    ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
+    dialogs->Queue(MsgAnswer::Yes);
+    dialogs->Queue(FileDialogAnswer{Path("dot"), kBitmapSlot});
+    EXPECT_TRUE(SaveDocument(gif, viewer));
+    EXPECT_EQ(dialogs->shown().back().kind, QStringLiteral("save"));
+    EXPECT_EQ(Info(Path("dot.bmp")).InfoFormat, platform::kFormatWindowsBitmap);
+    EXPECT_EQ(Bytes(gif), onePixel);
+    EXPECT_EQ(viewer->windowTitle(), gif);
 }
 
 // Only the picture of the window that is saved goes into its file, whichever is active.
@@ -304,7 +365,7 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
     ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), path, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
     FakeDocumentWindow* viewer = ActiveViewer(path);
     ASSERT_TRUE(QFile::remove(path));
-    SaveDocument(path, viewer);
+    EXPECT_FALSE(SaveDocument(path, viewer));
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));

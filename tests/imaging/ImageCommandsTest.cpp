@@ -193,4 +193,7 @@ TEST_F(ImageCommandsTest, FillCancelledEndsSilently) {
     dialogs->Queue(QColor(Qt::green));
     Trigger("menuCFill");
     EXPECT_EQ(Shown().pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+    ASSERT_EQ(dialogs->shown().back().kind, QStringLiteral("color"));
+    EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("塗り潰しの色"));
+    EXPECT_FALSE(dialogs->shown().back().customColours);
 }

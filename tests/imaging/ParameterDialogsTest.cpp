@@ -3,14 +3,18 @@
 #include "imaging/GetFilter.h"
 #include "imaging/GetValue.h"
 #include "imaging/Resize.h"
+#include "imaging/SaveOpts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace imaging;
@@ -19,6 +23,40 @@ using namespace imaging::test;
 namespace {
 
 const QString kOutOfRange = QStringLiteral("指定された範囲の値を設定してください。");
+
+// Every frame of the dialog holds its controls below its caption and inside its line, every
+// option shows its whole caption, no two frames overlap, and a disabled caption has a colour
+// of its own on the background.
+void ExpectReadableFrames(QDialog& dialog) {
+    dialog.show();
+    const QList<QGroupBox*> frames = dialog.findChildren<QGroupBox*>();
+    for (QGroupBox* frame : frames) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = frame->title().toStdString() + " / " +
+                                     (qobject_cast<QAbstractButton*>(control)
+                                          ? qobject_cast<QAbstractButton*>(control)->text().toStdString()
+                                          : std::string("control"));
+            EXPECT_GT(control->y(), label.bottom()) << name;
+            EXPECT_LT(control->geometry().right(), frame->width() - 1) << name;
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+                const QPalette& p = button->palette();
+                EXPECT_NE(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::Window))
+                    << name;
+            }
+        }
+        for (QGroupBox* other : frames) {
+            EXPECT_TRUE(other == frame || !other->geometry().intersects(frame->geometry()))
+                << frame->title().toStdString() << " and " << other->title().toStdString();
+        }
+    }
+}
 
 class ParameterDialogsTest : public ImagingFixture {
 protected:
@@ -115,8 +153,8 @@ TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
 
     dialog.Value1Bar->setValue(103);
     EXPECT_EQ(dialog.Value2Box->text(), QStringLiteral("77"));
-    dialog.Value1Box->setText(QStringLiteral("102"));
-    EXPECT_EQ(dialog.Value1Box->text(), QStringLiteral("101"));
+    dialog.Value1Box->setText(QStringLiteral("102")); // kept as given, not coupled back to 101
+    EXPECT_EQ(dialog.Value1Box->text(), QStringLiteral("102"));
     EXPECT_EQ(dialog.Value2Box->text(), QStringLiteral("76"));
 
     dialog.Value1Box->setText(QStringLiteral("2000"));
@@ -144,6 +182,36 @@ TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
     EXPECT_EQ(resample, -1);
 }
 
+// Typed key by key, a size is kept as typed and only the other box follows: 1000 gives
+// 1000 x 750, and a stamp width of 100 gives 75, on a 640 x 480 picture.
+TEST_F(ParameterDialogsTest, TypedSizesAreKeptAsTyped) {
+    SetSource(640, 480);
+    struct Case {
+        Resize::Mode mode;
+        int box;
+        const char* typed;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{Resize::kPictureSize, 0, "1000", 1000, 750}, Case{Resize::kPictureSize, 1, "1000", 1333, 1000},
+          Case{Resize::kStampSize, 0, "100", 100, 75}, Case{Resize::kStampSize, 1, "65", 87, 65}}) {
+        Resize dialog(main.get());
+        dialog.InitTheForm(c.mode);
+        QLineEdit* box = c.box == 0 ? dialog.Value1Box : dialog.Value2Box;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        dialog.OK_Click();
+        int16_t ok = 0, w = 0, h = 0, resample = 0;
+        dialog.GetResults(ok, w, h, resample);
+        EXPECT_EQ(ok, -1);
+        EXPECT_EQ(w, c.width) << c.typed << " in box " << c.box + 1;
+        EXPECT_EQ(h, c.height) << c.typed << " in box " << c.box + 1;
+    }
+}
+
 TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     SetSource(100, 300);
     Resize stamp(main.get());
@@ -169,6 +237,18 @@ TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     EXPECT_EQ(ok, -1);
     EXPECT_EQ(low, 200);
     EXPECT_EQ(high, 100);
+}
+
+TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
+    for (int bits : {8, 24}) {
+        ColorRes dialog(main.get(), bits);
+        ExpectReadableFrames(dialog);
+    }
+    SetSource(640, 480);
+    SaveOpts options(main.get(), &source);
+    int16_t row = 4, multipage = 0;
+    options.InitTheForm(row, multipage);
+    ExpectReadableFrames(options);
 }
 
 TEST_F(ParameterDialogsTest, ColourResolutionStartsFromThePicturesDepth) {

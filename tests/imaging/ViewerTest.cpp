@@ -61,6 +61,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     frame::Commands().SaveDocument = [&](const QString& path) {
         EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, b);
         saved << path;
+        return true;
     };
     a->Form_Activate();
     Trigger("menuCInvert"); // changes a
@@ -78,6 +79,29 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     a->close();
     EXPECT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(Imaging().Children.KidCount, 0);
+}
+
+// A save that did not happen (a failed write, a format we cannot write and no other file
+// chosen) keeps the window and its edit; the main window then stays open too.
+TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
+    Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    int saves = 0;
+    frame::Commands().SaveDocument = [&](const QString&) { return ++saves > 2; };
+    Trigger("menuCInvert");
+    const QImage edited = viewer->Lead_view->Bitmap().pixels();
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    EXPECT_FALSE(viewer->close());
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(frame::PublicMod.Windows.AppClosing, 0);
+    EXPECT_EQ(Imaging().Children.KidCount, 1);
+    EXPECT_EQ(viewer->Lead_view->Bitmap().pixels(), edited);
+    EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
+
+    dialogs->Queue(platform::MsgAnswer::Yes); // the save works this time
+    EXPECT_TRUE(viewer->close());
+    EXPECT_EQ(saves, 3);
     EXPECT_EQ(Imaging().Children.KidCount, 0);
 }
 

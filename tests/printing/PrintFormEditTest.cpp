@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace printing {
 namespace {
@@ -53,6 +54,27 @@ TEST_F(PrintFormEditTest, OpensInBrowseModeWithoutSelection) {
     EXPECT_EQ(editor->List1->currentRow(), 2);
     EXPECT_EQ(editor->FrmName->text(), QStringLiteral("C"));
     EXPECT_EQ(editor->Boxes.Texts(), (LayoutTexts{"10", "5", "0", "0", "3", "3", "2", "2"}));
+}
+
+// Shown, the list takes the focus; that alone chooses no layout, and Delete then does nothing.
+TEST_F(PrintFormEditTest, TheFocusInTheListChoosesNoLayout) {
+    WriteLayouts({Layout("A"), Layout("B")});
+    Open();
+    editor->show();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(editor->List1, &focusIn);
+    EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(BoxesEmpty());
+    editor->DelBt_Click();
+    editor->ChgBt_Click();
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_TRUE(InBrowseMode());
+    EXPECT_EQ(ReadLayouts().size(), 2u);
+
+    // A click by the user does choose.
+    QTest::mouseClick(editor->List1->viewport(), Qt::LeftButton, {},
+                      editor->List1->visualItemRect(editor->List1->item(1)).center());
+    EXPECT_EQ(editor->FrmName->text(), QStringLiteral("B"));
 }
 
 TEST_F(PrintFormEditTest, AddRegistersANewLayoutAtTheEnd) {

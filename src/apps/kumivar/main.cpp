@@ -3,6 +3,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/QtTranslations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kumivar"));
     QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();
+    platform::InstallQtTranslations();
 
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Kumivar"));

@@ -17,8 +17,8 @@ bool IsPictureDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-int SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality, bool multipage,
-            const StampRequest* stamp) {
+int SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
+            TiffPlacement placement, const StampRequest* stamp) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -33,8 +33,10 @@ int SaveAny(const Picture& picture, const QString& file, int format, int bits, i
         return kImagingBadBits;
     }
     QByteArray bytes;
-    const bool append = multipage && IsTiffFormat(format) && QFileInfo::exists(file);
-    if (append) {
+    if (!IsTiffFormat(format) || (placement.kind == TiffPlacement::Append && !QFileInfo::exists(file))) {
+        placement = {};
+    }
+    if (placement.kind != TiffPlacement::NewFile) {
         if (const int error = ReadFileBytes(file, bytes)) {
             return error;
         }
@@ -42,7 +44,7 @@ int SaveAny(const Picture& picture, const QString& file, int format, int bits, i
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
     }
-    if (const int error = EncodeImage(picture, format, depth, quality, stamp, append, bytes)) {
+    if (const int error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
         return error;
     }
     return WriteFileBytes(file, bytes);
@@ -85,13 +87,31 @@ int Load(const QString& file, int bits, int page, int /*pages*/, Picture& pictur
 }
 
 int Save(const Picture& picture, const QString& file, int format, int bits, int quality, int multipage) {
-    return SaveAny(picture, file, format, bits, quality, multipage != 0, nullptr);
+    const TiffPlacement placement{multipage != 0 ? TiffPlacement::Append : TiffPlacement::NewFile};
+    return SaveAny(picture, file, format, bits, quality, placement, nullptr);
+}
+
+bool CanSaveFormat(int format) {
+    return CanWriteFormat(format);
+}
+
+int SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality, int page) {
+    if (!CanWriteFormat(format)) {
+        return kImagingBadFormat;
+    }
+    ImageFileInfo info;
+    const bool severalPages =
+        IsTiffFormat(format) && GetFileInfo(file, 1, info) == 0 && info.InfoTotalPages > 1;
+    const TiffPlacement placement =
+        severalPages ? TiffPlacement{TiffPlacement::Replace, std::max(page, 1)} : TiffPlacement{};
+    const int depth = bits == 0 ? 0 : NearestWrittenDepth(format, bits);
+    return SaveAny(picture, file, format, depth, quality, placement, nullptr);
 }
 
 int SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
                   int stampWidth, int stampHeight, int stampBits) {
     const StampRequest stamp{stampWidth, stampHeight, stampBits};
-    return SaveAny(picture, file, format, bits, quality, false, &stamp);
+    return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp);
 }
 
 } // namespace platform

@@ -33,6 +33,15 @@ int Load(const QString& file, int bits, int page, int pages, Picture& picture);
 // The file is replaced only once the new one is complete.
 int Save(const Picture& picture, const QString& file, int format, int bits, int quality, int multipage);
 
+// True when pictures can be written in `format`.
+bool CanSaveFormat(int format);
+
+// Writes the picture back into the file it was read from, as page `page` (1 the first), in
+// `format` at `bits` or, when the format has no such depth, at the nearest it has. A TIFF of
+// several pages gets that page replaced and keeps every other page as it was; any other file
+// is replaced whole.
+int SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality, int page);
+
 // As `Save` for a JFIF format, with a stamp of stampWidth x stampHeight pixels at stampBits
 // (8 or 24) in the file.
 int SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,

@@ -27,6 +27,13 @@ struct FileDialogRequest {
     int typeIndex = 0; // 0-based type shown first
     QString folder;
     QString fileName;
+    bool confirmOverwrite = true; // a save dialog asks before an existing file is chosen
+};
+
+struct ColorDialogRequest {
+    QColor initial;
+    QString title;
+    bool customColours = true; // false: the dialog opens without its custom-colour part
 };
 
 struct FileDialogAnswer {
@@ -46,7 +53,7 @@ public:
     // Nothing when the user cancelled.
     virtual std::optional<FileDialogAnswer> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogAnswer> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const ColorDialogRequest& request) = 0;
     // False when the user cancelled.
     virtual bool PrinterSetup(QWidget* parent, QPrinter* printer) = 0;
     // Opens a help file in the help viewer; every failure is silent.

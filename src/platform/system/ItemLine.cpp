@@ -29,7 +29,7 @@ ItemLineResult ParseItemLine(const QString& line) {
             while (true) {
                 close = line.indexOf(QLatin1Char('"'), close);
                 if (close < 0) {
-                    result.error = QStringLiteral("unterminated text at column %1").arg(pos + 1);
+                    result.error = QStringLiteral("%1 桁目からの文字列が閉じていません").arg(pos + 1);
                     return result;
                 }
                 if (close + 1 == length || line[close + 1] == QLatin1Char(',')) {
@@ -53,7 +53,8 @@ ItemLineResult ParseItemLine(const QString& line) {
             } else if (ParseNumber(token, &number)) {
                 result.items.emplace_back(number);
             } else {
-                result.error = QStringLiteral("bad item \"%1\" at column %2").arg(token.left(40)).arg(pos + 1);
+                result.error =
+                    QStringLiteral("%1 桁目の項目「%2」を読めません").arg(pos + 1).arg(token.left(40));
                 return result;
             }
             pos = end;
@@ -64,7 +65,7 @@ ItemLineResult ParseItemLine(const QString& line) {
         // pos is at a comma: another item follows, possibly an empty one at the end.
         ++pos;
         if (pos == length) {
-            result.error = QStringLiteral("missing item after the last comma");
+            result.error = QStringLiteral("最後のｶﾝﾏの後に項目がありません");
             return result;
         }
     }

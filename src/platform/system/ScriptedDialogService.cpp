@@ -20,8 +20,8 @@ template <typename T> T ScriptedDialogService::Next(T unscripted) {
     return answer;
 }
 
-MsgAnswer ScriptedDialogService::Message(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
-                                         MsgIcon icon) {
+MsgAnswer ScriptedDialogService::Message(QWidget*, const QString& text, const QString& title,
+                                         MsgButtons buttons, MsgIcon icon) {
     shown_.push_back({"message", text, MessageTitle(title), buttons, icon});
     const MsgAnswer cautious = buttons == MsgButtons::Ok      ? MsgAnswer::Ok
                                : buttons == MsgButtons::YesNo ? MsgAnswer::No
@@ -39,8 +39,8 @@ std::optional<FileDialogAnswer> ScriptedDialogService::SaveFile(QWidget*, const 
     return AsFileAnswer(Next<FileDialogAnswer>({}));
 }
 
-std::optional<QColor> ScriptedDialogService::ChooseColor(QWidget*, const QColor&) {
-    shown_.push_back({"color", {}, {}, MsgButtons::Ok, MsgIcon::None});
+std::optional<QColor> ScriptedDialogService::ChooseColor(QWidget*, const ColorDialogRequest& request) {
+    shown_.push_back({"color", request.title, {}, MsgButtons::Ok, MsgIcon::None, request.customColours});
     const QColor color = Next<QColor>(QColor());
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

@@ -20,6 +20,7 @@ public:
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
+        bool customColours = true; // a colour dialog's custom-colour part
     };
     using Answer = std::variant<MsgAnswer, FileDialogAnswer, QColor, bool>;
 
@@ -32,7 +33,7 @@ public:
                       MsgIcon icon) override;
     std::optional<FileDialogAnswer> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FileDialogAnswer> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const ColorDialogRequest& request) override;
     bool PrinterSetup(QWidget* parent, QPrinter* printer) override;
     void ShowHelp(QWidget* parent, const QString& helpFile) override;
 

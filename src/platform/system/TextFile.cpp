@@ -1,5 +1,6 @@
 #include "platform/system/TextFile.h"
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/ShiftJis.h"
 
 #include <QFile>
@@ -18,12 +19,12 @@ void SetError(QString* error, const QString& text) {
 std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, file.errorString());
+        SetError(error, FileErrorText(file));
         return std::nullopt;
     }
     const std::optional<QString> text = DecodeShiftJis(file.readAll());
     if (!text) {
-        SetError(error, QStringLiteral("not a Shift-JIS text file"));
+        SetError(error, QStringLiteral("Shift-JISのﾃｷｽﾄﾌｧｲﾙではありません"));
         return std::nullopt;
     }
     QString normalised = *text;
@@ -48,11 +49,11 @@ bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, file.errorString());
+        SetError(error, FileErrorText(file));
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        SetError(error, file.errorString());
+        SetError(error, FileErrorText(file));
         return false;
     }
     return true;

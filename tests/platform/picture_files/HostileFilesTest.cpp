@@ -105,7 +105,8 @@ TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
                    {kFormatJpegTiff411, 1, kImagingBadBits},
                    {kFormatTiff, 32, kImagingBadBits},
                    {kFormatWindowsMetafile, 32, kImagingBadBits},
-                   {kFormatPng, 24, kImagingBadFormat},
+                   {kFormatWebp, 8, kImagingBadBits},
+                   {kFormatGif, 8, kImagingBadFormat},
                    {kFormatPcx, 8, kImagingBadFormat},
                    {999, 24, kImagingBadFormat}};
     for (const auto& r : refused) {

@@ -6,7 +6,9 @@
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/JfifStamp.h"
 #include "platform/picture/codecs/JpegCodec.h"
+#include "platform/picture/codecs/QtImageEncoding.h"
 #include "platform/picture/codecs/TiffCodec.h"
+#include "platform/picture/codecs/TiffPageReplace.h"
 #include "platform/picture/codecs/WmfCodec.h"
 
 #include <algorithm>
@@ -32,7 +34,7 @@ std::vector<int> DepthsOf(int format) {
     case kFormatWindowsMetafile:
         return {8, 24};
     default:
-        return IsJpegFormat(format) ? std::vector<int>{8, 24} : std::vector<int>{};
+        return IsJpegFormat(format) ? std::vector<int>{8, 24} : QtWrittenDepths(format);
     }
 }
 
@@ -40,6 +42,16 @@ std::vector<int> DepthsOf(int format) {
 
 bool CanWriteFormat(int format) {
     return !DepthsOf(format).empty();
+}
+
+int NearestWrittenDepth(int format, int bits) {
+    const std::vector<int> depths = DepthsOf(format);
+    for (int depth : depths) {
+        if (depth >= bits) {
+            return depth;
+        }
+    }
+    return depths.empty() ? -1 : depths.back();
 }
 
 int SaveDepth(int format, int requested, const Picture& picture) {
@@ -52,16 +64,11 @@ int SaveDepth(int format, int requested, const Picture& picture) {
         // 8-bit JPEG is grey: only a grey picture goes there unasked.
         return own <= 8 && IsGreyImage(picture.pixels()) ? 8 : 24;
     }
-    for (int depth : depths) {
-        if (depth >= own) {
-            return depth;
-        }
-    }
-    return depths.empty() ? -1 : depths.back();
+    return NearestWrittenDepth(format, own);
 }
 
 int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor, const StampRequest* stamp,
-                bool append, QByteArray& file) {
+                TiffPlacement placement, QByteArray& file) {
     if (stamp && !IsJfifFormat(format)) {
         return kImagingUnsupportedSubtype;
     }
@@ -74,14 +81,17 @@ int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
         return EncodeBmp(picture, bits, format == kFormatOs2Bitmap, file);
     case kFormatWindowsMetafile:
         return EncodeWmf(picture, bits, file);
-    case kFormatTiff:
-        return EncodeTiff(picture, TiffEncoding{bits, false, {}, 0}, append, file);
     default:
         break;
     }
-    if (IsJpegTiffFormat(format)) {
-        const TiffEncoding encoding{bits, true, SamplingOfFormat(format), JpegQualityOfFactor(qualityFactor)};
-        return EncodeTiff(picture, encoding, append, file);
+    if (IsTiffFormat(format)) {
+        const bool jpeg = IsJpegTiffFormat(format);
+        const TiffEncoding encoding{bits, jpeg, SamplingOfFormat(format),
+                                    jpeg ? JpegQualityOfFactor(qualityFactor) : 0};
+        if (placement.kind == TiffPlacement::Replace) {
+            return ReplaceTiffPage(picture, encoding, placement.page, file);
+        }
+        return EncodeTiff(picture, encoding, placement.kind == TiffPlacement::Append, file);
     }
     if (IsJfifFormat(format)) {
         JpegEncoding encoding{bits, SamplingOfFormat(format), JpegQualityOfFactor(qualityFactor), {}};
@@ -93,7 +103,7 @@ int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
         }
         return EncodeJpeg(picture, encoding, file);
     }
-    return kImagingBadFormat;
+    return EncodeQtImage(picture, format, bits, file);
 }
 
 } // namespace platform

@@ -13,17 +13,28 @@ struct StampRequest {
     int bits = 24;
 };
 
-// True for the formats we write: Windows and OS/2 bitmaps, JFIF, TIFF (plain or JPEG) and
-// metafiles.
+// True for the formats we write: Windows and OS/2 bitmaps, JFIF, TIFF (plain or JPEG),
+// metafiles, and the formats Qt writes (PNG among them).
 bool CanWriteFormat(int format);
+
+// The depth the format has that comes nearest to `bits`: `bits` itself, else the next above,
+// else its deepest. -1 for a format we do not write.
+int NearestWrittenDepth(int format, int bits);
 
 // The depth a picture is written at: `requested`, or with 0 the picture's own depth when the
 // format has it (else the nearest the format has). -1 when the format has no such depth.
 int SaveDepth(int format, int requested, const Picture& picture);
 
-// The file bytes of the picture in the format. With `append` (TIFF formats only) `file` holds an
-// existing TIFF and gets one more page. Returns 0 or an imaging error code.
+// Where a TIFF page goes: into a new file, after the last page of the TIFF in `file`, or in
+// place of one of its pages.
+struct TiffPlacement {
+    enum Kind { NewFile, Append, Replace } kind = NewFile;
+    int page = 0; // for Replace, 1 the first
+};
+
+// The file bytes of the picture in the format. Other than a new file (TIFF formats only),
+// `file` holds an existing TIFF that gets the page. Returns 0 or an imaging error code.
 int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor, const StampRequest* stamp,
-                bool append, QByteArray& file);
+                TiffPlacement placement, QByteArray& file);
 
 } // namespace platform

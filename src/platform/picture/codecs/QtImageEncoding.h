@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/picture/Picture.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace platform {
+
+// Formats that we read through Qt's image plug-ins and write back through Qt's writers (PNG,
+// the portable any-maps, XPM, XBM, WBMP, WebP). The depths each is written at, ascending; empty
+// for a format Qt does not write here.
+std::vector<int> QtWrittenDepths(int format);
+
+// The file bytes of the picture in such a format at `bits` (one of its depths). WebP is
+// written losslessly. Returns 0 or an imaging error code.
+int EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file);
+
+} // namespace platform

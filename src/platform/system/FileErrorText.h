@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+namespace platform {
+
+// Why a file could not be read or written, in the words the programs show the user
+// (Qt's own texts come from the system and are English).
+QString FileErrorText(const QFileDevice& file);
+
+} // namespace platform
