@@ -2,6 +2,7 @@
 #include "frame/PartRecordCodec.h"
 #include "frame/PortraitDocument.h"
 #include "frame/StampFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -219,6 +220,25 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
     EXPECT_FALSE(load.error.isEmpty());
     EXPECT_EQ(doc.NewLayout, -1);
+}
+
+// Save As over an existing document and the autosave pair, on a full disk.
+TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
+    for (const QString& name : {Path("face.kzt"), AutosavePath(dir.path())}) {
+        ASSERT_TRUE(SavePortrait(state, name).ok());
+        const QByteArray document = ReadAll(name);
+        const QByteArray stamps = ReadAll(StampFileName(name));
+        state.Parts_Big[13].FileNo = 4;
+        FileResult result;
+        {
+            testing_support::FileSizeLimit full(100);
+            result = SavePortrait(state, name);
+        }
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(name));
+        EXPECT_EQ(ReadAll(name), document);
+        EXPECT_EQ(ReadAll(StampFileName(name)), stamps);
+    }
 }
 
 TEST_F(PortraitFileTest, AutosaveIsFoundInAnyLetterCase) {

@@ -140,8 +140,8 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return list;
 }
 
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key,
-                        const QString& value) {
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        QString* error) {
     QStringList lines = ReadLines(path).value_or(QStringList{});
     const QString entry = key + QLatin1Char('=') + value;
     const qsizetype start = FindSection(lines, section);
@@ -168,7 +168,7 @@ bool ProfileWriteString(const QString& path, const QString& section, const QStri
             lines.insert(insertAt, entry);
         }
     }
-    return WriteShiftJisLines(path, lines);
+    return WriteShiftJisLines(path, lines, error);
 }
 
 } // namespace platform

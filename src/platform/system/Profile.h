@@ -20,7 +20,9 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
                             int bufferSize = 255);
 
 // Replaces an existing key's value in place, appends a missing key at the end of its
-// section and a missing section at the end of the file. The file is replaced atomically.
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value);
+// section and a missing section at the end of the file. The file is replaced atomically;
+// false (with the reason in `error`) when it could not be, the old file then kept whole.
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        QString* error = nullptr);
 
 } // namespace platform

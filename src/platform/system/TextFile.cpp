@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -51,7 +55,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         SetError(error, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() can report success although its own last flush failed (a full disk), which
+    // would put an empty file in place of the old one. So every byte is pushed to the disk
+    // and checked here, while the write can still be cancelled and the old file kept.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || ::fsync(file.handle()) != 0) {
+        SetError(error, written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString());
+        file.cancelWriting(); // the temporary file goes with `file`
+        return false;
+    }
+    if (!file.commit()) {
         SetError(error, file.errorString());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingErrors.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,3 +111,17 @@ TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
 }
 
 } // namespace
+
+// A small picture sits whole in the write buffer until the end: a full disk must still keep
+// the old file and give the write error.
+TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
+    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    const QByteArray old = fixtures::ReadAll(path);
+    int error = 0;
+    {
+        testing_support::FileSizeLimit full(16);
+        error = Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 8, 0, 0);
+    }
+    EXPECT_EQ(error, kImagingWriteError);
+    EXPECT_EQ(fixtures::ReadAll(path), old);
+}

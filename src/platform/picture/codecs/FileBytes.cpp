@@ -2,10 +2,10 @@
 
 #include "platform/picture/ImagingErrors.h"
 #include "platform/picture/codecs/PictureLimits.h"
+#include "platform/system/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -38,15 +38,7 @@ int WriteFileBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return kImagingCannotOpen;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return kImagingWriteError;
-    }
-    return file.commit() ? 0 : kImagingWriteError;
+    return WriteFileAtomically(path, bytes) ? 0 : kImagingWriteError;
 }
 
 } // namespace platform
