@@ -1,9 +1,11 @@
 #include "frame/StartUp.h"
 
+#include "frame/CloseOnRequest.h"
 #include "frame/MainForm.h"
 #include "frame/frmSplash.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/TerminationRequests.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -46,6 +48,7 @@ int RunPelmora(QApplication& app) {
     splash->show();
     splash->activateWindow();
     splash->setFocus();
+    const platform::TerminationRequests requests([&mainForm] { return CloseOnRequest(mainForm); });
     return app.exec();
 }
 
