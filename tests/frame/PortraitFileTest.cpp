@@ -2,7 +2,12 @@
 #include "frame/PartRecordCodec.h"
 #include "frame/PortraitDocument.h"
 #include "frame/StampFile.h"
+#include "platform/system/RegularFile.h"
 #include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -239,6 +244,24 @@ TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
         EXPECT_EQ(ReadAll(name), document);
         EXPECT_EQ(ReadAll(StampFileName(name)), stamps);
     }
+}
+
+// A FIFO or a folder where a document is expected, as the autosave or named on the command
+// line: refused with the reason, never waited on, never kept as the document's name.
+TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("Zuruda.sav")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kzt"));
+    for (const QString& name : {Path("Zuruda.sav"), Path("folder.kzt")}) {
+        doc.PortraitFileName = name.endsWith(".kzt") ? name : QString();
+        const PortraitReadResult load = LoadPortrait(state, doc, name);
+        EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
+        EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
+            << load.error.toStdString();
+        EXPECT_TRUE(doc.PortraitFileName.isEmpty());
+        EXPECT_EQ(doc.NewLayout, -1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(Path("Zuruda.sav")));
+    EXPECT_FALSE(QFileInfo(Path("Zuruda.sav")).isFile());
 }
 
 TEST_F(PortraitFileTest, AutosaveIsFoundInAnyLetterCase) {

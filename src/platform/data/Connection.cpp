@@ -2,6 +2,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/PeopleTable.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,10 @@ std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode) {
         auto connection = OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         connection->Exec("PRAGMA synchronous=FULL");
         return connection;
+    }
+    // The engine would wait on a FIFO for a writer; only a regular file can be a database.
+    if (QString reason; !IsRegularFile(path, &reason)) {
+        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(path, reason));
     }
     if (HasWritableJournal(path)) {
         // The first read of a writing connection rolls the interrupted write back.

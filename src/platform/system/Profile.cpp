@@ -1,5 +1,6 @@
 #include "platform/system/Profile.h"
 
+#include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 #include "platform/system/TextFile.h"
 
@@ -46,8 +47,8 @@ ParsedLine ParseLine(const QString& raw) {
 // A settings file is read leniently: bytes that are not Shift-JIS become replacement
 // characters rather than making the whole file unreadable.
 std::optional<QStringList> ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return std::nullopt;
     }
     QStringDecoder decoder("Shift_JIS");

@@ -1,5 +1,6 @@
 #include "platform/system/TextFile.h"
 
+#include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 
 #include <QFile>
@@ -20,9 +21,8 @@ void SetError(QString* error, const QString& text) {
 } // namespace
 
 std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, file.errorString());
+    QFile file;
+    if (!OpenRegularFile(file, path, error)) {
         return std::nullopt;
     }
     const std::optional<QString> text = DecodeShiftJis(file.readAll());

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace datatest;
@@ -103,6 +104,20 @@ TEST(OpeningADatabase, AMissingFileIsNotCreated) {
         EXPECT_EQ(error.kind(), DataError::Kind::OpenFailed);
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(OpeningADatabase, AFifoIsRefusedWithoutWaitingForAWriter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    for (const auto mode : {Connection::Mode::ReadOnly, Connection::Mode::ReadWrite}) {
+        try {
+            Connection::Open(path, mode);
+            ADD_FAILURE() << "opened a FIFO";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.kind(), DataError::Kind::OpenFailed);
+        }
+    }
 }
 
 TEST(OpeningADatabase, AFileWithExtraColumnsAndOtherLetterCaseIsAccepted) {

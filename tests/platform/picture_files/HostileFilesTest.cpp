@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -111,6 +112,14 @@ TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
 }
 
 } // namespace
+
+// A FIFO nobody writes would block the reader for ever; a device is no picture file.
+TEST_F(HostileFiles, NonRegularFilesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Picture picture;
+    EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingCannotOpen);
+    EXPECT_EQ(Load(QStringLiteral("/dev/zero"), 0, 0, -1, picture), kImagingCannotOpen);
+}
 
 // A small picture sits whole in the write buffer until the end: a full disk must still keep
 // the old file and give the write error.

@@ -2,6 +2,7 @@
 
 #include "platform/picture/ImagingErrors.h"
 #include "platform/picture/codecs/PictureLimits.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/TextFile.h"
 
 #include <QFile>
@@ -17,11 +18,8 @@ int ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (!info.exists()) {
         return kImagingFileNotFound;
     }
-    if (info.isDir()) {
-        return kImagingCannotOpen;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return kImagingCannotOpen;
     }
     if (file.size() > kMaxImageFileBytes) {
