@@ -23,7 +23,7 @@ int RunPelmora(QApplication& app) {
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
-    const bool announced = identity.Announce();
+    identity.Announce();
 
     const QString appPath = QApplication::applicationDirPath();
     const QString commandLine = CommandLineText(QApplication::arguments());
@@ -41,7 +41,7 @@ int RunPelmora(QApplication& app) {
         }
         mainForm->showMaximized();
     });
-    if (!splash->Form_Load(announced)) {
+    if (!splash->Form_Load(identity)) {
         delete splash;
         return 0;
     }

@@ -51,7 +51,7 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }
 
-bool frmSplash::Form_Load(bool announced) {
+bool frmSplash::Form_Load(const platform::ProcessIdentity& identity) {
     setFixedSize(Picture1->size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -63,8 +63,12 @@ bool frmSplash::Form_Load(bool announced) {
             QString(), platform::MsgButtons::Ok, platform::MsgIcon::None);
         return false;
     }
-    if (!announced) {
-        platform::ProcessIdentity::RequestRaise(QStringLiteral("Pelmora"));
+    if (!identity.IsAnnounced()) {
+        const QString problem = identity.HandOver();
+        if (!problem.isEmpty()) {
+            platform::Dialogs().Message(nullptr, problem, QString(), platform::MsgButtons::Ok,
+                                        platform::MsgIcon::Exclamation);
+        }
         return false;
     }
     Timer1.start();

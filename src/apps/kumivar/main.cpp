@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Kumivar"));
     if (!identity.Announce()) {
-        platform::ProcessIdentity::RequestRaise(QStringLiteral("Kumivar"));
+        const QString problem = identity.HandOver();
+        if (!problem.isEmpty()) {
+            platform::Dialogs().Message(nullptr, problem, QStringLiteral("Kumivar"), platform::MsgButtons::Ok,
+                                        platform::MsgIcon::Exclamation);
+        }
         return 0;
     }
     if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
