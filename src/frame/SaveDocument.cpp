@@ -26,7 +26,6 @@ namespace frame {
 namespace {
 
 constexpr int kBestQuality = 2;
-const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 void SaveImageFile(const QString& fileName, QWidget* window) {
     const platform::ImageControl* lead = LeadView(window);
