@@ -3,6 +3,7 @@
 #include "frame/AppFiles.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/RegularFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,7 +38,8 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
       Picture1(new QLabel(this)), showMain_(std::move(showMain)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("frmSplash")); // never shown: the splash has no title bar
-    QPixmap picture(AppFile(appPath, QStringLiteral("splash.png")));
+    const QString pictureFile = AppFile(appPath, QStringLiteral("splash.png"));
+    QPixmap picture(platform::IsRegularFile(pictureFile) ? pictureFile : QString()); // a FIFO would block
     if (picture.isNull()) {
         picture = PlaceholderPicture();
     }

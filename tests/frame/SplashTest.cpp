@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace frame;
@@ -120,6 +121,14 @@ TEST_F(SplashTest, KeyOrTimerShowsTheMainWindowOnce) {
     QPointer<frmSplash> timed = new frmSplash(appDir.path(), [&] { ++mainShown; });
     ASSERT_TRUE(timed->Form_Load(self));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainShown == 2; }, 5000));
+}
+
+TEST_F(SplashTest, APictureFileThatIsNoRegularFileIsNotWaitedOn) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(appDir.filePath("splash.png")).constData(), 0600), 0);
+    frmSplash splash(appDir.path(), [&] { ++mainShown; });
+    ASSERT_TRUE(self.Announce());
+    EXPECT_TRUE(splash.Form_Load(self));
+    EXPECT_FALSE(splash.size().isEmpty()); // the placeholder picture
 }
 
 TEST(StartUpTest, CommandLineIsTheWholeArgumentText) {
