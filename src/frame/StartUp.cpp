@@ -1,8 +1,8 @@
 #include "frame/StartUp.h"
 
-#include "frame/CloseOnRequest.h"
 #include "frame/MainForm.h"
 #include "frame/frmSplash.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/TerminationRequests.h"
@@ -48,7 +48,7 @@ int RunPelmora(QApplication& app) {
     splash->show();
     splash->activateWindow();
     splash->setFocus();
-    const platform::TerminationRequests requests([&mainForm] { return CloseOnRequest(mainForm); });
+    const platform::TerminationRequests requests([&mainForm] { return platform::CloseOnRequest(mainForm); });
     return app.exec();
 }
 

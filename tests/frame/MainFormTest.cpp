@@ -1,10 +1,10 @@
 #include "frame/MainForm.h"
-#include "frame/CloseOnRequest.h"
 #include "frame/CompositionHooks.h"
 #include "frame/PartRecordCodec.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
 
@@ -161,7 +161,7 @@ TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
     form->show();
     auto* modal = new QDialog(form);
     QTimer::singleShot(0, form, [&] {
-        EXPECT_TRUE(CloseOnRequest(form));
+        EXPECT_TRUE(platform::CloseOnRequest(form));
         EXPECT_TRUE(log.isEmpty());
     });
     EXPECT_EQ(modal->exec(), QDialog::Rejected);

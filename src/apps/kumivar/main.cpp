@@ -1,10 +1,13 @@
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsMng.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/TerminationRequests.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,5 +37,9 @@ int main(int argc, char** argv) {
     QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &frame.main(),
                      &partsmgr::PartsAdd::RestoreAndRaise);
     frame.main().show();
+    // Shutdown and logout close the main window as its Exit does, so a due compaction runs.
+    const QPointer<QWidget> mainWindow = &frame.main();
+    const platform::TerminationRequests requests(
+        [&mainWindow] { return platform::CloseOnRequest(mainWindow); });
     return app.exec();
 }

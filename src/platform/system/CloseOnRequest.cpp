@@ -1,29 +1,28 @@
-#include "frame/CloseOnRequest.h"
-
-#include "frame/MainForm.h"
+#include "platform/system/CloseOnRequest.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
-namespace frame {
+namespace platform {
 
 namespace {
 constexpr int kModalRetryMs = 100;
 } // namespace
 
-bool CloseOnRequest(MainForm* mainForm) {
-    if (!mainForm) {
+bool CloseOnRequest(QWidget* mainWindow) {
+    if (!mainWindow) {
         QCoreApplication::quit();
         return true;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close(); // a box without a way to cancel keeps waiting for its answer
-        QTimer::singleShot(kModalRetryMs, mainForm,
-                           [main = QPointer<MainForm>(mainForm)] { CloseOnRequest(main); });
+        QTimer::singleShot(kModalRetryMs, mainWindow,
+                           [window = QPointer<QWidget>(mainWindow)] { CloseOnRequest(window); });
         return true;
     }
-    return mainForm->close();
+    return mainWindow->close();
 }
 
-} // namespace frame
+} // namespace platform
