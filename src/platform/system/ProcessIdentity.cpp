@@ -24,6 +24,11 @@ QString SystemReason() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A path and why it cannot serve, as the user is shown it.
+QString Unusable(const QString& path, const QString& reason) {
+    return path + QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+}
+
 // "<name>@<display>" in the runtime folder, or empty when the folder is unusable.
 QString SessionFile(const QString& name, const char* suffix, QString* error = nullptr) {
     const QString folder = ProcessIdentity::RuntimeFolder(error);
@@ -88,16 +93,16 @@ QString ProcessIdentity::RuntimeFolder(QString* error) {
     } else if (::lstat(path.constData(), &info) != 0) {
         reason = SystemReason();
     } else if (!S_ISDIR(info.st_mode)) {
-        reason = QStringLiteral("フォルダではありません");
+        reason = QStringLiteral("ﾌｫﾙﾀﾞではありません");
     } else if (info.st_uid != ::getuid()) {
         // Anyone may create a folder of this name in /tmp first, to read or block the requests.
-        reason = QStringLiteral("別のユーザーのフォルダです");
+        reason = QStringLiteral("別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです");
     } else if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
         reason = SystemReason();
     }
     if (!reason.isEmpty()) {
         if (error) {
-            *error = folder + QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+            *error = Unusable(folder, reason);
         }
         return {};
     }
@@ -132,12 +137,12 @@ bool ProcessIdentity::Announce() {
     const QByteArray path = QFile::encodeName(lockPath);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        failure_ = lockPath + QStringLiteral("\r\n(") + SystemReason() + QLatin1Char(')');
+        failure_ = Unusable(lockPath, SystemReason());
         return false;
     }
     if (!TakeLock(fd)) {
         if (errno != EWOULDBLOCK) {
-            failure_ = lockPath + QStringLiteral("\r\n(") + SystemReason() + QLatin1Char(')');
+            failure_ = Unusable(lockPath, SystemReason());
         }
         ::close(fd);
         return false;
