@@ -231,8 +231,7 @@ bool EditForm::SaveBeforeClosing() {
     frame::SharedState& shared = frame::PublicMod;
     const QString name = shared.Document.PortraitFileName;
     if (name.isEmpty()) {
-        return frame::SavePortraitReporting(shared.Portrait, frame::AutosavePath(shared.Document.AppPath),
-                                            this);
+        return frame::AutosaveBeforeClosing(shared.Portrait, shared.Document.AppPath, this);
     }
     if (!PortraitDiffersFromDocument(shared.Portrait, name)) {
         return true;

@@ -1,5 +1,6 @@
 #include "compose/OptionForm.h"
 
+#include "frame/FileCommandMessages.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/Twips.h"
@@ -158,7 +159,11 @@ void OptionForm::OKBTN_Click() {
     if (OptChanged == -1) {
         choices_.defaultFace = DfltfaceCK->isChecked() ? 1 : 0;
         choices_.overlay = Option1->isChecked();
-        StoreOptions(frame::PublicMod.Settings, choices_, frame::PublicMod.Document.AppPath);
+        const QString error =
+            StoreOptions(frame::PublicMod.Settings, choices_, frame::PublicMod.Document.AppPath);
+        if (!error.isEmpty()) {
+            frame::ShowFileError(this, error, frame::kSaveErrorTitle);
+        }
         OptChanged = 0;
     }
     close();

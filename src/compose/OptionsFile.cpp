@@ -1,5 +1,6 @@
 #include "compose/OptionsFile.h"
 
+#include "frame/FileMessages.h"
 #include "frame/Settings.h"
 #include "platform/system/Profile.h"
 
@@ -18,23 +19,26 @@ const QStringList& OptionSelectKeys() {
     return keys;
 }
 
-void StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath) {
+QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath) {
     const QString file = frame::SettingsPath(appPath);
+    bool written = true;
+    QString reason;
+    const auto write = [&](const QString& section, const QString& key, const QString& value) {
+        written = written && platform::ProfileWriteString(file, section, key, value, &reason);
+    };
     const QStringList& keys = OptionSelectKeys();
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         options.OverlayPartFlags[c] = choices.partFlags[c];
-        platform::ProfileWriteString(file, QStringLiteral("Option Select"), keys.at(c - 1),
-                                     choices.partFlags[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        write(QStringLiteral("Option Select"), keys.at(c - 1),
+              choices.partFlags[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     }
     options.StashCount = frame::SettingsNumber(choices.stashText);
-    platform::ProfileWriteString(file, QStringLiteral("Option Temp"), QStringLiteral("TempCnt"),
-                                 QString::number(options.StashCount));
+    write(QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), QString::number(options.StashCount));
     options.DefaultFaceOption = choices.defaultFace;
-    platform::ProfileWriteString(file, QStringLiteral("Option Face"), QStringLiteral("Disp"),
-                                 QString::number(options.DefaultFaceOption));
+    write(QStringLiteral("Option Face"), QStringLiteral("Disp"), QString::number(options.DefaultFaceOption));
     options.OverlayMode = choices.overlay ? 1 : 0;
-    platform::ProfileWriteString(file, QStringLiteral("Option Mode"), QStringLiteral("DispMode"),
-                                 QString::number(options.OverlayMode));
+    write(QStringLiteral("Option Mode"), QStringLiteral("DispMode"), QString::number(options.OverlayMode));
+    return written ? QString() : frame::CannotWriteText(file, reason);
 }
 
 } // namespace compose

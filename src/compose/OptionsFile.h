@@ -23,7 +23,9 @@ struct OptionChoices {
 
 // Makes the choices the program's options and writes them to the settings file in the
 // program folder, one key at a time in file order: the 22 flags, "TempCnt", "Disp",
-// "DispMode". A failed write is not reported; the options in memory are set all the same.
-void StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath);
+// "DispMode". The options in memory are set all the same; the writing stops at the first
+// key that cannot be written (the file then keeps its keys up to there). The message for the
+// user comes back, or an empty text once every key is written.
+QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath);
 
 } // namespace compose

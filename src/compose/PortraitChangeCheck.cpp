@@ -3,6 +3,7 @@
 #include "frame/PartRecordCodec.h"
 #include "frame/PortraitFile.h"
 #include "frame/StampFile.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,8 @@ namespace compose {
 namespace {
 
 bool RecordsDiffer(const frame::PortraitState& state, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFile(file, path)) {
         return true;
     }
     const QByteArray bytes = file.read(frame::kPortraitFileBytes + 1);

@@ -10,6 +10,8 @@ namespace frame {
 inline const QString kOpenErrorTitle = QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ");
 inline const QString kSaveErrorTitle = QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ");
 inline const QString kConvertReadErrorTitle = QStringLiteral("ﾌｧｲﾙ読み込み ｴﾗｰ");
+// Title of the Save dialog of Save As.
+inline const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 // An OK box with the text of an imaging error code.
 void ShowImagingError(QWidget* parent, int code, const QString& title);

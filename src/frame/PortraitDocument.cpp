@@ -7,10 +7,12 @@ namespace frame {
 
 PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name) {
     PortraitReadResult result = ReadPortraitFile(state, doc, name);
+    const bool unread =
+        result.outcome == PortraitReadOutcome::NotADocument || result.outcome == PortraitReadOutcome::Failed;
+    if (unread && doc.PortraitFileName == name) {
+        doc.PortraitFileName.clear(); // saving must never write over a file that was not read
+    }
     if (result.outcome == PortraitReadOutcome::NotADocument) {
-        if (doc.PortraitFileName == name) {
-            doc.PortraitFileName.clear();
-        }
         return result; // no stamp file is created beside a file that is not ours
     }
     const FileResult stamps = ReadStampFile(state, StampFileName(name));

@@ -8,9 +8,10 @@ namespace frame {
 
 // A portrait document with its text-stamp file.
 
-// Reads both files. A file that is no portrait document is left untouched, and it does
-// not stay the current document: when it is PortraitFileName, the portrait becomes
-// untitled; callers that name the document afterwards must not do so for NotADocument.
+// Reads both files. A file that is no portrait document or could not be read (a FIFO, a
+// folder, no permission) is left untouched, and it does not stay the current document:
+// when it is PortraitFileName, the portrait becomes untitled; callers that name the
+// document afterwards must not do so for NotADocument or Failed.
 // The error text (empty on success) is for the caller to show.
 PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name);
 

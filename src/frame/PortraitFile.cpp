@@ -5,6 +5,7 @@
 #include "frame/PartRecordCodec.h"
 #include "frame/RecordLimits.h"
 #include "platform/system/FileErrorText.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/TextFile.h"
 
 #include <QFile>
@@ -19,9 +20,10 @@ constexpr int kFreeFigurePosition = 3;
 // Reads the whole file when it has one of the two document lengths; `bytes` stays empty
 // for any other length, which is not read at all.
 FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {CannotReadText(name, platform::FileErrorText(file))};
+    QFile file;
+    QString reason;
+    if (!platform::OpenRegularFile(file, name, &reason)) {
+        return {CannotReadText(name, reason)};
     }
     const qint64 size = file.size();
     if (size != kPortraitFileBytes && size != kOldPortraitFileBytes) {

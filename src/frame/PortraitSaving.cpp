@@ -1,8 +1,13 @@
 #include "frame/PortraitSaving.h"
 
 #include "frame/BusyCursor.h"
+#include "frame/FileCommandMessages.h"
+#include "frame/FileTypeTables.h"
 #include "frame/PortraitDocument.h"
+#include "frame/SaveDocument.h"
 #include "platform/system/DialogService.h"
+
+#include <QFileInfo>
 
 namespace frame {
 
@@ -12,9 +17,40 @@ bool SavePortraitReporting(PortraitState& state, const QString& name, QWidget* p
         return true;
     }
     ShowNormalCursor();
-    platform::Dialogs().Message(parent, saved.error, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"), platform::MsgButtons::Ok,
-                                platform::MsgIcon::Exclamation);
+    ShowFileError(parent, saved.error, kSaveErrorTitle);
     return false;
+}
+
+bool AutosaveBeforeClosing(PortraitState& state, const QString& appPath, QWidget* parent) {
+    FileResult saved = SavePortrait(state, AutosavePath(appPath));
+    while (!saved.ok()) {
+        ShowNormalCursor();
+        const platform::MsgAnswer answer = platform::Dialogs().Message(
+            parent,
+            saved.error + QStringLiteral("\r\n\r\n似顔絵を別の場所に保存しますか？\r\n") +
+                QStringLiteral("[いいえ] を選ぶと、保存せずに閉じます。"),
+            kSaveErrorTitle, platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation);
+        if (answer != platform::MsgAnswer::Yes) {
+            return answer == platform::MsgAnswer::No;
+        }
+        FileTypeTables tables;
+        FillFileTypeTables(tables);
+        const QString pattern = tables.SaveFormatPatterns[kPortraitSaveSlot];
+        platform::FileDialogRequest request;
+        request.title = kSaveDialogTitle;
+        request.types = {{tables.SaveFormatNames[kPortraitSaveSlot], pattern}};
+        const auto chosen = platform::Dialogs().SaveFile(parent, request);
+        if (!chosen || QFileInfo(chosen->path).fileName().isEmpty()) {
+            continue; // back to the choice
+        }
+        const QFileInfo file(chosen->path);
+        const QString name = SaveAsPath(file.absolutePath(), file.fileName(), pattern);
+        if (name != file.absoluteFilePath() && !ConfirmReplace(parent, name, kSaveDialogTitle)) {
+            continue;
+        }
+        saved = SavePortrait(state, name);
+    }
+    return true;
 }
 
 } // namespace frame

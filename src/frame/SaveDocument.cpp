@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kBestQuality = 2;
 constexpr int kShownPage = 1; // an image window shows the first page of its file
-const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 // A file in a format we cannot write: the user is told and may save the picture elsewhere.
 bool OfferSaveAs(const QString& fileName, QWidget* window) {

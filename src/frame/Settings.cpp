@@ -19,8 +19,9 @@ bool OverlaidByDefault(int c) {
     return c != 1 && c != 4 && c != 5 && c != 20 && c != 21 && c != 22;
 }
 
-int16_t NumberOr(const QString& appPath, const QString& section, const QString& key, int16_t fallback) {
-    const int16_t value = SettingsNumber(ReadIniValue(appPath, section, key));
+int16_t NumberOr(const platform::ProfileFile& file, const QString& section, const QString& key,
+                 int16_t fallback) {
+    const int16_t value = SettingsNumber(file.ReadString(section, key, kMissingValue, kBufferSize));
     return value == kMissingNumber ? fallback : value;
 }
 
@@ -46,7 +47,8 @@ int16_t SettingsNumber(const QString& text) {
 Options ReadOptions(const QString& appPath) {
     const QString section = QStringLiteral("Option Select");
     Options options;
-    QString names = platform::ProfileReadKeyNames(SettingsPath(appPath), section, kMissingValue, kBufferSize);
+    const platform::ProfileFile file(SettingsPath(appPath)); // read once for every value below
+    QString names = file.ReadKeyNames(section, kMissingValue, kBufferSize);
     if (names.left(3) == kMissingValue) {
         for (int c = 1; c <= kCategoryCount; ++c) {
             options.OverlayPartFlags[c] = OverlaidByDefault(c) ? -1 : 0;
@@ -61,13 +63,13 @@ Options ReadOptions(const QString& appPath) {
         if (nul < 0) {
             nul = names.size();
         }
-        const QString value = ReadIniValue(appPath, section, names.left(nul));
+        const QString value = file.ReadString(section, names.left(nul), kMissingValue, kBufferSize);
         options.OverlayPartFlags[c] = value == QLatin1String("0") ? 0 : -1;
         names.remove(0, nul + 1);
     }
-    options.StashCount = NumberOr(appPath, QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), 3);
-    options.DefaultFaceOption = NumberOr(appPath, QStringLiteral("Option Face"), QStringLiteral("Disp"), 1);
-    options.OverlayMode = NumberOr(appPath, QStringLiteral("Option Mode"), QStringLiteral("DispMode"), 0);
+    options.StashCount = NumberOr(file, QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), 3);
+    options.DefaultFaceOption = NumberOr(file, QStringLiteral("Option Face"), QStringLiteral("Disp"), 1);
+    options.OverlayMode = NumberOr(file, QStringLiteral("Option Mode"), QStringLiteral("DispMode"), 0);
     return options;
 }
 

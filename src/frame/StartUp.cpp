@@ -2,9 +2,11 @@
 
 #include "frame/MainForm.h"
 #include "frame/frmSplash.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
+#include "platform/system/TerminationRequests.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -23,7 +25,7 @@ int RunPelmora(QApplication& app) {
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
-    const bool announced = identity.Announce();
+    identity.Announce();
 
     const QString appPath = QApplication::applicationDirPath();
     const QString commandLine = CommandLineText(QApplication::arguments());
@@ -41,13 +43,14 @@ int RunPelmora(QApplication& app) {
         }
         mainForm->showMaximized();
     });
-    if (!splash->Form_Load(announced)) {
+    if (!splash->Form_Load(identity)) {
         delete splash;
         return 0;
     }
     splash->show();
     splash->activateWindow();
     splash->setFocus();
+    const platform::TerminationRequests requests([&mainForm] { return platform::CloseOnRequest(mainForm); });
     return app.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/AppFiles.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/RegularFile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,7 +38,8 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
       Picture1(new QLabel(this)), showMain_(std::move(showMain)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("frmSplash")); // never shown: the splash has no title bar
-    QPixmap picture(AppFile(appPath, QStringLiteral("splash.png")));
+    const QString pictureFile = AppFile(appPath, QStringLiteral("splash.png"));
+    QPixmap picture(platform::IsRegularFile(pictureFile) ? pictureFile : QString()); // a FIFO would block
     if (picture.isNull()) {
         picture = PlaceholderPicture();
     }
@@ -51,7 +53,7 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }
 
-bool frmSplash::Form_Load(bool announced) {
+bool frmSplash::Form_Load(const platform::ProcessIdentity& identity) {
     setFixedSize(Picture1->size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -63,8 +65,12 @@ bool frmSplash::Form_Load(bool announced) {
             QString(), platform::MsgButtons::Ok, platform::MsgIcon::None);
         return false;
     }
-    if (!announced) {
-        platform::ProcessIdentity::RequestRaise(QStringLiteral("Pelmora"));
+    if (!identity.IsAnnounced()) {
+        const QString problem = identity.HandOver();
+        if (!problem.isEmpty()) {
+            platform::Dialogs().Message(nullptr, problem, QString(), platform::MsgButtons::Ok,
+                                        platform::MsgIcon::Exclamation);
+        }
         return false;
     }
     Timer1.start();

@@ -19,9 +19,9 @@ public:
     // `showMain` loads and shows the main window; it runs once.
     frmSplash(const QString& appPath, std::function<void()> showMain);
 
-    // The checks and the timer. False when the program is to end here. `announced` says
-    // whether this start took the program's identity.
-    bool Form_Load(bool announced);
+    // The checks and the timer. False when the program is to end here. A start that did not
+    // take the program's `identity` hands over to the running instance, or says why it cannot.
+    bool Form_Load(const platform::ProcessIdentity& identity);
 
     void Timer1_Timer();
 

@@ -1,6 +1,7 @@
 #include "partsmgr/PartsMng.h"
 
 #include "partsmgr/DatabaseCompaction.h"
+#include "partsmgr/Messages.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "platform/system/MousePointer.h"
@@ -33,9 +34,16 @@ void PartsMng::MDIForm_Unload() {
 }
 
 void PartsMng::DataBase_Compact() {
-    if (Shared().DbChanged) {
-        // A failed compaction leaves the database as it was; the next deletion's exit tries again.
-        CompactPartsDatabase(Shared().AppDir);
+    if (!Shared().DbChanged) {
+        return;
+    }
+    // A failed compaction leaves the database as it was (its parts deleted, its file not yet
+    // smaller); the next run that deletes a part tries again.
+    const QString error = CompactPartsDatabase(Shared().AppDir);
+    if (!error.isEmpty()) {
+        platform::SetScreenPointer(platform::PointerShape::Default);
+        ShowMessage(nullptr, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。\r\n") + error +
+                                 QStringLiteral("\r\nZuruda.mdb は最適化前のまま使えます。"));
     }
 }
 

@@ -144,14 +144,36 @@ TEST_F(EditFormCloseTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
     EXPECT_EQ(PublicMod.Documents.EditFormLoaded, -1);
+}
 
-    // The autosave as well: a program folder that is gone.
-    PublicMod.Document.PortraitFileName.clear();
+// A program folder that cannot take the autosave must not lock the user in: the failure is
+// shown with the choice to save elsewhere, to close without the autosave, or to stay.
+TEST_F(EditFormCloseTest, FailedAutosaveOffersToSaveElsewhereOrToCloseWithoutIt) {
     PublicMod.Document.AppPath = dir.filePath("gone");
-    dialogs->ClearShown();
-    EXPECT_FALSE(form->close());
+    EXPECT_FALSE(form->close()); // unanswered: Cancel keeps the window
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(dir.filePath("gone/Zuruda.sav")));
+
+    // Elsewhere: a cancelled Save dialog asks again; a chosen name is written as a portrait.
+    dialogs->ClearShown();
+    dialogs->Queue(MsgAnswer::Yes);
+    dialogs->Queue(platform::FileDialogAnswer{});
+    dialogs->Queue(MsgAnswer::Yes);
+    dialogs->Queue(platform::FileDialogAnswer{dir.filePath("kept.kzt"), 0});
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs->pendingAnswers(), 0u);
+    EXPECT_EQ(Bytes(dir.filePath("kept.kzt")).size(), kPortraitFileBytes);
+    EXPECT_TRUE(QFile::exists(dir.filePath("kept.kzt.kzm")));
+}
+
+TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
+    PublicMod.Document.AppPath = dir.filePath("gone");
+    dialogs->Queue(MsgAnswer::No);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {

@@ -2,7 +2,9 @@
 #include "ToolWindowFixture.h"
 #include "compose/OptionsFile.h"
 #include "frame/Settings.h"
+#include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -124,4 +126,21 @@ TEST_F(OptionFormTest, ExistingFileKeepsItsOtherContentAndOrder) {
     EXPECT_EQ(lines.at(4), "[Option Select]");
     EXPECT_TRUE(lines.contains("TempCnt=12"));
     EXPECT_EQ(options.StashCount, 12);
+}
+
+TEST_F(OptionFormTest, FullDiskKeepsTheSettingsFileAndTellsTheUser) {
+    ASSERT_TRUE(platform::WriteShiftJisLines(IniPath(), {"[Option Mode]", "DispMode=0"}));
+    auto* dialogs = new platform::ScriptedDialogService;
+    auto previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
+    OptionForm* dialog = Open();
+    dialog->Option1->setChecked(true);
+    {
+        testing_support::FileSizeLimit full(8);
+        dialog->OKBTN_Click();
+    }
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(IniPath()));
+    EXPECT_EQ(IniLines(), (QStringList{"[Option Mode]", "DispMode=0"}));
+    platform::SetDialogService(std::move(previous));
 }

@@ -4,17 +4,20 @@
 #include "frame/PortraitDocument.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -146,6 +149,25 @@ TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
     EXPECT_TRUE(form->close());
     EXPECT_EQ(log, (QStringList{"Viewer", "Character"}));
     EXPECT_EQ(PublicMod.Windows.AppClosing, 1);
+    delete form;
+}
+
+// A request from outside while a modal dialog waits: the dialog is cancelled first, and the
+// windows are unloaded only once its event loop has returned.
+TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
+    QStringList log;
+    auto* form = new MainForm;
+    new RecordingWindow("EditForm", &log);
+    form->show();
+    auto* modal = new QDialog(form);
+    QTimer::singleShot(0, form, [&] {
+        EXPECT_TRUE(platform::CloseOnRequest(form));
+        EXPECT_TRUE(log.isEmpty());
+    });
+    EXPECT_EQ(modal->exec(), QDialog::Rejected);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
+    EXPECT_EQ(log, QStringList{"EditForm"});
     delete form;
 }
 

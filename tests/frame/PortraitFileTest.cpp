@@ -2,6 +2,12 @@
 #include "frame/PartRecordCodec.h"
 #include "frame/PortraitDocument.h"
 #include "frame/StampFile.h"
+#include "platform/system/RegularFile.h"
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -219,6 +225,43 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
     EXPECT_FALSE(load.error.isEmpty());
     EXPECT_EQ(doc.NewLayout, -1);
+}
+
+// Save As over an existing document and the autosave pair, on a full disk.
+TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
+    for (const QString& name : {Path("face.kzt"), AutosavePath(dir.path())}) {
+        ASSERT_TRUE(SavePortrait(state, name).ok());
+        const QByteArray document = ReadAll(name);
+        const QByteArray stamps = ReadAll(StampFileName(name));
+        state.Parts_Big[13].FileNo = 4;
+        FileResult result;
+        {
+            testing_support::FileSizeLimit full(100);
+            result = SavePortrait(state, name);
+        }
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(name));
+        EXPECT_EQ(ReadAll(name), document);
+        EXPECT_EQ(ReadAll(StampFileName(name)), stamps);
+    }
+}
+
+// A FIFO or a folder where a document is expected, as the autosave or named on the command
+// line: refused with the reason, never waited on, never kept as the document's name.
+TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("Zuruda.sav")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kzt"));
+    for (const QString& name : {Path("Zuruda.sav"), Path("folder.kzt")}) {
+        doc.PortraitFileName = name.endsWith(".kzt") ? name : QString();
+        const PortraitReadResult load = LoadPortrait(state, doc, name);
+        EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
+        EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
+            << load.error.toStdString();
+        EXPECT_TRUE(doc.PortraitFileName.isEmpty());
+        EXPECT_EQ(doc.NewLayout, -1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(Path("Zuruda.sav")));
+    EXPECT_FALSE(QFileInfo(Path("Zuruda.sav")).isFile());
 }
 
 TEST_F(PortraitFileTest, AutosaveIsFoundInAnyLetterCase) {

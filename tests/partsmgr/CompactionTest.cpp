@@ -2,6 +2,7 @@
 
 #include "common/PartsTable.h"
 #include "partsmgr/DatabaseCompaction.h"
+#include "support/InterruptedWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,25 @@ TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
+}
+
+// A deletion killed mid-transaction: the compaction rolls it back and copies the database as
+// it was. A journal left beside an old copy is no part of the new one.
+TEST(Compaction, RollsAnInterruptedDeletionBackFirst) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    Build(database, Rows({{3, 1}, {3, 2}, {3, 3}}));
+    ASSERT_TRUE(testing_support::KillWriterMidTransaction(
+        database, "DELETE FROM people WHERE FileNo = 2; UPDATE people SET photo_main = zeroblob(30000)"));
+    QFile::copy(database + "-journal", dir.filePath(QStringLiteral("tmp.mdb-journal")));
+    QFile stale(dir.filePath(QStringLiteral("tmp.mdb")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left from before");
+    stale.close();
+
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(PartsOf(database, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.mdb"});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace partsmgrtest;
@@ -114,6 +115,25 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 9).empty());
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 10).empty());
     EXPECT_EQ(list.grid()->PictureCnt(), 0);
+}
+
+// A compaction that fails at the end of the run (here no copy can be written) is told, and the
+// database stays as it was.
+TEST_F(Windows, FailedCompactionIsTold) {
+    partsmgr::Shared().DbChanged = true;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp.mdb/inside")));
+    const QByteArray before = [this] {
+        QFile file(Path("Zuruda.mdb"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    frame->main().close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs->shown().empty(); }, 5000));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。")));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Kumivar"));
+    QFile file(Path("Zuruda.mdb"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace

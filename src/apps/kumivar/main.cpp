@@ -1,11 +1,14 @@
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsMng.h"
+#include "platform/system/CloseOnRequest.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
+#include "platform/system/TerminationRequests.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,7 +20,11 @@ int main(int argc, char** argv) {
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Kumivar"));
     if (!identity.Announce()) {
-        platform::ProcessIdentity::RequestRaise(QStringLiteral("Kumivar"));
+        const QString problem = identity.HandOver();
+        if (!problem.isEmpty()) {
+            platform::Dialogs().Message(nullptr, problem, QStringLiteral("Kumivar"), platform::MsgButtons::Ok,
+                                        platform::MsgIcon::Exclamation);
+        }
         return 0;
     }
     if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
@@ -32,5 +39,9 @@ int main(int argc, char** argv) {
     QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &frame.main(),
                      &partsmgr::PartsAdd::RestoreAndRaise);
     frame.main().show();
+    // Shutdown and logout close the main window as its Exit does, so a due compaction runs.
+    const QPointer<QWidget> mainWindow = &frame.main();
+    const platform::TerminationRequests requests(
+        [&mainWindow] { return platform::CloseOnRequest(mainWindow); });
     return app.exec();
 }

@@ -2,9 +2,12 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/PeopleTable.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,6 +16,15 @@ namespace {
 // Another connection (the other window's data control on the same file) may hold a lock for a
 // moment; wait for it rather than fail at once.
 constexpr int kBusyTimeoutMs = 5000;
+
+// A journal left beside the file by a writer that died mid-transaction: SQLite must play it
+// back before anyone reads the file, which needs write access to the file and its folder.
+bool HasWritableJournal(const QString& path) {
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    const QFileInfo file(path);
+    return journal.isFile() && journal.size() > 0 && file.isWritable() &&
+           ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK | X_OK) == 0;
+}
 
 } // namespace
 
@@ -34,6 +46,14 @@ std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode) {
         auto connection = OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         connection->Exec("PRAGMA synchronous=FULL");
         return connection;
+    }
+    // The engine would wait on a FIFO for a writer; only a regular file can be a database.
+    if (QString reason; !IsRegularFile(path, &reason)) {
+        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(path, reason));
+    }
+    if (HasWritableJournal(path)) {
+        // The first read of a writing connection rolls the interrupted write back.
+        OpenRaw(path, SQLITE_OPEN_READWRITE)->Exec("SELECT count(*) FROM sqlite_master");
     }
     auto connection = OpenRaw(path, SQLITE_OPEN_READONLY);
     CheckPeopleTable(*connection);

@@ -18,7 +18,8 @@ public:
 
     // Opens `path`. For ReadOnly and ReadWrite the file is first opened read-only and checked
     // to be a database with the table `people` and all its fields, so that a foreign or corrupt
-    // file is refused without being touched. Throws DataError.
+    // file is refused without being touched. A write that a killed writer left unfinished is
+    // rolled back before that, where the file and its folder can be written. Throws DataError.
     static std::unique_ptr<Connection> Open(const QString& path, Mode mode);
     ~Connection();
     Connection(const Connection&) = delete;

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace platform {
 
 QString FileErrorText(const QFileDevice& file) {
@@ -23,6 +25,27 @@ QString FileErrorText(const QFileDevice& file) {
     case QFileDevice::RenameError:
     case QFileDevice::CopyError:
         return QStringLiteral("ﾌｧｲﾙを置き換えられません");
+    default:
+        return QStringLiteral("ﾌｧｲﾙを読み書きできません");
+    }
+}
+
+QString SystemErrorText(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+        return QStringLiteral("ﾌｧｲﾙが見つかりません");
+    case EISDIR:
+        return QStringLiteral("ﾌｫﾙﾀﾞです");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("ｱｸｾｽが拒否されました");
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return QStringLiteral("ﾃﾞｨｽｸの空きが足りません");
+    case EIO:
+        return QStringLiteral("読み込み中または書き込み中にｴﾗｰが発生しました");
     default:
         return QStringLiteral("ﾌｧｲﾙを読み書きできません");
     }

@@ -9,4 +9,7 @@ namespace platform {
 // (Qt's own texts come from the system and are English).
 QString FileErrorText(const QFileDevice& file);
 
+// The same words for a failed system call's errno.
+QString SystemErrorText(int errorNumber);
+
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/system/ProcessIdentity.h"
 
+#include "platform/system/FileErrorText.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,9 +19,49 @@ namespace {
 
 const QByteArray kRaiseRequest = "raise\n";
 const QByteArray kRaiseAnswer = "ok\n";
+constexpr int kMaxDisplayKey = 40; // socket paths are short
 
-QString LockPath(const QString& name) { return ProcessIdentity::RuntimeFolder() + QLatin1Char('/') + name + ".lock"; }
-QString SocketPath(const QString& name) { return ProcessIdentity::RuntimeFolder() + QLatin1Char('/') + name + ".sock"; }
+// A path and why it cannot serve, as the user is shown it.
+QString Unusable(const QString& path, const QString& reason) {
+    return path + QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+}
+
+// "<name>@<display>" in the runtime folder, or empty when the folder is unusable.
+QString SessionFile(const QString& name, const char* suffix, QString* error = nullptr) {
+    const QString folder = ProcessIdentity::RuntimeFolder(error);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    return folder + QLatin1Char('/') + name + QLatin1Char('@') + ProcessIdentity::DisplayKey() +
+           QLatin1String(suffix);
+}
+
+// Whether the lock file at `path` is held by a live process.
+bool IsHeld(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return false; // never announced; a failed search counts as not found
+    }
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// The exclusive lock; another program's look (IsHeld) holds a shared lock for a moment, so a
+// busy lock is tried a few times before it counts as held.
+bool TakeLock(int fd) {
+    constexpr int kTries = 5;
+    constexpr useconds_t kPauseUs = 10000;
+    for (int attempt = 1;; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK || attempt == kTries) {
+            return false;
+        }
+        ::usleep(kPauseUs);
+    }
+}
 
 } // namespace
 
@@ -34,33 +76,77 @@ ProcessIdentity::~ProcessIdentity() {
     }
 }
 
-QString ProcessIdentity::RuntimeFolder() {
+QString ProcessIdentity::RuntimeFolder(QString* error) {
     QString folder = qEnvironmentVariable("PELMORA_RUNTIME_DIR");
     if (folder.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         folder = runtime.isEmpty() ? QStringLiteral("/tmp/pelmora-%1").arg(::getuid()) : runtime + "/pelmora";
     }
-    QDir().mkpath(folder);
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    const QByteArray path = QFile::encodeName(folder);
+    QString reason;
+    struct stat info = {};
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        reason = SystemErrorText(errno);
+    } else if (::lstat(path.constData(), &info) != 0) {
+        reason = SystemErrorText(errno);
+    } else if (!S_ISDIR(info.st_mode)) {
+        reason = QStringLiteral("ﾌｫﾙﾀﾞではありません");
+    } else if (info.st_uid != ::getuid()) {
+        // Anyone may create a folder of this name in /tmp first, to read or block the requests.
+        reason = QStringLiteral("別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです");
+    } else if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        reason = SystemErrorText(errno);
+    }
+    if (!reason.isEmpty()) {
+        if (error) {
+            *error = Unusable(folder, reason);
+        }
+        return {};
+    }
     return folder;
+}
+
+QString ProcessIdentity::DisplayKey() {
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (!display.isEmpty()) {
+        // ":0", ":0.0" and "unix:0" are one X display; the screen is no part of the session.
+        static const QRegularExpression screen(QStringLiteral("\\.\\d+$"));
+        display.remove(screen);
+        if (display.startsWith(QLatin1String("unix:"))) {
+            display.remove(0, 4);
+        }
+    } else {
+        display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("none"));
+    }
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9:._-]"));
+    return display.replace(unsafe, QStringLiteral("_")).left(kMaxDisplayKey);
 }
 
 bool ProcessIdentity::Announce() {
     if (lockFd_ >= 0) {
         return true;
     }
-    const QByteArray path = QFile::encodeName(LockPath(name_));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    failure_.clear();
+    const QString lockPath = SessionFile(name_, ".lock", &failure_);
+    if (lockPath.isEmpty()) {
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const QByteArray path = QFile::encodeName(lockPath);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        failure_ = Unusable(lockPath, SystemErrorText(errno));
+        return false;
+    }
+    if (!TakeLock(fd)) {
+        if (errno != EWOULDBLOCK) {
+            failure_ = Unusable(lockPath, SystemErrorText(errno));
+        }
         ::close(fd);
         return false;
     }
     lockFd_ = fd;
     // Only the lock holder may replace the socket, so a stale one left by a crash is safe to remove.
-    const QString socketPath = SocketPath(name_);
+    const QString socketPath = SessionFile(name_, ".sock");
     QLocalServer::removeServer(socketPath);
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -69,20 +155,36 @@ bool ProcessIdentity::Announce() {
     return true;
 }
 
-bool ProcessIdentity::IsRunning(const QString& name) {
-    const QByteArray path = QFile::encodeName(LockPath(name));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false; // never announced; a failed search counts as not found
+QString ProcessIdentity::HandOver(int timeoutMs) const {
+    if (!failure_.isEmpty()) {
+        return name_ + QStringLiteral("の起動を確認できないため、終了します。\r\n") + failure_;
     }
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    if (!RequestRaise(name_, timeoutMs)) {
+        return name_ + QStringLiteral("は既に実行中ですが、応答がありません。\r\n") +
+               QStringLiteral("実行中の") + name_ +
+               QStringLiteral("を終了してから、もう一度実行して下さい。");
+    }
+    return {};
+}
+
+bool ProcessIdentity::IsRunning(const QString& name) {
+    const QString folder = RuntimeFolder();
+    if (folder.isEmpty()) {
+        return false;
+    }
+    const QDir dir(folder);
+    const QStringList locks = dir.entryList({name + QStringLiteral("@*.lock")}, QDir::Files | QDir::System);
+    return std::any_of(locks.begin(), locks.end(),
+                       [&dir](const QString& lock) { return IsHeld(dir.filePath(lock)); });
 }
 
 bool ProcessIdentity::RequestRaise(const QString& name, int timeoutMs) {
+    const QString socketPath = SessionFile(name, ".sock");
+    if (socketPath.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(SocketPath(name));
+    socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeoutMs)) {
         return false;
     }

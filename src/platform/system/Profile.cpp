@@ -1,11 +1,14 @@
 #include "platform/system/Profile.h"
 
+#include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 #include "platform/system/TextFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -43,21 +46,57 @@ ParsedLine ParseLine(const QString& raw) {
     return parsed;
 }
 
+// How much of one line the reader looks at: far more than a key name (255 characters at most)
+// and a value cut to a caller's buffer can use, so a line of megabytes costs no more.
+constexpr qsizetype kMaxReadLineBytes = 4096;
+
+bool IsShiftJisLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The length of the line's first `limit` bytes, never ending inside a double-byte character.
+qsizetype ClippedLength(const char* line, qsizetype length, qsizetype limit) {
+    if (length <= limit) {
+        return length;
+    }
+    qsizetype at = 0;
+    while (at < limit) {
+        const qsizetype step = IsShiftJisLeadByte(static_cast<unsigned char>(line[at])) ? 2 : 1;
+        if (at + step > limit) {
+            break;
+        }
+        at += step;
+    }
+    return at;
+}
+
+// The file's lines (CR LF, LF or CR endings) in one pass, each cut to `maxLineBytes`.
 // A settings file is read leniently: bytes that are not Shift-JIS become replacement
 // characters rather than making the whole file unreadable.
-std::optional<QStringList> ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+std::optional<QStringList> ReadLines(const QString& path, qsizetype maxLineBytes) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return std::nullopt;
     }
-    QStringDecoder decoder("Shift_JIS");
-    QString text = decoder.decode(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
+    const QByteArray bytes = file.readAll();
+    QByteArray kept;
+    kept.reserve(std::min(bytes.size(), bytes.size() / 2 + kMaxReadLineBytes) + 1);
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    for (qsizetype start = 0; start < size;) {
+        const char* const end =
+            std::find_if(data + start, data + size, [](char c) { return c == '\r' || c == '\n'; });
+        const qsizetype length = end - (data + start);
+        kept.append(data + start, ClippedLength(data + start, length, maxLineBytes));
+        kept.append('\n');
+        start += length + 1;
+        if (end != data + size && *end == '\r' && start < size && data[start] == '\n') {
+            ++start;
+        }
     }
+    QStringDecoder decoder("Shift_JIS");
+    QStringList lines = QString(decoder.decode(kept)).split(QLatin1Char('\n'));
+    lines.removeLast(); // every kept line ends in a line feed
     return lines;
 }
 
@@ -76,29 +115,6 @@ qsizetype FindSection(const QStringList& lines, const QString& section) {
     return -1;
 }
 
-// The entries of a section in file order; nothing when the file or the section is missing.
-std::vector<ParsedLine> SectionEntries(const QString& path, const QString& section) {
-    std::vector<ParsedLine> entries;
-    const std::optional<QStringList> lines = ReadLines(path);
-    if (!lines) {
-        return entries;
-    }
-    const qsizetype start = FindSection(*lines, section);
-    if (start < 0) {
-        return entries;
-    }
-    for (qsizetype i = start + 1; i < lines->size(); ++i) {
-        ParsedLine parsed = ParseLine((*lines)[i]);
-        if (parsed.kind == ParsedLine::Section) {
-            break;
-        }
-        if (parsed.kind == ParsedLine::Entry) {
-            entries.push_back(std::move(parsed));
-        }
-    }
-    return entries;
-}
-
 QString CutAtNul(QString text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0) {
@@ -109,24 +125,55 @@ QString CutAtNul(QString text) {
 
 } // namespace
 
-QString ProfileReadString(const QString& path, const QString& section, const QString& key,
-                          const QString& fallback, int bufferSize) {
+ProfileFile::ProfileFile(const QString& path) {
+    const std::optional<QStringList> lines = ReadLines(path, kMaxReadLineBytes);
+    if (!lines) {
+        return;
+    }
+    std::vector<Entry>* entries = nullptr; // lines before the first section belong to none
+    for (const QString& line : *lines) {
+        ParsedLine parsed = ParseLine(line);
+        if (parsed.kind == ParsedLine::Section) {
+            sections_.push_back({std::move(parsed.name), {}});
+            entries = &sections_.back().second;
+        } else if (parsed.kind == ParsedLine::Entry && entries) {
+            entries->push_back({std::move(parsed.name), std::move(parsed.value)});
+        }
+    }
+}
+
+const std::vector<ProfileFile::Entry>* ProfileFile::Entries(const QString& section) const {
+    for (const auto& [name, entries] : sections_) {
+        if (SameName(name, section)) {
+            return &entries; // a section listed twice is read where it first appears
+        }
+    }
+    return nullptr;
+}
+
+QString ProfileFile::ReadString(const QString& section, const QString& key, const QString& fallback,
+                                int bufferSize) const {
     const int limit = bufferSize > 0 ? bufferSize - 1 : 0;
     QString result = fallback;
-    for (const ParsedLine& entry : SectionEntries(path, section)) {
-        if (SameName(entry.name, key)) {
-            result = entry.value;
-            break;
+    if (const std::vector<Entry>* entries = Entries(section)) {
+        const auto found = std::find_if(entries->begin(), entries->end(),
+                                        [&key](const Entry& entry) { return SameName(entry.name, key); });
+        if (found != entries->end()) {
+            result = found->value;
         }
     }
     return CutAtNul(result.left(limit));
 }
 
-QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
-                            int bufferSize) {
+QString ProfileFile::ReadKeyNames(const QString& section, const QString& fallback, int bufferSize) const {
     QString list;
-    for (const ParsedLine& entry : SectionEntries(path, section)) {
-        list += entry.name + QChar(u'\0');
+    if (const std::vector<Entry>* entries = Entries(section)) {
+        for (const Entry& entry : *entries) {
+            if (list.size() > bufferSize) {
+                break; // the rest would be cut off below
+            }
+            list += entry.name + QChar(u'\0');
+        }
     }
     if (list.isEmpty()) {
         return fallback.left(bufferSize > 0 ? bufferSize - 1 : 0);
@@ -140,9 +187,20 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return list;
 }
 
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key,
-                        const QString& value) {
-    QStringList lines = ReadLines(path).value_or(QStringList{});
+QString ProfileReadString(const QString& path, const QString& section, const QString& key,
+                          const QString& fallback, int bufferSize) {
+    return ProfileFile(path).ReadString(section, key, fallback, bufferSize);
+}
+
+QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
+                            int bufferSize) {
+    return ProfileFile(path).ReadKeyNames(section, fallback, bufferSize);
+}
+
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        QString* error) {
+    // Written back whole: no line of the file may be cut.
+    QStringList lines = ReadLines(path, std::numeric_limits<qsizetype>::max()).value_or(QStringList{});
     const QString entry = key + QLatin1Char('=') + value;
     const qsizetype start = FindSection(lines, section);
     if (start < 0) {
@@ -168,7 +226,7 @@ bool ProfileWriteString(const QString& path, const QString& section, const QStri
             lines.insert(insertAt, entry);
         }
     }
-    return WriteShiftJisLines(path, lines);
+    return WriteShiftJisLines(path, lines, error);
 }
 
 } // namespace platform

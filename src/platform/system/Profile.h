@@ -1,12 +1,36 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
 // Settings files in the INI form, read and written with the semantics of the system
 // profile functions the settings code was designed around: Shift-JIS, CR LF, section and
 // key names compared without regard to letter case, values cut to the caller's buffer.
+
+// A settings file read once, for several values: one pass over the file, each line counted
+// with its first 4 KiB only, so a hostile file costs time in proportion to its size. A
+// missing, unreadable or non-regular file reads as empty.
+class ProfileFile {
+public:
+    explicit ProfileFile(const QString& path);
+
+    // As ProfileReadString and ProfileReadKeyNames below.
+    QString ReadString(const QString& section, const QString& key, const QString& fallback,
+                       int bufferSize = 255) const;
+    QString ReadKeyNames(const QString& section, const QString& fallback, int bufferSize = 255) const;
+
+private:
+    struct Entry {
+        QString name;
+        QString value;
+    };
+    const std::vector<Entry>* Entries(const QString& section) const;
+
+    std::vector<std::pair<QString, std::vector<Entry>>> sections_; // in file order
+};
 
 // One value; `fallback` when the file, the section or the key is missing. At most
 // bufferSize - 1 characters come back, cut at the first NUL.
@@ -20,7 +44,9 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
                             int bufferSize = 255);
 
 // Replaces an existing key's value in place, appends a missing key at the end of its
-// section and a missing section at the end of the file. The file is replaced atomically.
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value);
+// section and a missing section at the end of the file. The file is replaced atomically;
+// false (with the reason in `error`) when it could not be, the old file then kept whole.
+bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        QString* error = nullptr);
 
 } // namespace platform

@@ -1,10 +1,14 @@
 #include "platform/system/TextFile.h"
 
 #include "platform/system/FileErrorText.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,9 +21,8 @@ void SetError(QString* error, const QString& text) {
 } // namespace
 
 std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, FileErrorText(file));
+    QFile file;
+    if (!OpenRegularFile(file, path, error)) {
         return std::nullopt;
     }
     const std::optional<QString> text = DecodeShiftJis(file.readAll());
@@ -52,7 +55,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         SetError(error, FileErrorText(file));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() can report success although its own last flush failed (a full disk), which
+    // would put an empty file in place of the old one. So every byte is pushed to the disk
+    // and checked here, while the write can still be cancelled and the old file kept.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || ::fsync(file.handle()) != 0) {
+        SetError(error, written ? SystemErrorText(errno) : FileErrorText(file));
+        file.cancelWriting(); // the temporary file goes with `file`
+        return false;
+    }
+    if (!file.commit()) {
         SetError(error, FileErrorText(file));
         return false;
     }

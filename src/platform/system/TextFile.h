@@ -14,7 +14,10 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 // replaces the target only once it is complete.
 bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-// Replaces a file's whole content atomically (temporary file in the same folder, then rename).
+// Replaces a file's whole content atomically: a temporary file in the same folder, written,
+// flushed and synced, then renamed over the target. On any failure the old file stays as it
+// was, no temporary file is left and the result is false with the reason in `error`.
+// Every write of the programs that replaces a file goes through here.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace platform

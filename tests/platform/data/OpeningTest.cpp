@@ -2,10 +2,12 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "support/InterruptedWrite.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using namespace datatest;
@@ -104,6 +106,20 @@ TEST(OpeningADatabase, AMissingFileIsNotCreated) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST(OpeningADatabase, AFifoIsRefusedWithoutWaitingForAWriter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    for (const auto mode : {Connection::Mode::ReadOnly, Connection::Mode::ReadWrite}) {
+        try {
+            Connection::Open(path, mode);
+            ADD_FAILURE() << "opened a FIFO";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.kind(), DataError::Kind::OpenFailed);
+        }
+    }
+}
+
 TEST(OpeningADatabase, AFileWithExtraColumnsAndOtherLetterCaseIsAccepted) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Extra.mdb"));
@@ -156,6 +172,27 @@ TEST(OpeningADatabase, AReadOnlyControlNeverWrites) {
     rs.FindFirst(QStringLiteral("PictureID = 3"));
     control->Close();
     EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// A writer killed mid-transaction leaves a hot journal and pages of its unfinished change in
+// the file: both kinds of control roll the change back and then read the file as it was.
+TEST(OpeningADatabase, AnInterruptedWriteIsRolledBackBeforeTheFileIsRead) {
+    for (bool readOnly : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = BuildStandardDatabase(dir);
+        const QByteArray before = ReadFileBytes(path);
+        ASSERT_TRUE(testing_support::KillWriterMidTransaction(
+            path, "UPDATE people SET X = X + 100, photo_main = zeroblob(20000)"));
+        ASSERT_NE(ReadFileBytes(path), before) << "the writer changed nothing in the file";
+
+        auto control = OpenControl(path, kByCategory, readOnly);
+        Recordset& rs = control->Recordset();
+        EXPECT_EQ(rs.RecordCount(), 13);
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            EXPECT_LT(rs.Field(u"X").ToInt16(), 100) << readOnly;
+        }
+        EXPECT_FALSE(QFile::exists(path + "-journal")) << readOnly;
+    }
 }
 
 TEST(OpeningADatabase, RefreshOpensTheFileNowNamed) {

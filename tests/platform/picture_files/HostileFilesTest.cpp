@@ -2,9 +2,11 @@
 
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingErrors.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -128,3 +130,25 @@ TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
 }
 
 } // namespace
+
+// A FIFO nobody writes would block the reader for ever; a device is no picture file.
+TEST_F(HostileFiles, NonRegularFilesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Picture picture;
+    EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingCannotOpen);
+    EXPECT_EQ(Load(QStringLiteral("/dev/zero"), 0, 0, -1, picture), kImagingCannotOpen);
+}
+
+// A small picture sits whole in the write buffer until the end: a full disk must still keep
+// the old file and give the write error.
+TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
+    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    const QByteArray old = fixtures::ReadAll(path);
+    int error = 0;
+    {
+        testing_support::FileSizeLimit full(16);
+        error = Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 8, 0, 0);
+    }
+    EXPECT_EQ(error, kImagingWriteError);
+    EXPECT_EQ(fixtures::ReadAll(path), old);
+}

@@ -68,3 +68,27 @@ TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
     EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value) + "\r\n");
     EXPECT_EQ(ProfileReadString(path, "Option Temp", "TempCnt", "999"), value);
 }
+
+// A hostile file: a line of megabytes and a section of many thousand keys. Each line counts
+// with its first 4 KiB only (never cut inside a character), and what follows reads as usual.
+TEST_F(ProfileTest, HugeLinesAndSectionsReadInOneBoundedPass) {
+    const QByteArray wide = EncodeShiftJis(QString(3000, QChar(u'似')));
+    QByteArray text = "[Option Select]\r\nky=" + wide + "\r\nhaikei=" + QByteArray(5'000'000, 'x') + "\r\n";
+    for (int i = 0; i < 20'000; ++i) {
+        text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i % 2) + "\r\n";
+    }
+    text += "[Option Face]\r\nDisp=0\r\n";
+    Write(text);
+
+    const ProfileFile file(path);
+    const QString cut = file.ReadString("Option Select", "ky", "999", 3000);
+    EXPECT_EQ(cut.size(), 2046); // 4096 bytes less "ky=", whole characters only
+    EXPECT_EQ(cut, QString(cut.size(), QChar(u'似')));
+    EXPECT_EQ(file.ReadString("Option Select", "haikei", "999"), QString(254, 'x'));
+    EXPECT_EQ(file.ReadString("Option Select", "key19999", "999"), "1");
+    EXPECT_EQ(file.ReadString("Option Face", "Disp", "999"), "0");
+    const QString names = file.ReadKeyNames("Option Select", "999");
+    EXPECT_EQ(names.size(), 255);
+    EXPECT_TRUE(names.startsWith("ky" + kNul + "haikei" + kNul + "key0" + kNul));
+    EXPECT_TRUE(names.endsWith(kNul + kNul));
+}

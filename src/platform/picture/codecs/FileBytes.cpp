@@ -2,10 +2,11 @@
 
 #include "platform/picture/ImagingErrors.h"
 #include "platform/picture/codecs/PictureLimits.h"
+#include "platform/system/RegularFile.h"
+#include "platform/system/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -17,11 +18,8 @@ int ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (!info.exists()) {
         return kImagingFileNotFound;
     }
-    if (info.isDir()) {
-        return kImagingCannotOpen;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         return kImagingCannotOpen;
     }
     if (file.size() > kMaxImageFileBytes) {
@@ -38,15 +36,7 @@ int WriteFileBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return kImagingCannotOpen;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return kImagingWriteError;
-    }
-    return file.commit() ? 0 : kImagingWriteError;
+    return WriteFileAtomically(path, bytes) ? 0 : kImagingWriteError;
 }
 
 } // namespace platform

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# A lock folder that another user made first (anyone can, in /tmp): Pelmora says it cannot
+# check for a running instance instead of ending without a word.
+source "$(dirname "$0")/harness.sh"
+e2e_start_display
+folder=$(e2e_program_folder)
+export PELMORA_RUNTIME_DIR="$E2E_SCRATCH/foreign-run"
+mkdir -m 0755 "$PELMORA_RUNTIME_DIR"
+if ! chown 65534:65534 "$PELMORA_RUNTIME_DIR" 2>/dev/null; then
+  rmdir "$PELMORA_RUNTIME_DIR" && touch "$PELMORA_RUNTIME_DIR" # no other user to give it to: not a folder
+fi
+e2e_start "$folder" pelmora
+pid=$E2E_LAST_PID
+box=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "no message appeared"
+e2e_screenshot pelmora-foreign-lock-folder
+width=$(xdotool getwindowgeometry --shell "$box" | sed -n 's/^WIDTH=//p')
+[ "$width" -lt 900 ] || e2e_fail "the main window opened instead of the message"
+e2e_key "$box" Return
+e2e_wait_exit "$pid" 20 || e2e_fail "Pelmora did not end after the message"
+echo "pelmora foreign lock folder: passed"

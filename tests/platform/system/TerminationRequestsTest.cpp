@@ -1,0 +1,28 @@
+#include "platform/system/TerminationRequests.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using platform::TerminationRequests;
+
+// The handler only notes the signal; the program's close runs afterwards on the event loop,
+// once per signal.
+TEST(TerminationRequestsTest, ShutdownSignalsCloseTheProgramOnItsEventLoop) {
+    int closes = 0;
+    const TerminationRequests requests([&closes] {
+        ++closes;
+        return true;
+    });
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const int before = closes;
+        ASSERT_EQ(raise(signal), 0);
+        EXPECT_EQ(closes, before) << signal;
+        const QDeadlineTimer deadline(5000);
+        while (closes == before && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_EQ(closes, before + 1) << signal;
+    }
+}
