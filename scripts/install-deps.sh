@@ -12,5 +12,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libjpeg-dev libtiff-dev libsqlite3-dev sqlite3 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils \
+  libxcb1-dev \
+  xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils \
   >/dev/null

@@ -22,6 +22,7 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QAction>
@@ -62,10 +63,11 @@ EditForm* LoadedEditForm() {
 }
 
 EditForm::EditForm(frame::MainForm* mainForm)
-    : QWidget(mainForm, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainForm_(mainForm) {
     setObjectName(frame::kEditFormName);
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kUntitledCaption);
     QPalette white = palette();

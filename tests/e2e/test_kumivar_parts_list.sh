@@ -2,8 +2,8 @@
 # Kumivar starts on its main window, lists the registered parts of a category and ends through
 # "終了(&E)" without touching the parts database.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 before=$(md5sum "$folder/Zuruda.mdb" | cut -d' ' -f1)
 e2e_start "$folder" kumivar
 kumivar=$E2E_LAST_PID

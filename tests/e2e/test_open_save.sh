@@ -2,9 +2,8 @@
 # File > Open reads a portrait document into a new composition window, and File > Save As
 # writes the portrait under a new name, which the window then shows as its caption.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+e2e_begin
+folder=$E2E_FOLDER
 docs="$E2E_SCRATCH/docs"
 mkdir -p "$docs"
 
@@ -17,11 +16,8 @@ IFS='|' read -r fileno x y w h < <(sqlite3 "$folder/Zuruda.mdb" \
 printf "$(le16 "$fileno")$(le16 "$x")$(le16 "$y")$(le16 "$x")$(le16 "$y")$(le16 "$w")$(le16 "$h")" |
   dd of="$doc" bs=1 seek=$((12 * 28)) conv=notrunc status=none
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA main=$E2E_MAIN
 
 # File > Close (the untitled portrait goes to the autosave), then File > Open.
 e2e_key "$main" alt+f c

@@ -3,24 +3,21 @@
 # puts that contour into the portrait, and a double click on another one changes it again
 # and closes the palette.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 # Without settings and autosave the portrait starts empty, so the first contour shows.
 rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac "$folder"/zuruda.ini
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
-canvas=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA canvas=$E2E_EDIT
 eval "$(xdotool getwindowgeometry --shell "$canvas" | sed 's/^/CANVAS_/')"
 # The part of the canvas left of the palette, so that only the portrait is compared.
 portrait() { convert "$ARTIFACTS/$1.png" -crop "${SEEN_WIDTH}x${CANVAS_HEIGHT}+${CANVAS_X}+${CANVAS_Y}" "$ARTIFACTS/$1-portrait.png"; }
-differs() { [ "$(compare -metric AE "$ARTIFACTS/$1-portrait.png" "$ARTIFACTS/$2-portrait.png" null: 2>&1)" != 0 ]; }
+differs() { e2e_differs "$1-portrait" "$2-portrait"; }
 e2e_screenshot palette-before
 
 # The first button of the part toolbar: 輪郭 (face contour).
-xdotool mousemove 24 40 click 1
+xdotool mousemove --window "$E2E_MAIN" 24 40 click 1
 palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the palette did not open"
 sleep 1.5
 e2e_screenshot palette-open
