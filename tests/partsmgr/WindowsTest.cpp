@@ -63,6 +63,11 @@ TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
     }
     EXPECT_EQ(main.Selection().FileNos(), (std::vector<int>{6, 4}));
     EXPECT_EQ(main.stripCell(0).HasBitmap(), true);
+    // The cells show each 6 x 4 part whole, as wide as the cell, not its corner at 1:1.
+    for (platform::ImageControl* cell : {&list.cell(0), &main.stripCell(0)}) {
+        EXPECT_DOUBLE_EQ(cell->DisplayWidth(), cell->ScaleWidth());
+        EXPECT_NEAR(cell->DisplayHeight(), cell->ScaleWidth() * 4 / 6, 1);
+    }
     list.PLstClose_Click();
     EXPECT_TRUE(partsmgr::Shared().LstLoaded) << "the list stays loaded, hidden, while parts are selected";
     EXPECT_TRUE(main.Added->isEnabled());
