@@ -122,6 +122,11 @@ void Character::SetText1(const QString& text) {
 }
 
 void Character::Disp_Character() {
+    // A new or opened portrait, an undo or a redo replaces the stamps under the window: the
+    // box shows the current slot again, so that ＯＫ draws the text the box shows.
+    if (CurStamp >= 1) {
+        SetText1(Stamp(CurStamp).Text);
+    }
     const bool burn = BurnStamps == -1;
     BurnStamps = 0;
     EditForm* form = LoadedEditForm();
