@@ -1,5 +1,6 @@
 #include "PartsFixture.h"
 
+#include "partsmgr/DriveList.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
@@ -7,6 +8,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
@@ -119,6 +121,25 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 9).empty());
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 10).empty());
     EXPECT_EQ(list.grid()->PictureCnt(), 0);
+}
+
+// The drive list starts on the drive of the current folder; choosing home or "/" shows its
+// folders and files.
+TEST_F(Windows, TheDriveListMovesTheFolderList) {
+    partsmgr::PartsAdd& main = frame->main();
+    const std::vector<partsmgr::DriveEntry>& drives = main.Drives();
+    ASSERT_GE(main.Drive1->count(), 2);
+    const QString folder = QDir::currentPath();
+    EXPECT_EQ(main.Drive1->currentIndex(), partsmgr::DriveIndexOf(drives, folder));
+    EXPECT_EQ(main.FolderListRoot(), drives[static_cast<size_t>(main.Drive1->currentIndex())].path);
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, folder);
+    main.Drive1->setCurrentIndex(0);
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, QDir::homePath());
+    EXPECT_EQ(main.FolderListRoot(), QDir::homePath());
+    main.Drive1->setCurrentIndex(1);
+    EXPECT_EQ(drives[1].path, QStringLiteral("/"));
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, QStringLiteral("/"));
+    EXPECT_EQ(main.FolderListRoot(), QStringLiteral("/"));
 }
 
 } // namespace
