@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 
 namespace compose {
 
@@ -318,7 +319,14 @@ frame::MainWindowGeometry EditForm::MainWindowPlace() const {
 }
 
 void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
-    move(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+    // The place is that of the whole window, title bar included, whether or not the window
+    // manager has framed the window yet.
+    const QPoint target(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+    if (QWindow* native = windowHandle()) {
+        native->setFramePosition(target);
+    } else {
+        move(target);
+    }
 }
 
 void EditForm::DrawStamps() {

@@ -17,24 +17,17 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts a private X server on a free display number, with openbox managing its windows as
-# on a user's desktop (stacking, focus, transient windows and window types all count).
+# Starts a private X server on a display number that the server itself finds free, with
+# openbox managing its windows as on a user's desktop (stacking, focus, transient windows and
+# window types all count).
 e2e_start_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_SCRATCH/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    export DISPLAY=":$n"
-    e2e_until 5 xdpyinfo || continue
-    openbox --sm-disable >"$E2E_SCRATCH/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_until 10 e2e_window_manager_runs && return 0
-    echo "openbox did not start" >&2
-    return 1
-  done
-  echo "no X display could be started" >&2
-  return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>"$E2E_SCRATCH/xvfb.log" &
+  E2E_PIDS+=($!)
+  e2e_until 10 test -s "$E2E_SCRATCH/display" || { echo "no X display could be started" >&2; return 1; }
+  export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
+  openbox --sm-disable >"$E2E_SCRATCH/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 20 e2e_window_manager_runs || { echo "openbox did not start" >&2; return 1; }
 }
 
 e2e_window_manager_runs() {
@@ -71,6 +64,25 @@ e2e_default_face_settings() {
     done
     printf '[Option Temp]\r\nTempCnt=3\r\n[Option Face]\r\nDisp=1\r\n[Option Mode]\r\nDispMode=0\r\n'
   } >"$E2E_FOLDER/zuruda.ini"
+}
+
+# e2e_portrait DOC CATEGORY...: writes a portrait document that holds the first part of each
+# category at its place in the parts database of E2E_FOLDER (hair in its default colour).
+e2e_portrait() {
+  local doc=$1 c fileno x y w h extra record
+  shift
+  head -c 616 /dev/zero >"$doc"
+  for c in "$@"; do
+    IFS='|' read -r fileno x y w h < <(sqlite3 "$E2E_FOLDER/Zuruda.mdb" \
+      "select FileNo,X,Y,Width,Height from people where PictureID=$c order by FileNo, who_main desc limit 1")
+    extra=0
+    if [ "$c" = 3 ] || [ "$c" = 19 ]; then extra=3; fi
+    record=""
+    for value in "$fileno" "$x" "$y" "$x" "$y" "$w" "$h" 0 0 "$extra"; do
+      record+=$(printf '\\x%02x\\x%02x' $((value & 255)) $(((value >> 8) & 255)))
+    done
+    printf "$record" | dd of="$doc" bs=1 seek=$(((c - 1) * 28)) conv=notrunc status=none
+  done
 }
 
 # e2e_start_pelmora [ARGS...]: starts Pelmora in E2E_FOLDER and waits until its main window
