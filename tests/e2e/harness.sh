@@ -202,7 +202,29 @@ e2e_transient_for() {
   [ -n "$id" ] && echo "$((id))"
 }
 
-# e2e_skips_taskbar WINDOW: true when the window asks to be left out of the taskbar.
-e2e_skips_taskbar() {
-  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR
+# e2e_check_owned WINDOW OWNER WHAT: fails unless the window belongs to its owner as a tool
+# window or dialog does: transient for it, out of the taskbar and stacked above it.
+e2e_check_owned() {
+  [ "$(e2e_transient_for "$1")" = "$2" ] || e2e_fail "the $3 is not owned by its window"
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the $3 has a taskbar entry of its own"
+  e2e_above "$1" "$2" || e2e_fail "the $3 went behind its window"
+}
+
+# e2e_menu WINDOW ALT+KEY KEYS...: opens a menu of the window by its key, then presses the keys
+# that choose the item.
+e2e_menu() {
+  local window=$1 opener=$2
+  shift 2
+  e2e_key "$window" "$opener"
+  sleep 0.3
+  xdotool key --clearmodifiers "$@"
+}
+
+# e2e_wait_gone NAME [SECONDS]: waits until no visible window's title matches NAME.
+e2e_wait_gone() {
+  e2e_until "${2:-10}" e2e_no_window "$1"
+}
+
+e2e_no_window() {
+  ! xdotool search --onlyvisible --name "$1"
 }

@@ -23,9 +23,7 @@ eye_span() {
 }
 
 e2e_screenshot face-eyes-standard "$E2E_EDIT"
-e2e_key "$main" alt+e
-sleep 0.3
-xdotool key --clearmodifiers Up Return
+e2e_menu "$main" alt+e Up Return
 adjust=$(e2e_wait_window '^似顔絵調整$' 10) || e2e_fail "the face adjustment did not open"
 sleep 0.5
 e2e_screenshot face-adjustment-window "$adjust"
@@ -44,7 +42,7 @@ e2e_screenshot figure-left "$E2E_EDIT"
 e2e_key "$E2E_MAIN" alt+v Right Down Down Down Return
 position=$(e2e_wait_window '^人物表示位置$' 10) || e2e_fail "the figure-position window did not open"
 sleep 0.5
-[ "$(e2e_transient_for "$position")" = "$E2E_MAIN" ] || e2e_fail "the figure-position window is not owned by the main window"
+e2e_check_owned "$position" "$E2E_MAIN" "figure-position window"
 e2e_screenshot figure-position-window "$position"
 drag "$position" 84 330 52
 e2e_screenshot figure-right "$E2E_EDIT"

@@ -17,7 +17,7 @@ top_colour() {
 
 # File > 閉じる, then File > 開く with the picture.
 e2e_key "$main" alt+f c
-e2e_until 10 sh -c '! xdotool search --onlyvisible --name "^似顔絵作成ｳｨﾝﾄﾞｳ$"' || e2e_fail "File > 閉じる did not close the portrait"
+e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
 e2e_key "$main" alt+f o
 dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
 sleep 0.5

@@ -22,9 +22,7 @@ cell13_ink() {
 }
 # 操作 > ﾊﾟｰﾂ表示 > 口, the eighth category.
 show_mouths() {
-  e2e_key "$main" alt+o
-  sleep 0.3
-  xdotool key --clearmodifiers v
+  e2e_menu "$main" alt+o v
   sleep 0.3
   xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
   list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the list of mouths did not appear"
@@ -46,7 +44,7 @@ added=$(e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts of
 sleep 1
 e2e_screenshot kumivar-file-parts "$added"
 xdotool mousemove --window "$added" 462 35 click 1
-e2e_until 20 sh -c '! xdotool search --onlyvisible --name "追加ﾊﾟｰﾂ一覧"' || e2e_fail "the registration did not end"
+e2e_wait_gone '追加ﾊﾟｰﾂ一覧' 20 || e2e_fail "the registration did not end"
 
 show_mouths
 [ "$(cell13_ink kumivar-mouths-registered)" -gt 10 ] || e2e_fail "the registered mouth does not show"
@@ -64,9 +62,7 @@ sleep 1.5
 [ "$(cell13_ink kumivar-mouths-deleted)" = 0 ] || e2e_fail "the deleted mouth still shows"
 
 # 操作 > 終了 ends the program and compacts the database.
-e2e_key "$main" alt+o
-sleep 0.3
-xdotool key --clearmodifiers e
+e2e_menu "$main" alt+o e
 e2e_wait_exit "$kumivar" 30 || e2e_fail "Kumivar did not end after 終了"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Kumivar ended with code $E2E_EXIT_CODE"
 [ ! -e "$E2E_FOLDER/tmp.mdb" ] || e2e_fail "the compaction left its copy behind"

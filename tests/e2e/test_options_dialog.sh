@@ -18,23 +18,20 @@ palette_brightness() {
   convert "$ARTIFACTS/$1.png" -crop 520x100+10+70 -format '%[fx:int(mean*1000)]' info:
   # The palette's own choices cannot be changed in the options while it is open.
   e2e_key "$palette" alt+F4
-  e2e_until 5 sh -c '! xdotool search --onlyvisible --name "^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$"' || e2e_fail "the palette did not close"
+  e2e_wait_gone '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' || e2e_fail "the palette did not close"
 }
 alone=$(palette_brightness options-palette-alone)
 
-e2e_key "$main" alt+v
-sleep 0.3
-xdotool key --clearmodifiers o
+e2e_menu "$main" alt+v o
 options=$(e2e_wait_window '^ｵﾌﾟｼｮﾝ$' 10) || e2e_fail "the options dialog did not open"
 sleep 0.5
-[ "$(e2e_transient_for "$options")" = "$main" ] || e2e_fail "the options dialog is not owned by the main window"
-e2e_above "$options" "$main" || e2e_fail "the options dialog is behind the main window"
+e2e_check_owned "$options" "$main" "options dialog"
 e2e_screenshot options-dialog "$options"
 # 重ねあわせ, then OK.
 xdotool mousemove --window "$options" 72 100 click 1
 sleep 0.3
 xdotool mousemove --window "$options" 120 357 click 1
-e2e_until 5 sh -c '! xdotool search --onlyvisible --name "^ｵﾌﾟｼｮﾝ$"' || e2e_fail "OK did not close the options dialog"
+e2e_wait_gone '^ｵﾌﾟｼｮﾝ$' || e2e_fail "OK did not close the options dialog"
 
 overlay=$(palette_brightness options-palette-overlay)
 [ "$overlay" -lt $((alone - 50)) ] || e2e_fail "the palette does not lay the eyes over the portrait ($alone / $overlay)"

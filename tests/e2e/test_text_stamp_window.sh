@@ -26,8 +26,7 @@ e2e_screenshot stamp-canvas-before "$E2E_EDIT"
 xdotool mousemove --window "$main" 857 40 click 1
 stamps=$(e2e_wait_window '^文字編集$' 10) || e2e_fail "the text-stamp window did not open"
 sleep 0.5
-[ "$(e2e_transient_for "$stamps")" = "$main" ] || e2e_fail "the text-stamp window is not owned by the main window"
-e2e_skips_taskbar "$stamps" || e2e_fail "the text-stamp window has a taskbar entry"
+e2e_check_owned "$stamps" "$main" "text-stamp window"
 stamp Pelmora
 e2e_screenshot stamp-canvas-drawn "$E2E_EDIT"
 e2e_differs stamp-canvas-before stamp-canvas-drawn || e2e_fail "OK did not draw the stamp"
@@ -35,7 +34,7 @@ e2e_differs stamp-canvas-before stamp-canvas-drawn || e2e_fail "OK did not draw 
 
 # File > 閉じる (the untitled portrait goes to the autosave), then File > 新規作成.
 e2e_key "$main" alt+f c
-e2e_until 10 sh -c '! xdotool search --onlyvisible --name "^似顔絵作成ｳｨﾝﾄﾞｳ$"' || e2e_fail "File > 閉じる did not close the portrait"
+e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
 e2e_key "$main" alt+f n
 edit=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "File > 新規作成 did not open a portrait"
 sleep 1

@@ -21,17 +21,15 @@ choose() {
   e2e_above "$photo" "$main" || e2e_fail "the user-image dialog went behind the main window"
   xdotool type --window "$files" --delay 20 "$3"
   e2e_key "$files" Return
-  e2e_until 10 sh -c '! xdotool search --onlyvisible --name "^Open File$"' || e2e_fail "the file dialog did not close"
+  e2e_wait_gone '^Open File$' || e2e_fail "the file dialog did not close"
   sleep 0.5
   e2e_above "$photo" "$main" || e2e_fail "the user-image dialog went behind the main window"
 }
 
-e2e_key "$main" alt+e
-sleep 0.3
-xdotool key --clearmodifiers Return
+e2e_menu "$main" alt+e Return
 photo=$(e2e_wait_window '^ｲﾒｰｼﾞ登録$' 10) || e2e_fail "the user-image dialog did not open"
 sleep 1
-[ "$(e2e_transient_for "$photo")" = "$main" ] || e2e_fail "the user-image dialog is not owned by the main window"
+e2e_check_owned "$photo" "$main" "user-image dialog"
 e2e_screenshot user-image-empty "$photo"
 
 # ｲﾒｰｼﾞ追加, the two files, OK.

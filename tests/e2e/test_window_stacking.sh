@@ -8,12 +8,7 @@ e2e_default_face_settings
 e2e_start_pelmora
 main=$E2E_MAIN edit=$E2E_EDIT
 
-# owned WINDOW NAME: transient for the main window, out of the taskbar, above the main window.
-owned() {
-  [ "$(e2e_transient_for "$1")" = "$main" ] || e2e_fail "the $2 is not owned by the main window"
-  e2e_skips_taskbar "$1" || e2e_fail "the $2 has a taskbar entry of its own"
-  e2e_above "$1" "$main" || e2e_fail "the $2 went behind the main window"
-}
+owned() { e2e_check_owned "$1" "$main" "$2"; }
 # A click on an empty spot of the (maximised) main window, then a menu opened and closed.
 click_main() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -38,9 +33,7 @@ owned "$edit" "composition window"
 e2e_screenshot stacking-palette
 
 # Edit > ﾊﾟｰﾂ調整, the last item of the menu.
-e2e_key "$main" alt+e
-sleep 0.3
-xdotool key --clearmodifiers Up Return
+e2e_menu "$main" alt+e Up Return
 adjust=$(e2e_wait_window '^似顔絵調整$' 10) || e2e_fail "the face adjustment did not open"
 sleep 0.5
 click_main
