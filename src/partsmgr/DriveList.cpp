@@ -1,6 +1,5 @@
 #include "partsmgr/DriveList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
@@ -81,8 +80,8 @@ std::vector<Mount> MountedVolumes() {
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Files mounted over files (as containers do for /etc/hosts) are no folders to show.
         if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir()) {
-            mounts.push_back({volume.rootPath(), QString::fromLocal8Bit(volume.device()),
-                              QString::fromLatin1(volume.fileSystemType()), volume.name()});
+            mounts.push_back(
+                {volume.rootPath(), QString::fromLatin1(volume.fileSystemType()), volume.name()});
         }
     }
     return mounts;

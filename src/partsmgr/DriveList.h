@@ -11,7 +11,6 @@ namespace partsmgr {
 // One mounted file system as the system reports it.
 struct Mount {
     QString rootPath;
-    QString device;
     QString fileSystemType;
     QString name; // the volume label, or empty
 };

@@ -17,18 +17,18 @@ std::vector<QString> Paths(const std::vector<DriveEntry>& drives) {
 
 TEST(DriveList, HomeRootAndTheMountsOfUserFilesOnly) {
     const std::vector<Mount> mounts = {
-        {"/", "overlay", "overlay", ""},
-        {"/proc", "proc", "proc", ""},
-        {"/sys/fs/cgroup", "cgroup2", "cgroup2", ""},
-        {"/dev/shm", "shm", "tmpfs", ""},
-        {"/run/user/1000", "tmpfs", "tmpfs", ""},
-        {"/boot/efi", "/dev/sda1", "vfat", ""},
-        {"/snap/core/1", "/dev/loop0", "squashfs", ""},
-        {"/run/media/ann/CAMERA", "/dev/sdc1", "vfat", "CAMERA"},
-        {"/media/ann/USB STICK", "/dev/sdb1", "exfat", "USB STICK"},
-        {"/mnt/share", "server:/share", "nfs4", ""},
-        {"/home", "/dev/sda3", "ext4", ""},
-        {"/home", "/dev/sda3", "ext4", ""},
+        {"/", "overlay", ""},
+        {"/proc", "proc", ""},
+        {"/sys/fs/cgroup", "cgroup2", ""},
+        {"/dev/shm", "tmpfs", ""},
+        {"/run/user/1000", "tmpfs", ""},
+        {"/boot/efi", "vfat", ""},
+        {"/snap/core/1", "squashfs", ""},
+        {"/run/media/ann/CAMERA", "vfat", "CAMERA"},
+        {"/media/ann/USB STICK", "exfat", "USB STICK"},
+        {"/mnt/share", "nfs4", ""},
+        {"/home", "ext4", ""},
+        {"/home", "ext4", ""},
     };
     const std::vector<DriveEntry> drives = partsmgr::DriveList(mounts, "/home/ann");
     EXPECT_EQ(Paths(drives), (std::vector<QString>{"/home/ann", "/", "/home", "/media/ann/USB STICK",
@@ -39,8 +39,7 @@ TEST(DriveList, HomeRootAndTheMountsOfUserFilesOnly) {
 }
 
 TEST(DriveList, AFolderBelongsToTheClosestEntry) {
-    const std::vector<DriveEntry> drives =
-        partsmgr::DriveList({{"/media/usb", "/dev/sdb1", "vfat", ""}}, "/home/ann");
+    const std::vector<DriveEntry> drives = partsmgr::DriveList({{"/media/usb", "vfat", ""}}, "/home/ann");
     EXPECT_EQ(partsmgr::DriveIndexOf(drives, "/home/ann/parts"), 0);
     EXPECT_EQ(partsmgr::DriveIndexOf(drives, "/home/annex"), 1) << "a name that only begins like home";
     EXPECT_EQ(partsmgr::DriveIndexOf(drives, "/media/usb"), 2);
