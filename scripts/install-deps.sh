@@ -7,6 +7,7 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev \
+  libxcb1-dev openbox \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins \
   libgl-dev libvulkan-dev \
   libjpeg-dev libtiff-dev libstb-dev libsqlite3-dev sqlite3 \

@@ -24,6 +24,11 @@ int RowsPerPart(int category);
 // The left partner of an eyebrow or eye and back (9 <-> 10, 11 <-> 12); 0 for other categories.
 int PairPartner(int category);
 
+// A chosen eyebrow or eye puts its left partner this far left of the right part's database
+// place, drawn from the right part's pictures; the shipped left partners lie there too.
+inline constexpr int kPartnerOffsetThird = 17;
+inline constexpr int kPartnerOffsetFull = 53;
+
 // Every row in (PictureID, FileNo, who_main) order: the composition, the palette, the parts list.
 inline constexpr char kAllRowsSource[] = "SELECT * FROM people ORDER BY PictureID,FileNo,who_main";
 // The user-image database as its registration pages through it.

@@ -8,6 +8,7 @@
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ Character::Character(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(kFormName);
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("文字編集"));
     setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));
@@ -120,6 +122,11 @@ void Character::SetText1(const QString& text) {
 }
 
 void Character::Disp_Character() {
+    // A new or opened portrait, an undo or a redo replaces the stamps under the window: the
+    // box shows the current slot again, so that ＯＫ draws the text the box shows.
+    if (CurStamp >= 1) {
+        SetText1(Stamp(CurStamp).Text);
+    }
     const bool burn = BurnStamps == -1;
     BurnStamps = 0;
     EditForm* form = LoadedEditForm();

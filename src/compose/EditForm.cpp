@@ -22,6 +22,7 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 
 namespace compose {
 
@@ -62,10 +64,11 @@ EditForm* LoadedEditForm() {
 }
 
 EditForm::EditForm(frame::MainForm* mainForm)
-    : QWidget(mainForm, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainForm_(mainForm) {
     setObjectName(frame::kEditFormName);
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kUntitledCaption);
     QPalette white = palette();
@@ -315,7 +318,14 @@ frame::MainWindowGeometry EditForm::MainWindowPlace() const {
 }
 
 void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
-    move(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+    // The place is that of the whole window, title bar included, whether or not the window
+    // manager has framed the window yet.
+    const QPoint target(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+    if (QWindow* native = windowHandle()) {
+        native->setFramePosition(target);
+    } else {
+        move(target);
+    }
 }
 
 void EditForm::DrawStamps() {

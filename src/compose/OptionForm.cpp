@@ -3,6 +3,7 @@
 #include "frame/FileCommandMessages.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ template <typename Control> Control* Place(Control* control, const QString& name
 
 OptionForm::OptionForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("OptionForm"));
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));

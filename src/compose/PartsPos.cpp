@@ -4,6 +4,7 @@
 #include "frame/HourglassPointer.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QEvent>
@@ -63,6 +64,7 @@ PartsPos::PartsPos(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("PartsPos"));
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("似顔絵調整"));
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));

@@ -4,6 +4,7 @@
 #include "frame/MainForm.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ Position::Position(frame::MainForm* mainForm)
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainForm_(mainForm) {
     setObjectName(QStringLiteral("Position"));
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("人物表示位置"));
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));

@@ -1,6 +1,7 @@
 #include "frame/Version.h"
 
 #include "frame/WindowRegistry.h"
+#include "platform/system/TaskbarHint.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ namespace frame {
 
 Version::Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Version"));
+    platform::KeepOutOfTaskbar(*this);
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(false);
 

@@ -12,10 +12,6 @@ namespace palette {
 
 namespace {
 
-// The left partner stands this far left of the right part's database place.
-constexpr int kPartnerOffsetSmall = 17;
-constexpr int kPartnerOffsetBig = 53;
-
 struct PartRows {
     PartRow third; // one-third row
     PartRow full;  // full-size row
@@ -129,13 +125,13 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
         }
     }
     if (left) {
-        WriteSmall(portrait, pictures, partner, part.third, kPartnerOffsetSmall, choice.colorMode);
+        WriteSmall(portrait, pictures, partner, part.third, common::kPartnerOffsetThird, choice.colorMode);
     }
     if (right) {
         WriteBig(portrait, pictures, c, part.full, 0, choice.colorMode);
     }
     if (left) {
-        WriteBig(portrait, pictures, partner, part.full, kPartnerOffsetBig, choice.colorMode);
+        WriteBig(portrait, pictures, partner, part.full, common::kPartnerOffsetFull, choice.colorMode);
     }
     frame::PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
     if (c == 1 || c == 22) {

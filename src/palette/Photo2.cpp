@@ -15,6 +15,7 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ QLineEdit* AddPathBox(QWidget* parent, const QString& name, const QString& capti
 
 Photo2::Photo2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Photo2"));
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｲﾒｰｼﾞ登録"));
     setFixedSize(Px(8265), Px(5505));

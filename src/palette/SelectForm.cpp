@@ -21,6 +21,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
+#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,7 @@ SelectForm::SelectForm(frame::MainForm* mainForm)
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainForm_(mainForm) {
     setObjectName(QStringLiteral("SelectForm"));
+    platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"));
     QPalette back = palette();

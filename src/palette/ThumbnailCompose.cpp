@@ -100,9 +100,23 @@ frame::PartRecord OverlayRecord(const ThumbnailScene& scene, const ThumbSlot& sl
     return r;
 }
 
+// The top-left corner of the blank base, as large as the thumbnail is drawn (the whole base
+// for a size of 0): the cell fits a thumbnail whole, so a larger blank would shrink its parts.
+platform::Picture BlankThumbnail(const platform::Picture& base, int width, int height) {
+    const int w = width > 0 ? std::min(width, base.Width()) : base.Width();
+    const int h = height > 0 ? std::min(height, base.Height()) : base.Height();
+    return platform::Picture(base.pixels().copy(0, 0, w, h), base.Bits());
+}
+
+int Third(int value) {
+    return static_cast<int>(platform::RoundHalfEven(value / 3.0));
+}
+
 platform::Picture DrawOverlay(const ThumbnailScene& scene, const ThumbSlot& slot,
                               const platform::Picture& main) {
-    platform::Picture thumbnail = scene.base;
+    // The portrait at one third of its canvas.
+    platform::Picture thumbnail =
+        BlankThumbnail(scene.base, Third(scene.portrait.CanvasWidth), Third(scene.portrait.CanvasHeight));
     const int partner = common::PairPartner(scene.category);
     for (int place = 1; place <= frame::kCategoryCount; ++place) {
         const int c = scene.portrait.Layer_Order[static_cast<size_t>(place)];
@@ -145,8 +159,9 @@ platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& sl
     if (scene.displayMode == kMiddleRowAlone || !IsStretched(own, scene.category)) {
         return single;
     }
-    // Stretched like the portrait's part, by half the stretch on each side of the origin.
-    platform::Picture thumbnail = scene.base;
+    // Stretched like the portrait's part, by half the stretch on each side of the origin, on a
+    // blank as large as the part's own thumbnail.
+    platform::Picture thumbnail = BlankThumbnail(scene.base, single.Width(), single.Height());
     frame::PartRecord atOrigin = own;
     atOrigin.X = 0;
     atOrigin.Y = 0;

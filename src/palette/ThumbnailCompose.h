@@ -23,8 +23,9 @@ struct ThumbnailScene {
 };
 
 // The thumbnail of one candidate: alone (from the slot's pictures, stretched like the
-// portrait's part of a face-adjusted category), or laid over a one-third copy of the
-// portrait in drawing order. A blank slot gives a null picture.
+// portrait's part of a face-adjusted category, the size of its one-third picture), or laid
+// over a one-third copy of the portrait in drawing order (a third of the portrait's canvas).
+// A blank slot gives a null picture.
 platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& slot);
 
 using ThumbnailRow = std::array<platform::Picture, kSlotCount>;

@@ -3,6 +3,7 @@
 #include "common/PartsTable.h"
 #include "common/ShowHelpFile.h"
 #include "partsmgr/AdditionalFileCheck.h"
+#include "partsmgr/DriveList.h"
 #include "partsmgr/Messages.h"
 #include "partsmgr/PartsBiG.h"
 #include "partsmgr/PartsDat1.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeView>
 
 namespace partsmgr {
@@ -101,6 +104,9 @@ PartsAdd::PartsAdd(QWidget* parent)
     AddPartsFile_Clear();
     BaseFile_Open();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The final size before the window is created: a size that changes while it is shown would
+    // make the window manager take (0, 0) for the inside and push the title bar off the screen.
+    adjustSize();
 }
 
 PartsAdd::~PartsAdd() = default;
@@ -135,12 +141,19 @@ void PartsAdd::SetUpMenus() {
 
 void PartsAdd::SetUpFileChoice() {
     QWidget* c = centralWidget();
-    PlacedLabel(QStringLiteral("ディレクトリ(&D)："), c, TwipsRect(120, 120, 1215, 255));
+    Drive1 = new QComboBox(c);
+    Drive1->setGeometry(TwipsRect(120, 360, 1455, 300));
+    drives_ = DriveList(MountedVolumes(), QDir::homePath());
+    for (const DriveEntry& drive : drives_) {
+        Drive1->addItem(drive.text);
+    }
+    PlacedLabel(QStringLiteral("ドライブ(&V)："), c, TwipsRect(120, 120, 975, 255))->setBuddy(Drive1);
     dirModel_ = new QFileSystemModel(this);
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirModel_->setRootPath(QDir::rootPath());
     Dir1 = new QTreeView(c);
-    Dir1->setGeometry(TwipsRect(120, 360, 2295, 2190));
+    Dir1->setGeometry(TwipsRect(120, 1200, 2295, 1350));
+    PlacedLabel(QStringLiteral("ディレクトリ(&D)："), c, TwipsRect(120, 840, 1215, 255))->setBuddy(Dir1);
     Dir1->setModel(dirModel_);
     for (int column = 1; column < dirModel_->columnCount(); ++column) {
         Dir1->hideColumn(column);
@@ -187,10 +200,40 @@ void PartsAdd::SetUpFileChoice() {
     line1->setFrameShape(QFrame::HLine);
     line1->setGeometry(TwipsRect(0, 3465, 6240, 30));
 
-    const QModelIndex current = dirModel_->index(QDir::currentPath());
+    // The drive shown first is the one that holds the current folder.
+    const QString folder = QDir::currentPath();
+    const int drive = DriveIndexOf(drives_, folder);
+    if (drive >= 0) {
+        const QSignalBlocker quiet(Drive1);
+        Drive1->setCurrentIndex(drive);
+        Dir1->setRootIndex(dirModel_->index(drives_[static_cast<size_t>(drive)].path));
+    }
+    const QModelIndex current = dirModel_->index(folder);
     Dir1->setCurrentIndex(current);
     Dir1->scrollTo(current);
-    SetFolder(QDir::currentPath());
+    SetFolder(folder);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &PartsAdd::Drive1_Change);
+}
+
+QString PartsAdd::FolderListRoot() const {
+    return dirModel_->filePath(Dir1->rootIndex());
+}
+
+void PartsAdd::Drive1_Change(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= drives_.size()) {
+        return;
+    }
+    const QString path = drives_[static_cast<size_t>(index)].path;
+    const QFileInfo drive(path);
+    if (!drive.isDir() || !drive.isReadable()) {
+        return; // the folder and file lists stay where they were
+    }
+    Dir1->setRootIndex(dirModel_->index(path));
+    {
+        const QSignalBlocker quiet(Dir1->selectionModel());
+        Dir1->setCurrentIndex(QModelIndex());
+    }
+    SetFolder(path);
 }
 
 void PartsAdd::SetFolder(const QString& folder) {

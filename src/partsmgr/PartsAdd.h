@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partsmgr/DriveList.h"
 #include "partsmgr/PartsBiG.h"
 #include "partsmgr/PartsLst.h"
 #include "partsmgr/PartsSelection.h"
@@ -43,6 +44,7 @@ public:
     // File choice and options.
     QString Text1Text() const;
     void SetText1(const QString& name);
+    void Drive1_Change(int index);         // shows the chosen drive in the folder list
     void SetFolder(const QString& folder); // Dir1_Change
     void File1_Click(const QString& name);
     bool AdditionalFileAccepted() const;
@@ -82,7 +84,12 @@ public:
 
     platform::DataControl& DPeople2() { return *dpeople2_; }
 
+    const std::vector<DriveEntry>& Drives() const { return drives_; }
+    // The folder whose subfolders the folder list shows.
+    QString FolderListRoot() const;
+
     QAction* menuOView;
+    QComboBox* Drive1;
     std::array<QRadioButton*, 2> SelBtn{};
     QPushButton* Added;
     QPushButton* PartsDsp;
@@ -108,6 +115,7 @@ private:
     // Runs one registering with the busy window shown and events let run between parts.
     void RunRegistration(const std::function<void(const std::function<void()>&)>& copy);
 
+    std::vector<DriveEntry> drives_;
     QTreeView* Dir1;
     QFileSystemModel* dirModel_;
     QLineEdit* Text1;

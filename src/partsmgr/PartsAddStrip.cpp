@@ -1,4 +1,5 @@
 // The selection strip of the main window: four cells over the parts picked from the list.
+#include "common/FitPictureToControl.h"
 #include "partsmgr/ComposePart.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
@@ -71,6 +72,7 @@ void PartsAdd::Data_Ctl() {
         const bool found =
             fileNo != 0 && lst_ && lst_->ReadPart(selection_.PictureID(), fileNo, false, main, mask);
         L1[i]->SetBitmap(found ? ComposePart(main, mask) : blank);
+        common::FitPictureToControl(*L1[i]);
     }
     Picture1->setUpdatesEnabled(true);
     platform::SetScreenPointer(platform::PointerShape::Default);
@@ -139,6 +141,7 @@ void PartsAdd::ShowStripBlank() {
     const platform::Picture blank = lst_ ? lst_->WhiteLead() : platform::Picture();
     for (platform::ImageControl* cell : L1) {
         cell->SetBitmap(blank);
+        common::FitPictureToControl(*cell);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "partsmgr/PartsLst.h"
 
+#include "common/FitPictureToControl.h"
 #include "common/PartsTable.h"
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/Messages.h"
@@ -194,6 +195,7 @@ void PartsLst::ShowGrid() {
     Picture1->setUpdatesEnabled(false);
     for (int i = 0; i < PartsGrid::kCells; ++i) {
         L1[i]->SetBitmap(grid_->cell(i).shown);
+        common::FitPictureToControl(*L1[i]);
     }
     Picture1->setUpdatesEnabled(true);
 }

@@ -76,6 +76,24 @@ TEST_F(CharacterTest, OkShowsANewStampAtTheTopLeftInTheDesignFont) {
     EXPECT_EQ(HistorySteps(), 1);
 }
 
+// File > New clears the slots and Open fills them from the stamp file; the next composition
+// draws the stamps, and from then on the box shows the new portrait's slot.
+TEST_F(CharacterTest, TheBoxFollowsTheSlotsOfANewOrOpenedPortrait) {
+    ShowText(QStringLiteral("前の似顔絵"));
+    for (int slot = 1; slot <= 5; ++slot) {
+        Stamp(slot) = StampRecord{};
+    }
+    form->DrawStamps();
+    EXPECT_TRUE(window->Text1->text().isEmpty());
+
+    Stamp(1).Text = QStringLiteral("開いた");
+    form->DrawStamps();
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("開いた"));
+    window->Command5->click();
+    EXPECT_EQ(Stamp(1).Shown, -1);
+    EXPECT_TRUE(TextOnCanvas());
+}
+
 TEST_F(CharacterTest, OkOnAnEmptyTextClearsTheSlot) {
     Stamp(1).FontName = QStringLiteral("ＭＳ 明朝");
     Stamp(1).FontSize = 20;

@@ -1,5 +1,6 @@
 #include "compose/PartsPos.h"
 #include "ToolWindowFixture.h"
+#include "common/PartsTable.h"
 #include "compose/ToolWindowCommands.h"
 #include "frame/CommandHooks.h"
 #include "frame/WindowRegistry.h"
@@ -67,4 +68,27 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
     Release(window->Slider2);
     EXPECT_EQ(frame::PublicMod.Portrait.FaceWidthStep, 1);
     EXPECT_EQ(frame::PublicMod.Portrait.Parts_Big[3].DeltaW, 25);
+}
+
+// The pairs lie as a chosen pair puts them: the left partner the pair offset left of its right
+// part. The "離れ目" and "離れ眉" ends (the sliders' minimum) spread a pair, the other end
+// draws it together.
+TEST_F(PartsPosTest, TheWideSetEndSpreadsEyesAndEyebrows) {
+    auto* window = new PartsPos(main);
+    window->Form_Load();
+    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    for (const int right : {9, 11}) {
+        portrait.Parts_Big[right].StdX = 160;
+        portrait.Parts_Big[right + 1].StdX = 160 - common::kPartnerOffsetFull;
+    }
+    const auto gap = [&](int right) { return portrait.Parts_Big[right].X - portrait.Parts_Big[right + 1].X; };
+    for (QSlider* slider : {window->Slider3[0], window->Slider4[0]}) {
+        const int right = slider == window->Slider3[0] ? 11 : 9;
+        slider->setValue(slider->minimum());
+        Release(slider);
+        EXPECT_GT(gap(right), common::kPartnerOffsetFull) << right;
+        slider->setValue(slider->maximum());
+        Release(slider);
+        EXPECT_LT(gap(right), common::kPartnerOffsetFull) << right;
+    }
 }

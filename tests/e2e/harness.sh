@@ -17,21 +17,83 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts a private X server on a free display number.
+# Starts a private X server on a display number that the server itself finds free, with
+# openbox managing its windows as on a user's desktop (stacking, focus, transient windows and
+# window types all count).
 e2e_start_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_SCRATCH/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    export DISPLAY=":$n"
-    for _ in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>"$E2E_SCRATCH/xvfb.log" &
+  E2E_PIDS+=($!)
+  e2e_until 10 test -s "$E2E_SCRATCH/display" || { echo "no X display could be started" >&2; return 1; }
+  export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
+  openbox --sm-disable >"$E2E_SCRATCH/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_until 20 e2e_window_manager_runs || { echo "openbox did not start" >&2; return 1; }
+}
+
+e2e_window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# e2e_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds.
+e2e_until() {
+  local seconds=$1
+  shift
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
   done
-  echo "no X display could be started" >&2
   return 1
+}
+
+# e2e_begin: the display and a fresh copy of the program folder in E2E_FOLDER, without an
+# autosave, so that Pelmora starts on a new portrait.
+e2e_begin() {
+  e2e_start_display
+  E2E_FOLDER=$(e2e_program_folder)
+  rm -f "$E2E_FOLDER"/[Zz]uruda.sav "$E2E_FOLDER"/[Zz]uruda.sav.sac
+}
+
+# e2e_default_face_settings: settings as the options dialog writes them, with a new portrait
+# starting from the first part of every face category.
+e2e_default_face_settings() {
+  {
+    printf '[Option Select]\r\n'
+    for key in haikei kamigata karada anibottom mimi rinkaku user rmayuge lmayuge migime hidarime \
+      hana kuchi hige hokuro shiwa option megane maegami boushi anitop fukidashi; do
+      printf '%s=1\r\n' "$key"
+    done
+    printf '[Option Temp]\r\nTempCnt=3\r\n[Option Face]\r\nDisp=1\r\n[Option Mode]\r\nDispMode=0\r\n'
+  } >"$E2E_FOLDER/zuruda.ini"
+}
+
+# e2e_portrait DOC CATEGORY...: writes a portrait document that holds the first part of each
+# category at its place in the parts database of E2E_FOLDER (hair in its default colour).
+e2e_portrait() {
+  local doc=$1 c fileno x y w h extra record
+  shift
+  head -c 616 /dev/zero >"$doc"
+  for c in "$@"; do
+    IFS='|' read -r fileno x y w h < <(sqlite3 "$E2E_FOLDER/Zuruda.mdb" \
+      "select FileNo,X,Y,Width,Height from people where PictureID=$c order by FileNo, who_main desc limit 1")
+    extra=0
+    if [ "$c" = 3 ] || [ "$c" = 19 ]; then extra=3; fi
+    record=""
+    for value in "$fileno" "$x" "$y" "$x" "$y" "$w" "$h" 0 0 "$extra"; do
+      record+=$(printf '\\x%02x\\x%02x' $((value & 255)) $(((value >> 8) & 255)))
+    done
+    printf "$record" | dd of="$doc" bs=1 seek=$(((c - 1) * 28)) conv=notrunc status=none
+  done
+}
+
+# e2e_start_pelmora [ARGS...]: starts Pelmora in E2E_FOLDER and waits until its main window
+# (E2E_MAIN) and its composition window (E2E_EDIT, untitled or a portrait) show; the
+# program's pid is in E2E_PELMORA.
+e2e_start_pelmora() {
+  e2e_start "$E2E_FOLDER" pelmora "$@"
+  E2E_PELMORA=$E2E_LAST_PID
+  E2E_MAIN=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
+  E2E_EDIT=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$|\.kzt$' 15) || e2e_fail "the composition window did not appear"
+  sleep 1
 }
 
 # Copies the built program folder (programs and shipped data) into a fresh folder and
@@ -64,9 +126,9 @@ e2e_wait_window() {
   return 1
 }
 
-# e2e_screenshot NAME: the whole screen as ARTIFACTS/NAME.png.
+# e2e_screenshot NAME [WINDOW]: the whole screen, or only that window, as ARTIFACTS/NAME.png.
 e2e_screenshot() {
-  import -window root "$ARTIFACTS/$1.png"
+  import -window "${2:-root}" "$ARTIFACTS/$1.png"
 }
 
 # e2e_stop PID: ends a program politely, then firmly.
@@ -108,4 +170,61 @@ e2e_key() {
   shift
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   xdotool key --clearmodifiers "$@"
+}
+
+# e2e_differs A B: true when the screenshots ARTIFACTS/A.png and ARTIFACTS/B.png differ.
+e2e_differs() {
+  [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1)" != 0 ]
+}
+
+# e2e_stacking: the managed windows from the top of the stack down, one "id title" a line.
+e2e_stacking() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | tr ' ' '\n' | tac); do
+    echo "$((id)) $(xdotool getwindowname "$((id))" 2>/dev/null)"
+  done
+}
+
+# e2e_above UPPER LOWER: true when window UPPER is stacked above window LOWER.
+e2e_above() {
+  local order
+  order=$(e2e_stacking | awk '{ print $1 }')
+  local upper lower
+  upper=$(grep -nx "$1" <<<"$order" | cut -d: -f1)
+  lower=$(grep -nx "$2" <<<"$order" | cut -d: -f1)
+  [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -lt "$lower" ]
+}
+
+# e2e_transient_for WINDOW: the window that WINDOW is transient for, as a decimal id.
+e2e_transient_for() {
+  local id
+  id=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$id" ] && echo "$((id))"
+}
+
+# e2e_check_owned WINDOW OWNER WHAT: fails unless the window belongs to its owner as a tool
+# window or dialog does: transient for it, out of the taskbar and stacked above it.
+e2e_check_owned() {
+  [ "$(e2e_transient_for "$1")" = "$2" ] || e2e_fail "the $3 is not owned by its window"
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the $3 has a taskbar entry of its own"
+  e2e_above "$1" "$2" || e2e_fail "the $3 went behind its window"
+}
+
+# e2e_menu WINDOW ALT+KEY KEYS...: opens a menu of the window by its key, then presses the keys
+# that choose the item.
+e2e_menu() {
+  local window=$1 opener=$2
+  shift 2
+  e2e_key "$window" "$opener"
+  sleep 0.3
+  xdotool key --clearmodifiers "$@"
+}
+
+# e2e_wait_gone NAME [SECONDS]: waits until no visible window's title matches NAME.
+e2e_wait_gone() {
+  e2e_until "${2:-10}" e2e_no_window "$1"
+}
+
+e2e_no_window() {
+  ! xdotool search --onlyvisible --name "$1"
 }

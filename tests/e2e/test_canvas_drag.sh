@@ -2,19 +2,11 @@
 # On the default portrait the mouth is picked with a click, dragged 40 pixels right and 20
 # down, and Edit > Undo puts it back.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+e2e_begin
+folder=$E2E_FOLDER
 
 # A new portrait starts from the first part of every face category.
-{
-  printf '[Option Select]\r\n'
-  for key in haikei kamigata karada anibottom mimi rinkaku user rmayuge lmayuge migime hidarime \
-    hana kuchi hige hokuro shiwa option megane maegami boushi anitop fukidashi; do
-    printf '%s=1\r\n' "$key"
-  done
-  printf '[Option Temp]\r\nTempCnt=3\r\n[Option Face]\r\nDisp=1\r\n[Option Mode]\r\nDispMode=0\r\n'
-} >"$folder/zuruda.ini"
+e2e_default_face_settings
 
 # The mouth's box on the square canvas is its full-size box in the parts database.
 IFS='|' read -r mx my mw mh < <(sqlite3 "$folder/Zuruda.mdb" \
@@ -22,11 +14,8 @@ IFS='|' read -r mx my mw mh < <(sqlite3 "$folder/Zuruda.mdb" \
 cx=$((mx + mw / 2))
 cy=$((my + mh / 2))
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-edit=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA main=$E2E_MAIN edit=$E2E_EDIT
 shot() { import -window "$edit" "$ARTIFACTS/$1.png"; }
 shot canvas-before
 
@@ -51,10 +40,9 @@ e2e_key "$main" alt+e u
 sleep 1.5
 shot canvas-undone
 
-differs() { [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1)" != 0 ]; }
-differs canvas-before canvas-picked || e2e_fail "the click did not frame the mouth"
-differs canvas-before canvas-moved || e2e_fail "the drag did not move the mouth"
-differs canvas-before canvas-undone && e2e_fail "undo did not bring the mouth back"
+e2e_differs canvas-before canvas-picked || e2e_fail "the click did not frame the mouth"
+e2e_differs canvas-before canvas-moved || e2e_fail "the drag did not move the mouth"
+e2e_differs canvas-before canvas-undone && e2e_fail "undo did not bring the mouth back"
 # The moved mouth is drawn 40 pixels further right: its old centre shows the face now.
 old=$(convert "$ARTIFACTS/canvas-before.png" -format "%[pixel:p{$cx,$cy}]" info:)
 new=$(convert "$ARTIFACTS/canvas-moved.png" -format "%[pixel:p{$((cx + 40)),$((cy + 20))}]" info:)

@@ -2,8 +2,8 @@
 # Kumivar starts on its main window, lists the registered parts of a category and ends through
 # "終了(&E)" without touching the parts database.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 before=$(md5sum "$folder/Zuruda.mdb" | cut -d' ' -f1)
 e2e_start "$folder" kumivar
 kumivar=$E2E_LAST_PID
@@ -12,18 +12,14 @@ sleep 0.5
 e2e_screenshot kumivar-main
 
 # 操作(&O) > ﾊﾟｰﾂ表示(&V) > 輪郭
-e2e_key "$main" alt+o
-sleep 0.3
-xdotool key --clearmodifiers v
+e2e_menu "$main" alt+o v
 sleep 0.3
 xdotool key --clearmodifiers Return
 e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20 >/dev/null || e2e_fail "the parts list did not appear"
 sleep 1.5
 e2e_screenshot kumivar-parts-list
 
-e2e_key "$main" alt+o
-sleep 0.3
-xdotool key --clearmodifiers e
+e2e_menu "$main" alt+o e
 e2e_wait_exit "$kumivar" 20 || e2e_fail "Kumivar did not end after 終了"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Kumivar ended with code $E2E_EXIT_CODE"
 after=$(md5sum "$folder/Zuruda.mdb" | cut -d' ' -f1)

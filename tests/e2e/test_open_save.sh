@@ -2,26 +2,17 @@
 # File > Open reads a portrait document into a new composition window, and File > Save As
 # writes the portrait under a new name, which the window then shows as its caption.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+e2e_begin
 docs="$E2E_SCRATCH/docs"
 mkdir -p "$docs"
 
 # A portrait with the first mouth of the database at its place; the rest of the records empty.
-le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)); }
 doc="$docs/mouth.kzt"
-head -c 616 /dev/zero >"$doc"
-IFS='|' read -r fileno x y w h < <(sqlite3 "$folder/Zuruda.mdb" \
-  "select FileNo,X,Y,Width,Height from people where PictureID=13 order by FileNo, who_main desc limit 1")
-printf "$(le16 "$fileno")$(le16 "$x")$(le16 "$y")$(le16 "$x")$(le16 "$y")$(le16 "$w")$(le16 "$h")" |
-  dd of="$doc" bs=1 seek=$((12 * 28)) conv=notrunc status=none
+e2e_portrait "$doc" 13
+fileno=$(od -An -tu2 -j $((12 * 28)) -N2 "$doc" | tr -d ' ')
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA main=$E2E_MAIN
 
 # File > Close (the untitled portrait goes to the autosave), then File > Open.
 e2e_key "$main" alt+f c

@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
 # The contour button of the part toolbar opens the parts palette; a click on a thumbnail
 # puts that contour into the portrait, and a double click on another one changes it again
-# and closes the palette.
+# and closes the palette. A chosen eye comes as a pair.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 # Without settings and autosave the portrait starts empty, so the first contour shows.
 rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac "$folder"/zuruda.ini
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
-canvas=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA canvas=$E2E_EDIT
 eval "$(xdotool getwindowgeometry --shell "$canvas" | sed 's/^/CANVAS_/')"
 # The part of the canvas left of the palette, so that only the portrait is compared.
 portrait() { convert "$ARTIFACTS/$1.png" -crop "${SEEN_WIDTH}x${CANVAS_HEIGHT}+${CANVAS_X}+${CANVAS_Y}" "$ARTIFACTS/$1-portrait.png"; }
-differs() { [ "$(compare -metric AE "$ARTIFACTS/$1-portrait.png" "$ARTIFACTS/$2-portrait.png" null: 2>&1)" != 0 ]; }
+differs() { e2e_differs "$1-portrait" "$2-portrait"; }
 e2e_screenshot palette-before
 
 # The first button of the part toolbar: 輪郭 (face contour).
-xdotool mousemove 24 40 click 1
+xdotool mousemove --window "$E2E_MAIN" 24 40 click 1
 palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the palette did not open"
 sleep 1.5
 e2e_screenshot palette-open
@@ -42,8 +39,20 @@ sleep 1.5
 e2e_screenshot palette-second-contour
 portrait palette-second-contour
 differs palette-first-contour palette-second-contour || e2e_fail "the second contour did not replace the first"
-if xdotool search --onlyvisible --name '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' >/dev/null 2>&1; then
-  e2e_fail "the double click did not close the palette"
-fi
+e2e_wait_gone '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 2 || e2e_fail "the double click did not close the palette"
+
+# The eye button; with the side choice 両方 a click on a thumbnail puts both eyes in.
+xdotool mousemove --window "$E2E_MAIN" 147 40 click 1
+palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the eye palette did not open"
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$palette")"
+xdotool mousemove $((X + 62)) $((Y + 100)) click 1
+sleep 1.5
+e2e_screenshot palette-eyes "$canvas"
+# Dark eye pixels on each side of the face's middle, in the eye row.
+for side in +100+146 +150+146; do
+  ink=$(convert "$ARTIFACTS/palette-eyes.png" -crop "50x24$side" -threshold 20% -negate -format '%[fx:int(mean*w*h)]' info:)
+  [ "$ink" -gt 30 ] && [ "$ink" -lt 600 ] || e2e_fail "no eye on one side of the face ($side: $ink dark pixels)"
+done
 e2e_stop "$pelmora"
 echo "palette choose part: passed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pelmora refuses to start while Kumivar runs: it says so and ends before any window of its own.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 e2e_start "$folder" kumivar
 kumivar=$E2E_LAST_PID
 e2e_wait_window 'ﾊﾟｰﾂ追加' 30 >/dev/null || e2e_fail "Kumivar did not start"

@@ -2,9 +2,8 @@
 # A portrait named on the command line is read and stays as it is; a file that is no
 # portrait is reported, left untouched, and the program starts untitled.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+e2e_begin
+folder=$E2E_FOLDER
 docs="$E2E_SCRATCH/my portraits"
 mkdir -p "$docs"
 

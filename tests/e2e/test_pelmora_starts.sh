@@ -2,9 +2,8 @@
 # Pelmora starts in a copy of its program folder without an autosave: the splash comes
 # first, then the main window, and the autosave pair is created with the default selection.
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
-rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
+e2e_begin
+folder=$E2E_FOLDER
 e2e_start "$folder" pelmora
 pelmora=$E2E_LAST_PID
 

@@ -2,25 +2,15 @@
 # File > Print shows the print window with the composed portrait and the shipped layouts;
 # the preview lays the copies on the sheet, and OK prints one sheet (into a PDF file here).
 source "$(dirname "$0")/harness.sh"
-e2e_start_display
-folder=$(e2e_program_folder)
+e2e_begin
+folder=$E2E_FOLDER
 export PELMORA_PRINT_PDF="$E2E_SCRATCH/sheet.pdf"
 rm -f "$folder"/[Zz]uruda.sav "$folder"/[Zz]uruda.sav.sac
 # A new portrait starts from the first part of every face category, so there is a face to print.
-{
-  printf '[Option Select]\r\n'
-  for key in haikei kamigata karada anibottom mimi rinkaku user rmayuge lmayuge migime hidarime \
-    hana kuchi hige hokuro shiwa option megane maegami boushi anitop fukidashi; do
-    printf '%s=1\r\n' "$key"
-  done
-  printf '[Option Temp]\r\nTempCnt=3\r\n[Option Face]\r\nDisp=1\r\n[Option Mode]\r\nDispMode=0\r\n'
-} >"$folder/zuruda.ini"
+e2e_default_face_settings
 
-e2e_start "$folder" pelmora
-pelmora=$E2E_LAST_PID
-main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_start_pelmora
+pelmora=$E2E_PELMORA main=$E2E_MAIN
 # File > 印刷(&P)...
 e2e_key "$main" alt+f p
 print=$(e2e_wait_window '^似顔絵の印刷$' 10) || e2e_fail "the print window did not appear"

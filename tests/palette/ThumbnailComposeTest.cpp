@@ -65,10 +65,23 @@ TEST_F(ThumbnailComposeTest, StretchedHairGrowsFromTheOrigin) {
     portrait.Parts_Small[3] = {1, 0, 0, 0, 0, 10, 10, 8, 0, 0, 0, 0, 0};
     const platform::Picture thumbnail =
         palette::DrawThumbnail(Scene(3, palette::kOneThirdAlone), Candidate(red));
-    ASSERT_EQ(thumbnail.Width(), 40) << "drawn on the blank base";
+    // On a blank as large as the part's own thumbnail, not on the whole base, so that the
+    // cell shows it as large as the unstretched parts.
+    ASSERT_EQ(thumbnail.pixels().size(), QSize(10, 10));
     // 10 wide resampled to 18 from x = -4: the box 2..5 lands about 0..6.
     EXPECT_EQ(thumbnail.pixels().pixel(1, 3), red);
-    EXPECT_EQ(thumbnail.pixels().pixel(12, 3), kWhite);
+    EXPECT_EQ(thumbnail.pixels().pixel(8, 3), kWhite);
+}
+
+// The overlay is the portrait at one third of its canvas, not the whole blank base, whose
+// wide picture would leave the portrait small in a corner of the fitted cell.
+TEST_F(ThumbnailComposeTest, OverlayIsAThirdOfThePortraitsCanvas) {
+    portrait.CanvasWidth = 90;
+    portrait.CanvasHeight = 60;
+    portrait.Parts_Small[13] = {1, 12, 5, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
+    const platform::Picture thumbnail = palette::DrawThumbnail(Scene(13, palette::kOverlay), Candidate(red));
+    EXPECT_EQ(thumbnail.pixels().size(), QSize(30, 20));
+    EXPECT_EQ(thumbnail.pixels().pixel(13, 6), red);
 }
 
 TEST_F(ThumbnailComposeTest, OverlayDrawsEyesTwiceAndTickedPartsOnly) {

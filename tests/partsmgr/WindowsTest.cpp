@@ -1,5 +1,6 @@
 #include "PartsFixture.h"
 
+#include "partsmgr/DriveList.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
@@ -7,6 +8,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
@@ -64,6 +66,11 @@ TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
     }
     EXPECT_EQ(main.Selection().FileNos(), (std::vector<int>{6, 4}));
     EXPECT_EQ(main.stripCell(0).HasBitmap(), true);
+    // The cells show each 6 x 4 part whole, as wide as the cell, not its corner at 1:1.
+    for (platform::ImageControl* cell : {&list.cell(0), &main.stripCell(0)}) {
+        EXPECT_DOUBLE_EQ(cell->DisplayWidth(), cell->ScaleWidth());
+        EXPECT_NEAR(cell->DisplayHeight(), cell->ScaleWidth() * 4 / 6, 1);
+    }
     list.PLstClose_Click();
     EXPECT_TRUE(partsmgr::Shared().LstLoaded) << "the list stays loaded, hidden, while parts are selected";
     EXPECT_TRUE(main.Added->isEnabled());
@@ -134,6 +141,25 @@ TEST_F(Windows, FailedCompactionIsTold) {
     QFile file(Path("Zuruda.mdb"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// The drive list starts on the drive of the current folder; choosing home or "/" shows its
+// folders and files.
+TEST_F(Windows, TheDriveListMovesTheFolderList) {
+    partsmgr::PartsAdd& main = frame->main();
+    const std::vector<partsmgr::DriveEntry>& drives = main.Drives();
+    ASSERT_GE(main.Drive1->count(), 2);
+    const QString folder = QDir::currentPath();
+    EXPECT_EQ(main.Drive1->currentIndex(), partsmgr::DriveIndexOf(drives, folder));
+    EXPECT_EQ(main.FolderListRoot(), drives[static_cast<size_t>(main.Drive1->currentIndex())].path);
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, folder);
+    main.Drive1->setCurrentIndex(0);
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, QDir::homePath());
+    EXPECT_EQ(main.FolderListRoot(), QDir::homePath());
+    main.Drive1->setCurrentIndex(1);
+    EXPECT_EQ(drives[1].path, QStringLiteral("/"));
+    EXPECT_EQ(partsmgr::Shared().AddDirPath, QStringLiteral("/"));
+    EXPECT_EQ(main.FolderListRoot(), QStringLiteral("/"));
 }
 
 } // namespace

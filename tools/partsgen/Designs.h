@@ -27,7 +27,7 @@ std::vector<PartDesign> Hats();         // 20
 std::vector<PartDesign> AnimalHeads();  // 21
 std::vector<PartDesign> Balloons();     // 22
 
-// Eyebrows and eyes come in pairs: the right part (category 9 or 11, on the viewer's left)
+// Eyebrows and eyes come in pairs: the right part (category 9 or 11, on the viewer's right)
 // and its left partner (10 or 12) under the same number, each drawn with its partner beside it.
 struct PairDesigns {
     std::vector<PartDesign> right;

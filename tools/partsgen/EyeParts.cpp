@@ -1,5 +1,6 @@
 #include "Colours.h"
 #include "Designs.h"
+#include "common/PartsTable.h"
 
 #include <array>
 
@@ -7,11 +8,12 @@ namespace partsgen {
 
 namespace {
 
-// The right eye and eyebrow sit on the viewer's left; their partners are mirror images
-// unless a style draws the two sides differently (a wink).
-constexpr qreal kEyeX = 122;
+// Each half is drawn on the viewer's left first and mirrored for the viewer's right, unless a
+// style draws the two sides differently (a wink). The right part of a pair (categories 9 and
+// 11) is the viewer's right half; its left partner is moved to the pair offset beside it.
+constexpr qreal kEyeX = kFaceX - common::kPartnerOffsetFull / 2.0;
 constexpr qreal kEyeY = 158;
-constexpr qreal kBrowX = 120;
+constexpr qreal kBrowX = kEyeX;
 constexpr qreal kBrowY = 133;
 
 enum class EyeStyle {
@@ -88,8 +90,8 @@ Drawing ClosedEye(const EyeShape& e, qreal cx, qreal cy, bool smiling) {
     return {Tapered(SmoothOpen({{cx - w, cy}, {cx, cy + lift}, {cx + w, cy - e.tilt}}), 3.6, kLid, 1.2)};
 }
 
-// An open eye on the viewer's left; `mirrored` is true for the partner, which only matters for
-// the direction of the highlight, which comes from the same side on both eyes.
+// An open eye on the viewer's left; `lightX` turns the highlight so that it comes from the same
+// side on both eyes once one of them is mirrored.
 Drawing OpenEye(const EyeShape& e, qreal cx, qreal cy, qreal lightX) {
     const QPainterPath outline = EyeOutline(e, cx, cy);
     Drawing d{Outlined(outline, QBrush(kWhite), kLid, 1.6)};
@@ -143,15 +145,15 @@ Drawing OpenEye(const EyeShape& e, qreal cx, qreal cy, qreal lightX) {
     return d;
 }
 
-Drawing EyeSide(const EyeShape& e, bool rightEye) {
-    const qreal cx = rightEye ? kEyeX : 2 * kFaceX - kEyeX;
+Drawing EyeSide(const EyeShape& e, bool viewersLeft) {
+    const qreal cx = viewersLeft ? kEyeX : 2 * kFaceX - kEyeX;
     switch (e.style) {
     case EyeStyle::Smile:
         return ClosedEye(e, cx, kEyeY, true);
     case EyeStyle::Closed:
         return ClosedEye(e, cx, kEyeY, false);
     case EyeStyle::Wink:
-        if (!rightEye) {
+        if (!viewersLeft) {
             return ClosedEye(e, cx, kEyeY, true);
         }
         break;
@@ -159,8 +161,8 @@ Drawing EyeSide(const EyeShape& e, bool rightEye) {
         break;
     }
     // Draw on the viewer's left, then mirror for the partner so shapes stay symmetric.
-    const Drawing left = OpenEye(e, kEyeX, kEyeY, rightEye ? -1 : 1);
-    return rightEye ? left : MirroredX(left, kFaceX);
+    const Drawing left = OpenEye(e, kEyeX, kEyeY, viewersLeft ? -1 : 1);
+    return viewersLeft ? left : MirroredX(left, kFaceX);
 }
 
 enum class BrowStyle { Soft, Arch, Thick, Thin, Angry, Worried, Bushy, Round, Straight, Sharp, Short, Wavy };
@@ -190,8 +192,8 @@ constexpr std::array<BrowShape, 12> kBrows{{
 
 const QColor kBrow(78, 48, 32);
 
-// The right eyebrow on the viewer's left: its inner end points to the face centre.
-Drawing RightBrow(const BrowShape& b) {
+// The eyebrow on the viewer's left: its inner end points to the face centre.
+Drawing ViewersLeftBrow(const BrowShape& b) {
     const qreal x = kBrowX;
     const qreal y = kBrowY;
     const qreal L = b.halfLength;
@@ -221,7 +223,7 @@ PairDesigns Eyes() {
     PairDesigns pairs;
     int fileNo = 1;
     for (const EyeShape& e : kEyes) {
-        AddPair(pairs, fileNo++, EyeSide(e, true), EyeSide(e, false));
+        AddPair(pairs, fileNo++, EyeSide(e, false), EyeSide(e, true));
     }
     return pairs;
 }
@@ -230,8 +232,8 @@ PairDesigns Eyebrows() {
     PairDesigns pairs;
     int fileNo = 1;
     for (const BrowShape& b : kBrows) {
-        const Drawing right = RightBrow(b);
-        AddPair(pairs, fileNo++, right, MirroredX(right, kFaceX));
+        const Drawing viewersLeft = ViewersLeftBrow(b);
+        AddPair(pairs, fileNo++, MirroredX(viewersLeft, kFaceX), viewersLeft);
     }
     return pairs;
 }

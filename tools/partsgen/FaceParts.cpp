@@ -1,5 +1,7 @@
 #include "Colours.h"
 #include "Designs.h"
+#include "PartRender.h"
+#include "common/PartsTable.h"
 
 #include <array>
 
@@ -13,10 +15,17 @@ PartDesign FacePart(int fileNo, Drawing drawing) {
 }
 
 void AddPair(PairDesigns& pairs, int fileNo, const Drawing& right, const Drawing& left) {
+    // The left half is moved so that its middle lies the full-size pair offset left of the
+    // right half's middle: then it fits the box its rows take from the right part.
+    const QRectF rightExtent = MaskExtent(Render(right, kFaceCanvas).mask);
+    const QRectF leftExtent = MaskExtent(Render(left, kFaceCanvas).mask);
+    const qreal shift = rightExtent.center().x() - common::kPartnerOffsetFull - leftExtent.center().x();
+    const Drawing placedLeft = Transformed(left, QTransform::fromTranslate(shift, 0));
     PartDesign r = FacePart(fileNo, right);
-    r.companion = left;
-    PartDesign l = FacePart(fileNo, left);
+    r.companion = placedLeft;
+    PartDesign l = FacePart(fileNo, placedLeft);
     l.companion = right;
+    l.leftPartner = true;
     pairs.right.push_back(r);
     pairs.left.push_back(l);
 }

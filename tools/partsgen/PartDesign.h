@@ -19,6 +19,10 @@ struct PartDesign {
     QSize canvas = kFaceCanvas;
     Drawing drawing;   // the part itself; its extent becomes the row's box
     Drawing companion; // drawn into the same pictures outside the box: the other half of a pair
+    // The left partner of a pair: its boxes are its right part's (the companion's) moved left
+    // by the pair offsets, so that the partner a composition cuts from the right part's
+    // pictures is the partner this part's own rows give.
+    bool leftPartner = false;
     int16_t optionId1 = 0;
 };
 

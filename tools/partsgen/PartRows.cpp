@@ -20,6 +20,18 @@ QString WhoMain(int category, int fileNo, int row) {
         .arg(row);
 }
 
+// The box of a pair's right part holds the right half and the left half moved onto it, so that
+// either half fits its box. It starts one pixel past a multiple of 3: then the left partner's
+// box, this box moved by the full-size pair offset, divided by 3 is the right part's one-third
+// box moved by the one-third offset.
+QRect PairRightBox(const Drawing& right, const Drawing& left, QSize canvas) {
+    Drawing both = right;
+    Append(both, Transformed(left, QTransform::fromTranslate(common::kPartnerOffsetFull, 0)));
+    QRect box = MaskExtent(Render(both, canvas).mask, kBoxMargin);
+    box.setLeft(box.left() - (box.left() + 2) % 3);
+    return box;
+}
+
 } // namespace
 
 PartRow HeaderRow() {
@@ -39,8 +51,16 @@ std::vector<PartRow> RowsOfPart(int category, const PartDesign& design) {
     Drawing whole = design.drawing;
     Append(whole, design.companion);
     const PartPictures full = Render(whole, design.canvas);
-    const QRect fullBox = MaskExtent(Render(design.drawing, design.canvas).mask, kBoxMargin);
     const PartPictures third = ReduceToThird(full);
+    QRect fullBox;
+    if (design.leftPartner) {
+        fullBox = PairRightBox(design.companion, design.drawing, design.canvas)
+                      .translated(-common::kPartnerOffsetFull, 0);
+    } else if (common::PairPartner(category) != 0) {
+        fullBox = PairRightBox(design.drawing, design.companion, design.canvas);
+    } else {
+        fullBox = MaskExtent(Render(design.drawing, design.canvas).mask, kBoxMargin);
+    }
 
     std::vector<PartRow> rows;
     const auto add = [&](const PartPictures& pictures, const QRect& box) {

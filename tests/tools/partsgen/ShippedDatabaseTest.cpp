@@ -186,6 +186,48 @@ TEST_F(ShippedDatabase, EyebrowsAndEyesHaveTheirPartnersUnderTheSameNumber) {
     }
 }
 
+// A chosen pair draws the left partner from the right part's pictures at the pair offsets; a
+// reloaded portrait draws it from the partner's own rows. Both must show the same partner, and
+// each picture must hold nothing outside the two boxes.
+TEST_F(ShippedDatabase, LeftPartnersLieWhereAChosenPairPutsThem) {
+    const auto parts = Parts();
+    int pairs = 0;
+    for (const auto& [key, right] : parts) {
+        const int partnerCategory = key.first + 1;
+        if (common::PairPartner(key.first) != partnerCategory) {
+            continue;
+        }
+        ++pairs;
+        SCOPED_TRACE(right.front()->whoMain.toStdString());
+        const std::vector<const StoredRow*>& left = parts.at({partnerCategory, key.second});
+        const struct {
+            const StoredRow* right;
+            const StoredRow* left;
+            int offset;
+        } sizes[] = {{right.front(), left.front(), common::kPartnerOffsetThird},
+                     {right.back(), left.back(), common::kPartnerOffsetFull}};
+        for (const auto& size : sizes) {
+            const QRect partnerBox = size.right->box.translated(-size.offset, 0);
+            EXPECT_EQ(size.left->box, partnerBox);
+            EXPECT_EQ(size.left->main.copy(partnerBox), size.right->main.copy(partnerBox));
+            EXPECT_EQ(size.left->mask.copy(partnerBox), size.right->mask.copy(partnerBox));
+            int shapeInPartnerBox = 0;
+            int shapeOutside = 0;
+            for (int y = 0; y < size.right->mask.height(); ++y) {
+                for (int x = 0; x < size.right->mask.width(); ++x) {
+                    if ((size.right->mask.pixel(x, y) & 0xffffff) == 0) {
+                        shapeInPartnerBox += partnerBox.contains(x, y) ? 1 : 0;
+                        shapeOutside += partnerBox.contains(x, y) || size.right->box.contains(x, y) ? 0 : 1;
+                    }
+                }
+            }
+            EXPECT_GT(shapeInPartnerBox, 0);
+            EXPECT_EQ(shapeOutside, 0);
+        }
+    }
+    EXPECT_GT(pairs, 10);
+}
+
 TEST_F(ShippedDatabase, BackgroundsAndBodiesUseTheSubCategoryNumbers) {
     std::set<int> backgrounds;
     std::set<int> bodies;

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# File > Open of a picture shows it in an image window; Edit > 上下変換 turns it upside down on
+# the screen and Edit > 戻る puts it back.
+source "$(dirname "$0")/harness.sh"
+e2e_begin
+picture="$E2E_SCRATCH/two colours.bmp"
+/usr/bin/convert -size 200x100 xc:'rgb(0,0,230)' -fill 'rgb(230,0,0)' -draw 'rectangle 0,0 199,49' "BMP3:$picture"
+e2e_start_pelmora
+main=$E2E_MAIN
+
+# The colour near the top of the image window's picture: red or blue.
+top_colour() {
+  e2e_screenshot "$1" "$viewer"
+  convert "$ARTIFACTS/$1.png" -format '%[fx:p{100,20}.r > 0.5 ? 1 : (p{100,20}.b > 0.5 ? 2 : 0)]' info: |
+    sed 's/^1$/red/; s/^2$/blue/; s/^0$/other/'
+}
+
+# File > 閉じる, then File > 開く with the picture.
+e2e_key "$main" alt+f c
+e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
+e2e_key "$main" alt+f o
+dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
+sleep 0.5
+xdotool type --window "$dialog" --delay 20 "$picture"
+e2e_key "$dialog" Return
+viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
+sleep 1
+[ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"
+
+# Edit > 上下変換(&F)
+e2e_key "$main" alt+e f
+sleep 1
+[ "$(top_colour image-window-flipped)" = blue ] || e2e_fail "上下変換 did not turn the picture upside down"
+# Edit > 戻る(&U)
+e2e_key "$main" alt+e u
+sleep 1
+[ "$(top_colour image-window-undone)" = red ] || e2e_fail "戻る did not bring the picture back"
+e2e_stop "$E2E_PELMORA"
+echo "image window: passed"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Kumivar registers every part of an additional parts file through 全ﾊﾟｰﾂ and 追加: the new
+# mouth shows in the thirteenth cell of the registered mouths. Deleting it there empties the
+# cell again, and ending the program compacts the parts database.
+source "$(dirname "$0")/harness.sh"
+e2e_begin
+# An additional parts file with one mouth, numbered 99.
+cp "$E2E_FOLDER/Zuruda.mdb" "$E2E_FOLDER/add.mdb"
+sqlite3 "$E2E_FOLDER/add.mdb" "delete from people where PictureID not in (0, 13) or (PictureID = 13 and FileNo <> 1);
+  update people set FileNo = 99 where PictureID = 13;
+  update people set FileCnt = 1 where PictureID = 13 and FileCnt is not null;"
+e2e_start "$E2E_FOLDER" kumivar
+kumivar=$E2E_LAST_PID
+main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
+sleep 1
+e2e_screenshot kumivar-main-window "$main"
+
+# Ink in the thirteenth cell (third row, first column) of a parts list.
+cell13_ink() {
+  e2e_screenshot "$1" "$list"
+  convert "$ARTIFACTS/$1.png" -crop 78x52+9+246 -fx 'r < 0.9 ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:
+}
+# 操作 > ﾊﾟｰﾂ表示 > 口, the eighth category.
+show_mouths() {
+  e2e_menu "$main" alt+o v
+  sleep 0.3
+  xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
+  list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the list of mouths did not appear"
+  sleep 1.5
+}
+
+show_mouths
+[ "$(cell13_ink kumivar-mouths-before)" = 0 ] || e2e_fail "the thirteenth cell is not empty before the registration"
+e2e_key "$list" alt+F4
+sleep 0.5
+
+# The file's name, 全ﾊﾟｰﾂ, 追加; the list of the file's parts asks for OK.
+xdotool mousemove --window "$main" 268 54 click 1
+xdotool type --delay 20 add.mdb
+xdotool mousemove --window "$main" 24 209 click 1
+sleep 0.3
+xdotool mousemove --window "$main" 152 225 click 1
+added=$(e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts of the file were not listed"
+sleep 1
+e2e_screenshot kumivar-file-parts "$added"
+xdotool mousemove --window "$added" 462 35 click 1
+e2e_wait_gone '追加ﾊﾟｰﾂ一覧' 20 || e2e_fail "the registration did not end"
+
+show_mouths
+[ "$(cell13_ink kumivar-mouths-registered)" -gt 10 ] || e2e_fail "the registered mouth does not show"
+
+# A click on it, 削除 (the popup's last item), OK in the question.
+xdotool mousemove --window "$list" 48 272 click 1
+sleep 0.5
+xdotool key --clearmodifiers Up Return
+question=$(e2e_wait_window '^Kumivar$' 10) || e2e_fail "the deletion was not asked"
+sleep 0.3
+e2e_above "$question" "$list" || e2e_fail "the question is behind the list"
+e2e_screenshot kumivar-delete-question
+e2e_key "$question" Return
+sleep 1.5
+[ "$(cell13_ink kumivar-mouths-deleted)" = 0 ] || e2e_fail "the deleted mouth still shows"
+
+# 操作 > 終了 ends the program and compacts the database.
+e2e_menu "$main" alt+o e
+e2e_wait_exit "$kumivar" 30 || e2e_fail "Kumivar did not end after 終了"
+[ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Kumivar ended with code $E2E_EXIT_CODE"
+[ ! -e "$E2E_FOLDER/tmp.mdb" ] || e2e_fail "the compaction left its copy behind"
+[ "$(sqlite3 "$E2E_FOLDER/Zuruda.mdb" 'select count(*) from people where PictureID = 13 and FileNo = 99')" = 0 ] ||
+  e2e_fail "the deleted mouth is still in the database"
+echo "kumivar register and delete: passed"
