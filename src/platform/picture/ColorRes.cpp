@@ -171,7 +171,7 @@ QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours
 
 } // namespace
 
-int ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
+int ColorRes(Picture& picture, int bits, int palette, int dither, int colours, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -180,13 +180,16 @@ int ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
     }
     if (bits > 8) {
         if (bits == 16) {
-            MapChannels(picture, [] {
-                ChannelTable five{};
-                for (int i = 0; i < 256; ++i) {
-                    five[i] = static_cast<uint8_t>(((i >> 3) << 3) | (i >> 5));
-                }
-                return five;
-            }());
+            MapChannels(
+                picture,
+                [] {
+                    ChannelTable five{};
+                    for (int i = 0; i < 256; ++i) {
+                        five[i] = static_cast<uint8_t>(((i >> 3) << 3) | (i >> 5));
+                    }
+                    return five;
+                }(),
+                threads);
         }
         picture.SetBits(bits);
         picture.SetPalette({});

@@ -2,6 +2,7 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
+#include "platform/picture/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,50 +137,57 @@ void BlendRows(const std::vector<const uint8_t*>& rows, const uint16_t* weights,
     }
 }
 
-// Bilinear or area-averaging resampling, one output row at a time. The axis that shrinks more
-// goes first, so the second pass works on the smaller picture; its intermediate rows are kept
-// only while an output row still needs them.
-QImage ResampleSmooth(const QImage& src, int width, int height) {
+// Bilinear or area-averaging resampling, one output row at a time, the rows split among the
+// threads. The axis that shrinks more goes first, so the second pass works on the smaller picture;
+// its intermediate rows are kept only while an output row still needs them.
+QImage ResampleSmooth(const QImage& src, int width, int height, Threads threads) {
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
     }
     const Taps across = MakeTaps(src.width(), width), down = MakeTaps(src.height(), height);
-    std::vector<const uint8_t*> rows(down.taps);
-    auto sourceRow = [&src](int y) { return reinterpret_cast<const uint32_t*>(src.constScanLine(y)); };
+    const PixelRows in(src);
+    const PixelRowsOut out(dst);
+    const int64_t work = int64_t{std::max(width, src.width())} * (across.taps + down.taps);
     if (width * static_cast<long long>(src.height()) <= height * static_cast<long long>(src.width())) {
         // Source rows narrowed into a ring of `down.taps` rows: row r lives in slot r % taps, and
         // a slot is reused only once every output row that needs its row is done.
-        std::vector<uint32_t> ring(static_cast<size_t>(down.taps) * width);
-        std::vector<int> held(down.taps, -1);
-        for (int y = 0; y < height; ++y) {
-            for (int k = 0; k < down.taps; ++k) {
-                const int sy = down.first[y] + k, slot = sy % down.taps;
-                uint32_t* narrowed = &ring[static_cast<size_t>(slot) * width];
-                if (held[slot] != sy) {
-                    ResampleRow(sourceRow(sy), across, narrowed, width);
-                    held[slot] = sy;
+        ForEachBand(threads, height, work, [&](int first, int end) {
+            std::vector<uint32_t> ring(static_cast<size_t>(down.taps) * width);
+            std::vector<int> held(down.taps, -1);
+            std::vector<const uint8_t*> rows(down.taps);
+            for (int y = first; y < end; ++y) {
+                for (int k = 0; k < down.taps; ++k) {
+                    const int sy = down.first[y] + k, slot = sy % down.taps;
+                    uint32_t* narrowed = &ring[static_cast<size_t>(slot) * width];
+                    if (held[slot] != sy) {
+                        ResampleRow(in.Row(sy), across, narrowed, width);
+                        held[slot] = sy;
+                    }
+                    rows[k] = reinterpret_cast<const uint8_t*>(narrowed);
                 }
-                rows[k] = reinterpret_cast<const uint8_t*>(narrowed);
+                BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], out.Row(y), width);
             }
-            BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps],
-                      reinterpret_cast<uint32_t*>(dst.scanLine(y)), width);
-        }
+        });
     } else {
-        std::vector<uint32_t> blended(src.width());
-        for (int y = 0; y < height; ++y) {
-            for (int k = 0; k < down.taps; ++k) {
-                rows[k] = reinterpret_cast<const uint8_t*>(sourceRow(down.first[y] + k));
+        ForEachBand(threads, height, work, [&](int first, int end) {
+            std::vector<uint32_t> blended(src.width());
+            std::vector<const uint8_t*> rows(down.taps);
+            for (int y = first; y < end; ++y) {
+                for (int k = 0; k < down.taps; ++k) {
+                    rows[k] = reinterpret_cast<const uint8_t*>(in.Row(down.first[y] + k));
+                }
+                BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], blended.data(),
+                          src.width());
+                ResampleRow(blended.data(), across, out.Row(y), width);
             }
-            BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], blended.data(), src.width());
-            ResampleRow(blended.data(), across, reinterpret_cast<uint32_t*>(dst.scanLine(y)), width);
-        }
+        });
     }
     return dst;
 }
 
 // Whole pixels repeated or dropped, each output pixel taking the source pixel under its centre.
-QImage ResampleNearest(const QImage& src, int width, int height) {
+QImage ResampleNearest(const QImage& src, int width, int height, Threads threads) {
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
@@ -188,20 +196,25 @@ QImage ResampleNearest(const QImage& src, int width, int height) {
     for (int x = 0; x < width; ++x) {
         column[x] = static_cast<int>((static_cast<long long>(2 * x + 1) * src.width()) / (2LL * width));
     }
-    for (int y = 0; y < height; ++y) {
-        const int sy = static_cast<int>((static_cast<long long>(2 * y + 1) * src.height()) / (2LL * height));
-        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
-        auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            out[x] = in[column[x]];
+    const PixelRows in(src);
+    const PixelRowsOut out(dst);
+    ForEachBand(threads, height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const int sy =
+                static_cast<int>((static_cast<long long>(2 * y + 1) * src.height()) / (2LL * height));
+            const uint32_t* from = in.Row(sy);
+            uint32_t* to = out.Row(y);
+            for (int x = 0; x < width; ++x) {
+                to[x] = from[column[x]];
+            }
         }
-    }
+    });
     return dst;
 }
 
 } // namespace
 
-int Size(Picture& picture, int width, int height, int flags) {
+int Size(Picture& picture, int width, int height, int flags, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -212,8 +225,8 @@ int Size(Picture& picture, int width, int height, int flags) {
         return kImagingOk;
     }
     const bool resample = (flags & kSizeResample) != 0;
-    QImage result = resample ? ResampleSmooth(picture.pixels(), width, height)
-                             : ResampleNearest(picture.pixels(), width, height);
+    QImage result = resample ? ResampleSmooth(picture.pixels(), width, height, threads)
+                             : ResampleNearest(picture.pixels(), width, height, threads);
     if (result.isNull()) {
         return kImagingOutOfMemory;
     }
