@@ -125,9 +125,7 @@ std::vector<Row> Rows(const Picture& photo) {
         {"mask (grey, 31 gammas)",
          [](Picture& p) {
              Grayscale(p, 8);
-             for (int k = 0; k < 31; ++k) {
-                 GammaCorrect(p, 20);
-             }
+             GammaCorrectTimes(p, 20, 31);
          },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;

@@ -53,15 +53,27 @@ int Contrast(Picture& picture, int change, Threads threads) {
 }
 
 int GammaCorrect(Picture& picture, int gamma, Threads threads) {
+    return GammaCorrectTimes(picture, gamma, 1, threads);
+}
+
+int GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    if (gamma <= 0) {
+    if (gamma <= 0 || times < 0) {
         return kImagingBadParameter;
     }
     const double exponent = 100.0 / gamma;
-    MapChannels(picture, MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); }),
-                threads);
+    const ChannelTable once = MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); });
+    ChannelTable table{};
+    for (int v = 0; v < 256; ++v) {
+        int mapped = v;
+        for (int i = 0; i < times; ++i) {
+            mapped = once[mapped];
+        }
+        table[v] = static_cast<uint8_t>(mapped);
+    }
+    MapChannels(picture, table, threads);
     return kImagingOk;
 }
 

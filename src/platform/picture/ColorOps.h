@@ -18,6 +18,9 @@ int Contrast(Picture& picture, int change, Threads threads = Threads::All());
 // Gamma in hundredths (100 changes nothing): above 100 lightens, below 100 darkens.
 int GammaCorrect(Picture& picture, int gamma, Threads threads = Threads::All());
 
+// The same as `times` gamma corrections in a row, in one pass over the pixels.
+int GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads = Threads::All());
+
 // Colourfulness in tenths of a percent, -1000 (grey) .. 1000 (twice as colourful).
 int Saturation(Picture& picture, int change, Threads threads = Threads::All());
 
