@@ -12,9 +12,6 @@ namespace platform {
 
 namespace {
 
-// Below this much work a band is not worth a thread of its own.
-constexpr int64_t kWorkPerBand = int64_t{1} << 16;
-
 int CoresAvailable() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof(set), &set) == 0) {
@@ -27,14 +24,15 @@ int CoresAvailable() {
 
 Threads Threads::All() {
     static const int cores = CoresAvailable();
-    return {cores};
+    return {.count = cores};
 }
 
 void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::function<void(int, int)>& band) {
     if (rows <= 0) {
         return;
     }
-    const int64_t byWork = rows * std::max<int64_t>(workPerRow, 1) / kWorkPerBand;
+    const int64_t byWork =
+        rows * std::max<int64_t>(workPerRow, 1) / std::max<int64_t>(threads.workPerThread, 1);
     const int bands =
         static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(byWork, threads.count), 1, rows));
     if (bands == 1) {

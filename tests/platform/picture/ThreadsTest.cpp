@@ -94,8 +94,8 @@ TEST(ThreadsTest, EveryOperationGivesTheSamePictureOnOneThreadAndOnMany) {
         Picture one = scene, many = scene;
         one.pixels().detach();
         many.pixels().detach();
-        ASSERT_EQ(c.op(one, Threads{1}), 0);
-        ASSERT_EQ(c.op(many, Threads{7}), 0);
+        ASSERT_EQ(c.op(one, Threads{.count = 1}), 0);
+        ASSERT_EQ(c.op(many, Threads{.count = 7, .workPerThread = 4096}), 0);
         EXPECT_EQ(one.pixels(), many.pixels());
         EXPECT_EQ(one.Bits(), many.Bits());
         EXPECT_EQ(one.palette(), many.palette());
@@ -104,7 +104,7 @@ TEST(ThreadsTest, EveryOperationGivesTheSamePictureOnOneThreadAndOnMany) {
 
 TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
     std::vector<std::atomic<int>> visits(1000);
-    ForEachBand(Threads{5}, 1000, 1 << 20, [&](int first, int end) {
+    ForEachBand(Threads{.count = 5}, 1000, 1 << 20, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             ++visits[y];
         }
@@ -112,7 +112,7 @@ TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
     for (const auto& v : visits) {
         EXPECT_EQ(v.load(), 1);
     }
-    EXPECT_THROW(ForEachBand(Threads{4}, 100, 1 << 20,
+    EXPECT_THROW(ForEachBand(Threads{.count = 4}, 100, 1 << 20,
                              [](int first, int) {
                                  if (first > 0) {
                                      throw std::runtime_error("band failed");
