@@ -1,6 +1,8 @@
 #include "platform/picture/codecs/TiffCodec.h"
 
 #include "platform/picture/ImagingErrors.h"
+#include "platform/picture/PixelRows.h"
+#include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/picture/codecs/TiffMemory.h"
@@ -115,6 +117,56 @@ int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
         }
     }
     return 0;
+}
+
+// Uncompressed 8-bit RGB pixels in strips, the commonest kind, straight from the file's bytes
+// on every core; false when the page is of any other kind or its strips do not lie in the file.
+bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QImage& image) {
+    uint16_t planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT, extra = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    if (p.compression != COMPRESSION_NONE || p.photometric != PHOTOMETRIC_RGB || p.bitsPerSample != 8 ||
+        p.samplesPerPixel != 3 || extra != 0 || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif)) {
+        return false;
+    }
+    uint32_t rowsPerStrip = p.height;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, p.height);
+    const uint64_t* offsets = nullptr;
+    const uint64_t* counts = nullptr;
+    const uint32_t strips = (p.height + rowsPerStrip - 1) / rowsPerStrip;
+    if (!TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &counts) || TIFFNumberOfStrips(tif) != strips) {
+        return false;
+    }
+    const uint64_t rowBytes = uint64_t{p.width} * 3;
+    for (uint32_t s = 0; s < strips; ++s) {
+        const uint64_t rows = std::min<uint64_t>(rowsPerStrip, p.height - uint64_t{s} * rowsPerStrip);
+        if (offsets[s] > static_cast<uint64_t>(file.size()) || rows * rowBytes > counts[s] ||
+            rows * rowBytes > static_cast<uint64_t>(file.size()) - offsets[s]) {
+            return false;
+        }
+    }
+    image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return false; // the general reader reports it
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(file.constData());
+    const PixelRowsOut out(image);
+    const int width = static_cast<int>(p.width);
+    ForEachBand(Threads::All(), static_cast<int>(p.height), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint8_t* in = data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
+            QRgb* row = out.Row(y);
+            for (int x = 0; x < width; ++x) {
+                row[x] = qRgb(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+            }
+        }
+    });
+    return true;
 }
 
 QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
@@ -279,8 +331,10 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
         if (const int error = DecodeSixteenBitPalette(tif, p, image)) {
             return error;
         }
-    } else if (const int error = ReadUprightTiffPage(tif, image)) {
-        return error;
+    } else if (!DecodePlainRgb(tif, file, p, image)) {
+        if (const int error = ReadUprightTiffPage(tif, image)) {
+            return error;
+        }
     }
     if (memory.errors() > 0) {
         return kImagingReadError;
