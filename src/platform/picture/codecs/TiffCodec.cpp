@@ -260,10 +260,11 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     const int width = picture.Width();
     const QRgb* rgb = reinterpret_cast<const QRgb*>(picture.pixels().constScanLine(y));
     if (e.bits == 24) {
+        uint8_t* samples = out.data(); // a plain pointer: stores of bytes could change the vector's own
         for (int x = 0; x < width; ++x) {
-            out[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
-            out[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
-            out[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
+            samples[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
+            samples[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
+            samples[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
         }
     } else if (e.bits == 16) {
         // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
@@ -364,11 +365,23 @@ int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append
         indexed = IndexedForDepth(picture, encoding.bits);
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
     }
-    std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tif)) + 4);
-    for (int y = 0; y < picture.Height(); ++y) {
-        PackRow(picture, indexed, encoding, y, row);
-        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) < 0) {
-            return kImagingWriteError;
+    // Rows are packed a batch at a time on every core, then handed to libtiff in order; the
+    // file's room is taken at once, not by doubling as it grows.
+    const auto rowBytes = static_cast<size_t>(TIFFScanlineSize(tif)) + 4;
+    file.reserve(file.size() + static_cast<qsizetype>(rowBytes) * picture.Height() + (1 << 16));
+    constexpr int kBatch = 64;
+    std::vector<std::vector<uint8_t>> rows(kBatch, std::vector<uint8_t>(rowBytes));
+    for (int top = 0; top < picture.Height(); top += kBatch) {
+        const int count = std::min(kBatch, picture.Height() - top);
+        ForEachBand(Threads::All(), count, picture.Width(), [&](int first, int end) {
+            for (int i = first; i < end; ++i) {
+                PackRow(picture, indexed, encoding, top + i, rows[i]);
+            }
+        });
+        for (int i = 0; i < count; ++i) {
+            if (TIFFWriteScanline(tif, rows[i].data(), static_cast<uint32_t>(top + i), 0) < 0) {
+                return kImagingWriteError;
+            }
         }
     }
     if (!TIFFWriteDirectory(tif)) {
