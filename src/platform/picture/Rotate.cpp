@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <numbers>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -71,6 +74,32 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
     return rb | ag;
 }
+
+// The blend of the 2 x 2 pixels from p: across by fu/256, then down by fv/256.
+#if defined(__SSE2__)
+// Each channel as a 16-bit pair multiplied and added in one step (pmaddwd): the same sums as Lerp's.
+inline __m128i LerpPairs(__m128i pairs, uint32_t f) {
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((256 - f) | (f << 16)));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 8);
+}
+inline __m128i ChannelPairs(__m128i twoPixels16) { // a0 a1 b0 b1 ... from a0 b0 .. a1 b1 ..
+    return _mm_unpacklo_epi16(twoPixels16, _mm_srli_si128(twoPixels16, 8));
+}
+inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
+    const __m128i rows =
+        _mm_packs_epi32(LerpPairs(ChannelPairs(top), fu), LerpPairs(ChannelPairs(bottom), fu));
+    const __m128i v = LerpPairs(ChannelPairs(rows), fv);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), zero)));
+}
+#else
+inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
+    return Lerp(Lerp(p[0], p[1], fu), Lerp(p[stride], p[stride + 1], fu), fv);
+}
+#endif
 
 inline int64_t FloorDiv(int64_t a, int64_t b) { // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -173,7 +202,7 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
                     const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
                     const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
                                fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-                    out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
+                    out[x] = Bilinear(p, srcStride, fu, fv);
                 }
                 edge(clip(plan.inside.end), clip(plan.touching.end));
                 std::fill(out + clip(plan.touching.end), out + x1, fill);
