@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kW = 4000, kH = 3000, kRuns = 5;
+constexpr int kW = 4000, kH = 3000, kRuns = 9;
 
 // Smooth gradients with fine texture, so neither side meets flat areas or a single colour.
 QImage Photo() {

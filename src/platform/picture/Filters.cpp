@@ -44,16 +44,20 @@ std::array<int, 256> LumaHistogram(const QImage& image, Threads threads) {
     std::mutex adding;
     const PixelRows src(image);
     ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
-        std::array<int, 256> own{};
+        // Neighbouring pixels go to different counts: in smooth areas they are often equally bright,
+        // and counting both in the same place would make each count wait for the one before.
+        std::array<std::array<int, 256>, 4> own{};
         for (int y = first; y < end; ++y) {
             const uint32_t* row = src.Row(y);
             for (int x = 0; x < src.Width(); ++x) {
-                ++own[Luma(row[x])];
+                ++own[x & 3][Luma(row[x])];
             }
         }
         const std::lock_guard lock(adding);
-        for (int v = 0; v < 256; ++v) {
-            histogram[v] += own[v];
+        for (const auto& counts : own) {
+            for (int v = 0; v < 256; ++v) {
+                histogram[v] += counts[v];
+            }
         }
     });
     return histogram;
@@ -395,8 +399,8 @@ int Underlay(Picture& picture, const Picture& underlay, int mode, Threads thread
         for (int y = first; y < end; ++y) {
             uint32_t* row = rows.Row(y);
             const uint32_t* tile = under.Row(y % under.Height());
-            for (int x = 0; x < image.width(); ++x) {
-                const uint32_t u = tile[x % under.Width()];
+            for (int x = 0, tx = 0; x < image.width(); ++x, tx = tx + 1 == under.Width() ? 0 : tx + 1) {
+                const uint32_t u = tile[tx];
                 int rgb[3];
                 for (int ch = 0; ch < 3; ++ch) {
                     rgb[ch] = (Channel(row[x], ch) * Channel(u, ch) + 127) / 255;

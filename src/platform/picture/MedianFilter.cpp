@@ -122,6 +122,32 @@ void RunNetwork(const std::vector<Step>& steps, Wires& v) {
     }
 }
 
+// The 3 x 3 median of sixteen bytes from the sorted columns: the middle of the largest of the
+// smallest values, the middle of the middles and the smallest of the largest is the median of all
+// nine. Columns are 4 bytes (a pixel) apart.
+inline Lanes MiddleOfThree(Lanes a, Lanes b, Lanes c) {
+    return Max(Min(a, b), Min(Max(a, b), c));
+}
+void ThreeByThreeRow(const uint8_t* const* rows, int paddedBytes, std::vector<uint8_t>& sorted, uint8_t* out,
+                     int bytes) {
+    uint8_t* lo = sorted.data();
+    uint8_t* mid = lo + paddedBytes + 16;
+    uint8_t* hi = mid + paddedBytes + 16;
+    for (int j = 0; j < paddedBytes; j += 16) {
+        const Lanes a = Load(rows[0] + j), b = Load(rows[1] + j), c = Load(rows[2] + j);
+        const Lanes low = Min(a, b), high = Max(a, b);
+        Store(lo + j, Min(low, c));
+        Store(hi + j, Max(high, c));
+        Store(mid + j, Max(low, Min(high, c)));
+    }
+    for (int i = 0; i < bytes; i += 16) {
+        const Lanes smallest = Max(Max(Load(lo + i), Load(lo + i + 4)), Load(lo + i + 8));
+        const Lanes largest = Min(Min(Load(hi + i), Load(hi + i + 4)), Load(hi + i + 8));
+        const Lanes middle = MiddleOfThree(Load(mid + i), Load(mid + i + 4), Load(mid + i + 8));
+        Store(out + i, MiddleOfThree(smallest, middle, largest));
+    }
+}
+
 // Rows y0..y1-1 by the network. The padded source rows of the neighbourhood live in a ring; row
 // r (outside the picture too) is in slot r mod size.
 void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourhood& n,
@@ -132,6 +158,7 @@ void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourh
     std::vector<uint32_t> ring(static_cast<size_t>(stride) * n.size, 0);
     std::vector<int> held(n.size, INT32_MIN);
     std::vector<uint8_t> line(static_cast<size_t>(width) * 4 + kBytes);
+    std::vector<uint8_t> sorted(n.size == 3 ? 3 * (static_cast<size_t>(padded) * 4 + 16) + 16 : 0);
     std::array<const uint8_t*, 25> taps{};
     Wires v{};
     const int count = n.size * n.size;
@@ -147,6 +174,12 @@ void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourh
             for (int c = 0; c < n.size; ++c) {
                 taps[r * n.size + c] = reinterpret_cast<const uint8_t*>(row + c);
             }
+        }
+        if (n.size == 3) {
+            const uint8_t* rows[3] = {taps[0], taps[3], taps[6]};
+            ThreeByThreeRow(rows, padded * 4, sorted, line.data(), width * 4);
+            std::copy_n(line.data(), width * 4, reinterpret_cast<uint8_t*>(dst.Row(y)));
+            continue;
         }
         for (int i = 0; i < width * 4; i += kBytes) {
             for (int k = 0; k < count; ++k) {
