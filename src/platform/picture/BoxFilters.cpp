@@ -125,10 +125,6 @@ bool Replace(Picture& picture, QImage filtered) {
     return true;
 }
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 } // namespace
 
 int Average(Picture& picture, int size, Threads threads) {

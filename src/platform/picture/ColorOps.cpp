@@ -19,10 +19,6 @@ template <class F> ChannelTable MakeTable(F f) {
     return table;
 }
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 } // namespace
 
 int Intensity(Picture& picture, int change, Threads threads) {

@@ -84,10 +84,6 @@ ChannelTable StretchTable(double lo, double hi) {
     return table;
 }
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 } // namespace
 
 int AddNoise(Picture& picture, int range, int channel) {

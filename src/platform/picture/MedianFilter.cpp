@@ -3,6 +3,7 @@
 #include "platform/picture/Filters.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
+#include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
 
 #include <array>
@@ -245,10 +246,6 @@ void HistogramBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbou
             }
         }
     }
-}
-
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
 }
 
 } // namespace

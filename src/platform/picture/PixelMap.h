@@ -57,6 +57,11 @@ inline void MapChannels(Picture& picture, const ChannelTable& table, Threads thr
         threads);
 }
 
+// A parameter inside its range, ends included.
+inline bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
 inline uint8_t ClampByte(int v) {
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
