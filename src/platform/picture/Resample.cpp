@@ -95,10 +95,11 @@ inline __m128i PairWeights(uint16_t a, uint16_t b) {
     return _mm_set1_epi32(static_cast<int>(a | (uint32_t{b} << 16)));
 }
 
-// The channel sums of output pixel x, before the shift: four 32-bit lanes.
-inline __m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
+// The channel sums of output pixel x, shifted down: four 32-bit lanes. `Fixed` is the number of
+// taps when known at compile time (the commonest, 2, then runs without a loop), else 0.
+template <int Fixed> inline __m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
     const __m128i zero = _mm_setzero_si128();
-    const int taps = t.taps;
+    const int taps = Fixed > 0 ? Fixed : t.taps;
     const uint32_t* p = in + t.first[x];
     const uint16_t* w = &t.weights[static_cast<size_t>(x) * taps];
     __m128i acc = _mm_set1_epi32(kHalf);
@@ -118,18 +119,26 @@ inline __m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
 }
 
 // One row along x into `width` pixels, two at a time.
-void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
+template <int Fixed> void ResampleRowOf(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
     for (; x + 1 < width; x += 2) {
-        const __m128i both = _mm_packs_epi32(ChannelSums(in, t, x), ChannelSums(in, t, x + 1));
+        const __m128i both = _mm_packs_epi32(ChannelSums<Fixed>(in, t, x), ChannelSums<Fixed>(in, t, x + 1));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x),
                          _mm_or_si128(_mm_packus_epi16(both, both), alpha));
     }
     if (x < width) {
-        const __m128i v = ChannelSums(in, t, x);
+        const __m128i v = ChannelSums<Fixed>(in, t, x);
         out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v))) |
                  0xFF000000u;
+    }
+}
+
+void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
+    if (t.taps == 2) {
+        ResampleRowOf<2>(in, t, out, width);
+    } else {
+        ResampleRowOf<0>(in, t, out, width);
     }
 }
 
