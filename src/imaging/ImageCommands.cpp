@@ -75,11 +75,8 @@ struct PlainCommand {
 };
 
 int MakeMask(Picture& p) {
-    int error = platform::Grayscale(p, 8);
-    for (int i = 0; i < 31 && error == 0; ++i) {
-        error = platform::GammaCorrect(p, 20);
-    }
-    return error;
+    const int error = platform::Grayscale(p, 8);
+    return error != 0 ? error : platform::GammaCorrectTimes(p, 20, 31);
 }
 
 const std::vector<PlainCommand>& PlainCommands() {

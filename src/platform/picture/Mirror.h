@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 namespace platform {
 
 // Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
-int Flip(Picture& picture);
+int Flip(Picture& picture, Threads threads = Threads::All());
 
 // Mirrors the picture left to right. Returns 0 or an imaging error code.
-int Reverse(Picture& picture);
+int Reverse(Picture& picture, Threads threads = Threads::All());
 
 } // namespace platform
