@@ -3,6 +3,7 @@
 #include "compose/EditForm.h"
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 
 namespace compose {
@@ -20,13 +21,13 @@ template <typename Step> std::function<void()> OnEditForm(Step step) {
 
 } // namespace
 
-void InstallCompositionHooks() {
+void InstallCompositionHooks(frame::PelmoraSession& session) {
     frame::CompositionHooks& hooks = frame::Composition();
-    hooks.LoadEditForm = [] {
+    hooks.LoadEditForm = [&session] {
         auto* main = qobject_cast<frame::MainForm*>(
             frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
         if (main && !LoadedEditForm()) {
-            (new EditForm(main))->Form_Load();
+            (new EditForm(session, main))->Form_Load();
         }
     };
     hooks.LoadPartImages = OnEditForm(&EditForm::LoadPartImages);

@@ -2,6 +2,7 @@
 
 #include "compose/FaceAdjustment.h"
 #include "compose/PortraitValuesView.h"
+#include "frame/PelmoraSession.h"
 
 #include <QWidget>
 
@@ -14,8 +15,10 @@ namespace compose {
 // portrait and composes it. A tool window owned by the main window.
 class PartsPos : public QWidget, public PortraitValuesView {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit PartsPos(QWidget* owner);
+    PartsPos(frame::PelmoraSession& session, QWidget* owner);
 
     // Places the window and sets the sliders from the portrait's face-adjustment state.
     void Form_Load();

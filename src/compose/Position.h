@@ -2,6 +2,7 @@
 
 #include "compose/FigurePosition.h"
 #include "compose/PortraitValuesView.h"
+#include "frame/PelmoraSession.h"
 
 #include <QWidget>
 
@@ -18,8 +19,10 @@ namespace compose {
 // remembers its place for the rest of the run.
 class Position : public QWidget, public PortraitValuesView {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Position(frame::MainForm* mainForm);
+    Position(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
     // At the remembered place (or the default one), sliders at the stored steps.
     void Form_Load();

@@ -6,7 +6,6 @@
 #include "frame/FileIOState.h"
 #include "frame/LoadedMainForm.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "platform/picture/ImageFile.h"
 
 namespace frame {
@@ -46,8 +45,8 @@ QString MakeSaveFileName(const QString& fileName, int formatCode) {
     return (extension ? fileName.left(dot) : fileName) + FormatExtension(formatCode);
 }
 
-void ConvertFormat() {
-    const QWidget* window = PublicMod.Documents.ActiveChild;
+void ConvertFormat(const SharedState& shared) {
+    const QWidget* window = shared.Documents.ActiveChild;
     const QString source = window ? window->windowTitle() : QString();
     const auto& runOptions = Dispatch().RunSaveOptions;
     if (source.isEmpty() || !runOptions) {

@@ -5,9 +5,9 @@
 #include "frame/CompositionHooks.h"
 #include "frame/History.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitSaving.h"
 #include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
@@ -46,7 +46,7 @@ int16_t FixedStepX(int index) {
 } // namespace
 
 void MainForm::UnloadPalette() {
-    if (PublicMod.Palette.SelectFormOpen == -1) {
+    if (session_.Palette.SelectFormOpen == -1) {
         UnloadWindow(QStringLiteral("SelectForm"));
     }
 }
@@ -54,7 +54,7 @@ void MainForm::UnloadPalette() {
 void MainForm::menuFNew_Click() {
     ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
-    PortraitState& portrait = PublicMod.Portrait;
+    PortraitState& portrait = session_.Portrait;
     portrait.FigurePosMode = 0;
     portrait.FigureStepX = 0;
     portrait.FigureStepY = 0;
@@ -66,8 +66,8 @@ void MainForm::menuFNew_Click() {
     for (int slot = 1; slot <= kStampCount; ++slot) {
         portrait.Stamps[slot] = StampRecord{};
     }
-    PublicMod.Document.NewLayout = -1;
-    PublicMod.Document.PortraitFileName.clear();
+    session_.Document.NewLayout = -1;
+    session_.Document.PortraitFileName.clear();
     Run(Composition().LoadEditForm);
     EnableMDITimer();
 }
@@ -77,7 +77,7 @@ void MainForm::menuFOpen_Click() {
 }
 
 void MainForm::menuFClose_Click() {
-    if (QWidget* active = PublicMod.Documents.ActiveChild) {
+    if (QWidget* active = session_.Documents.ActiveChild) {
         WindowRegistry::Instance().Unload(active);
     }
 }
@@ -85,12 +85,12 @@ void MainForm::menuFClose_Click() {
 // Saves the portrait under its name, whichever document window is active; an untitled
 // portrait is saved as a new file instead.
 void MainForm::menuFOverwrite_Click() {
-    const QString name = PublicMod.Document.PortraitFileName;
+    const QString name = session_.Document.PortraitFileName;
     if (name.isEmpty()) {
         menuFFilename_Click();
         return;
     }
-    SavePortraitReporting(PublicMod.Portrait, name, this);
+    SavePortraitReporting(session_.Portrait, name, this);
 }
 
 void MainForm::menuFFilename_Click() {
@@ -110,19 +110,19 @@ void MainForm::menuFprtset_Click() {
 }
 
 void MainForm::menuFPrint_Click() {
-    PublicMod.Documents.PrintSource = IsEditForm(PublicMod.Documents.ActiveChild) ? 1 : 2;
+    session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
     Run(Commands().ShowPrintWindow);
 }
 
 void MainForm::menuEUndo_Click() {
     if (HistoryUi* ui = CompositionWindow()) {
-        UndoPortrait(PublicMod.Portrait, PublicMod.History, *ui);
+        UndoPortrait(session_.Portrait, session_.History, *ui);
     }
 }
 
 void MainForm::menuERedo_Click() {
     if (HistoryUi* ui = CompositionWindow()) {
-        RedoPortrait(PublicMod.Portrait, PublicMod.History, *ui);
+        RedoPortrait(session_.Portrait, session_.History, *ui);
     }
 }
 
@@ -152,7 +152,7 @@ void MainForm::menuVPmode_Click(int index) {
     for (int item = 0; item < menuVPmode_.size(); ++item) {
         menuVPmode_.at(item)->setChecked(item == index);
     }
-    PortraitState& portrait = PublicMod.Portrait;
+    PortraitState& portrait = session_.Portrait;
     if (index == kOtherPositionMode) {
         for (int item = 0; item < kOtherPositionMode; ++item) {
             menuVPmode_.at(item)->setEnabled(false);
@@ -190,7 +190,7 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    PublicMod.Windows.ToolbarVisible[index] = show ? -1 : 0;
+    session_.Windows.ToolbarVisible[index] = show ? -1 : 0;
     Run(Composition().PlaceEditWindow);
 }
 
@@ -199,7 +199,7 @@ void MainForm::menuVOption_Click() {
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
-    if (!button->isVisible() || PublicMod.Documents.EditFormLoaded == 0) {
+    if (!button->isVisible() || session_.Documents.EditFormLoaded == 0) {
         return;
     }
     UnloadPalette();
@@ -212,7 +212,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     if (category == 0) {
         return;
     }
-    ChoosePaletteCategory(PublicMod.Palette, category);
+    ChoosePaletteCategory(session_.Palette, category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
     if (Commands().ShowPartsPalette) {
@@ -231,7 +231,7 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     } else if (key == QStringLiteral("OpenImage")) {
         menuFOpen_Click();
     } else if (key == QStringLiteral("SaveImage")) {
-        QWidget* active = PublicMod.Documents.ActiveChild;
+        QWidget* active = session_.Documents.ActiveChild;
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
         } else if (active && Commands().SaveDocument) {

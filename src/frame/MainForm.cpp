@@ -4,8 +4,8 @@
 #include "frame/AppFiles.h"
 #include "frame/CompositionHooks.h"
 #include "frame/LayerOrder.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "frame/Settings.h"
 #include "frame/Version.h"
 #include "frame/WindowRegistry.h"
@@ -26,7 +26,7 @@ constexpr int kStatusPanels = 3;
 constexpr int kMDITimerMs = 10;
 } // namespace
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelmora"));
     resize(1024, 720);
@@ -67,7 +67,7 @@ QString MainForm::StatusText(int panel) const {
 }
 
 void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
-    SharedState& shared = PublicMod;
+    SharedState& shared = session_;
     DocumentState& doc = shared.Document;
     doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
     doc.AppPath = appPath;
@@ -127,7 +127,7 @@ void MainForm::menuFEnd_Click() {
 }
 
 void MainForm::menuHHelp_Click() {
-    common::ShowHelpFile(this, AppFile(PublicMod.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+    common::ShowHelpFile(this, AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
 }
 
 void MainForm::menuHVersion_Click() {
@@ -177,13 +177,13 @@ void MainForm::UnloadFigurePositionWindow() {
 // Every other window is unloaded in load order, each with its own closing questions; one
 // that refuses keeps the program running.
 void MainForm::closeEvent(QCloseEvent* event) {
-    PublicMod.Windows.AppClosing = 1;
+    session_.Windows.AppClosing = 1;
     WindowRegistry& registry = WindowRegistry::Instance();
     // The list is asked afresh each time: a window's closing may unload others with it.
     for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
          others = registry.LoadOrder()) {
         if (!registry.Unload(others.first())) {
-            PublicMod.Windows.AppClosing = 0;
+            session_.Windows.AppClosing = 0;
             event->ignore();
             return;
         }

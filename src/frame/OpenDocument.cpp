@@ -9,7 +9,6 @@
 #include "frame/LoadedMainForm.h"
 #include "frame/MainForm.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -29,8 +28,7 @@ bool NamesTheDocument(PortraitReadOutcome outcome) {
     return outcome != PortraitReadOutcome::NotADocument && outcome != PortraitReadOutcome::Failed;
 }
 
-void OpenPortrait(const QString& name) {
-    SharedState& shared = PublicMod;
+void OpenPortrait(SharedState& shared, const QString& name) {
     MainForm* main = LoadedMainForm();
     ShowBusyCursor();
     WindowRegistry& registry = WindowRegistry::Instance();
@@ -53,7 +51,7 @@ void OpenPortrait(const QString& name) {
     }
 }
 
-void OpenImage(const QString& name) {
+void OpenImage(const SharedState& shared, const QString& name) {
     const DispatchHooks& hooks = Dispatch();
     if (!hooks.LoadViewer || !hooks.InitViewer) {
         return;
@@ -81,7 +79,7 @@ void OpenImage(const QString& name) {
         WindowRegistry::Instance().Unload(viewer);
         return;
     }
-    if (lead->BitmapBits() <= kMaxPaletteBits || PublicMod.Documents.LowColorDisplay != 0) {
+    if (lead->BitmapBits() <= kMaxPaletteBits || shared.Documents.LowColorDisplay != 0) {
         lead->ForceRepaint();
     }
 }
@@ -92,25 +90,25 @@ bool IsPortraitName(const QString& name) {
     return name.endsWith(QStringLiteral(".kzt"), Qt::CaseSensitive);
 }
 
-void OpenDocument() {
-    const DialogTypes listed = OpenDialogTypes(PublicMod.FileTypes);
+void OpenDocument(SharedState& shared) {
+    const DialogTypes listed = OpenDialogTypes(shared.FileTypes);
     platform::FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙの読込み");
     request.types = listed.types;
     const auto answer = platform::Dialogs().OpenFile(LoadedMainForm(), request);
     if (answer) {
-        OpenNamedDocument(answer->path);
+        OpenNamedDocument(shared, answer->path);
     }
 }
 
-void OpenNamedDocument(const QString& name) {
+void OpenNamedDocument(SharedState& shared, const QString& name) {
     if (name.isEmpty()) {
         return;
     }
     if (IsPortraitName(name)) {
-        OpenPortrait(name);
+        OpenPortrait(shared, name);
     } else {
-        OpenImage(name);
+        OpenImage(shared, name);
     }
 }
 

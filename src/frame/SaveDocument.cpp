@@ -11,7 +11,6 @@
 #include "frame/OpenDocument.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -29,18 +28,18 @@ constexpr int kBestQuality = 2;
 constexpr int kShownPage = 1; // an image window shows the first page of its file
 
 // A file in a format we cannot write: the user is told and may save the picture elsewhere.
-bool OfferSaveAs(const QString& fileName, QWidget* window) {
+bool OfferSaveAs(SharedState& shared, const QString& fileName, QWidget* window) {
     const QString text = fileName + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n") +
                          QStringLiteral("別の形式で保存しますか？");
     if (platform::Dialogs().Message(LoadedMainForm(), text, kSaveErrorTitle, platform::MsgButtons::YesNo,
                                     platform::MsgIcon::Exclamation) != platform::MsgAnswer::Yes) {
         return false;
     }
-    PublicMod.Documents.ActiveChild = window;
-    return SaveDocumentAs();
+    shared.Documents.ActiveChild = window;
+    return SaveDocumentAs(shared);
 }
 
-bool SaveImageFile(const QString& fileName, QWidget* window) {
+bool SaveImageFile(SharedState& shared, const QString& fileName, QWidget* window) {
     const platform::ImageControl* lead = LeadView(window);
     if (!lead) {
         return false;
@@ -49,7 +48,7 @@ bool SaveImageFile(const QString& fileName, QWidget* window) {
     platform::ImageFileInfo info;
     int error = platform::GetFileInfo(fileName, kShownPage, info);
     if (error == 0 && !platform::CanSaveFormat(info.InfoFormat)) {
-        return OfferSaveAs(fileName, window);
+        return OfferSaveAs(shared, fileName, window);
     }
     if (error == 0) {
         error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
@@ -62,8 +61,7 @@ bool SaveImageFile(const QString& fileName, QWidget* window) {
 }
 
 // The portrait under the name chosen in Save As; the composition window takes the name.
-bool SaveAsPortrait(const QString& path) {
-    SharedState& shared = PublicMod;
+bool SaveAsPortrait(SharedState& shared, const QString& path) {
     if (!SavePortraitReporting(shared.Portrait, path, LoadedMainForm())) {
         return false;
     }
@@ -77,8 +75,7 @@ bool SaveAsPortrait(const QString& path) {
 // Before the composition is written as an image: the portrait itself is kept (the autosave
 // while untitled, the document when the user wants it), the text stamps go into the
 // picture, and the composition window is marked to close without a question.
-bool PrepareCompositionExport() {
-    SharedState& shared = PublicMod;
+bool PrepareCompositionExport(SharedState& shared) {
     MainForm* main = LoadedMainForm();
     const QString name = shared.Document.PortraitFileName;
     if (name.isEmpty()) {
@@ -99,16 +96,16 @@ bool PrepareCompositionExport() {
 }
 
 // The exported composition is closed and its image opened in its place.
-void ReopenExport(const QString& path) {
+void ReopenExport(SharedState& shared, const QString& path) {
     WindowRegistry& registry = WindowRegistry::Instance();
     if (QWidget* composition = registry.Find(kEditFormName)) {
         registry.Unload(composition);
     }
-    OpenNamedDocument(path);
-    PublicMod.Document.ExportReopen = 0;
+    OpenNamedDocument(shared, path);
+    shared.Document.ExportReopen = 0;
 }
 
-bool SaveAsImage(QWidget* window, const QString& path) {
+bool SaveAsImage(SharedState& shared, QWidget* window, const QString& path) {
     const auto& runOptions = Dispatch().RunSaveOptions;
     const QPointer<platform::ImageControl> lead = LeadView(window);
     if (!runOptions || !lead) {
@@ -120,7 +117,7 @@ bool SaveAsImage(QWidget* window, const QString& path) {
     io.SaveMultipage = choice.multipage;
     const bool composition = IsEditForm(window);
     if (!choice.go || !ConfirmSaveAsChosen(LoadedMainForm(), path, choice, kSaveDialogTitle) ||
-        (composition && !PrepareCompositionExport())) {
+        (composition && !PrepareCompositionExport(shared))) {
         return false;
     }
     lead->hide();
@@ -131,7 +128,7 @@ bool SaveAsImage(QWidget* window, const QString& path) {
         ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
     }
     if (composition) {
-        ReopenExport(path); // a failed save too: the window closes and reports what it finds
+        ReopenExport(shared, path); // a failed save too: the window closes and reports what it finds
     } else {
         lead->show(); // an image window keeps its caption and its changes
     }
@@ -146,18 +143,17 @@ QString SaveAsPath(const QString& folder, const QString& title, const QString& p
     return QDir(folder).filePath(base + pattern.right(4));
 }
 
-bool SaveDocument(const QString& fileName, QWidget* window) {
+bool SaveDocument(SharedState& shared, const QString& fileName, QWidget* window) {
     if (fileName.isEmpty()) {
-        return SaveDocumentAs();
+        return SaveDocumentAs(shared);
     }
     if (IsEditForm(window)) {
-        return SavePortraitReporting(PublicMod.Portrait, fileName, LoadedMainForm());
+        return SavePortraitReporting(shared.Portrait, fileName, LoadedMainForm());
     }
-    return SaveImageFile(fileName, window);
+    return SaveImageFile(shared, fileName, window);
 }
 
-bool SaveDocumentAs() {
-    SharedState& shared = PublicMod;
+bool SaveDocumentAs(SharedState& shared) {
     QWidget* window = shared.Documents.ActiveChild;
     if (!window) {
         return false;
@@ -186,9 +182,9 @@ bool SaveDocumentAs() {
         SaveAsPath(chosen.absolutePath(), chosen.fileName(), shared.FileTypes.SaveFormatPatterns[slot]);
     const QString path = io.SavePath;
     if (IsPortraitName(path)) {
-        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(path);
+        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(shared, path);
     }
-    return SaveAsImage(window, path);
+    return SaveAsImage(shared, window, path);
 }
 
 } // namespace frame

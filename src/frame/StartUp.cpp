@@ -17,7 +17,7 @@ QString CommandLineText(const QStringList& arguments) {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
 
-int RunPelmora(QApplication& app) {
+int RunPelmora(QApplication& app, PelmoraSession& session) {
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();
@@ -31,7 +31,7 @@ int RunPelmora(QApplication& app) {
     const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
     auto* splash = new frmSplash(appPath, [&] {
-        mainForm = new MainForm;
+        mainForm = new MainForm(session);
         mainForm->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);

@@ -20,23 +20,23 @@ using platform::Picture;
 
 constexpr QRgb kWhite = 0xFFFFFFFFu; // the corners a rotation uncovers
 
-void Turn(const PictureOp& op) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void Turn(const frame::SharedState& shared, const PictureOp& op) {
+    if (Viewer* viewer = BeginImageCommand(shared)) {
         RunOnPicture(*viewer, op);
         FinishImageCommand(*viewer);
     }
 }
 
-void RotateBy(int angle) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void RotateBy(const frame::SharedState& shared, int angle) {
+    if (Viewer* viewer = BeginImageCommand(shared)) {
         RunOnPicture(*viewer, [angle](Picture& p) { return platform::Rotate(p, angle, true, kWhite); });
         viewer->ViewSnap();
         FinishImageCommand(*viewer);
     }
 }
 
-void menuEScurue4_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuEScurue4_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -55,8 +55,8 @@ void menuEScurue4_Click() {
     viewer->Lead_view->ForceRepaint();
 }
 
-void menuEResize_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuEResize_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -79,8 +79,8 @@ void menuEResize_Click() {
 }
 
 // A window that has no undo copy yet keeps its picture: the item is shared by all image windows.
-void menuEUndo2_Click() {
-    Viewer* viewer = ActiveViewer();
+void menuEUndo2_Click(const frame::SharedState& shared) {
+    Viewer* viewer = ActiveViewer(shared);
     if (!viewer) {
         return;
     }
@@ -96,11 +96,15 @@ void menuEUndo2_Click() {
 } // namespace
 
 void ConnectGeometryCommands(frame::MainForm& main) {
-    ConnectItem(main, "menuEUpdown", [] { Turn([](Picture& p) { return platform::Flip(p); }); });
-    ConnectItem(main, "menuERightLeft", [] { Turn([](Picture& p) { return platform::Reverse(p); }); });
-    ConnectItem(main, "menuEScurue1", [] { RotateBy(9000); });
-    ConnectItem(main, "menuEScurue2", [] { RotateBy(18000); });
-    ConnectItem(main, "menuEScurue3", [] { RotateBy(27000); });
+    ConnectItem(main, "menuEUpdown", [](const frame::SharedState& shared) {
+        Turn(shared, [](Picture& p) { return platform::Flip(p); });
+    });
+    ConnectItem(main, "menuERightLeft", [](const frame::SharedState& shared) {
+        Turn(shared, [](Picture& p) { return platform::Reverse(p); });
+    });
+    ConnectItem(main, "menuEScurue1", [](const frame::SharedState& shared) { RotateBy(shared, 9000); });
+    ConnectItem(main, "menuEScurue2", [](const frame::SharedState& shared) { RotateBy(shared, 18000); });
+    ConnectItem(main, "menuEScurue3", [](const frame::SharedState& shared) { RotateBy(shared, 27000); });
     ConnectItem(main, "menuEScurue4", menuEScurue4_Click);
     ConnectItem(main, "menuEResize", menuEResize_Click);
     ConnectItem(main, "menuEUndo2", menuEUndo2_Click);

@@ -116,8 +116,8 @@ std::optional<int> AskChoice(Viewer& viewer, const QString& title, const QString
     return dialog.GetAmount();
 }
 
-void RunValueCommand(const ValueCommand& c) {
-    Viewer* viewer = BeginImageCommand();
+void RunValueCommand(const frame::SharedState& shared, const ValueCommand& c) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -132,15 +132,15 @@ void RunValueCommand(const ValueCommand& c) {
     FinishImageCommand(*viewer);
 }
 
-void RunPlainCommand(const PlainCommand& c) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void RunPlainCommand(const frame::SharedState& shared, const PlainCommand& c) {
+    if (Viewer* viewer = BeginImageCommand(shared)) {
         RunOnPicture(*viewer, c.op);
         FinishImageCommand(*viewer);
     }
 }
 
-void menuCResolusion_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCResolusion_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -156,8 +156,8 @@ void menuCResolusion_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCDetect_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCDetect_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -177,8 +177,8 @@ void menuCDetect_Click() {
 }
 
 // Any failure of the colour dialog, Cancel included, ends the fill silently.
-void menuCFill_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCFill_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -191,8 +191,8 @@ void menuCFill_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCCout_Click() {
-    Viewer* viewer = ActiveViewer();
+void menuCCout_Click(const frame::SharedState& shared) {
+    Viewer* viewer = ActiveViewer(shared);
     if (!viewer) {
         return;
     }
@@ -205,8 +205,8 @@ void menuCCout_Click() {
                                 QString(), platform::MsgButtons::Ok, platform::MsgIcon::None);
 }
 
-void menuCEmboss_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCEmboss_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -224,8 +224,8 @@ void menuCEmboss_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCEnhancp_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCEnhancp_Click(const frame::SharedState& shared) {
+    Viewer* viewer = BeginImageCommand(shared);
     if (!viewer) {
         return;
     }
@@ -240,8 +240,8 @@ void menuCEnhancp_Click() {
 }
 
 // Lays the picture of a chosen open image window under the active one.
-void menuCUnderlay_Click() {
-    Viewer* target = BeginImageCommand();
+void menuCUnderlay_Click(const frame::SharedState& shared) {
+    Viewer* target = BeginImageCommand(shared);
     if (!target) {
         return;
     }
@@ -280,10 +280,10 @@ void ConnectImageCommands(frame::MainForm& main) {
     }
     main.setProperty(kConnected, true);
     for (const ValueCommand& c : ValueCommands()) {
-        ConnectItem(main, c.item, [&c] { RunValueCommand(c); });
+        ConnectItem(main, c.item, [&c](const frame::SharedState& shared) { RunValueCommand(shared, c); });
     }
     for (const PlainCommand& c : PlainCommands()) {
-        ConnectItem(main, c.item, [&c] { RunPlainCommand(c); });
+        ConnectItem(main, c.item, [&c](const frame::SharedState& shared) { RunPlainCommand(shared, c); });
     }
     ConnectItem(main, "menuCResolusion", menuCResolusion_Click);
     ConnectItem(main, "menuCDetect", menuCDetect_Click);

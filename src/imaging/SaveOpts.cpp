@@ -1,6 +1,5 @@
 #include "imaging/SaveOpts.h"
 
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
@@ -69,7 +68,8 @@ bool IsJpegRow(int row) {
 
 } // namespace
 
-SaveOpts::SaveOpts(QWidget* owner, const platform::ImageControl* source) : QDialog(owner), source_(source) {
+SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platform::ImageControl* source)
+    : QDialog(owner), session_(session), source_(source) {
     setObjectName(QStringLiteral("SaveOpts"));
     setWindowTitle(QStringLiteral("ﾌｧｲﾙ保存ｵﾌﾟｼｮﾝ"));
     SetDialogFrame(*this, 5370, 4200);
@@ -120,7 +120,7 @@ SaveOpts::SaveOpts(QWidget* owner, const platform::ImageControl* source) : QDial
     PlaceTwips(*Cancel, 2880, 3630, 1200, 375);
 
     // Every row emptied first; the save types fill rows 0 to 5 and 7, row 6 stays empty.
-    const auto& names = frame::PublicMod.FileTypes.SaveFormatNames;
+    const auto& names = session_.FileTypes.SaveFormatNames;
     for (int row = 0; row < kRows; ++row) {
         Format->addItem(row == 6 ? QString() : names[row]);
     }
@@ -317,12 +317,13 @@ void SaveOpts::GetStampOptions(int16_t& nWidth, int16_t& nHeight, int16_t& nBits
     nBits = stampBits_;
 }
 
-frame::SaveOptionsChoice AskSaveOptions(const frame::SaveOptionsRequest& request) {
+frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
+                                        const frame::SaveOptionsRequest& request) {
     ImagingState& state = Imaging();
     state.ResizeSource = request.resizeSource;
     frame::SaveOptionsChoice choice;
     {
-        SaveOpts dialog(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")),
+        SaveOpts dialog(session, frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")),
                         request.resizeSource);
         int16_t saveIndex = request.saveIndex, multipage = request.multipage ? -1 : 0;
         dialog.InitTheForm(saveIndex, multipage);

@@ -3,7 +3,6 @@
 #include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/ImagingState.h"
@@ -30,8 +29,8 @@ int32_t NextHandle() {
 
 } // namespace
 
-Viewer::Viewer(frame::MainForm* mainForm)
-    : QWidget(mainForm, Qt::Window), mainForm_(mainForm), handle_(NextHandle()) {
+Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm), handle_(NextHandle()) {
     setObjectName(QStringLiteral("Viewer"));
     setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
     QPalette white = palette();
@@ -62,9 +61,9 @@ void Viewer::Form_Load() {
     children.AddKid(handle_);
     Imaging().ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
-    frame::PublicMod.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+    session_.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
 
-    const frame::WindowState& windows = frame::PublicMod.Windows;
+    const frame::WindowState& windows = session_.Windows;
     const int n = children.KidCount;
     move(platform::TwipsToPixels(windows.CascadeLeft + (n - 1) * kCascadeStepLeft),
          platform::TwipsToPixels(windows.CascadeTop + (n - 1) * kCascadeStepTop));
@@ -96,7 +95,7 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
 }
 
 void Viewer::Form_Activate() {
-    frame::PublicMod.Documents.ActiveChild = this;
+    session_.Documents.ActiveChild = this;
     mainForm_->SetMenuMode(3);
     SetFileToolbar(false, true);
 }
@@ -127,8 +126,8 @@ void Viewer::ViewNormal() {
     Form_Activate();
 }
 
-void Viewer::PicSave() {
-    if (Viewer* active = ActiveViewer()) {
+void Viewer::PicSave(const frame::SharedState& shared) {
+    if (Viewer* active = ActiveViewer(shared)) {
         active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
     }
     Imaging().ImageModified = 1;
@@ -170,7 +169,7 @@ bool Viewer::Form_QueryUnload() {
         return true;
     }
     // The window saves its own picture, whichever window was active before.
-    frame::PublicMod.Documents.ActiveChild = this;
+    session_.Documents.ActiveChild = this;
     const auto& save = frame::Commands().SaveDocument;
     return !save || save(caption);
 }
@@ -189,8 +188,8 @@ void Viewer::Form_Unload() {
     mainForm_->SetMenuMode(1);
 }
 
-Viewer* ActiveViewer() {
-    return qobject_cast<Viewer*>(frame::PublicMod.Documents.ActiveChild.data());
+Viewer* ActiveViewer(const frame::SharedState& shared) {
+    return qobject_cast<Viewer*>(shared.Documents.ActiveChild.data());
 }
 
 Viewer* ViewerOfHandle(int32_t handle) {

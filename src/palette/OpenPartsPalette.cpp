@@ -3,7 +3,7 @@
 #include "common/PartsTable.h"
 #include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "palette/SelectForm.h"
 
@@ -25,7 +25,7 @@ SelectForm* LoadedPalette() {
 
 } // namespace
 
-void OpenPartsPalette(int c) {
+void OpenPartsPalette(frame::PelmoraSession& session, int c) {
     frame::MainForm* main = MainWindow();
     if (!main) {
         return;
@@ -33,21 +33,21 @@ void OpenPartsPalette(int c) {
     if (SelectForm* open = LoadedPalette()) {
         frame::WindowRegistry::Instance().Unload(open);
     }
-    frame::ChoosePaletteCategory(frame::PublicMod.Palette, c);
+    frame::ChoosePaletteCategory(session.Palette, c);
     if (c == common::kUserImageCategory) {
         // The user-image database is never registered into while the palette shows it.
         main->MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
     }
     main->SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
-    ShowPartsPalette();
+    ShowPartsPalette(session);
 }
 
-void ShowPartsPalette() {
+void ShowPartsPalette(frame::PelmoraSession& session) {
     frame::MainForm* main = MainWindow();
     if (!main) {
         return;
     }
-    auto* form = new SelectForm(main);
+    auto* form = new SelectForm(session, main);
     form->Form_Load();
     form->show();
 }
@@ -58,8 +58,8 @@ void MarkUsedThumbnails() {
     }
 }
 
-void InstallPaletteCommands() {
-    frame::Commands().ShowPartsPalette = ShowPartsPalette;
+void InstallPaletteCommands(frame::PelmoraSession& session) {
+    frame::Commands().ShowPartsPalette = [&session] { ShowPartsPalette(session); };
 }
 
 } // namespace palette

@@ -3,7 +3,6 @@
 #include "common/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
 #include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DesignFrame.h"
@@ -34,7 +33,7 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twi
 
 } // namespace
 
-ImagePrt::ImagePrt(QWidget* owner) : QDialog(owner) {
+ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("ImagePrt"));
     setWindowTitle(QStringLiteral("似顔絵の印刷"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -82,11 +81,11 @@ void ImagePrt::Form_Load() {
     Lead1->setPalette(palette);
     cancelbt->hide();
 
-    Lead1->SetBitmap(PictureToPrint(frame::PublicMod.Documents.PrintSource));
+    Lead1->SetBitmap(PictureToPrint(session_));
     common::FitPictureToControl(*Lead1);
     ChoosePrintTarget(frame::ProgramPrinter());
 
-    LoadPrintLayouts(this);
+    LoadPrintLayouts(this, session_.Document.AppPath);
     const PrintLayoutTable& table = Printermodule().Layouts;
     PrintType->clear();
     for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
@@ -131,7 +130,7 @@ void ImagePrt::preview_Click() {
     if (CheckLayoutInput(this, Boxes, Printermodule().Values)) {
         return;
     }
-    previewform form(parentWidget(), Lead1->Bitmap());
+    previewform form(session_, parentWidget(), Lead1->Bitmap());
     form.Form_Load();
     form.exec();
 }

@@ -31,7 +31,8 @@ QString StorableName(QString name) {
 
 } // namespace
 
-PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
+PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("PrintFormEdit"));
     setWindowTitle(QStringLiteral("印刷用紙設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -93,7 +94,7 @@ void PrintFormEdit::Form_Load() {
     {
         const QSignalBlocker blocker(List1);
         List1->clear();
-        LoadPrintLayouts(this);
+        LoadPrintLayouts(this, session_.Document.AppPath);
         const PrintLayoutTable& table = Printermodule().Layouts;
         for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
             List1->addItem(table.PrintLayouts[slot].LayoutName);
@@ -164,7 +165,7 @@ void PrintFormEdit::DelBt_Click() {
         }
         table.PrintLayouts[table.PrintLayoutCount] = PrintLayout{};
     }
-    SavePrintLayouts(this);
+    SavePrintLayouts(this, session_.Document.AppPath);
     Form_Load();
 }
 
@@ -180,7 +181,7 @@ void PrintFormEdit::RegBt_Click() {
     PrintLayout& layout = Printermodule().Layouts.PrintLayouts[EditSlot];
     layout.LayoutName = StorableName(FrmName->text());
     Boxes.StoreInto(layout);
-    SavePrintLayouts(this);
+    SavePrintLayouts(this, session_.Document.AppPath);
     Form_Load();
 }
 

@@ -19,13 +19,13 @@ platform::Picture ShownPicture(const QWidget* window) {
 
 } // namespace
 
-platform::Picture PictureToPrint(int16_t printSource) {
-    if (printSource != 1) {
-        return ShownPicture(frame::PublicMod.Documents.ActiveChild);
+platform::Picture PictureToPrint(frame::SharedState& shared) {
+    if (shared.Documents.PrintSource != 1) {
+        return ShownPicture(shared.Documents.ActiveChild);
     }
     platform::Picture picture = ShownPicture(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
     if (!picture.IsNull()) {
-        BurnStamps(picture, frame::PublicMod.Portrait.Stamps);
+        BurnStamps(picture, shared.Portrait.Stamps);
     }
     return picture;
 }

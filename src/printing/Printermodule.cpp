@@ -1,7 +1,6 @@
 #include "printing/Printermodule.h"
 
 #include "frame/AppFiles.h"
-#include "frame/PublicMod.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintLayoutFile.h"
 
@@ -21,21 +20,21 @@ PrinterModuleState& Printermodule() {
     return state;
 }
 
-QString PrintLayoutsPath() {
-    return frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("PRTSET.DFT"));
+QString PrintLayoutsPath(const QString& appPath) {
+    return frame::AppFile(appPath, QStringLiteral("PRTSET.DFT"));
 }
 
-void LoadPrintLayouts(QWidget* parent) {
-    const QStringList problems = ReadLayoutFile(PrintLayoutsPath(), Printermodule().Layouts);
+void LoadPrintLayouts(QWidget* parent, const QString& appPath) {
+    const QStringList problems = ReadLayoutFile(PrintLayoutsPath(appPath), Printermodule().Layouts);
     if (!problems.isEmpty()) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルを一部読めませんでした。\n") +
                                     problems.join(QLatin1Char('\n')));
     }
 }
 
-void SavePrintLayouts(QWidget* parent) {
+void SavePrintLayouts(QWidget* parent, const QString& appPath) {
     QString error;
-    if (!WriteLayoutFile(PrintLayoutsPath(), Printermodule().Layouts, &error)) {
+    if (!WriteLayoutFile(PrintLayoutsPath(appPath), Printermodule().Layouts, &error)) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + error);
     }
 }

@@ -17,12 +17,12 @@ struct PrinterModuleState {
 PrinterModuleState& Printermodule();
 
 // The layouts file of the program folder.
-QString PrintLayoutsPath();
+QString PrintLayoutsPath(const QString& appPath);
 
 // Reads the layouts file into the module's table; what could not be read is reported in one
 // message box and the rest is used.
-void LoadPrintLayouts(QWidget* parent);
+void LoadPrintLayouts(QWidget* parent, const QString& appPath);
 // Rewrites the layouts file from the module's table; a failed write is reported.
-void SavePrintLayouts(QWidget* parent);
+void SavePrintLayouts(QWidget* parent, const QString& appPath);
 
 } // namespace printing

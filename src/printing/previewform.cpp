@@ -5,7 +5,6 @@
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -19,8 +18,8 @@
 
 namespace printing {
 
-previewform::previewform(QWidget* owner, const platform::Picture& picture)
-    : QDialog(owner), picture_(picture) {
+previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const platform::Picture& picture)
+    : QDialog(owner), session_(session), picture_(picture) {
     setObjectName(QStringLiteral("previewform"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -45,7 +44,7 @@ void previewform::Form_Load() {
     {
         frame::HourglassPointer hourglass;
         platform::Picture paper;
-        const QString file = frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("format.bmp"));
+        const QString file = frame::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
         if (const int error = platform::Load(file, 0, 0, 1, paper)) {
             failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
         } else {

@@ -5,7 +5,7 @@
 #include "frame/DispatchHooks.h"
 #include "frame/FileIOState.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -27,7 +27,8 @@ inline const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝ
 // `Lead_view`. Showing it makes it the active document window, as the real windows do.
 class FakeDocumentWindow : public QWidget {
 public:
-    FakeDocumentWindow(QWidget* owner, const QString& formName) : QWidget(owner, Qt::Window) {
+    FakeDocumentWindow(frame::SharedState& shared, QWidget* owner, const QString& formName)
+        : QWidget(owner, Qt::Window), shared_(shared) {
         setObjectName(formName);
         lead = new platform::ImageControl(this);
         lead->setObjectName(QStringLiteral("Lead_view"));
@@ -38,10 +39,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        frame::PublicMod.Documents.ActiveChild = this;
+        shared_.Documents.ActiveChild = this;
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuseClose); }
+
+private:
+    frame::SharedState& shared_;
 };
 
 // A small picture of the given colour and depth.
@@ -55,24 +59,24 @@ inline platform::Picture TestPicture(QRgb colour, int bits = 24) {
 // windows and save-options dialog behind the dispatch hooks, all scripted.
 class DispatchTest : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = dir.path();
-        frame::FillFileTypeTables(frame::PublicMod.FileTypes);
+        session.Document.AppPath = dir.path();
+        frame::FillFileTypeTables(session.FileTypes);
         frame::FileIO() = frame::FileIOState{};
         frame::Composition() = frame::CompositionHooks{};
         frame::Dispatch() = frame::DispatchHooks{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        main = new frame::MainForm;
+        main = new frame::MainForm(session);
         frame::Composition().LoadEditForm = [this] {
             ++compositionLoads;
-            composition = new FakeDocumentWindow(main, frame::kEditFormName);
-            const QString& name = frame::PublicMod.Document.PortraitFileName;
+            composition = new FakeDocumentWindow(session, main, frame::kEditFormName);
+            const QString& name = session.Document.PortraitFileName;
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
         frame::Dispatch().LoadViewer = [this] {
-            return new FakeDocumentWindow(main, QStringLiteral("Viewer"));
+            return new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         };
         frame::Dispatch().InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
                                           int) {
@@ -114,7 +118,7 @@ protected:
 
     // An active image window on `file`, with the picture of the file.
     FakeDocumentWindow* ActiveViewer(const QString& file) {
-        auto* viewer = new FakeDocumentWindow(main, QStringLiteral("Viewer"));
+        auto* viewer = new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         viewer->setWindowTitle(file);
         platform::Picture picture;
         EXPECT_EQ(platform::Load(file, 0, 0, -1, picture), 0);

@@ -245,7 +245,7 @@ TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
         ExpectReadableFrames(dialog);
     }
     SetSource(640, 480);
-    SaveOpts options(main.get(), &source);
+    SaveOpts options(session, main.get(), &source);
     int16_t row = 4, multipage = 0;
     options.InitTheForm(row, multipage);
     ExpectReadableFrames(options);

@@ -23,8 +23,8 @@ class ViewerTest : public ImagingFixture {};
 } // namespace
 
 TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
-    frame::PublicMod.Windows.CascadeLeft = 300;
-    frame::PublicMod.Windows.CascadeTop = 600;
+    session.Windows.CascadeLeft = 300;
+    session.Windows.CascadeTop = 600;
     Viewer* first = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(40, 30)));
     Viewer* second = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(20, 10)));
     EXPECT_EQ(Imaging().Children.KidCount, 2);
@@ -32,7 +32,7 @@ TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
     EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(500), platform::TwipsToPixels(1000)));
     EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
     EXPECT_EQ(second->size(), QSize(20, 10));
-    EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, second);
+    EXPECT_EQ(session.Documents.ActiveChild, second);
     EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
     EXPECT_FALSE(main->Toolbar2Button(1)->isEnabled());
 }
@@ -42,7 +42,7 @@ TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");
     junk.close();
-    auto* viewer = new Viewer(main.get());
+    auto* viewer = new Viewer(session, main.get());
     viewer->Form_Load();
     QString title = junk.fileName();
     EXPECT_EQ(viewer->InitTheForm(title, junk.fileName(), 0), 20000);
@@ -59,7 +59,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
     QStringList saved;
     frame::Commands().SaveDocument = [&](const QString& path) {
-        EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, b);
+        EXPECT_EQ(session.Documents.ActiveChild, b);
         saved << path;
         return true;
     };
@@ -94,7 +94,7 @@ TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     EXPECT_FALSE(viewer->close());
     dialogs->Queue(platform::MsgAnswer::Yes);
     EXPECT_FALSE(main->close());
-    EXPECT_EQ(frame::PublicMod.Windows.AppClosing, 0);
+    EXPECT_EQ(session.Windows.AppClosing, 0);
     EXPECT_EQ(Imaging().Children.KidCount, 1);
     EXPECT_EQ(viewer->Lead_view->Bitmap().pixels(), edited);
     EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());

@@ -84,8 +84,8 @@ protected:
         PrintingFixture::TearDown();
     }
     void Open(int16_t printSource) {
-        frame::PublicMod.Documents.PrintSource = printSource;
-        window = std::make_unique<ImagePrt>(nullptr);
+        session.Documents.PrintSource = printSource;
+        window = std::make_unique<ImagePrt>(session, nullptr);
         window->Form_Load();
     }
 
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(ImagePrtTest, OpensWithTheFirstLayoutAndTheActiveImage) {
     const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    session.Documents.ActiveChild = image.get();
     Open(2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵の印刷"));
     EXPECT_EQ(window->Lead1->Bitmap().pixels(), TestPicture(40, 30).pixels());
@@ -122,7 +122,7 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
     QImage white(120, 60, QImage::Format_RGB32);
     white.fill(Qt::white);
     const auto edit = DocumentWindow(frame::kEditFormName, platform::Picture(white, 24));
-    frame::StampRecord& stamp = frame::PublicMod.Portrait.Stamps[2];
+    frame::StampRecord& stamp = session.Portrait.Stamps[2];
     stamp.Text = QStringLiteral("似顔絵");
     stamp.Shown = -1;
     stamp.TextLeft = 10;
@@ -139,7 +139,7 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
 
 TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
     const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicRotate_Click();
     EXPECT_EQ(window->Lead1->BitmapWidth(), 30);
@@ -150,7 +150,7 @@ TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
 
 TEST_F(ImagePrtTest, ABadBoxStopsPrintAndPreview) {
     const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->Boxes.Gap[1]->setText("x");
     window->PicPrint_Click();
@@ -168,7 +168,7 @@ TEST_F(ImagePrtTest, PrinterSetUpGoesThroughTheDialogService) {
 
 TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
     const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(575, 395));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicPrint_Click();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
@@ -193,7 +193,7 @@ TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
 
 TEST_F(ImagePrtTest, CancelLeavesNothingPrintedAndReturnsToIdle) {
     const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(100, 100));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    session.Documents.ActiveChild = image.get();
     Open(2);
     bool sawPrinting = false;
     QTimer::singleShot(0, window.get(), [&] {
