@@ -4,6 +4,7 @@
 #include "compose/StampPainting.h"
 #include "compose/TextEffectDialog.h"
 #include "frame/AppFiles.h"
+#include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -86,7 +87,7 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
     Place(Command3, 3480, 1800, 615, 495);
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Character::Form_Load() {
@@ -128,7 +129,7 @@ void Character::Disp_Character() {
     }
     const bool burn = BurnStamps == -1;
     BurnStamps = 0;
-    EditForm* form = LoadedEditForm();
+    EditForm* form = LoadedEditForm(session_.Registry);
     if (!form) {
         return;
     }
@@ -138,7 +139,7 @@ void Character::Disp_Character() {
 }
 
 void Character::PushHistory() {
-    if (EditForm* form = LoadedEditForm()) {
+    if (EditForm* form = LoadedEditForm(session_.Registry)) {
         form->PushHistory();
     }
 }
@@ -284,15 +285,15 @@ void Character::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-Character* LoadedCharacter() {
-    return qobject_cast<Character*>(frame::WindowRegistry::Instance().Find(kFormName));
+Character* LoadedCharacter(const frame::WindowRegistry& registry) {
+    return qobject_cast<Character*>(registry.Find(kFormName));
 }
 
 Character& CharacterWindow(frame::PelmoraSession& session) {
-    if (Character* loaded = LoadedCharacter()) {
+    if (Character* loaded = LoadedCharacter(session.Registry)) {
         return *loaded;
     }
-    auto* window = new Character(session, frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+    auto* window = new Character(session, session.MainWindow());
     window->Form_Load();
     return *window;
 }

@@ -65,7 +65,7 @@ private:
 };
 
 // The loaded text-stamp window, or null.
-Character* LoadedCharacter();
+Character* LoadedCharacter(const frame::WindowRegistry& registry);
 // The text-stamp window, loaded hidden when it does not exist yet.
 Character& CharacterWindow(frame::PelmoraSession& session);
 

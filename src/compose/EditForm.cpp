@@ -49,17 +49,10 @@ constexpr int kSliverTwips = 30;
 // Hairstyle, ears, contour, both eyebrows, both eyes, mouth, nose and fringe.
 constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
 
-void UnloadWindow(const QString& formName) {
-    frame::WindowRegistry& registry = frame::WindowRegistry::Instance();
-    if (QWidget* window = registry.Find(formName)) {
-        registry.Unload(window);
-    }
-}
-
 } // namespace
 
-EditForm* LoadedEditForm() {
-    return qobject_cast<EditForm*>(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
+EditForm* LoadedEditForm(const frame::WindowRegistry& registry) {
+    return qobject_cast<EditForm*>(registry.Find(frame::kEditFormName));
 }
 
 EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
@@ -86,7 +79,7 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseMove(b, s, x, y); });
     connect(Lead_view, &platform::ImageControl::MouseUp, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 EditForm::~EditForm() = default;
@@ -250,8 +243,8 @@ bool EditForm::SaveBeforeClosing() {
 void EditForm::TearDown() {
     frame::SharedState& shared = session_;
     frame::MainForm& main = *mainForm_;
-    UnloadWindow(QStringLiteral("SelectForm"));
-    UnloadWindow(QStringLiteral("PartsPos"));
+    session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
+    session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
     main.Toolbar1()->setEnabled(false);
     shared.Documents.EditFormLoaded = 0;
     main.Toolbar2Button(1)->setEnabled(true);
@@ -373,7 +366,7 @@ void EditForm::ReportImagingError(int error) {
 }
 
 void EditForm::PortraitStateRestored() {
-    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+    for (QWidget* window : session_.Registry.LoadOrder()) {
         if (auto* view = dynamic_cast<PortraitValuesView*>(window)) {
             view->ShowPortraitValues();
         }

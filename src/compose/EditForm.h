@@ -39,7 +39,7 @@ public:
     void Form_Activate();
 
     // The steps of the deferred start, each reporting its own failures.
-    void LoadPartImages();
+    void LoadPartImages() override;
     void DrawPortrait() override;
     void PlaceEditWindow();
 
@@ -93,6 +93,6 @@ private:
 };
 
 // The loaded composition window, or null.
-EditForm* LoadedEditForm();
+EditForm* LoadedEditForm(const frame::WindowRegistry& registry);
 
 } // namespace compose

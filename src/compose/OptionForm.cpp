@@ -73,7 +73,7 @@ OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
     CANCELBTN->setGeometry(Px(2760), Px(5160), Px(1215), Px(375));
     connect(OKBTN, &QPushButton::clicked, this, &OptionForm::OKBTN_Click);
     connect(CANCELBTN, &QPushButton::clicked, this, &OptionForm::CancelBTN_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 QWidget* OptionForm::BuildPage() {

@@ -76,7 +76,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
                                     QStringLiteral("より眉"), 840, Slider4);
     brows->setObjectName(QStringLiteral("Frame2_1"));
     brows->move(Px(105), brows->y());
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void PartsPos::BuildFaceFrame() {
@@ -152,7 +152,7 @@ void PartsPos::Command1_Click() {
     {
         const frame::HourglassPointer hourglass;
         ApplyFaceAdjustment(session_.Portrait, Sliders());
-        frame::Run(frame::Composition().DrawPortrait);
+        frame::Run(session_.Composition.DrawPortrait);
     }
     activateWindow();
 }

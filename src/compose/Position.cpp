@@ -77,7 +77,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
             Slider2_Click();
         }
     });
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 QSlider* Position::AddAxis(const QString& name, const QString& caption, int frameTop, int minimum,
@@ -133,7 +133,7 @@ void Position::UpdateAxis(FigureAxis axis, int value) {
     for (int item = 0; item <= kOtherModeItem; ++item) {
         ModeItem(*mainForm_, item)->setChecked(item == kOtherModeItem);
     }
-    frame::Run(frame::Composition().DrawPortrait);
+    frame::Run(session_.Composition.DrawPortrait);
     activateWindow();
 }
 

@@ -8,14 +8,14 @@
 namespace compose {
 
 void InstallTextStampCommands(frame::PelmoraSession& session) {
-    frame::Commands().ShowTextStamps = [&session] {
+    session.Commands.ShowTextStamps = [&session] {
         Character& window = CharacterWindow(session);
         window.show();
         window.raise();
         window.activateWindow();
     };
     // An exported composition carries its stamps in the picture itself.
-    frame::Dispatch().BurnStamps = [&session] { BurnStampsIntoCanvas(session); };
+    session.Dispatch.BurnStamps = [&session] { BurnStampsIntoCanvas(session); };
 }
 
 } // namespace compose

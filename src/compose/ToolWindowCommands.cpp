@@ -15,10 +15,10 @@ namespace {
 // Loads the window of that form name under the main window unless it is loaded, then shows
 // it and gives it the focus.
 template <typename Window> void ShowToolWindow(frame::PelmoraSession& session, const QString& formName) {
-    frame::WindowRegistry& registry = frame::WindowRegistry::Instance();
+    frame::WindowRegistry& registry = session.Registry;
     QWidget* window = registry.Find(formName);
     if (!window) {
-        auto* main = qobject_cast<frame::MainForm*>(registry.Find(QStringLiteral("MainForm")));
+        frame::MainForm* main = session.MainWindow();
         if (!main) {
             return;
         }
@@ -34,7 +34,7 @@ template <typename Window> void ShowToolWindow(frame::PelmoraSession& session, c
 } // namespace
 
 void InstallToolWindowCommands(frame::PelmoraSession& session) {
-    frame::CommandHooks& commands = frame::Commands();
+    frame::CommandHooks& commands = session.Commands;
     commands.ShowFaceAdjustment = [&session] {
         ShowToolWindow<PartsPos>(session, QStringLiteral("PartsPos"));
     };

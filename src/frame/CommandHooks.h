@@ -6,7 +6,7 @@
 namespace frame {
 
 // The windows and document commands that the main window's menus open but that live in
-// libraries above this one (or are still to come). The program installs them at start; an
+// libraries above this one (or are still to come). The program installs them in its session at start; an
 // unset hook leaves its menu item without effect.
 struct CommandHooks {
     std::function<void()> OpenDocument;                    // File > Open
@@ -22,7 +22,5 @@ struct CommandHooks {
     std::function<void()> ShowPartsPalette;                // SelectForm, on the palette inputs
     std::function<void()> ShowTextStamps;                  // Character
 };
-
-CommandHooks& Commands();
 
 } // namespace frame

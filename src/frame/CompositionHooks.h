@@ -14,8 +14,6 @@ struct CompositionHooks {
     std::function<void()> PlaceEditWindow; // keeps it in its place when the main window moves
 };
 
-CompositionHooks& Composition();
-
 // Runs a hook when it is set.
 inline void Run(const std::function<void()>& hook) {
     if (hook) {

@@ -27,6 +27,4 @@ struct DispatchHooks {
     std::function<void()> BurnStamps;
 };
 
-DispatchHooks& Dispatch();
-
 } // namespace frame

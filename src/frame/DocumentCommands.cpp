@@ -9,7 +9,7 @@
 namespace frame {
 
 void InstallDocumentCommands(PelmoraSession& session) {
-    CommandHooks& hooks = Commands();
+    CommandHooks& hooks = session.Commands;
     hooks.OpenDocument = [&session] { OpenDocument(session); };
     hooks.SaveDocumentAs = [&session] { SaveDocumentAs(session); };
     hooks.SaveDocument = [&session](const QString& path) {

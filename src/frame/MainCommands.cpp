@@ -7,7 +7,6 @@
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/PortraitSaving.h"
-#include "frame/ProgramPrinter.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
@@ -25,15 +24,8 @@ constexpr int kUserButton = 22;
 constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
-HistoryUi* CompositionWindow() {
-    return dynamic_cast<HistoryUi*>(WindowRegistry::Instance().Find(kEditFormName));
-}
-
-void UnloadWindow(const QString& formName) {
-    WindowRegistry& registry = WindowRegistry::Instance();
-    if (QWidget* window = registry.Find(formName)) {
-        registry.Unload(window);
-    }
+HistoryUi* CompositionWindow(const WindowRegistry& registry) {
+    return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
 }
 
 // The figure steps of the three fixed display positions: the figure offset of the centre
@@ -47,7 +39,7 @@ int16_t FixedStepX(int index) {
 
 void MainForm::UnloadPalette() {
     if (session_.Palette.SelectFormOpen == -1) {
-        UnloadWindow(QStringLiteral("SelectForm"));
+        session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     }
 }
 
@@ -68,17 +60,17 @@ void MainForm::menuFNew_Click() {
     }
     session_.Document.NewLayout = -1;
     session_.Document.PortraitFileName.clear();
-    Run(Composition().LoadEditForm);
+    Run(session_.Composition.LoadEditForm);
     EnableMDITimer();
 }
 
 void MainForm::menuFOpen_Click() {
-    Run(Commands().OpenDocument);
+    Run(session_.Commands.OpenDocument);
 }
 
 void MainForm::menuFClose_Click() {
     if (QWidget* active = session_.Documents.ActiveChild) {
-        WindowRegistry::Instance().Unload(active);
+        session_.Registry.Unload(active);
     }
 }
 
@@ -94,34 +86,34 @@ void MainForm::menuFOverwrite_Click() {
 }
 
 void MainForm::menuFFilename_Click() {
-    Run(Commands().SaveDocumentAs);
+    Run(session_.Commands.SaveDocumentAs);
 }
 
 void MainForm::menuFFormat_Click() {
-    Run(Commands().ConvertFormat);
+    Run(session_.Commands.ConvertFormat);
 }
 
 void MainForm::menuFprtFrm_Click() {
-    Run(Commands().ShowPrintLayoutEditor);
+    Run(session_.Commands.ShowPrintLayoutEditor);
 }
 
 void MainForm::menuFprtset_Click() {
-    platform::Dialogs().PrinterSetup(this, &ProgramPrinter());
+    platform::Dialogs().PrinterSetup(this, &session_.Printer());
 }
 
 void MainForm::menuFPrint_Click() {
     session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
-    Run(Commands().ShowPrintWindow);
+    Run(session_.Commands.ShowPrintWindow);
 }
 
 void MainForm::menuEUndo_Click() {
-    if (HistoryUi* ui = CompositionWindow()) {
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
         UndoPortrait(session_.Portrait, session_.History, *ui);
     }
 }
 
 void MainForm::menuERedo_Click() {
-    if (HistoryUi* ui = CompositionWindow()) {
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
         RedoPortrait(session_.Portrait, session_.History, *ui);
     }
 }
@@ -129,15 +121,15 @@ void MainForm::menuERedo_Click() {
 // The user-image database is not registered into while the palette may show it: the button
 // stays disabled until the registration dialog closes and enables it again.
 void MainForm::menuEUser_Click() {
-    if (!Commands().ShowUserImageDialog) {
+    if (!session_.Commands.ShowUserImageDialog) {
         return;
     }
     Toolbar1Button(kUserButton)->setEnabled(false);
-    Commands().ShowUserImageDialog();
+    session_.Commands.ShowUserImageDialog();
 }
 
 void MainForm::menuEParts_Click() {
-    Run(Commands().ShowFaceAdjustment);
+    Run(session_.Commands.ShowFaceAdjustment);
 }
 
 void MainForm::menuVPmode_Click(int index) {
@@ -146,7 +138,7 @@ void MainForm::menuVPmode_Click(int index) {
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
     // positions again when it closes; without that window the item has no effect.
-    if (index == kOtherPositionMode && !Commands().ShowFigurePosition) {
+    if (index == kOtherPositionMode && !session_.Commands.ShowFigurePosition) {
         return;
     }
     for (int item = 0; item < menuVPmode_.size(); ++item) {
@@ -168,9 +160,9 @@ void MainForm::menuVPmode_Click(int index) {
         }
     }
     if (index == kOtherPositionMode) {
-        Commands().ShowFigurePosition();
+        session_.Commands.ShowFigurePosition();
     } else {
-        Run(Composition().DrawPortrait);
+        Run(session_.Composition.DrawPortrait);
     }
 }
 
@@ -191,11 +183,11 @@ void MainForm::menuVOtoolber_Click(int index) {
     }
     item->setChecked(show);
     session_.Windows.ToolbarVisible[index] = show ? -1 : 0;
-    Run(Composition().PlaceEditWindow);
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 void MainForm::menuVOption_Click() {
-    Run(Commands().ShowOptions);
+    Run(session_.Commands.ShowOptions);
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
@@ -205,7 +197,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     UnloadPalette();
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        Run(Commands().ShowTextStamps);
+        Run(session_.Commands.ShowTextStamps);
         return;
     }
     const int category = common::CategoryOfKey(key);
@@ -215,11 +207,11 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     ChoosePaletteCategory(session_.Palette, category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
-    if (Commands().ShowPartsPalette) {
+    if (session_.Commands.ShowPartsPalette) {
         if (category == common::kUserImageCategory) {
             MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
         }
-        Commands().ShowPartsPalette();
+        session_.Commands.ShowPartsPalette();
     }
 }
 
@@ -234,8 +226,8 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
         QWidget* active = session_.Documents.ActiveChild;
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
-        } else if (active && Commands().SaveDocument) {
-            Commands().SaveDocument(active->windowTitle());
+        } else if (active && session_.Commands.SaveDocument) {
+            session_.Commands.SaveDocument(active->windowTitle());
         }
     } else if (key == QStringLiteral("PrintImage")) {
         menuFPrint_Click();

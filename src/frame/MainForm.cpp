@@ -44,7 +44,8 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     MDITimer.setSingleShot(true);
     MDITimer.setInterval(kMDITimerMs);
     connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
-    WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
+    session_.SetMainWindow(this);
 }
 
 void MainForm::BuildStatusBar() {
@@ -86,7 +87,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.CharWinLeft = windows.CharWinTop = 0;
     windows.PosWinLeft = windows.PosWinTop = 0;
     windows.AppClosing = 0;
-    Run(Composition().LoadEditForm);
+    Run(session_.Composition.LoadEditForm);
     EnableMDITimer();
 }
 
@@ -101,7 +102,7 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    const CompositionHooks& hooks = Composition();
+    const CompositionHooks& hooks = session_.Composition;
     Run(hooks.LoadPartImages);
     Run(hooks.ShowEditForm);
     Run(hooks.DrawPortrait);
@@ -131,9 +132,9 @@ void MainForm::menuHHelp_Click() {
 }
 
 void MainForm::menuHVersion_Click() {
-    QWidget* box = WindowRegistry::Instance().Find(QStringLiteral("Version"));
+    QWidget* box = session_.Registry.Find(QStringLiteral("Version"));
     if (!box) {
-        box = new Version(this);
+        box = new Version(session_, this);
     }
     box->show();
     box->raise();
@@ -168,7 +169,7 @@ MainWindowGeometry MainForm::Geometry() const {
 }
 
 void MainForm::UnloadFigurePositionWindow() {
-    WindowRegistry& registry = WindowRegistry::Instance();
+    WindowRegistry& registry = session_.Registry;
     if (QWidget* window = registry.Find(QStringLiteral("position"))) {
         registry.Unload(window);
     }
@@ -178,7 +179,7 @@ void MainForm::UnloadFigurePositionWindow() {
 // that refuses keeps the program running.
 void MainForm::closeEvent(QCloseEvent* event) {
     session_.Windows.AppClosing = 1;
-    WindowRegistry& registry = WindowRegistry::Instance();
+    WindowRegistry& registry = session_.Registry;
     // The list is asked afresh each time: a window's closing may unload others with it.
     for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
          others = registry.LoadOrder()) {
@@ -193,12 +194,12 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    Run(Composition().PlaceEditWindow);
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Run(Composition().PlaceEditWindow);
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 } // namespace frame

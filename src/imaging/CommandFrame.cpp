@@ -11,10 +11,10 @@
 
 namespace imaging {
 
-Viewer* BeginImageCommand(const frame::SharedState& shared) {
-    Viewer* viewer = ActiveViewer(shared);
+Viewer* BeginImageCommand(frame::PelmoraSession& session) {
+    Viewer* viewer = ActiveViewer(session);
     if (viewer) {
-        Viewer::PicSave(shared);
+        Viewer::PicSave(session);
     }
     return viewer;
 }
@@ -39,10 +39,10 @@ void SetImageUndoEnabled(Viewer& viewer, bool enabled) {
 }
 
 void ConnectItem(frame::MainForm& main, const char* item,
-                 const std::function<void(const frame::SharedState&)>& command) {
+                 const std::function<void(frame::PelmoraSession&)>& command) {
     if (QAction* action = main.MenuItem(QString::fromLatin1(item))) {
-        const frame::SharedState& shared = main.Session();
-        QObject::connect(action, &QAction::triggered, &main, [command, &shared] { command(shared); });
+        frame::PelmoraSession& session = main.Session();
+        QObject::connect(action, &QAction::triggered, &main, [command, &session] { command(session); });
     }
 }
 

@@ -7,7 +7,7 @@ class QAction;
 
 namespace frame {
 class MainForm;
-struct SharedState;
+class PelmoraSession;
 } // namespace frame
 namespace platform {
 class Picture;
@@ -22,7 +22,7 @@ using PictureOp = std::function<int(platform::Picture&)>;
 
 // The undo copy every changing command takes first; the active image window, or null when the
 // active document window is no image window (the command then does nothing).
-Viewer* BeginImageCommand(const frame::SharedState& shared);
+Viewer* BeginImageCommand(frame::PelmoraSession& session);
 // Runs an operation on the window's shown picture; an error of the imaging layer is reported.
 void RunOnPicture(Viewer& viewer, const PictureOp& op);
 // The end of a command that changed the picture: repaint and the image-undo item enabled.
@@ -33,7 +33,7 @@ void SetImageUndoEnabled(Viewer& viewer, bool enabled);
 // Connects one menu item of the main window to its command.
 // Each command finds its image window in the main window's session.
 void ConnectItem(frame::MainForm& main, const char* item,
-                 const std::function<void(const frame::SharedState&)>& command);
+                 const std::function<void(frame::PelmoraSession&)>& command);
 // The geometry commands and the image undo of the Edit menu.
 void ConnectGeometryCommands(frame::MainForm& main);
 

@@ -11,10 +11,9 @@
 namespace imaging {
 
 void InstallImagingHooks(frame::PelmoraSession& session) {
-    frame::DispatchHooks& hooks = frame::Dispatch();
+    frame::DispatchHooks& hooks = session.Dispatch;
     hooks.LoadViewer = [&session]() -> QWidget* {
-        auto* main = qobject_cast<frame::MainForm*>(
-            frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+        auto* main = session.MainWindow();
         if (!main) {
             return nullptr;
         }

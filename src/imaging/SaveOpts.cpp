@@ -1,5 +1,6 @@
 #include "imaging/SaveOpts.h"
 
+#include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
@@ -254,12 +255,12 @@ void SaveOpts::OK_Click() {
 }
 
 bool SaveOpts::AskStampSize() {
-    ImagingState& state = Imaging();
+    ImagingState& state = Imaging(session_);
     const QPointer<const platform::ImageControl> previous = state.ResizeSource;
     state.ResizeSource = source_;
     int16_t ok = 0, width = 0, height = 0, eightBits = 0;
     {
-        Resize dialog(parentWidget());
+        Resize dialog(session_, parentWidget());
         dialog.InitTheForm(Resize::kStampSize);
         ShowModal(dialog);
         dialog.GetResults(ok, width, height, eightBits);
@@ -319,12 +320,11 @@ void SaveOpts::GetStampOptions(int16_t& nWidth, int16_t& nHeight, int16_t& nBits
 
 frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
                                         const frame::SaveOptionsRequest& request) {
-    ImagingState& state = Imaging();
+    ImagingState& state = Imaging(session);
     state.ResizeSource = request.resizeSource;
     frame::SaveOptionsChoice choice;
     {
-        SaveOpts dialog(session, frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")),
-                        request.resizeSource);
+        SaveOpts dialog(session, session.MainWindow(), request.resizeSource);
         int16_t saveIndex = request.saveIndex, multipage = request.multipage ? -1 : 0;
         dialog.InitTheForm(saveIndex, multipage);
         ShowModal(dialog);

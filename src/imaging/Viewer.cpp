@@ -43,7 +43,7 @@ Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
     UndoLead = new platform::ImageControl(this);
     UndoLead->setObjectName(QStringLiteral("UndoLead"));
     UndoLead->hide();
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Viewer::Form_Load() {
@@ -55,11 +55,11 @@ void Viewer::Form_Load() {
     SetFileToolbar(false, true);
     ConnectImageCommands(*mainForm_);
 
-    ChildWindowList& children = Imaging().Children;
+    ChildWindowList& children = Imaging(session_).Children;
     ++children.KidCount;
     children.RedimKids();
     children.AddKid(handle_);
-    Imaging().ImageModified = 0;
+    Imaging(session_).ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
     session_.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
 
@@ -126,11 +126,11 @@ void Viewer::ViewNormal() {
     Form_Activate();
 }
 
-void Viewer::PicSave(const frame::SharedState& shared) {
-    if (Viewer* active = ActiveViewer(shared)) {
+void Viewer::PicSave(frame::PelmoraSession& session) {
+    if (Viewer* active = ActiveViewer(session)) {
         active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
     }
-    Imaging().ImageModified = 1;
+    Imaging(session).ImageModified = 1;
 }
 
 bool Viewer::event(QEvent* event) {
@@ -158,7 +158,7 @@ void Viewer::closeEvent(QCloseEvent* event) {
 // The save question. An edit that was to be saved but could not be (a failed write, a format
 // we cannot write and no other file chosen) keeps the window open, so it is never lost.
 bool Viewer::Form_QueryUnload() {
-    if (Imaging().ImageModified != 1) {
+    if (Imaging(session_).ImageModified != 1) {
         return true;
     }
     const QString caption = windowTitle();
@@ -170,7 +170,7 @@ bool Viewer::Form_QueryUnload() {
     }
     // The window saves its own picture, whichever window was active before.
     session_.Documents.ActiveChild = this;
-    const auto& save = frame::Commands().SaveDocument;
+    const auto& save = session_.Commands.SaveDocument;
     return !save || save(caption);
 }
 
@@ -179,7 +179,7 @@ void Viewer::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    ChildWindowList& children = Imaging().Children;
+    ChildWindowList& children = Imaging(session_).Children;
     children.RemoveKid(handle_);
     --children.KidCount;
     children.RedimKids();
@@ -192,8 +192,8 @@ Viewer* ActiveViewer(const frame::SharedState& shared) {
     return qobject_cast<Viewer*>(shared.Documents.ActiveChild.data());
 }
 
-Viewer* ViewerOfHandle(int32_t handle) {
-    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle) {
+    for (QWidget* window : registry.LoadOrder()) {
         auto* viewer = qobject_cast<Viewer*>(window);
         if (viewer && viewer->Handle() == handle) {
             return viewer;

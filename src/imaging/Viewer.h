@@ -44,7 +44,7 @@ public:
 
     // The undo copy of the active image window: its picture into its UndoLead, and the shared
     // modified flag set.
-    static void PicSave(const frame::SharedState& shared);
+    static void PicSave(frame::PelmoraSession& session);
 
     int32_t Handle() const { return handle_; }
     frame::MainForm* Main() const { return mainForm_; }
@@ -71,6 +71,6 @@ private:
 // The image window that is the active document window, if it is one.
 Viewer* ActiveViewer(const frame::SharedState& shared);
 // The open image window with that handle.
-Viewer* ViewerOfHandle(int32_t handle);
+Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle);
 
 } // namespace imaging

@@ -15,23 +15,19 @@ namespace {
 
 const QString kFormName = QStringLiteral("SelectForm");
 
-frame::MainForm* MainWindow() {
-    return qobject_cast<frame::MainForm*>(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
-}
-
-SelectForm* LoadedPalette() {
-    return qobject_cast<SelectForm*>(frame::WindowRegistry::Instance().Find(kFormName));
+SelectForm* LoadedPalette(const frame::WindowRegistry& registry) {
+    return qobject_cast<SelectForm*>(registry.Find(kFormName));
 }
 
 } // namespace
 
 void OpenPartsPalette(frame::PelmoraSession& session, int c) {
-    frame::MainForm* main = MainWindow();
+    frame::MainForm* main = session.MainWindow();
     if (!main) {
         return;
     }
-    if (SelectForm* open = LoadedPalette()) {
-        frame::WindowRegistry::Instance().Unload(open);
+    if (SelectForm* open = LoadedPalette(session.Registry)) {
+        session.Registry.Unload(open);
     }
     frame::ChoosePaletteCategory(session.Palette, c);
     if (c == common::kUserImageCategory) {
@@ -43,7 +39,7 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c) {
 }
 
 void ShowPartsPalette(frame::PelmoraSession& session) {
-    frame::MainForm* main = MainWindow();
+    frame::MainForm* main = session.MainWindow();
     if (!main) {
         return;
     }
@@ -52,14 +48,8 @@ void ShowPartsPalette(frame::PelmoraSession& session) {
     form->show();
 }
 
-void MarkUsedThumbnails() {
-    if (SelectForm* open = LoadedPalette()) {
-        open->MarkUsedThumbnails();
-    }
-}
-
 void InstallPaletteCommands(frame::PelmoraSession& session) {
-    frame::Commands().ShowPartsPalette = [&session] { ShowPartsPalette(session); };
+    session.Commands.ShowPartsPalette = [&session] { ShowPartsPalette(session); };
 }
 
 } // namespace palette

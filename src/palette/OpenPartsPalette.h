@@ -13,9 +13,6 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c);
 // Shows a new palette on the palette inputs as they are set, owned by the main window.
 void ShowPartsPalette(frame::PelmoraSession& session);
 
-// Marks the thumbnails of the part in use on the loaded palette, if any.
-void MarkUsedThumbnails();
-
 // Installs the palette behind the main window's commands.
 void InstallPaletteCommands(frame::PelmoraSession& session);
 

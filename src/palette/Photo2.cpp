@@ -72,7 +72,7 @@ Photo2::Photo2(frame::PelmoraSession& session, QWidget* owner)
     setAutoFillBackground(true);
     BuildPreviews();
     BuildButtons();
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Photo2::BuildPreviews() {
@@ -396,9 +396,8 @@ void Photo2::done(int result) {
 }
 
 void InstallUserImageCommand(frame::PelmoraSession& session) {
-    frame::Commands().ShowUserImageDialog = [&session] {
-        auto* main = qobject_cast<frame::MainForm*>(
-            frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+    session.Commands.ShowUserImageDialog = [&session] {
+        auto* main = session.MainWindow();
         if (!main) {
             return;
         }

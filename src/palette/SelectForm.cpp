@@ -60,7 +60,7 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
     setAutoFillBackground(true);
     BuildControls();
     tracking_.Track(DPeople, this);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void SelectForm::Form_Load() {
@@ -175,7 +175,7 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 
 void SelectForm::DispThumbnails(PageStep step) {
     const frame::SharedState& shared = session_;
-    const compose::EditForm* edit = compose::LoadedEditForm();
+    const compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     static const frame::PartPictureArray kNoPictures{};
     const ThumbnailScene scene{shared.Portrait, edit ? edit->Pictures.SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
@@ -247,7 +247,7 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    compose::EditForm* edit = compose::LoadedEditForm();
+    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
     if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit) {
@@ -276,7 +276,7 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ComposeAndMark() {
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
         edit->DrawPortrait();
     }
     MarkUsedThumbnails();
@@ -288,13 +288,13 @@ void SelectForm::L1_DblClick(int) {
 
 void SelectForm::Timer2_Timer() {
     if (!unloaded_) {
-        frame::WindowRegistry::Instance().Unload(this);
+        session_.Registry.Unload(this);
     }
 }
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    compose::EditForm* edit = compose::LoadedEditForm();
+    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     if (!edit) {
         return;
     }
@@ -327,7 +327,7 @@ void SelectForm::OP3_Click(int index) {
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
     MoveUserLayer(session_.Portrait, index == 1);
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
         edit->DrawPortrait();
     }
     ShowUserLayerButtons();
@@ -350,8 +350,8 @@ void SelectForm::Picture2_Click() {
 void SelectForm::Toolbar1_ButtonClick(QAction* button) {
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        frame::WindowRegistry::Instance().Unload(this);
-        frame::Run(frame::Commands().ShowTextStamps);
+        session_.Registry.Unload(this);
+        frame::Run(session_.Commands.ShowTextStamps);
         return;
     }
     if (const int category = common::CategoryOfKey(key)) {

@@ -2,7 +2,6 @@
 
 #include "common/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
-#include "frame/ProgramPrinter.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DesignFrame.h"
@@ -72,7 +71,7 @@ ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(own
     connect(PicPrint, &QPushButton::clicked, this, &ImagePrt::PicPrint_Click);
     connect(cancelbt, &QPushButton::clicked, this, &ImagePrt::cancelbt_Click);
     connect(Command1, &QPushButton::clicked, this, &ImagePrt::Command1_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void ImagePrt::Form_Load() {
@@ -83,10 +82,10 @@ void ImagePrt::Form_Load() {
 
     Lead1->SetBitmap(PictureToPrint(session_));
     common::FitPictureToControl(*Lead1);
-    ChoosePrintTarget(frame::ProgramPrinter());
+    ChoosePrintTarget(session_.Printer());
 
-    LoadPrintLayouts(this, session_.Document.AppPath);
-    const PrintLayoutTable& table = Printermodule().Layouts;
+    LoadPrintLayouts(this, session_);
+    const PrintLayoutTable& table = Printermodule(session_).Layouts;
     PrintType->clear();
     for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
         PrintType->addItem(table.PrintLayouts[slot].LayoutName);
@@ -100,14 +99,14 @@ void ImagePrt::Form_Load() {
 }
 
 void ImagePrt::ShowLayout(int slot) {
-    const PrintLayout& layout = Printermodule().Layouts.PrintLayouts[slot];
+    const PrintLayout& layout = Printermodule(session_).Layouts.PrintLayouts[slot];
     PrintType->setCurrentIndex(slot - 1);
     PrintType->setEditText(layout.LayoutName);
     Boxes.Show(layout);
 }
 
 void ImagePrt::PrintType_Click(int position) {
-    const int count = Printermodule().Layouts.PrintLayoutCount;
+    const int count = Printermodule(session_).Layouts.PrintLayoutCount;
     if (count == 0) {
         return;
     }
@@ -123,11 +122,11 @@ void ImagePrt::PicRotate_Click() {
 }
 
 void ImagePrt::PrinterProp_Click() {
-    platform::Dialogs().PrinterSetup(this, &frame::ProgramPrinter());
+    platform::Dialogs().PrinterSetup(this, &session_.Printer());
 }
 
 void ImagePrt::preview_Click() {
-    if (CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+    if (CheckLayoutInput(this, Boxes, Printermodule(session_).Values)) {
         return;
     }
     previewform form(session_, parentWidget(), Lead1->Bitmap());
@@ -136,17 +135,17 @@ void ImagePrt::preview_Click() {
 }
 
 void ImagePrt::PicPrint_Click() {
-    if (printing_ || CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+    if (printing_ || CheckLayoutInput(this, Boxes, Printermodule(session_).Values)) {
         return;
     }
-    QPrinter& printer = frame::ProgramPrinter();
+    QPrinter& printer = session_.Printer();
     const QString fallbackPdf = ChoosePrintTarget(printer);
     PrintResult result;
     {
         frame::HourglassPointer hourglass;
         cancelRequested_ = false;
         SetPrinting(true);
-        result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule().Values, [this] {
+        result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule(session_).Values, [this] {
             QCoreApplication::processEvents();
             return !cancelRequested_;
         });

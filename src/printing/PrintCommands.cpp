@@ -1,6 +1,7 @@
 #include "printing/PrintCommands.h"
 
 #include "frame/CommandHooks.h"
+#include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "printing/ImagePrt.h"
@@ -14,8 +15,7 @@ namespace {
 
 // Loads a window afresh, shows it modal over the main window and unloads it when it closes.
 template <typename Window> void ShowModal(frame::PelmoraSession& session) {
-    QPointer<Window> window =
-        new Window(session, frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+    QPointer<Window> window = new Window(session, session.MainWindow());
     window->Form_Load();
     window->exec();
     if (window) {
@@ -26,8 +26,8 @@ template <typename Window> void ShowModal(frame::PelmoraSession& session) {
 } // namespace
 
 void InstallPrintCommands(frame::PelmoraSession& session) {
-    frame::Commands().ShowPrintWindow = [&session] { ShowModal<ImagePrt>(session); };
-    frame::Commands().ShowPrintLayoutEditor = [&session] { ShowModal<PrintFormEdit>(session); };
+    session.Commands.ShowPrintWindow = [&session] { ShowModal<ImagePrt>(session); };
+    session.Commands.ShowPrintLayoutEditor = [&session] { ShowModal<PrintFormEdit>(session); };
 }
 
 } // namespace printing

@@ -1,7 +1,7 @@
 #include "printing/PrintPicture.h"
 
 #include "frame/DocumentWindows.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "printing/StampBurn.h"
@@ -19,13 +19,13 @@ platform::Picture ShownPicture(const QWidget* window) {
 
 } // namespace
 
-platform::Picture PictureToPrint(frame::SharedState& shared) {
-    if (shared.Documents.PrintSource != 1) {
-        return ShownPicture(shared.Documents.ActiveChild);
+platform::Picture PictureToPrint(frame::PelmoraSession& session) {
+    if (session.Documents.PrintSource != 1) {
+        return ShownPicture(session.Documents.ActiveChild);
     }
-    platform::Picture picture = ShownPicture(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
+    platform::Picture picture = ShownPicture(session.Registry.Find(frame::kEditFormName));
     if (!picture.IsNull()) {
-        BurnStamps(picture, shared.Portrait.Stamps);
+        BurnStamps(picture, session.Portrait.Stamps);
     }
     return picture;
 }

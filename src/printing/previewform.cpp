@@ -4,7 +4,6 @@
 #include "frame/AppFiles.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
-#include "frame/ProgramPrinter.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -34,7 +33,7 @@ previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const p
     Command1 = new QPushButton(QStringLiteral("閉じる"), this);
     PlaceInTwips(Command1, {2565, 5520, 1395, 345});
     connect(Command1, &QPushButton::clicked, this, &previewform::Command1_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void previewform::Form_Load() {
@@ -48,9 +47,9 @@ void previewform::Form_Load() {
         if (const int error = platform::Load(file, 0, 0, 1, paper)) {
             failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
         } else {
-            const QPrinter& printer = frame::ProgramPrinter();
-            failure = DrawPreviewSheet(paper, picture_, Printermodule().Values, PrintableAreaMm(printer),
-                                       IsLandscape(printer));
+            const QPrinter& printer = session_.Printer();
+            failure = DrawPreviewSheet(paper, picture_, Printermodule(session_).Values,
+                                       PrintableAreaMm(printer), IsLandscape(printer));
             previewimg->SetBitmap(paper);
             common::FitPictureToControl(*previewimg);
         }

@@ -21,8 +21,8 @@ TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
     portrait.BrowSpacingStep = -2;
     portrait.BrowAngle = -90;
     compose::InstallToolWindowCommands(session);
-    frame::Commands().ShowFaceAdjustment();
-    auto* window = qobject_cast<PartsPos*>(frame::WindowRegistry::Instance().Find("partspos"));
+    session.Commands.ShowFaceAdjustment();
+    auto* window = qobject_cast<PartsPos*>(session.Registry.Find("partspos"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵調整"));
     EXPECT_EQ(window->pos(), QPoint(367, 33)); // 5500, 500 twips
@@ -32,8 +32,8 @@ TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
     EXPECT_EQ(window->Slider3[1]->maximum(), 180);
     EXPECT_EQ(window->Slider1->minimum(), -2);
     // A second command shows the same window.
-    frame::Commands().ShowFaceAdjustment();
-    EXPECT_EQ(frame::WindowRegistry::Instance().Find("PartsPos"), window);
+    session.Commands.ShowFaceAdjustment();
+    EXPECT_EQ(session.Registry.Find("PartsPos"), window);
     EXPECT_EQ(compositions, 0);
 }
 

@@ -16,13 +16,13 @@ protected:
     frame::PelmoraSession session;
     void SetUp() override {
         session.Document.AppPath = folder.path();
-        frame::Composition().DrawPortrait = [this] { ++compositions; };
+        session.Composition.DrawPortrait = [this] { ++compositions; };
         main = new frame::MainForm(session);
     }
     void TearDown() override {
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame::Composition().DrawPortrait = nullptr;
+        session.Composition.DrawPortrait = nullptr;
     }
 
     // A mouse release on a control, as the user lets go of a slider.

@@ -27,9 +27,10 @@ namespace {
 // A window with an unload handler of its own that may refuse, recording when it ran.
 class RecordingWindow : public QWidget {
 public:
-    RecordingWindow(const QString& name, QStringList* log, bool refuse = false) : log_(log), refuse_(refuse) {
+    RecordingWindow(WindowRegistry& registry, const QString& name, QStringList* log, bool refuse = false)
+        : log_(log), refuse_(refuse) {
         setObjectName(name);
-        WindowRegistry::Instance().Register(this);
+        registry.Register(this);
     }
 
 protected:
@@ -47,12 +48,10 @@ class MainFormTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
     void SetUp() override {
-        Composition() = CompositionHooks{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     }
     void TearDown() override {
-        Composition() = CompositionHooks{};
         platform::SetDialogService(std::move(previous));
         platform::SetScreenPointer(platform::PointerShape::Default);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,13 +66,13 @@ protected:
 
 TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     QStringList calls;
-    Composition().LoadEditForm = [&] {
+    session.Composition.LoadEditForm = [&] {
         calls << "LoadEditForm";
         EXPECT_EQ(session.Document.NewLayout, -1); // the composition window reads what the load left
     };
-    Composition().LoadPartImages = [&] { calls << "LoadPartImages"; };
-    Composition().ShowEditForm = [&] { calls << "ShowEditForm"; };
-    Composition().DrawPortrait = [&] { calls << "DrawPortrait"; };
+    session.Composition.LoadPartImages = [&] { calls << "LoadPartImages"; };
+    session.Composition.ShowEditForm = [&] { calls << "ShowEditForm"; };
+    session.Composition.DrawPortrait = [&] { calls << "DrawPortrait"; };
 
     MainForm form(session);
     form.Form_Load(dir.path(), QString());
@@ -136,15 +135,15 @@ TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
 TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
     QStringList log;
     auto* form = new MainForm(session);
-    auto* edit = new RecordingWindow("EditForm", &log, /*refuse=*/true);
-    new RecordingWindow("Viewer", &log);
+    auto* edit = new RecordingWindow(session.Registry, "EditForm", &log, /*refuse=*/true);
+    new RecordingWindow(session.Registry, "Viewer", &log);
 
     EXPECT_FALSE(form->close());
     EXPECT_EQ(log, QStringList{"EditForm"});
     EXPECT_EQ(session.Windows.AppClosing, 0);
 
     delete edit;
-    new RecordingWindow("Character", &log);
+    new RecordingWindow(session.Registry, "Character", &log);
     log.clear();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(log, (QStringList{"Viewer", "Character"}));
@@ -157,7 +156,7 @@ TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
 TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
     QStringList log;
     auto* form = new MainForm(session);
-    new RecordingWindow("EditForm", &log);
+    new RecordingWindow(session.Registry, "EditForm", &log);
     form->show();
     auto* modal = new QDialog(form);
     QTimer::singleShot(0, form, [&] {
@@ -186,7 +185,7 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
     EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_TRUE(boxes[0]->isVisible());
     QTest::mouseClick(boxes[0]->findChild<QWidget*>("OKBTN"), Qt::LeftButton);
-    EXPECT_EQ(WindowRegistry::Instance().Find("version"), nullptr);
+    EXPECT_EQ(session.Registry.Find("version"), nullptr);
 
     EXPECT_EQ(form.findChild<QAction*>("menuFEnd")->text(), QStringLiteral("終了(&X)"));
 }
@@ -195,12 +194,12 @@ TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     QStringList log;
     MainForm form(session);
     QAction* point = form.MenuItem("menuVPoint");
-    new RecordingWindow("Position", &log);
+    new RecordingWindow(session.Registry, "Position", &log);
 
     EXPECT_TRUE(form.IsFigurePositionMenuEnabled());
     form.DisableFigurePositionMenu();
     EXPECT_FALSE(point->isEnabled());
     form.UnloadFigurePositionWindow();
     EXPECT_EQ(log, QStringList{"Position"});
-    EXPECT_EQ(WindowRegistry::Instance().Find("position"), nullptr);
+    EXPECT_EQ(session.Registry.Find("position"), nullptr);
 }

@@ -27,25 +27,25 @@ inline const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝ
 // `Lead_view`. Showing it makes it the active document window, as the real windows do.
 class FakeDocumentWindow : public QWidget {
 public:
-    FakeDocumentWindow(frame::SharedState& shared, QWidget* owner, const QString& formName)
-        : QWidget(owner, Qt::Window), shared_(shared) {
+    FakeDocumentWindow(frame::PelmoraSession& session, QWidget* owner, const QString& formName)
+        : QWidget(owner, Qt::Window), session_(session) {
         setObjectName(formName);
         lead = new platform::ImageControl(this);
         lead->setObjectName(QStringLiteral("Lead_view"));
-        frame::WindowRegistry::Instance().Register(this);
+        session_.Registry.Register(this);
     }
     platform::ImageControl* lead = nullptr;
     bool refuseClose = false;
 
 protected:
     void showEvent(QShowEvent* event) override {
-        shared_.Documents.ActiveChild = this;
+        session_.Documents.ActiveChild = this;
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuseClose); }
 
 private:
-    frame::SharedState& shared_;
+    frame::PelmoraSession& session_;
 };
 
 // A small picture of the given colour and depth.
@@ -63,23 +63,20 @@ protected:
     void SetUp() override {
         session.Document.AppPath = dir.path();
         frame::FillFileTypeTables(session.FileTypes);
-        frame::FileIO() = frame::FileIOState{};
-        frame::Composition() = frame::CompositionHooks{};
-        frame::Dispatch() = frame::DispatchHooks{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new frame::MainForm(session);
-        frame::Composition().LoadEditForm = [this] {
+        session.Composition.LoadEditForm = [this] {
             ++compositionLoads;
             composition = new FakeDocumentWindow(session, main, frame::kEditFormName);
             const QString& name = session.Document.PortraitFileName;
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
-        frame::Dispatch().LoadViewer = [this] {
+        session.Dispatch.LoadViewer = [this] {
             return new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         };
-        frame::Dispatch().InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
-                                          int) {
+        session.Dispatch.InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
+                                         int) {
             platform::ImageFileInfo info;
             if (platform::GetFileInfo(file, 0, info) != 0) {
                 title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
@@ -90,19 +87,16 @@ protected:
             viewer->setWindowTitle(title);
             return int16_t{0};
         };
-        frame::Dispatch().RunSaveOptions = [this](const frame::SaveOptionsRequest& request) {
+        session.Dispatch.RunSaveOptions = [this](const frame::SaveOptionsRequest& request) {
             optionRequests.push_back(request);
             return options;
         };
-        frame::Dispatch().BurnStamps = [this] { ++stampBurns; };
+        session.Dispatch.BurnStamps = [this] { ++stampBurns; };
     }
 
     void TearDown() override {
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame::Composition() = frame::CompositionHooks{};
-        frame::Dispatch() = frame::DispatchHooks{};
-        frame::Commands() = frame::CommandHooks{};
         platform::SetDialogService(std::move(previous));
     }
 
@@ -110,7 +104,7 @@ protected:
 
     // A loaded, active composition window showing `picture`.
     FakeDocumentWindow* ActiveComposition(const platform::Picture& picture) {
-        frame::Composition().LoadEditForm();
+        session.Composition.LoadEditForm();
         composition->lead->SetBitmap(picture);
         composition->show();
         return composition;
@@ -141,7 +135,7 @@ protected:
     // Image windows that are loaded now.
     QList<QWidget*> Viewers() const {
         QList<QWidget*> viewers;
-        for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+        for (QWidget* window : session.Registry.LoadOrder()) {
             if (window->objectName() == QStringLiteral("Viewer")) {
                 viewers << window;
             }

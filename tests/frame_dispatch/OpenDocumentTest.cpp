@@ -131,7 +131,7 @@ TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {
     EXPECT_FALSE(old);
     ASSERT_TRUE(composition);
     EXPECT_EQ(compositionLoads, 2);
-    EXPECT_EQ(WindowRegistry::Instance().Find(kEditFormName), composition.data());
+    EXPECT_EQ(session.Registry.Find(kEditFormName), composition.data());
 }
 
 // A composition window that stays open (Cancel in its save question) keeps its portrait.

@@ -77,7 +77,7 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
     EXPECT_TRUE(QFile::exists(path + ".kzm"));
     EXPECT_EQ(session.Document.PortraitFileName, path);
     EXPECT_EQ(composition->windowTitle(), path);
-    EXPECT_EQ(FileIO().SavePath, path);
+    EXPECT_EQ(session.FileIO.SavePath, path);
     EXPECT_TRUE(optionRequests.empty());
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの保存"));
@@ -127,7 +127,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_EQ(Viewers()[0]->windowTitle(), path);
         EXPECT_EQ(session.Documents.ActiveChild, Viewers()[0]);
         EXPECT_TRUE(Viewers()[0]->findChild<QWidget*>("Lead_view")->isVisibleTo(Viewers()[0]));
-        WindowRegistry::Instance().Unload(Viewers()[0]);
+        session.Registry.Unload(Viewers()[0]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         optionRequests.clear();
     }
@@ -180,7 +180,7 @@ TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     dialogs->Queue(FileDialogAnswer{Path("face.tif"), 4});
     SaveDocumentAs(session);
     EXPECT_EQ(optionRequests.size(), 1u);
-    EXPECT_TRUE(FileIO().SaveMultipage) << "the dialog's multipage choice is kept";
+    EXPECT_TRUE(session.FileIO.SaveMultipage) << "the dialog's multipage choice is kept";
     EXPECT_EQ(stampBurns, 0);
     EXPECT_EQ(session.Document.ExportReopen, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});

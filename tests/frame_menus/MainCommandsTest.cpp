@@ -18,16 +18,12 @@ class MainCommandsTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
     void SetUp() override {
-        Composition() = CompositionHooks{};
-        Commands() = CommandHooks{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        Composition().DrawPortrait = [this] { ++draws; };
-        Composition().PlaceEditWindow = [this] { ++placements; };
+        session.Composition.DrawPortrait = [this] { ++draws; };
+        session.Composition.PlaceEditWindow = [this] { ++placements; };
     }
     void TearDown() override {
-        Composition() = CompositionHooks{};
-        Commands() = CommandHooks{};
         platform::SetDialogService(std::move(previous));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -70,7 +66,7 @@ TEST_F(MainCommandsTest, DisplayPositionSetsTheFigureStepsAndRedraws) {
 
 TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
     int opened = 0;
-    Commands().ShowFigurePosition = [&] { ++opened; };
+    session.Commands.ShowFigurePosition = [&] { ++opened; };
     session.Portrait.FigureStepX = 5;
     session.Portrait.FigureStepY = -2;
     form.menuVPmode_Click(3);
@@ -126,8 +122,8 @@ TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     }
 
     int palettes = 0, stamps = 0;
-    Commands().ShowPartsPalette = [&] { ++palettes; };
-    Commands().ShowTextStamps = [&] { ++stamps; };
+    session.Commands.ShowPartsPalette = [&] { ++palettes; };
+    session.Commands.ShowTextStamps = [&] { ++stamps; };
     form.Toolbar1_ButtonClick(form.Toolbar1Button("user"));
     EXPECT_FALSE(form.MenuItem("menuEUser")->isEnabled())
         << "no registration while the palette shows user images";
@@ -146,7 +142,7 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     composition.setObjectName("EditForm");
     image.setObjectName("Viewer");
     int shown = 0;
-    Commands().ShowPrintWindow = [&] { ++shown; };
+    session.Commands.ShowPrintWindow = [&] { ++shown; };
     session.Documents.ActiveChild = &composition;
     form.Toolbar2_ButtonClick(form.Toolbar2Button(4));
     EXPECT_EQ(session.Documents.PrintSource, 1);
@@ -170,7 +166,7 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
 
     int savedAs = 0;
-    Commands().SaveDocumentAs = [&] { ++savedAs; };
+    session.Commands.SaveDocumentAs = [&] { ++savedAs; };
     session.Document.PortraitFileName.clear();
     form.menuFOverwrite_Click();
     EXPECT_EQ(savedAs, 1) << "an untitled portrait is saved under a new name";
@@ -178,7 +174,7 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
 
 TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     int loads = 0;
-    Composition().LoadEditForm = [&] { ++loads; };
+    session.Composition.LoadEditForm = [&] { ++loads; };
     session.Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
     session.Portrait.FigurePosMode = 2;
     session.Portrait.FigureStepX = 14;

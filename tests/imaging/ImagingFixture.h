@@ -28,8 +28,6 @@ protected:
     using Step = std::function<void(QDialog&)>;
 
     void SetUp() override {
-        frame::Commands() = frame::CommandHooks{};
-        Imaging() = ImagingState{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         SetModalDriver([this](QDialog& dialog) {
@@ -48,7 +46,6 @@ protected:
         main.reset();
         SetModalDriver({});
         platform::SetDialogService(std::move(previous));
-        frame::Commands() = frame::CommandHooks{};
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(steps.empty()) << "dialogs that never appeared";
     }

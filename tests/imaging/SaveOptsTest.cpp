@@ -130,7 +130,7 @@ TEST_F(SaveOptsTest, QualityMustBeANumberFromTwoTo255) {
 
 TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
     Then<SaveOpts>([this](SaveOpts& dialog) {
-        EXPECT_EQ(Imaging().ResizeSource, &picture);
+        EXPECT_EQ(Imaging(session).ResizeSource, &picture);
         dialog.Format->setCurrentRow(4);
         dialog.MultipageCheck->setChecked(true);
         dialog.OK_Click();
@@ -141,5 +141,5 @@ TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
     EXPECT_EQ(choice.saveIndex, 4);
     EXPECT_EQ(choice.format, 3);
     EXPECT_TRUE(choice.multipage);
-    EXPECT_EQ(Imaging().ResizeSource, nullptr);
+    EXPECT_EQ(Imaging(session).ResizeSource, nullptr);
 }

@@ -1,6 +1,5 @@
 #include "printing/ImagePrt.h"
 #include "PrintingFixture.h"
-#include "frame/ProgramPrinter.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "printing/PrintTarget.h"
@@ -28,13 +27,14 @@ platform::Picture TestPicture(int width, int height) {
 }
 
 // A document window as the print window finds it: its picture in a control named Lead_view.
-std::unique_ptr<QWidget> DocumentWindow(const QString& formName, const platform::Picture& picture) {
+std::unique_ptr<QWidget> DocumentWindow(frame::WindowRegistry& registry, const QString& formName,
+                                        const platform::Picture& picture) {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(formName);
     auto* view = new platform::ImageControl(window.get());
     view->setObjectName(QStringLiteral("Lead_view"));
     view->SetBitmap(picture);
-    frame::WindowRegistry::Instance().Register(window.get());
+    registry.Register(window.get());
     return window;
 }
 
@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(ImagePrtTest, OpensWithTheFirstLayoutAndTheActiveImage) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
     session.Documents.ActiveChild = image.get();
     Open(2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵の印刷"));
@@ -121,7 +121,7 @@ TEST_F(ImagePrtTest, WithoutLayoutsTheBoxesAreEmpty) {
 TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
     QImage white(120, 60, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const auto edit = DocumentWindow(frame::kEditFormName, platform::Picture(white, 24));
+    const auto edit = DocumentWindow(session.Registry, frame::kEditFormName, platform::Picture(white, 24));
     frame::StampRecord& stamp = session.Portrait.Stamps[2];
     stamp.Text = QStringLiteral("似顔絵");
     stamp.Shown = -1;
@@ -138,7 +138,7 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
 }
 
 TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
     session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicRotate_Click();
@@ -149,7 +149,7 @@ TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
 }
 
 TEST_F(ImagePrtTest, ABadBoxStopsPrintAndPreview) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
     session.Documents.ActiveChild = image.get();
     Open(2);
     window->Boxes.Gap[1]->setText("x");
@@ -167,7 +167,7 @@ TEST_F(ImagePrtTest, PrinterSetUpGoesThroughTheDialogService) {
 }
 
 TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(575, 395));
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(575, 395));
     session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicPrint_Click();
@@ -192,7 +192,7 @@ TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
 }
 
 TEST_F(ImagePrtTest, CancelLeavesNothingPrintedAndReturnsToIdle) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(100, 100));
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(100, 100));
     session.Documents.ActiveChild = image.get();
     Open(2);
     bool sawPrinting = false;

@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         session.Document.AppPath = folder.path();
-        Printermodule() = PrinterModuleState{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     }
