@@ -326,6 +326,7 @@ void EditForm::DrawStamps() {
 
 void EditForm::PushHistory() {
     frame::PushHistory(session_.Portrait, session_.History, *this);
+    emit session_.historyChanged();
 }
 
 void EditForm::EnableUndo(bool enabled) {

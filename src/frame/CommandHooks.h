@@ -6,8 +6,8 @@
 namespace frame {
 
 // The windows and document commands that the main window's menus open but that live in
-// libraries above this one (or are still to come). The program installs them in its session at start; an
-// unset hook leaves its menu item without effect.
+// libraries above this one. The program installs every one in its session before the main
+// window loads, and refuses to start with one missing; tests set only those they use.
 struct CommandHooks {
     std::function<void()> OpenDocument;                    // File > Open
     std::function<void()> SaveDocumentAs;                  // File > Save As

@@ -60,6 +60,8 @@ void MainForm::menuFNew_Click() {
     }
     session_.Document.NewLayout = -1;
     session_.Document.PortraitFileName.clear();
+    emit session_.documentChanged();
+    emit session_.portraitChanged();
     Run(session_.Composition.LoadEditForm);
     EnableMDITimer();
 }
@@ -108,13 +110,19 @@ void MainForm::menuFPrint_Click() {
 
 void MainForm::menuEUndo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        UndoPortrait(session_.Portrait, session_.History, *ui);
+        if (UndoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
     }
 }
 
 void MainForm::menuERedo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        RedoPortrait(session_.Portrait, session_.History, *ui);
+        if (RedoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
     }
 }
 

@@ -44,6 +44,8 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
     }
     // The composition window takes its caption from the document name when it loads.
     session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
+    emit session.documentChanged();
+    emit session.portraitChanged();
     Run(session.Composition.LoadEditForm);
     if (main) {
         main->EnableMDITimer();

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -45,6 +46,9 @@ public:
         }
         return *static_cast<State*>(slot.get());
     }
+
+    // The names of the command hooks nothing has installed; main installs every one.
+    QStringList MissingHooks() const;
 
     FileIOState FileIO;
     WindowRegistry Registry;

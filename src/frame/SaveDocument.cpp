@@ -65,6 +65,7 @@ bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
         return false;
     }
     session.Document.PortraitFileName = path;
+    emit session.documentChanged();
     if (QWidget* composition = session.Registry.Find(kEditFormName)) {
         composition->setWindowTitle(path);
     }

@@ -1,6 +1,7 @@
 #include "frame/StartUp.h"
 
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/frmSplash.h"
 #include "platform/system/CloseOnRequest.h"
 #include "platform/system/Fonts.h"
@@ -18,6 +19,10 @@ QString CommandLineText(const QStringList& arguments) {
 }
 
 int RunPelmora(QApplication& app, PelmoraSession& session) {
+    // A command left out of main would make its menu item silently do nothing.
+    if (const QStringList missing = session.MissingHooks(); !missing.isEmpty()) {
+        qFatal("Commands not installed: %s", qPrintable(missing.join(QLatin1Char(' '))));
+    }
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();

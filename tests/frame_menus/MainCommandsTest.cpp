@@ -181,8 +181,13 @@ TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     session.Portrait.Parts_Big[22].StepY = 4;
     session.Portrait.Stamps[3].Text = QStringLiteral("x");
     session.Portrait.Stamps[3].Shown = -1;
+    int documentSignals = 0, portraitSignals = 0;
+    QObject::connect(&session, &PelmoraSession::documentChanged, [&] { ++documentSignals; });
+    QObject::connect(&session, &PelmoraSession::portraitChanged, [&] { ++portraitSignals; });
     form.Toolbar2_ButtonClick(form.Toolbar2Button(1));
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(documentSignals, 1);
+    EXPECT_EQ(portraitSignals, 1);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(session.Document.NewLayout, -1);
     EXPECT_EQ(session.Portrait.FigurePosMode, 0);
