@@ -5,7 +5,6 @@
 #include "compose/CanvasSelection.h"
 #include "compose/Character.h"
 #include "compose/PortraitChangeCheck.h"
-#include "compose/PortraitValuesView.h"
 #include "frame/AppFiles.h"
 #include "frame/CategoryIds.h"
 #include "frame/DecodeError.h"
@@ -367,11 +366,7 @@ void EditForm::ReportImagingError(int error) {
 }
 
 void EditForm::PortraitStateRestored() {
-    for (QWidget* window : session_.Registry.LoadOrder()) {
-        if (auto* view = dynamic_cast<PortraitValuesView*>(window)) {
-            view->ShowPortraitValues();
-        }
-    }
+    emit session_.portraitRestored();
 }
 
 } // namespace compose

@@ -77,6 +77,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
     brows->setObjectName(QStringLiteral("Frame2_1"));
     brows->move(Px(105), brows->y());
     session_.Registry.Register(this);
+    connect(&session_, &frame::PelmoraSession::portraitRestored, this, &PartsPos::ShowPortraitValues);
 }
 
 void PartsPos::BuildFaceFrame() {

@@ -78,6 +78,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
         }
     });
     session_.Registry.Register(this);
+    connect(&session_, &frame::PelmoraSession::portraitRestored, this, &Position::ShowPortraitValues);
 }
 
 QSlider* Position::AddAxis(const QString& name, const QString& caption, int frameTop, int minimum,

@@ -60,6 +60,9 @@ signals:
     void portraitChanged();
     void documentChanged();
     void historyChanged();
+    // A history step has put stored face-adjustment and figure values back; the windows that
+    // show them take them up again, so their next release does not apply stale values.
+    void portraitRestored();
 
 private:
     QPointer<QObject> mainWindow_;

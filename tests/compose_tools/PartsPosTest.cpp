@@ -62,7 +62,7 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
     Release(window->Slider1);
     // An undo puts step 1 back.
     session.Portrait.FaceWidthStep = 1;
-    static_cast<compose::PortraitValuesView*>(window)->ShowPortraitValues();
+    emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), 1);
     EXPECT_EQ(compositions, 1);
     Release(window->Slider2);

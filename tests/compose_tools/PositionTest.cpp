@@ -75,7 +75,7 @@ TEST_F(PositionTest, AReleaseAtTheStoredStepComposesNothing) {
 TEST_F(PositionTest, RestoredStepsMoveTheSlidersWithoutComposing) {
     Position* window = Open();
     session.Portrait.FigureStepX = -3;
-    static_cast<compose::PortraitValuesView*>(window)->ShowPortraitValues();
+    emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), -3);
     EXPECT_EQ(compositions, 0);
 }
