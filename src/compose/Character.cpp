@@ -4,7 +4,7 @@
 #include "compose/StampPainting.h"
 #include "compose/TextEffectDialog.h"
 #include "frame/AppFiles.h"
-#include "frame/PublicMod.h"
+#include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -40,19 +40,16 @@ QFont DesignFont() {
     return platform::MakeTextFont({kDesignFont, kDesignFontSize});
 }
 
-frame::StampRecord& Stamp(int slot) {
-    return frame::PublicMod.Portrait.Stamps[static_cast<size_t>(slot)];
-}
-
 int16_t Truth(bool value) {
     return value ? -1 : 0;
 }
 
 } // namespace
 
-Character::Character(QWidget* owner)
+Character::Character(frame::PelmoraSession& session, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
     setObjectName(kFormName);
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,14 +87,13 @@ Character::Character(QWidget* owner)
     Place(Command3, 3480, 1800, 615, 495);
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Character::Form_Load() {
     // A missing sample leaves the dialog's preview on white.
-    platform::Load(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1,
-                   LEAD1);
-    const frame::WindowState& windows = frame::PublicMod.Windows;
+    platform::Load(frame::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1, LEAD1);
+    const frame::WindowState& windows = session_.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
         move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));
     } else {
@@ -121,6 +117,10 @@ void Character::SetText1(const QString& text) {
     }
 }
 
+frame::StampRecord& Character::Stamp(int slot) {
+    return session_.Portrait.Stamps[static_cast<size_t>(slot)];
+}
+
 void Character::Disp_Character() {
     // A new or opened portrait, an undo or a redo replaces the stamps under the window: the
     // box shows the current slot again, so that ＯＫ draws the text the box shows.
@@ -129,17 +129,17 @@ void Character::Disp_Character() {
     }
     const bool burn = BurnStamps == -1;
     BurnStamps = 0;
-    EditForm* form = LoadedEditForm();
+    EditForm* form = LoadedEditForm(session_.Registry);
     if (!form) {
         return;
     }
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
-    DrawStamps(frame::PublicMod.Portrait.Stamps, *form->Lead_view,
+    const frame::PortraitState& portrait = session_.Portrait;
+    DrawStamps(session_.Portrait.Stamps, *form->Lead_view,
                {portrait.CanvasWidth, portrait.CanvasHeight, CurStamp, LEADDlg1.text, burn});
 }
 
 void Character::PushHistory() {
-    if (EditForm* form = LoadedEditForm()) {
+    if (EditForm* form = LoadedEditForm(session_.Registry)) {
         form->PushHistory();
     }
 }
@@ -219,7 +219,7 @@ void Character::Command3_Click() {
 
 bool Character::StepArrow(int index) {
     frame::StampRecord& stamp = Stamp(CurStamp);
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait;
     switch (index) {
     case kLeft:
         if (stamp.TextLeft < 0) {
@@ -279,31 +279,31 @@ void Character::Command4_MouseUp() {
 
 void Character::closeEvent(QCloseEvent* event) {
     CurStamp = 0;
-    frame::WindowState& windows = frame::PublicMod.Windows;
+    frame::WindowState& windows = session_.Windows;
     windows.CharWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
     windows.CharWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
     event->accept();
 }
 
-Character* LoadedCharacter() {
-    return qobject_cast<Character*>(frame::WindowRegistry::Instance().Find(kFormName));
+Character* LoadedCharacter(const frame::WindowRegistry& registry) {
+    return qobject_cast<Character*>(registry.Find(kFormName));
 }
 
-Character& CharacterWindow() {
-    if (Character* loaded = LoadedCharacter()) {
+Character& CharacterWindow(frame::PelmoraSession& session) {
+    if (Character* loaded = LoadedCharacter(session.Registry)) {
         return *loaded;
     }
-    auto* window = new Character(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+    auto* window = new Character(session, session.MainWindow());
     window->Form_Load();
     return *window;
 }
 
-void Disp_Character() {
-    CharacterWindow().Disp_Character();
+void Disp_Character(frame::PelmoraSession& session) {
+    CharacterWindow(session).Disp_Character();
 }
 
-void BurnStampsIntoCanvas() {
-    Character& window = CharacterWindow();
+void BurnStampsIntoCanvas(frame::PelmoraSession& session) {
+    Character& window = CharacterWindow(session);
     window.BurnStamps = -1;
     window.Disp_Character();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/TextEffectValues.h"
+#include "frame/PelmoraSession.h"
 #include "platform/picture/Picture.h"
 
 #include <QWidget>
@@ -17,8 +18,10 @@ namespace compose {
 // is one at a time, and it may exist hidden.
 class Character : public QWidget {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Character(QWidget* owner);
+    Character(frame::PelmoraSession& session, QWidget* owner);
 
     // Set-up when the window loads (it stays hidden).
     void Form_Load();
@@ -53,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    frame::StampRecord& Stamp(int slot);
     void HighlightSlotButton(int index);
     void SetText1(const QString& text);
     void PushHistory();
@@ -61,13 +65,13 @@ private:
 };
 
 // The loaded text-stamp window, or null.
-Character* LoadedCharacter();
+Character* LoadedCharacter(const frame::WindowRegistry& registry);
 // The text-stamp window, loaded hidden when it does not exist yet.
-Character& CharacterWindow();
+Character& CharacterWindow(frame::PelmoraSession& session);
 
 // The composition's and the canvas's call: draws the stamps over the canvas.
-void Disp_Character();
+void Disp_Character(frame::PelmoraSession& session);
 // Writes the stamps into the canvas picture itself (the export of the portrait as an image).
-void BurnStampsIntoCanvas();
+void BurnStampsIntoCanvas(frame::PelmoraSession& session);
 
 } // namespace compose

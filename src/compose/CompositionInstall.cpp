@@ -3,6 +3,7 @@
 #include "compose/EditForm.h"
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 
 namespace compose {
@@ -10,9 +11,9 @@ namespace compose {
 namespace {
 
 // Runs `step` on the composition window when it is loaded.
-template <typename Step> std::function<void()> OnEditForm(Step step) {
-    return [step] {
-        if (EditForm* form = LoadedEditForm()) {
+template <typename Step> std::function<void()> OnEditForm(const frame::PelmoraSession& session, Step step) {
+    return [&session, step] {
+        if (EditForm* form = LoadedEditForm(session.Registry)) {
             (form->*step)();
         }
     };
@@ -20,26 +21,25 @@ template <typename Step> std::function<void()> OnEditForm(Step step) {
 
 } // namespace
 
-void InstallCompositionHooks() {
-    frame::CompositionHooks& hooks = frame::Composition();
-    hooks.LoadEditForm = [] {
-        auto* main = qobject_cast<frame::MainForm*>(
-            frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
-        if (main && !LoadedEditForm()) {
-            (new EditForm(main))->Form_Load();
+void InstallCompositionHooks(frame::PelmoraSession& session) {
+    frame::CompositionHooks& hooks = session.Composition;
+    hooks.LoadEditForm = [&session] {
+        auto* main = session.MainWindow();
+        if (main && !LoadedEditForm(session.Registry)) {
+            (new EditForm(session, main))->Form_Load();
         }
     };
-    hooks.LoadPartImages = OnEditForm(&EditForm::LoadPartImages);
-    hooks.ShowEditForm = [] {
-        if (EditForm* form = LoadedEditForm()) {
+    hooks.LoadPartImages = OnEditForm(session, &EditForm::LoadPartImages);
+    hooks.ShowEditForm = [&session] {
+        if (EditForm* form = LoadedEditForm(session.Registry)) {
             form->show();
             form->raise();
             form->activateWindow();
             form->Form_Activate();
         }
     };
-    hooks.DrawPortrait = OnEditForm(&EditForm::DrawPortrait);
-    hooks.PlaceEditWindow = OnEditForm(&EditForm::PlaceEditWindow);
+    hooks.DrawPortrait = OnEditForm(session, &EditForm::DrawPortrait);
+    hooks.PlaceEditWindow = OnEditForm(session, &EditForm::PlaceEditWindow);
 }
 
 } // namespace compose

@@ -5,7 +5,6 @@
 #include "compose/CanvasSelection.h"
 #include "compose/Character.h"
 #include "compose/PortraitChangeCheck.h"
-#include "compose/PortraitValuesView.h"
 #include "frame/AppFiles.h"
 #include "frame/CategoryIds.h"
 #include "frame/DecodeError.h"
@@ -16,7 +15,6 @@
 #include "frame/MainForm.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
@@ -50,23 +48,16 @@ constexpr int kSliverTwips = 30;
 // Hairstyle, ears, contour, both eyebrows, both eyes, mouth, nose and fringe.
 constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
 
-void UnloadWindow(const QString& formName) {
-    frame::WindowRegistry& registry = frame::WindowRegistry::Instance();
-    if (QWidget* window = registry.Find(formName)) {
-        registry.Unload(window);
-    }
-}
-
 } // namespace
 
-EditForm* LoadedEditForm() {
-    return qobject_cast<EditForm*>(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
+EditForm* LoadedEditForm(const frame::WindowRegistry& registry) {
+    return qobject_cast<EditForm*>(registry.Find(frame::kEditFormName));
 }
 
-EditForm::EditForm(frame::MainForm* mainForm)
+EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mainForm_(mainForm) {
+      session_(session), mainForm_(mainForm) {
     setObjectName(frame::kEditFormName);
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,8 +69,8 @@ EditForm::EditForm(frame::MainForm* mainForm)
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
     canvasSelection_ =
-        std::make_unique<CanvasSelection>(*Lead_view, frame::PublicMod.Portrait, Pictures, *this, *this);
-    popups_ = new CanvasPopupMenus(this, *canvasSelection_, frame::PublicMod.Portrait.Parts_Big);
+        std::make_unique<CanvasSelection>(*Lead_view, session_.Portrait, Pictures, *this, *this);
+    popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait.Parts_Big);
     CanvasSelection* selection = canvasSelection_.get();
     connect(Lead_view, &platform::ImageControl::MouseDown, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseDown(b, s, x, y); });
@@ -87,13 +78,13 @@ EditForm::EditForm(frame::MainForm* mainForm)
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseMove(b, s, x, y); });
     connect(Lead_view, &platform::ImageControl::MouseUp, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 EditForm::~EditForm() = default;
 
 void EditForm::Form_Load() {
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     try {
         OpenPartsDatabase();
     } catch (const platform::DataError& error) {
@@ -124,7 +115,7 @@ void EditForm::Form_Load() {
 }
 
 void EditForm::OpenPartsDatabase() {
-    DPeople.SetDatabaseName(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("Zuruda.mdb")));
+    DPeople.SetDatabaseName(frame::AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.mdb")));
     DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     DPeople.Refresh();
 }
@@ -142,14 +133,14 @@ void EditForm::SetMainWindowItems() {
     main.Toolbar2Button(4)->setEnabled(true);
     for (int index = 0; index < 3; ++index) {
         main.MenuItem(QStringLiteral("menuVOtoolber%1").arg(index))
-            ->setChecked(frame::PublicMod.Windows.ToolbarVisible[index] != 0);
+            ->setChecked(session_.Windows.ToolbarVisible[index] != 0);
     }
 }
 
 // Only part numbers survive into a new layout; the part loading takes the rest from the
 // database. With the default-face option every face category starts with its first part.
 void EditForm::StartNewLayout() {
-    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    frame::PortraitState& portrait = session_.Portrait;
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         frame::PartRecord& record = portrait.Parts_Big[c];
         record.FileNo = 0;
@@ -161,12 +152,12 @@ void EditForm::StartNewLayout() {
         record.StepY = 0;
     }
     for (const int c : kFaceCategories) {
-        portrait.Parts_Big[c].FileNo = frame::PublicMod.Settings.DefaultFaceOption;
+        portrait.Parts_Big[c].FileNo = session_.Settings.DefaultFaceOption;
     }
 }
 
 void EditForm::Form_Activate() {
-    frame::PublicMod.Documents.ActiveChild = this;
+    session_.Documents.ActiveChild = this;
     mainForm_->SetMenuMode(2);
     mainForm_->Toolbar2Button(2)->setEnabled(false);
     mainForm_->Toolbar2Button(3)->setEnabled(true);
@@ -196,7 +187,7 @@ void EditForm::Form_Resize() {
 }
 
 void EditForm::LoadPartImages() {
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     try {
         const int error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
                                                 frame::PartsShownBefore(shared.History));
@@ -209,11 +200,11 @@ void EditForm::LoadPartImages() {
 }
 
 void EditForm::DrawPortrait() {
-    frame::DrawPortrait(frame::PublicMod.Portrait, frame::PublicMod.Windows, Pictures, DPeople, *this);
+    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, *this);
 }
 
 void EditForm::PlaceEditWindow() {
-    frame::PlaceEditWindow(frame::PublicMod.Windows, *this);
+    frame::PlaceEditWindow(session_.Windows, *this);
 }
 
 void EditForm::ShowError(const QString& text) {
@@ -222,7 +213,7 @@ void EditForm::ShowError(const QString& text) {
 }
 
 void EditForm::closeEvent(QCloseEvent* event) {
-    if (frame::PublicMod.Document.ExportReopen != 1 && !SaveBeforeClosing()) {
+    if (session_.Document.ExportReopen != 1 && !SaveBeforeClosing()) {
         event->ignore();
         return;
     }
@@ -231,7 +222,7 @@ void EditForm::closeEvent(QCloseEvent* event) {
 }
 
 bool EditForm::SaveBeforeClosing() {
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     const QString name = shared.Document.PortraitFileName;
     if (name.isEmpty()) {
         return frame::AutosaveBeforeClosing(shared.Portrait, shared.Document.AppPath, this);
@@ -249,10 +240,10 @@ bool EditForm::SaveBeforeClosing() {
 }
 
 void EditForm::TearDown() {
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     frame::MainForm& main = *mainForm_;
-    UnloadWindow(QStringLiteral("SelectForm"));
-    UnloadWindow(QStringLiteral("PartsPos"));
+    session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
+    session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
     main.Toolbar1()->setEnabled(false);
     shared.Documents.EditFormLoaded = 0;
     main.Toolbar2Button(1)->setEnabled(true);
@@ -329,11 +320,12 @@ void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
 }
 
 void EditForm::DrawStamps() {
-    Disp_Character();
+    Disp_Character(session_);
 }
 
 void EditForm::PushHistory() {
-    frame::PushHistory(frame::PublicMod.Portrait, frame::PublicMod.History, *this);
+    frame::PushHistory(session_.Portrait, session_.History, *this);
+    emit session_.historyChanged();
 }
 
 void EditForm::EnableUndo(bool enabled) {
@@ -374,11 +366,7 @@ void EditForm::ReportImagingError(int error) {
 }
 
 void EditForm::PortraitStateRestored() {
-    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
-        if (auto* view = dynamic_cast<PortraitValuesView*>(window)) {
-            view->ShowPortraitValues();
-        }
-    }
+    emit session_.portraitRestored();
 }
 
 } // namespace compose

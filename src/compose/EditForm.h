@@ -3,6 +3,7 @@
 #include "compose/CanvasHost.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
+#include "frame/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 
 #include <QWidget>
@@ -25,8 +26,10 @@ class CanvasSelection;
 // owned by the main window; there is one at a time.
 class EditForm : public QWidget, public frame::HistoryUi, public CanvasHost {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit EditForm(frame::MainForm* mainForm);
+    EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm);
     ~EditForm() override;
 
     // Set-up when the window loads (it stays hidden): opens the parts database, sizes and
@@ -36,7 +39,7 @@ public:
     void Form_Activate();
 
     // The steps of the deferred start, each reporting its own failures.
-    void LoadPartImages();
+    void LoadPartImages() override;
     void DrawPortrait() override;
     void PlaceEditWindow();
 
@@ -90,6 +93,6 @@ private:
 };
 
 // The loaded composition window, or null.
-EditForm* LoadedEditForm();
+EditForm* LoadedEditForm(const frame::WindowRegistry& registry);
 
 } // namespace compose

@@ -1,7 +1,6 @@
 #include "compose/OptionForm.h"
 
 #include "frame/FileCommandMessages.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
@@ -55,7 +54,8 @@ template <typename Control> Control* Place(Control* control, const QString& name
 
 } // namespace
 
-OptionForm::OptionForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("OptionForm"));
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +73,7 @@ OptionForm::OptionForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindo
     CANCELBTN->setGeometry(Px(2760), Px(5160), Px(1215), Px(375));
     connect(OKBTN, &QPushButton::clicked, this, &OptionForm::OKBTN_Click);
     connect(CANCELBTN, &QPushButton::clicked, this, &OptionForm::CancelBTN_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 QWidget* OptionForm::BuildPage() {
@@ -123,7 +123,7 @@ QCheckBox* OptionForm::CategoryBox(const QString& name) const {
 }
 
 void OptionForm::Form_Load() {
-    const frame::SharedState& shared = frame::PublicMod;
+    const frame::SharedState& shared = session_;
     const frame::Options& options = shared.Settings;
     (options.OverlayMode != 0 ? Option1 : Option2)->setChecked(true);
     // Ticking runs the box's handler, which sets the flags of all its categories.
@@ -161,8 +161,7 @@ void OptionForm::OKBTN_Click() {
     if (OptChanged == -1) {
         choices_.defaultFace = DfltfaceCK->isChecked() ? 1 : 0;
         choices_.overlay = Option1->isChecked();
-        const QString error =
-            StoreOptions(frame::PublicMod.Settings, choices_, frame::PublicMod.Document.AppPath);
+        const QString error = StoreOptions(session_.Settings, choices_, session_.Document.AppPath);
         if (!error.isEmpty()) {
             frame::ShowFileError(this, error, frame::kSaveErrorTitle);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/OptionsFile.h"
+#include "frame/PelmoraSession.h"
 
 #include <QDialog>
 #include <QList>
@@ -17,8 +18,10 @@ namespace compose {
 // owned by the main window, created anew at every opening.
 class OptionForm : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit OptionForm(QWidget* owner);
+    OptionForm(frame::PelmoraSession& session, QWidget* owner);
 
     // Shows the stored options; the category boxes and the display choice are locked while
     // the parts palette is open. OK stays disabled until something changes.

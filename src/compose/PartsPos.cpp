@@ -2,7 +2,6 @@
 
 #include "frame/CompositionHooks.h"
 #include "frame/HourglassPointer.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
@@ -60,9 +59,10 @@ void LabelSlider(QWidget* parent, int sliderLeft, int sliderTop, const QString& 
 
 } // namespace
 
-PartsPos::PartsPos(QWidget* owner)
+PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
     setObjectName(QStringLiteral("PartsPos"));
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,7 +76,8 @@ PartsPos::PartsPos(QWidget* owner)
                                     QStringLiteral("より眉"), 840, Slider4);
     brows->setObjectName(QStringLiteral("Frame2_1"));
     brows->move(Px(105), brows->y());
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
+    connect(&session_, &frame::PelmoraSession::portraitRestored, this, &PartsPos::ShowPortraitValues);
 }
 
 void PartsPos::BuildFaceFrame() {
@@ -121,7 +122,7 @@ void PartsPos::Form_Load() {
 }
 
 void PartsPos::ShowPortraitValues() {
-    const FaceSliders values = FaceSlidersOf(frame::PublicMod.Portrait);
+    const FaceSliders values = FaceSlidersOf(session_.Portrait);
     const std::pair<QSlider*, int> settings[] = {
         {Slider1, values.faceWidth},   {Slider2, values.faceHeight},     {Slider3[0], values.eyeSpacing},
         {Slider3[1], values.eyeAngle}, {Slider4[0], values.browSpacing}, {Slider4[1], values.browAngle}};
@@ -151,8 +152,8 @@ bool PartsPos::eventFilter(QObject* watched, QEvent* event) {
 void PartsPos::Command1_Click() {
     {
         const frame::HourglassPointer hourglass;
-        ApplyFaceAdjustment(frame::PublicMod.Portrait, Sliders());
-        frame::Run(frame::Composition().DrawPortrait);
+        ApplyFaceAdjustment(session_.Portrait, Sliders());
+        frame::Run(session_.Composition.DrawPortrait);
     }
     activateWindow();
 }

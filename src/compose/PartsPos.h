@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/FaceAdjustment.h"
-#include "compose/PortraitValuesView.h"
+#include "frame/PelmoraSession.h"
 
 #include <QWidget>
 
@@ -12,10 +12,12 @@ namespace compose {
 // The face-adjustment window: six sliders for the face's width and height and the spacing
 // and angle of the eyes and eyebrows. Every mouse release on a slider applies all six to the
 // portrait and composes it. A tool window owned by the main window.
-class PartsPos : public QWidget, public PortraitValuesView {
+class PartsPos : public QWidget {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit PartsPos(QWidget* owner);
+    PartsPos(frame::PelmoraSession& session, QWidget* owner);
 
     // Places the window and sets the sliders from the portrait's face-adjustment state.
     void Form_Load();
@@ -30,8 +32,8 @@ public:
     QSlider* Slider3[2] = {};   // eye spacing step, eye angle
     QSlider* Slider4[2] = {};   // eyebrow spacing step, eyebrow angle
 
-    // PortraitValuesView
-    void ShowPortraitValues() override;
+    // Takes up the portrait's values again; the session asks after a history step.
+    void ShowPortraitValues();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
@@ -46,10 +45,10 @@ QAction* ModeItem(frame::MainForm& main, int index) {
 
 } // namespace
 
-Position::Position(frame::MainForm* mainForm)
+Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
     : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mainForm_(mainForm) {
+      session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("Position"));
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,7 +77,8 @@ Position::Position(frame::MainForm* mainForm)
             Slider2_Click();
         }
     });
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
+    connect(&session_, &frame::PelmoraSession::portraitRestored, this, &Position::ShowPortraitValues);
 }
 
 QSlider* Position::AddAxis(const QString& name, const QString& caption, int frameTop, int minimum,
@@ -102,7 +102,7 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
 }
 
 void Position::Form_Load() {
-    const frame::WindowState& windows = frame::PublicMod.Windows;
+    const frame::WindowState& windows = session_.Windows;
     if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
         move(Px(windows.PosWinLeft), Px(windows.PosWinTop));
     } else {
@@ -112,7 +112,7 @@ void Position::Form_Load() {
 }
 
 void Position::ShowPortraitValues() {
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait;
     const QSignalBlocker quietAcross(Slider1);
     const QSignalBlocker quietDown(Slider2);
     Slider1->setValue(portrait.FigureStepX);
@@ -128,13 +128,13 @@ void Position::Slider2_Click() {
 }
 
 void Position::UpdateAxis(FigureAxis axis, int value) {
-    if (!SetFigureStep(frame::PublicMod.Portrait, axis, value)) {
+    if (!SetFigureStep(session_.Portrait, axis, value)) {
         return;
     }
     for (int item = 0; item <= kOtherModeItem; ++item) {
         ModeItem(*mainForm_, item)->setChecked(item == kOtherModeItem);
     }
-    frame::Run(frame::Composition().DrawPortrait);
+    frame::Run(session_.Composition.DrawPortrait);
     activateWindow();
 }
 
@@ -157,7 +157,7 @@ bool Position::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Position::closeEvent(QCloseEvent* event) {
-    frame::WindowState& windows = frame::PublicMod.Windows;
+    frame::WindowState& windows = session_.Windows;
     windows.PosWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
     windows.PosWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
     for (int item = 0; item < kOtherModeItem; ++item) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/FigurePosition.h"
-#include "compose/PortraitValuesView.h"
+#include "frame/PelmoraSession.h"
 
 #include <QWidget>
 
@@ -16,10 +16,12 @@ namespace compose {
 // The figure-position window: two sliders that put the figure at a free place on the wide
 // canvas, 20 pixels a step across and 10 down. A tool window owned by the main window; it
 // remembers its place for the rest of the run.
-class Position : public QWidget, public PortraitValuesView {
+class Position : public QWidget {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Position(frame::MainForm* mainForm);
+    Position(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
     // At the remembered place (or the default one), sliders at the stored steps.
     void Form_Load();
@@ -31,8 +33,8 @@ public:
     QSlider* Slider1 = nullptr; // across, -3..17
     QSlider* Slider2 = nullptr; // down, -5..9
 
-    // PortraitValuesView
-    void ShowPortraitValues() override;
+    // Takes up the portrait's values again; the session asks after a history step.
+    void ShowPortraitValues();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,18 +3,19 @@
 #include "compose/Character.h"
 #include "frame/CommandHooks.h"
 #include "frame/DispatchHooks.h"
+#include "frame/PelmoraSession.h"
 
 namespace compose {
 
-void InstallTextStampCommands() {
-    frame::Commands().ShowTextStamps = [] {
-        Character& window = CharacterWindow();
+void InstallTextStampCommands(frame::PelmoraSession& session) {
+    session.Commands.ShowTextStamps = [&session] {
+        Character& window = CharacterWindow(session);
         window.show();
         window.raise();
         window.activateWindow();
     };
     // An exported composition carries its stamps in the picture itself.
-    frame::Dispatch().BurnStamps = BurnStampsIntoCanvas;
+    session.Dispatch.BurnStamps = [&session] { BurnStampsIntoCanvas(session); };
 }
 
 } // namespace compose

@@ -5,6 +5,7 @@
 #include "compose/Position.h"
 #include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 
 namespace compose {
@@ -13,15 +14,15 @@ namespace {
 
 // Loads the window of that form name under the main window unless it is loaded, then shows
 // it and gives it the focus.
-template <typename Window> void ShowToolWindow(const QString& formName) {
-    frame::WindowRegistry& registry = frame::WindowRegistry::Instance();
+template <typename Window> void ShowToolWindow(frame::PelmoraSession& session, const QString& formName) {
+    frame::WindowRegistry& registry = session.Registry;
     QWidget* window = registry.Find(formName);
     if (!window) {
-        auto* main = qobject_cast<frame::MainForm*>(registry.Find(QStringLiteral("MainForm")));
+        frame::MainForm* main = session.MainWindow();
         if (!main) {
             return;
         }
-        auto* loaded = new Window(main);
+        auto* loaded = new Window(session, main);
         loaded->Form_Load();
         window = loaded;
     }
@@ -32,11 +33,15 @@ template <typename Window> void ShowToolWindow(const QString& formName) {
 
 } // namespace
 
-void InstallToolWindowCommands() {
-    frame::CommandHooks& commands = frame::Commands();
-    commands.ShowFaceAdjustment = [] { ShowToolWindow<PartsPos>(QStringLiteral("PartsPos")); };
-    commands.ShowFigurePosition = [] { ShowToolWindow<Position>(QStringLiteral("Position")); };
-    commands.ShowOptions = [] { ShowToolWindow<OptionForm>(QStringLiteral("OptionForm")); };
+void InstallToolWindowCommands(frame::PelmoraSession& session) {
+    frame::CommandHooks& commands = session.Commands;
+    commands.ShowFaceAdjustment = [&session] {
+        ShowToolWindow<PartsPos>(session, QStringLiteral("PartsPos"));
+    };
+    commands.ShowFigurePosition = [&session] {
+        ShowToolWindow<Position>(session, QStringLiteral("Position"));
+    };
+    commands.ShowOptions = [&session] { ShowToolWindow<OptionForm>(session, QStringLiteral("OptionForm")); };
 }
 
 } // namespace compose

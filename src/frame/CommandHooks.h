@@ -6,8 +6,8 @@
 namespace frame {
 
 // The windows and document commands that the main window's menus open but that live in
-// libraries above this one (or are still to come). The program installs them at start; an
-// unset hook leaves its menu item without effect.
+// libraries above this one. The program installs every one in its session before the main
+// window loads, and refuses to start with one missing; tests set only those they use.
 struct CommandHooks {
     std::function<void()> OpenDocument;                    // File > Open
     std::function<void()> SaveDocumentAs;                  // File > Save As
@@ -22,7 +22,5 @@ struct CommandHooks {
     std::function<void()> ShowPartsPalette;                // SelectForm, on the palette inputs
     std::function<void()> ShowTextStamps;                  // Character
 };
-
-CommandHooks& Commands();
 
 } // namespace frame

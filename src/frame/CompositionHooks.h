@@ -5,7 +5,8 @@
 namespace frame {
 
 // What the start-up needs of the composition window, which lives in a library above this
-// one: the program installs these before the main window loads. An unset hook does nothing.
+// one: the program installs these in its session before the main window loads (the start
+// refuses to run with one missing). Tests set only those they use; an unset one does nothing.
 struct CompositionHooks {
     std::function<void()> LoadEditForm;    // loads the composition window without showing it
     std::function<void()> LoadPartImages;  // every category's part pictures into it
@@ -13,8 +14,6 @@ struct CompositionHooks {
     std::function<void()> DrawPortrait;    // composes the portrait
     std::function<void()> PlaceEditWindow; // keeps it in its place when the main window moves
 };
-
-CompositionHooks& Composition();
 
 // Runs a hook when it is set.
 inline void Run(const std::function<void()>& hook) {

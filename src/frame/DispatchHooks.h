@@ -11,8 +11,8 @@ class QWidget;
 namespace frame {
 
 // What the open and save commands need of windows that live in libraries above this one:
-// the image window, the save-options dialog and the text stamps. The program installs them
-// at start; while one is unset, the commands that need it do nothing.
+// the image window, the save-options dialog and the text stamps. The program installs every
+// one in its session at start (the start refuses to run with one missing).
 struct DispatchHooks {
     // Creates and loads a new image window owned by the main window (hidden until shown).
     std::function<QWidget*()> LoadViewer;
@@ -26,7 +26,5 @@ struct DispatchHooks {
     // Draws the text stamps into the composition window's picture itself.
     std::function<void()> BurnStamps;
 };
-
-DispatchHooks& Dispatch();
 
 } // namespace frame

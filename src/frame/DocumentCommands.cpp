@@ -3,19 +3,19 @@
 #include "frame/CommandHooks.h"
 #include "frame/FormatConversion.h"
 #include "frame/OpenDocument.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/SaveDocument.h"
 
 namespace frame {
 
-void InstallDocumentCommands() {
-    CommandHooks& hooks = Commands();
-    hooks.OpenDocument = OpenDocument;
-    hooks.SaveDocumentAs = SaveDocumentAs;
-    hooks.SaveDocument = [](const QString& path) {
-        return SaveDocument(path, PublicMod.Documents.ActiveChild);
+void InstallDocumentCommands(PelmoraSession& session) {
+    CommandHooks& hooks = session.Commands;
+    hooks.OpenDocument = [&session] { OpenDocument(session); };
+    hooks.SaveDocumentAs = [&session] { SaveDocumentAs(session); };
+    hooks.SaveDocument = [&session](const QString& path) {
+        return SaveDocument(session, path, session.Documents.ActiveChild);
     };
-    hooks.ConvertFormat = ConvertFormat;
+    hooks.ConvertFormat = [&session] { ConvertFormat(session); };
 }
 
 } // namespace frame

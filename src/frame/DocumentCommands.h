@@ -2,8 +2,10 @@
 
 namespace frame {
 
+class PelmoraSession;
+
 // Installs the open, save and format-conversion commands behind the main window's menus
 // and file toolbar.
-void InstallDocumentCommands();
+void InstallDocumentCommands(PelmoraSession& session);
 
 } // namespace frame

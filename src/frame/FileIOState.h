@@ -13,6 +13,4 @@ struct FileIOState {
     bool ConvertMultipage = false; // the same choice for format conversions
 };
 
-FileIOState& FileIO();
-
 } // namespace frame

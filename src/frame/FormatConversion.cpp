@@ -4,9 +4,7 @@
 #include "frame/DispatchHooks.h"
 #include "frame/FileCommandMessages.h"
 #include "frame/FileIOState.h"
-#include "frame/LoadedMainForm.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "platform/picture/ImageFile.h"
 
 namespace frame {
@@ -46,18 +44,18 @@ QString MakeSaveFileName(const QString& fileName, int formatCode) {
     return (extension ? fileName.left(dot) : fileName) + FormatExtension(formatCode);
 }
 
-void ConvertFormat() {
-    const QWidget* window = PublicMod.Documents.ActiveChild;
+void ConvertFormat(PelmoraSession& session) {
+    const QWidget* window = session.Documents.ActiveChild;
     const QString source = window ? window->windowTitle() : QString();
-    const auto& runOptions = Dispatch().RunSaveOptions;
+    const auto& runOptions = session.Dispatch.RunSaveOptions;
     if (source.isEmpty() || !runOptions) {
         return;
     }
-    FileIOState& io = FileIO();
+    FileIOState& io = session.FileIO;
     const SaveOptionsChoice choice = runOptions({kChooseSaveFormat, io.ConvertMultipage, nullptr});
     io.ConvertMultipage = choice.multipage;
     const QString target = MakeSaveFileName(source, choice.format);
-    MainForm* main = LoadedMainForm();
+    MainForm* main = session.MainWindow();
     if (!choice.go || !ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
         return;
     }

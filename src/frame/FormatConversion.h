@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
+
 #include <QString>
 
 namespace frame {
@@ -16,6 +18,6 @@ QString MakeSaveFileName(const QString& fileName, int formatCode);
 // File > "ﾌｫｰﾏｯﾄ変換(&M)...": reads the active image window's file again from disk and
 // writes it beside itself in the format chosen in the save-options dialog. The window is not
 // changed and the written file is not opened.
-void ConvertFormat();
+void ConvertFormat(PelmoraSession& session);
 
 } // namespace frame

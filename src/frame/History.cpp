@@ -1,6 +1,5 @@
 #include "frame/History.h"
 
-#include "frame/CompositionHooks.h"
 #include "frame/HistorySnapshot.h"
 #include "platform/system/MousePointer.h"
 
@@ -37,8 +36,8 @@ bool ReplayStep(Direction direction, PortraitState& state, HistoryRing& ring, Hi
     SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, ring, ui);
     ring.UndoCount = static_cast<int16_t>(ring.UndoCount + (back ? -1 : 1));
     ring.RedoCount = static_cast<int16_t>(ring.RedoCount + (back ? 1 : -1));
-    Run(Composition().LoadPartImages);
-    Run(Composition().DrawPortrait);
+    ui.LoadPartImages();
+    ui.DrawPortrait();
     return true;
 }
 

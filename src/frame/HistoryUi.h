@@ -21,6 +21,10 @@ public:
     // included; windows that show those values (the face-adjustment and figure-position
     // sliders) take them up again, so their next release does not apply stale values.
     virtual void PortraitStateRestored() = 0;
+
+    // After a history step: the part pictures of the restored records, then the portrait.
+    virtual void LoadPartImages() = 0;
+    virtual void DrawPortrait() = 0;
 };
 
 } // namespace frame

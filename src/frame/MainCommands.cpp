@@ -5,9 +5,8 @@
 #include "frame/CompositionHooks.h"
 #include "frame/History.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitSaving.h"
-#include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
@@ -25,15 +24,8 @@ constexpr int kUserButton = 22;
 constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
-HistoryUi* CompositionWindow() {
-    return dynamic_cast<HistoryUi*>(WindowRegistry::Instance().Find(kEditFormName));
-}
-
-void UnloadWindow(const QString& formName) {
-    WindowRegistry& registry = WindowRegistry::Instance();
-    if (QWidget* window = registry.Find(formName)) {
-        registry.Unload(window);
-    }
+HistoryUi* CompositionWindow(const WindowRegistry& registry) {
+    return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
 }
 
 // The figure steps of the three fixed display positions: the figure offset of the centre
@@ -46,15 +38,15 @@ int16_t FixedStepX(int index) {
 } // namespace
 
 void MainForm::UnloadPalette() {
-    if (PublicMod.Palette.SelectFormOpen == -1) {
-        UnloadWindow(QStringLiteral("SelectForm"));
+    if (session_.Palette.SelectFormOpen == -1) {
+        session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     }
 }
 
 void MainForm::menuFNew_Click() {
     ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
-    PortraitState& portrait = PublicMod.Portrait;
+    PortraitState& portrait = session_.Portrait;
     portrait.FigurePosMode = 0;
     portrait.FigureStepX = 0;
     portrait.FigureStepY = 0;
@@ -66,78 +58,86 @@ void MainForm::menuFNew_Click() {
     for (int slot = 1; slot <= kStampCount; ++slot) {
         portrait.Stamps[slot] = StampRecord{};
     }
-    PublicMod.Document.NewLayout = -1;
-    PublicMod.Document.PortraitFileName.clear();
-    Run(Composition().LoadEditForm);
+    session_.Document.NewLayout = -1;
+    session_.Document.PortraitFileName.clear();
+    emit session_.documentChanged();
+    emit session_.portraitChanged();
+    Run(session_.Composition.LoadEditForm);
     EnableMDITimer();
 }
 
 void MainForm::menuFOpen_Click() {
-    Run(Commands().OpenDocument);
+    Run(session_.Commands.OpenDocument);
 }
 
 void MainForm::menuFClose_Click() {
-    if (QWidget* active = PublicMod.Documents.ActiveChild) {
-        WindowRegistry::Instance().Unload(active);
+    if (QWidget* active = session_.Documents.ActiveChild) {
+        session_.Registry.Unload(active);
     }
 }
 
 // Saves the portrait under its name, whichever document window is active; an untitled
 // portrait is saved as a new file instead.
 void MainForm::menuFOverwrite_Click() {
-    const QString name = PublicMod.Document.PortraitFileName;
+    const QString name = session_.Document.PortraitFileName;
     if (name.isEmpty()) {
         menuFFilename_Click();
         return;
     }
-    SavePortraitReporting(PublicMod.Portrait, name, this);
+    SavePortraitReporting(session_.Portrait, name, this);
 }
 
 void MainForm::menuFFilename_Click() {
-    Run(Commands().SaveDocumentAs);
+    Run(session_.Commands.SaveDocumentAs);
 }
 
 void MainForm::menuFFormat_Click() {
-    Run(Commands().ConvertFormat);
+    Run(session_.Commands.ConvertFormat);
 }
 
 void MainForm::menuFprtFrm_Click() {
-    Run(Commands().ShowPrintLayoutEditor);
+    Run(session_.Commands.ShowPrintLayoutEditor);
 }
 
 void MainForm::menuFprtset_Click() {
-    platform::Dialogs().PrinterSetup(this, &ProgramPrinter());
+    platform::Dialogs().PrinterSetup(this, &session_.Printer());
 }
 
 void MainForm::menuFPrint_Click() {
-    PublicMod.Documents.PrintSource = IsEditForm(PublicMod.Documents.ActiveChild) ? 1 : 2;
-    Run(Commands().ShowPrintWindow);
+    session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
+    Run(session_.Commands.ShowPrintWindow);
 }
 
 void MainForm::menuEUndo_Click() {
-    if (HistoryUi* ui = CompositionWindow()) {
-        UndoPortrait(PublicMod.Portrait, PublicMod.History, *ui);
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
+        if (UndoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
     }
 }
 
 void MainForm::menuERedo_Click() {
-    if (HistoryUi* ui = CompositionWindow()) {
-        RedoPortrait(PublicMod.Portrait, PublicMod.History, *ui);
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
+        if (RedoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
     }
 }
 
 // The user-image database is not registered into while the palette may show it: the button
 // stays disabled until the registration dialog closes and enables it again.
 void MainForm::menuEUser_Click() {
-    if (!Commands().ShowUserImageDialog) {
+    if (!session_.Commands.ShowUserImageDialog) {
         return;
     }
     Toolbar1Button(kUserButton)->setEnabled(false);
-    Commands().ShowUserImageDialog();
+    session_.Commands.ShowUserImageDialog();
 }
 
 void MainForm::menuEParts_Click() {
-    Run(Commands().ShowFaceAdjustment);
+    Run(session_.Commands.ShowFaceAdjustment);
 }
 
 void MainForm::menuVPmode_Click(int index) {
@@ -146,13 +146,13 @@ void MainForm::menuVPmode_Click(int index) {
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
     // positions again when it closes; without that window the item has no effect.
-    if (index == kOtherPositionMode && !Commands().ShowFigurePosition) {
+    if (index == kOtherPositionMode && !session_.Commands.ShowFigurePosition) {
         return;
     }
     for (int item = 0; item < menuVPmode_.size(); ++item) {
         menuVPmode_.at(item)->setChecked(item == index);
     }
-    PortraitState& portrait = PublicMod.Portrait;
+    PortraitState& portrait = session_.Portrait;
     if (index == kOtherPositionMode) {
         for (int item = 0; item < kOtherPositionMode; ++item) {
             menuVPmode_.at(item)->setEnabled(false);
@@ -168,9 +168,9 @@ void MainForm::menuVPmode_Click(int index) {
         }
     }
     if (index == kOtherPositionMode) {
-        Commands().ShowFigurePosition();
+        session_.Commands.ShowFigurePosition();
     } else {
-        Run(Composition().DrawPortrait);
+        Run(session_.Composition.DrawPortrait);
     }
 }
 
@@ -190,36 +190,36 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    PublicMod.Windows.ToolbarVisible[index] = show ? -1 : 0;
-    Run(Composition().PlaceEditWindow);
+    session_.Windows.ToolbarVisible[index] = show ? -1 : 0;
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 void MainForm::menuVOption_Click() {
-    Run(Commands().ShowOptions);
+    Run(session_.Commands.ShowOptions);
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
-    if (!button->isVisible() || PublicMod.Documents.EditFormLoaded == 0) {
+    if (!button->isVisible() || session_.Documents.EditFormLoaded == 0) {
         return;
     }
     UnloadPalette();
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        Run(Commands().ShowTextStamps);
+        Run(session_.Commands.ShowTextStamps);
         return;
     }
     const int category = common::CategoryOfKey(key);
     if (category == 0) {
         return;
     }
-    ChoosePaletteCategory(PublicMod.Palette, category);
+    ChoosePaletteCategory(session_.Palette, category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
-    if (Commands().ShowPartsPalette) {
+    if (session_.Commands.ShowPartsPalette) {
         if (category == common::kUserImageCategory) {
             MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
         }
-        Commands().ShowPartsPalette();
+        session_.Commands.ShowPartsPalette();
     }
 }
 
@@ -231,11 +231,11 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     } else if (key == QStringLiteral("OpenImage")) {
         menuFOpen_Click();
     } else if (key == QStringLiteral("SaveImage")) {
-        QWidget* active = PublicMod.Documents.ActiveChild;
+        QWidget* active = session_.Documents.ActiveChild;
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
-        } else if (active && Commands().SaveDocument) {
-            Commands().SaveDocument(active->windowTitle());
+        } else if (active && session_.Commands.SaveDocument) {
+            session_.Commands.SaveDocument(active->windowTitle());
         }
     } else if (key == QStringLiteral("PrintImage")) {
         menuFPrint_Click();

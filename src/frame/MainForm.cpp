@@ -4,8 +4,8 @@
 #include "frame/AppFiles.h"
 #include "frame/CompositionHooks.h"
 #include "frame/LayerOrder.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "frame/Settings.h"
 #include "frame/Version.h"
 #include "frame/WindowRegistry.h"
@@ -26,7 +26,7 @@ constexpr int kStatusPanels = 3;
 constexpr int kMDITimerMs = 10;
 } // namespace
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelmora"));
     resize(1024, 720);
@@ -44,7 +44,8 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     MDITimer.setSingleShot(true);
     MDITimer.setInterval(kMDITimerMs);
     connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
-    WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
+    session_.SetMainWindow(this);
 }
 
 void MainForm::BuildStatusBar() {
@@ -67,7 +68,7 @@ QString MainForm::StatusText(int panel) const {
 }
 
 void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
-    SharedState& shared = PublicMod;
+    SharedState& shared = session_;
     DocumentState& doc = shared.Document;
     doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
     doc.AppPath = appPath;
@@ -86,7 +87,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.CharWinLeft = windows.CharWinTop = 0;
     windows.PosWinLeft = windows.PosWinTop = 0;
     windows.AppClosing = 0;
-    Run(Composition().LoadEditForm);
+    Run(session_.Composition.LoadEditForm);
     EnableMDITimer();
 }
 
@@ -101,7 +102,7 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    const CompositionHooks& hooks = Composition();
+    const CompositionHooks& hooks = session_.Composition;
     Run(hooks.LoadPartImages);
     Run(hooks.ShowEditForm);
     Run(hooks.DrawPortrait);
@@ -127,13 +128,13 @@ void MainForm::menuFEnd_Click() {
 }
 
 void MainForm::menuHHelp_Click() {
-    common::ShowHelpFile(this, AppFile(PublicMod.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+    common::ShowHelpFile(this, AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
 }
 
 void MainForm::menuHVersion_Click() {
-    QWidget* box = WindowRegistry::Instance().Find(QStringLiteral("Version"));
+    QWidget* box = session_.Registry.Find(QStringLiteral("Version"));
     if (!box) {
-        box = new Version(this);
+        box = new Version(session_, this);
     }
     box->show();
     box->raise();
@@ -168,7 +169,7 @@ MainWindowGeometry MainForm::Geometry() const {
 }
 
 void MainForm::UnloadFigurePositionWindow() {
-    WindowRegistry& registry = WindowRegistry::Instance();
+    WindowRegistry& registry = session_.Registry;
     if (QWidget* window = registry.Find(QStringLiteral("position"))) {
         registry.Unload(window);
     }
@@ -177,13 +178,13 @@ void MainForm::UnloadFigurePositionWindow() {
 // Every other window is unloaded in load order, each with its own closing questions; one
 // that refuses keeps the program running.
 void MainForm::closeEvent(QCloseEvent* event) {
-    PublicMod.Windows.AppClosing = 1;
-    WindowRegistry& registry = WindowRegistry::Instance();
+    session_.Windows.AppClosing = 1;
+    WindowRegistry& registry = session_.Registry;
     // The list is asked afresh each time: a window's closing may unload others with it.
     for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
          others = registry.LoadOrder()) {
         if (!registry.Unload(others.first())) {
-            PublicMod.Windows.AppClosing = 0;
+            session_.Windows.AppClosing = 0;
             event->ignore();
             return;
         }
@@ -193,12 +194,12 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    Run(Composition().PlaceEditWindow);
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Run(Composition().PlaceEditWindow);
+    Run(session_.Composition.PlaceEditWindow);
 }
 
 } // namespace frame

@@ -13,13 +13,20 @@ class QMenu;
 class QToolBar;
 
 namespace frame {
+class PelmoraSession;
+}
+
+namespace frame {
 
 // The main window of Pelmora: the menus, the two toolbars, the status bar, the start of the
 // first portrait and the shutdown of every window.
 class MainForm : public QMainWindow, public FrameUi {
     Q_OBJECT
 public:
-    explicit MainForm(QWidget* parent = nullptr);
+    explicit MainForm(PelmoraSession& session, QWidget* parent = nullptr);
+
+    // The session this window and every window it owns work on.
+    PelmoraSession& Session() const { return session_; }
 
     // Reads the options, loads the command-line portrait or the autosave, loads the
     // composition window hidden and arms MDITimer. `commandLine` is the whole argument text.
@@ -114,6 +121,7 @@ private:
     void ShowLoadError(const QString& text);
     void UnloadPalette();
 
+    PelmoraSession& session_;
     QTimer MDITimer;
     QList<QLabel*> statusPanels_;
     QToolBar* toolbar1_ = nullptr;

@@ -6,10 +6,8 @@
 #include "frame/DocumentPicture.h"
 #include "frame/FileCommandMessages.h"
 #include "frame/FileDialogTypes.h"
-#include "frame/LoadedMainForm.h"
 #include "frame/MainForm.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -29,11 +27,10 @@ bool NamesTheDocument(PortraitReadOutcome outcome) {
     return outcome != PortraitReadOutcome::NotADocument && outcome != PortraitReadOutcome::Failed;
 }
 
-void OpenPortrait(const QString& name) {
-    SharedState& shared = PublicMod;
-    MainForm* main = LoadedMainForm();
+void OpenPortrait(PelmoraSession& session, const QString& name) {
+    MainForm* main = session.MainWindow();
     ShowBusyCursor();
-    WindowRegistry& registry = WindowRegistry::Instance();
+    WindowRegistry& registry = session.Registry;
     if (QWidget* composition = registry.Find(kEditFormName); composition && !registry.Unload(composition)) {
         ShowNormalCursor();
         return;
@@ -41,20 +38,22 @@ void OpenPortrait(const QString& name) {
     if (main) {
         main->SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     }
-    const PortraitReadResult loaded = LoadPortrait(shared.Portrait, shared.Document, name);
+    const PortraitReadResult loaded = LoadPortrait(session.Portrait, session.Document, name);
     if (!loaded.error.isEmpty()) {
         ShowFileError(main, loaded.error, kOpenErrorTitle);
     }
     // The composition window takes its caption from the document name when it loads.
-    shared.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
-    Run(Composition().LoadEditForm);
+    session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
+    emit session.documentChanged();
+    emit session.portraitChanged();
+    Run(session.Composition.LoadEditForm);
     if (main) {
         main->EnableMDITimer();
     }
 }
 
-void OpenImage(const QString& name) {
-    const DispatchHooks& hooks = Dispatch();
+void OpenImage(PelmoraSession& session, const QString& name) {
+    const DispatchHooks& hooks = session.Dispatch;
     if (!hooks.LoadViewer || !hooks.InitViewer) {
         return;
     }
@@ -64,7 +63,7 @@ void OpenImage(const QString& name) {
     }
     QString title = name;
     if (hooks.InitViewer(viewer, title, name, 0, false, kPhotoCdResolution) != 0) {
-        WindowRegistry::Instance().Unload(viewer); // the window has reported its failure
+        session.Registry.Unload(viewer); // the window has reported its failure
         return;
     }
     ShowBusyCursor();
@@ -77,11 +76,11 @@ void OpenImage(const QString& name) {
     }
     ShowNormalCursor();
     if (error != 0) {
-        ShowImagingError(LoadedMainForm(), error, kOpenErrorTitle);
-        WindowRegistry::Instance().Unload(viewer);
+        ShowImagingError(session.MainWindow(), error, kOpenErrorTitle);
+        session.Registry.Unload(viewer);
         return;
     }
-    if (lead->BitmapBits() <= kMaxPaletteBits || PublicMod.Documents.LowColorDisplay != 0) {
+    if (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay != 0) {
         lead->ForceRepaint();
     }
 }
@@ -92,25 +91,25 @@ bool IsPortraitName(const QString& name) {
     return name.endsWith(QStringLiteral(".kzt"), Qt::CaseSensitive);
 }
 
-void OpenDocument() {
-    const DialogTypes listed = OpenDialogTypes(PublicMod.FileTypes);
+void OpenDocument(PelmoraSession& session) {
+    const DialogTypes listed = OpenDialogTypes(session.FileTypes);
     platform::FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙの読込み");
     request.types = listed.types;
-    const auto answer = platform::Dialogs().OpenFile(LoadedMainForm(), request);
+    const auto answer = platform::Dialogs().OpenFile(session.MainWindow(), request);
     if (answer) {
-        OpenNamedDocument(answer->path);
+        OpenNamedDocument(session, answer->path);
     }
 }
 
-void OpenNamedDocument(const QString& name) {
+void OpenNamedDocument(PelmoraSession& session, const QString& name) {
     if (name.isEmpty()) {
         return;
     }
     if (IsPortraitName(name)) {
-        OpenPortrait(name);
+        OpenPortrait(session, name);
     } else {
-        OpenImage(name);
+        OpenImage(session, name);
     }
 }
 

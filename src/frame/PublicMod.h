@@ -30,8 +30,8 @@ struct WindowState {
     int16_t SelWinTop = 0;
 };
 
-// Everything the windows of Pelmora share. The procedures take the parts they need by
-// reference, so tests work on instances of their own.
+// Everything the windows of Pelmora share, owned by the program's session. The procedures
+// take the parts they need by reference, so tests work on instances of their own.
 struct SharedState {
     PortraitState Portrait;
     HistoryRing History;
@@ -42,8 +42,5 @@ struct SharedState {
     PaletteInputs Palette;
     FileTypeTables FileTypes;
 };
-
-// The program's one instance, zeroed at start.
-extern SharedState PublicMod;
 
 } // namespace frame

@@ -6,12 +6,10 @@
 #include "frame/FileCommandMessages.h"
 #include "frame/FileDialogTypes.h"
 #include "frame/FileIOState.h"
-#include "frame/LoadedMainForm.h"
 #include "frame/MainForm.h"
 #include "frame/OpenDocument.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -29,18 +27,18 @@ constexpr int kBestQuality = 2;
 constexpr int kShownPage = 1; // an image window shows the first page of its file
 
 // A file in a format we cannot write: the user is told and may save the picture elsewhere.
-bool OfferSaveAs(const QString& fileName, QWidget* window) {
+bool OfferSaveAs(PelmoraSession& session, const QString& fileName, QWidget* window) {
     const QString text = fileName + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n") +
                          QStringLiteral("別の形式で保存しますか？");
-    if (platform::Dialogs().Message(LoadedMainForm(), text, kSaveErrorTitle, platform::MsgButtons::YesNo,
+    if (platform::Dialogs().Message(session.MainWindow(), text, kSaveErrorTitle, platform::MsgButtons::YesNo,
                                     platform::MsgIcon::Exclamation) != platform::MsgAnswer::Yes) {
         return false;
     }
-    PublicMod.Documents.ActiveChild = window;
-    return SaveDocumentAs();
+    session.Documents.ActiveChild = window;
+    return SaveDocumentAs(session);
 }
 
-bool SaveImageFile(const QString& fileName, QWidget* window) {
+bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* window) {
     const platform::ImageControl* lead = LeadView(window);
     if (!lead) {
         return false;
@@ -49,26 +47,26 @@ bool SaveImageFile(const QString& fileName, QWidget* window) {
     platform::ImageFileInfo info;
     int error = platform::GetFileInfo(fileName, kShownPage, info);
     if (error == 0 && !platform::CanSaveFormat(info.InfoFormat)) {
-        return OfferSaveAs(fileName, window);
+        return OfferSaveAs(session, fileName, window);
     }
     if (error == 0) {
         error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
                                    info.InfoPage);
     }
     if (error != 0) {
-        ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
+        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
     }
     return error == 0;
 }
 
 // The portrait under the name chosen in Save As; the composition window takes the name.
-bool SaveAsPortrait(const QString& path) {
-    SharedState& shared = PublicMod;
-    if (!SavePortraitReporting(shared.Portrait, path, LoadedMainForm())) {
+bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
+    if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
         return false;
     }
-    shared.Document.PortraitFileName = path;
-    if (QWidget* composition = WindowRegistry::Instance().Find(kEditFormName)) {
+    session.Document.PortraitFileName = path;
+    emit session.documentChanged();
+    if (QWidget* composition = session.Registry.Find(kEditFormName)) {
         composition->setWindowTitle(path);
     }
     return true;
@@ -77,50 +75,49 @@ bool SaveAsPortrait(const QString& path) {
 // Before the composition is written as an image: the portrait itself is kept (the autosave
 // while untitled, the document when the user wants it), the text stamps go into the
 // picture, and the composition window is marked to close without a question.
-bool PrepareCompositionExport() {
-    SharedState& shared = PublicMod;
-    MainForm* main = LoadedMainForm();
-    const QString name = shared.Document.PortraitFileName;
+bool PrepareCompositionExport(PelmoraSession& session) {
+    MainForm* main = session.MainWindow();
+    const QString name = session.Document.PortraitFileName;
     if (name.isEmpty()) {
-        if (!SavePortraitReporting(shared.Portrait, AutosavePath(shared.Document.AppPath), main)) {
+        if (!SavePortraitReporting(session.Portrait, AutosavePath(session.Document.AppPath), main)) {
             return false;
         }
     } else if (platform::Dialogs().Message(main, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"),
                                            QStringLiteral("Pelmoraﾌｧｲﾙ保存"), platform::MsgButtons::YesNo,
                                            platform::MsgIcon::Question) == platform::MsgAnswer::Yes &&
-               !SavePortraitReporting(shared.Portrait, name, main)) {
+               !SavePortraitReporting(session.Portrait, name, main)) {
         return false;
     }
-    if (const auto& burn = Dispatch().BurnStamps) {
+    if (const auto& burn = session.Dispatch.BurnStamps) {
         burn();
     }
-    shared.Document.ExportReopen = 1;
+    session.Document.ExportReopen = 1;
     return true;
 }
 
 // The exported composition is closed and its image opened in its place.
-void ReopenExport(const QString& path) {
-    WindowRegistry& registry = WindowRegistry::Instance();
+void ReopenExport(PelmoraSession& session, const QString& path) {
+    WindowRegistry& registry = session.Registry;
     if (QWidget* composition = registry.Find(kEditFormName)) {
         registry.Unload(composition);
     }
-    OpenNamedDocument(path);
-    PublicMod.Document.ExportReopen = 0;
+    OpenNamedDocument(session, path);
+    session.Document.ExportReopen = 0;
 }
 
-bool SaveAsImage(QWidget* window, const QString& path) {
-    const auto& runOptions = Dispatch().RunSaveOptions;
+bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) {
+    const auto& runOptions = session.Dispatch.RunSaveOptions;
     const QPointer<platform::ImageControl> lead = LeadView(window);
     if (!runOptions || !lead) {
         return false;
     }
-    FileIOState& io = FileIO();
+    FileIOState& io = session.FileIO;
     const SaveOptionsChoice choice = runOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
     io.SaveTypeIndex = choice.saveIndex;
     io.SaveMultipage = choice.multipage;
     const bool composition = IsEditForm(window);
-    if (!choice.go || !ConfirmSaveAsChosen(LoadedMainForm(), path, choice, kSaveDialogTitle) ||
-        (composition && !PrepareCompositionExport())) {
+    if (!choice.go || !ConfirmSaveAsChosen(session.MainWindow(), path, choice, kSaveDialogTitle) ||
+        (composition && !PrepareCompositionExport(session))) {
         return false;
     }
     lead->hide();
@@ -128,10 +125,10 @@ bool SaveAsImage(QWidget* window, const QString& path) {
     const int error = SavePictureAsChosen(lead->Bitmap(), path, choice);
     ShowNormalCursor();
     if (error != 0) {
-        ShowImagingError(LoadedMainForm(), error, kSaveErrorTitle);
+        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
     }
     if (composition) {
-        ReopenExport(path); // a failed save too: the window closes and reports what it finds
+        ReopenExport(session, path); // a failed save too: the window closes and reports what it finds
     } else {
         lead->show(); // an image window keeps its caption and its changes
     }
@@ -146,23 +143,22 @@ QString SaveAsPath(const QString& folder, const QString& title, const QString& p
     return QDir(folder).filePath(base + pattern.right(4));
 }
 
-bool SaveDocument(const QString& fileName, QWidget* window) {
+bool SaveDocument(PelmoraSession& session, const QString& fileName, QWidget* window) {
     if (fileName.isEmpty()) {
-        return SaveDocumentAs();
+        return SaveDocumentAs(session);
     }
     if (IsEditForm(window)) {
-        return SavePortraitReporting(PublicMod.Portrait, fileName, LoadedMainForm());
+        return SavePortraitReporting(session.Portrait, fileName, session.MainWindow());
     }
-    return SaveImageFile(fileName, window);
+    return SaveImageFile(session, fileName, window);
 }
 
-bool SaveDocumentAs() {
-    SharedState& shared = PublicMod;
-    QWidget* window = shared.Documents.ActiveChild;
+bool SaveDocumentAs(PelmoraSession& session) {
+    QWidget* window = session.Documents.ActiveChild;
     if (!window) {
         return false;
     }
-    const DialogTypes listed = SaveDialogTypes(shared.FileTypes, IsEditForm(window));
+    const DialogTypes listed = SaveDialogTypes(session.FileTypes, IsEditForm(window));
     platform::FileDialogRequest request;
     request.title = kSaveDialogTitle;
     request.types = listed.types;
@@ -170,7 +166,7 @@ bool SaveDocumentAs() {
     // The question about an existing file comes once what will be done to it is known: a
     // picture may be added to a TIFF as a page rather than replace it.
     request.confirmOverwrite = false;
-    MainForm* main = LoadedMainForm();
+    MainForm* main = session.MainWindow();
     const auto answer = platform::Dialogs().SaveFile(main, request);
     if (!answer) {
         return false;
@@ -180,15 +176,15 @@ bool SaveDocumentAs() {
     if (chosen.fileName().isEmpty() || slot < 0) {
         return false;
     }
-    FileIOState& io = FileIO();
+    FileIOState& io = session.FileIO;
     io.SaveTypeIndex = static_cast<int16_t>(slot);
     io.SavePath =
-        SaveAsPath(chosen.absolutePath(), chosen.fileName(), shared.FileTypes.SaveFormatPatterns[slot]);
+        SaveAsPath(chosen.absolutePath(), chosen.fileName(), session.FileTypes.SaveFormatPatterns[slot]);
     const QString path = io.SavePath;
     if (IsPortraitName(path)) {
-        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(path);
+        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(session, path);
     }
-    return SaveAsImage(window, path);
+    return SaveAsImage(session, window, path);
 }
 
 } // namespace frame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
+
 #include <QString>
 
 class QWidget;
@@ -13,7 +15,7 @@ namespace frame {
 // offered to Save As. A closing image window passes itself, so that only its own picture is
 // ever written to its file. Failures are reported under "ﾌｧｲﾙ保存 ｴﾗｰ". True once the
 // document is written.
-bool SaveDocument(const QString& fileName, QWidget* window);
+bool SaveDocument(PelmoraSession& session, const QString& fileName, QWidget* window);
 
 // File > Save As on the active document window: the portrait as a document, or the picture
 // of the active window as an image file in the format chosen in the Save dialog with the
@@ -21,7 +23,7 @@ bool SaveDocument(const QString& fileName, QWidget* window);
 // (the autosave while untitled, after a question when titled), draws the text stamps into
 // the picture, closes the composition window and opens the written file. True once the
 // document is written.
-bool SaveDocumentAs();
+bool SaveDocumentAs(PelmoraSession& session);
 
 // The path Save As writes: the chosen `title` up to its first dot, the extension of the
 // chosen type's `pattern` ("*.bmp"), in `folder`.

@@ -1,6 +1,7 @@
 #include "frame/StartUp.h"
 
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/frmSplash.h"
 #include "platform/system/CloseOnRequest.h"
 #include "platform/system/Fonts.h"
@@ -17,7 +18,11 @@ QString CommandLineText(const QStringList& arguments) {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
 
-int RunPelmora(QApplication& app) {
+int RunPelmora(QApplication& app, PelmoraSession& session) {
+    // A command left out of main would make its menu item silently do nothing.
+    if (const QStringList missing = session.MissingHooks(); !missing.isEmpty()) {
+        qFatal("Commands not installed: %s", qPrintable(missing.join(QLatin1Char(' '))));
+    }
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();
@@ -31,7 +36,7 @@ int RunPelmora(QApplication& app) {
     const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
     auto* splash = new frmSplash(appPath, [&] {
-        mainForm = new MainForm;
+        mainForm = new MainForm(session);
         mainForm->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);

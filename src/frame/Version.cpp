@@ -12,7 +12,8 @@
 
 namespace frame {
 
-Version::Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+Version::Version(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("Version"));
     platform::KeepOutOfTaskbar(*this);
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -48,11 +49,11 @@ Version::Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixe
         adjustSize();
         move(owner->geometry().center() - rect().center());
     }
-    WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Version::OKBTN_Click() {
-    WindowRegistry::Instance().Unload(this);
+    session_.Registry.Unload(this);
 }
 
 } // namespace frame

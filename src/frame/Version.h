@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include <QDialog>
 
 namespace frame {
@@ -7,8 +8,10 @@ namespace frame {
 // The about box: the program's icon, name and version.
 class Version : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Version(QWidget* owner);
+    Version(frame::PelmoraSession& session, QWidget* owner);
 
     void OKBTN_Click();
 };

@@ -2,11 +2,6 @@
 
 namespace frame {
 
-WindowRegistry& WindowRegistry::Instance() {
-    static WindowRegistry registry;
-    return registry;
-}
-
 void WindowRegistry::Register(QWidget* window) {
     windows_.removeIf([](const QPointer<QWidget>& entry) { return entry.isNull(); });
     if (!windows_.contains(window)) {
@@ -40,6 +35,12 @@ bool WindowRegistry::Unload(QWidget* window) {
     windows_.removeAll(window);
     window->deleteLater();
     return true;
+}
+
+void WindowRegistry::UnloadNamed(const QString& formName) {
+    if (QWidget* window = Find(formName)) {
+        Unload(window);
+    }
 }
 
 } // namespace frame

@@ -11,8 +11,6 @@ namespace frame {
 // name (the widget's object name). A window leaves the list when it is destroyed.
 class WindowRegistry {
 public:
-    static WindowRegistry& Instance();
-
     void Register(QWidget* window);
     // The first loaded window of that form name, compared without regard to letter case.
     QWidget* Find(const QString& formName) const;
@@ -22,6 +20,8 @@ public:
     // Unloads a window: its close handling runs and may refuse; once closed it leaves the
     // list at once and is deleted after the current event. True when the window is gone.
     bool Unload(QWidget* window);
+    // Unloads the first loaded window of that form name, if there is one.
+    void UnloadNamed(const QString& formName);
 
 private:
     QList<QPointer<QWidget>> windows_;

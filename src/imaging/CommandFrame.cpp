@@ -2,6 +2,7 @@
 
 #include "frame/DecodeError.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "imaging/Viewer.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
@@ -10,10 +11,10 @@
 
 namespace imaging {
 
-Viewer* BeginImageCommand() {
-    Viewer* viewer = ActiveViewer();
+Viewer* BeginImageCommand(frame::PelmoraSession& session) {
+    Viewer* viewer = ActiveViewer(session);
     if (viewer) {
-        Viewer::PicSave();
+        Viewer::PicSave(session);
     }
     return viewer;
 }
@@ -37,9 +38,11 @@ void SetImageUndoEnabled(Viewer& viewer, bool enabled) {
     }
 }
 
-void ConnectItem(frame::MainForm& main, const char* item, const std::function<void()>& command) {
+void ConnectItem(frame::MainForm& main, const char* item,
+                 const std::function<void(frame::PelmoraSession&)>& command) {
     if (QAction* action = main.MenuItem(QString::fromLatin1(item))) {
-        QObject::connect(action, &QAction::triggered, &main, command);
+        frame::PelmoraSession& session = main.Session();
+        QObject::connect(action, &QAction::triggered, &main, [command, &session] { command(session); });
     }
 }
 

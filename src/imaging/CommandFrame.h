@@ -7,7 +7,8 @@ class QAction;
 
 namespace frame {
 class MainForm;
-}
+class PelmoraSession;
+} // namespace frame
 namespace platform {
 class Picture;
 }
@@ -21,7 +22,7 @@ using PictureOp = std::function<int(platform::Picture&)>;
 
 // The undo copy every changing command takes first; the active image window, or null when the
 // active document window is no image window (the command then does nothing).
-Viewer* BeginImageCommand();
+Viewer* BeginImageCommand(frame::PelmoraSession& session);
 // Runs an operation on the window's shown picture; an error of the imaging layer is reported.
 void RunOnPicture(Viewer& viewer, const PictureOp& op);
 // The end of a command that changed the picture: repaint and the image-undo item enabled.
@@ -30,7 +31,9 @@ void FinishImageCommand(Viewer& viewer);
 void SetImageUndoEnabled(Viewer& viewer, bool enabled);
 
 // Connects one menu item of the main window to its command.
-void ConnectItem(frame::MainForm& main, const char* item, const std::function<void()>& command);
+// Each command finds its image window in the main window's session.
+void ConnectItem(frame::MainForm& main, const char* item,
+                 const std::function<void(frame::PelmoraSession&)>& command);
 // The geometry commands and the image undo of the Edit menu.
 void ConnectGeometryCommands(frame::MainForm& main);
 

@@ -20,23 +20,23 @@ using platform::Picture;
 
 constexpr QRgb kWhite = 0xFFFFFFFFu; // the corners a rotation uncovers
 
-void Turn(const PictureOp& op) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void Turn(frame::PelmoraSession& session, const PictureOp& op) {
+    if (Viewer* viewer = BeginImageCommand(session)) {
         RunOnPicture(*viewer, op);
         FinishImageCommand(*viewer);
     }
 }
 
-void RotateBy(int angle) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void RotateBy(frame::PelmoraSession& session, int angle) {
+    if (Viewer* viewer = BeginImageCommand(session)) {
         RunOnPicture(*viewer, [angle](Picture& p) { return platform::Rotate(p, angle, true, kWhite); });
         viewer->ViewSnap();
         FinishImageCommand(*viewer);
     }
 }
 
-void menuEScurue4_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuEScurue4_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -55,20 +55,20 @@ void menuEScurue4_Click() {
     viewer->Lead_view->ForceRepaint();
 }
 
-void menuEResize_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuEResize_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
-    Imaging().ResizeSource = viewer->Lead_view;
+    Imaging(session).ResizeSource = viewer->Lead_view;
     int16_t ok = 0, width = 0, height = 0, resample = 0;
     {
-        Resize dialog(viewer->Main());
+        Resize dialog(session, viewer->Main());
         dialog.InitTheForm(Resize::kPictureSize);
         ShowModal(dialog);
         dialog.GetResults(ok, width, height, resample);
     }
-    Imaging().ResizeSource = nullptr;
+    Imaging(session).ResizeSource = nullptr;
     if (ok != 0) {
         const int flags = resample == -1 ? platform::kSizeResample : 0;
         RunOnPicture(*viewer, [=](Picture& p) { return platform::Size(p, width, height, flags); });
@@ -78,9 +78,9 @@ void menuEResize_Click() {
     SetImageUndoEnabled(*viewer, true);
 }
 
-// A window that has no undo copy yet keeps its picture: the item is shared by all image windows.
-void menuEUndo2_Click() {
-    Viewer* viewer = ActiveViewer();
+// A window that has no undo copy yet keeps its picture: the item is session by all image windows.
+void menuEUndo2_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = ActiveViewer(session);
     if (!viewer) {
         return;
     }
@@ -89,18 +89,22 @@ void menuEUndo2_Click() {
         viewer->ViewSnap();
         viewer->Lead_view->ForceRepaint();
     }
-    Imaging().ImageModified = 0;
+    Imaging(session).ImageModified = 0;
     SetImageUndoEnabled(*viewer, false);
 }
 
 } // namespace
 
 void ConnectGeometryCommands(frame::MainForm& main) {
-    ConnectItem(main, "menuEUpdown", [] { Turn([](Picture& p) { return platform::Flip(p); }); });
-    ConnectItem(main, "menuERightLeft", [] { Turn([](Picture& p) { return platform::Reverse(p); }); });
-    ConnectItem(main, "menuEScurue1", [] { RotateBy(9000); });
-    ConnectItem(main, "menuEScurue2", [] { RotateBy(18000); });
-    ConnectItem(main, "menuEScurue3", [] { RotateBy(27000); });
+    ConnectItem(main, "menuEUpdown", [](frame::PelmoraSession& session) {
+        Turn(session, [](Picture& p) { return platform::Flip(p); });
+    });
+    ConnectItem(main, "menuERightLeft", [](frame::PelmoraSession& session) {
+        Turn(session, [](Picture& p) { return platform::Reverse(p); });
+    });
+    ConnectItem(main, "menuEScurue1", [](frame::PelmoraSession& session) { RotateBy(session, 9000); });
+    ConnectItem(main, "menuEScurue2", [](frame::PelmoraSession& session) { RotateBy(session, 18000); });
+    ConnectItem(main, "menuEScurue3", [](frame::PelmoraSession& session) { RotateBy(session, 27000); });
     ConnectItem(main, "menuEScurue4", menuEScurue4_Click);
     ConnectItem(main, "menuEResize", menuEResize_Click);
     ConnectItem(main, "menuEUndo2", menuEUndo2_Click);

@@ -113,8 +113,8 @@ std::optional<int> AskChoice(Viewer& viewer, const QString& title, const QString
     return dialog.GetAmount();
 }
 
-void RunValueCommand(const ValueCommand& c) {
-    Viewer* viewer = BeginImageCommand();
+void RunValueCommand(frame::PelmoraSession& session, const ValueCommand& c) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -129,15 +129,15 @@ void RunValueCommand(const ValueCommand& c) {
     FinishImageCommand(*viewer);
 }
 
-void RunPlainCommand(const PlainCommand& c) {
-    if (Viewer* viewer = BeginImageCommand()) {
+void RunPlainCommand(frame::PelmoraSession& session, const PlainCommand& c) {
+    if (Viewer* viewer = BeginImageCommand(session)) {
         RunOnPicture(*viewer, c.op);
         FinishImageCommand(*viewer);
     }
 }
 
-void menuCResolusion_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCResolusion_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -153,20 +153,20 @@ void menuCResolusion_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCDetect_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCDetect_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
-    Imaging().ResizeSource = viewer->Lead_view;
+    Imaging(session).ResizeSource = viewer->Lead_view;
     int16_t ok = 0, low = 0, high = 0, resample = 0;
     {
-        Resize dialog(viewer->Main());
+        Resize dialog(session, viewer->Main());
         dialog.InitTheForm(Resize::kIntensityRange);
         ShowModal(dialog);
         dialog.GetResults(ok, low, high, resample);
     }
-    Imaging().ResizeSource = nullptr;
+    Imaging(session).ResizeSource = nullptr;
     if (ok != 0) {
         RunOnPicture(*viewer, [=](Picture& p) { return platform::IntensityDetect(p, low, high); });
         FinishImageCommand(*viewer);
@@ -174,8 +174,8 @@ void menuCDetect_Click() {
 }
 
 // Any failure of the colour dialog, Cancel included, ends the fill silently.
-void menuCFill_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCFill_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -188,8 +188,8 @@ void menuCFill_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCCout_Click() {
-    Viewer* viewer = ActiveViewer();
+void menuCCout_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = ActiveViewer(session);
     if (!viewer) {
         return;
     }
@@ -202,8 +202,8 @@ void menuCCout_Click() {
                                 QString(), platform::MsgButtons::Ok, platform::MsgIcon::None);
 }
 
-void menuCEmboss_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCEmboss_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -221,8 +221,8 @@ void menuCEmboss_Click() {
     FinishImageCommand(*viewer);
 }
 
-void menuCEnhancp_Click() {
-    Viewer* viewer = BeginImageCommand();
+void menuCEnhancp_Click(frame::PelmoraSession& session) {
+    Viewer* viewer = BeginImageCommand(session);
     if (!viewer) {
         return;
     }
@@ -237,14 +237,14 @@ void menuCEnhancp_Click() {
 }
 
 // Lays the picture of a chosen open image window under the active one.
-void menuCUnderlay_Click() {
-    Viewer* target = BeginImageCommand();
+void menuCUnderlay_Click(frame::PelmoraSession& session) {
+    Viewer* target = BeginImageCommand(session);
     if (!target) {
         return;
     }
-    const ChildWindowList& children = Imaging().Children;
-    const QString list = children.BuildKidList([](int32_t handle) {
-        const Viewer* viewer = ViewerOfHandle(handle);
+    const ChildWindowList& children = Imaging(session).Children;
+    const QString list = children.BuildKidList([&session](int32_t handle) {
+        const Viewer* viewer = ViewerOfHandle(session.Registry, handle);
         return viewer ? viewer->windowTitle() : QString();
     });
     const std::optional<int> chosen = AskChoice(*target, QStringLiteral("ｱﾝﾀﾞｰﾚｲ ｲﾒｰｼﾞ"), list);
@@ -258,7 +258,7 @@ void menuCUnderlay_Click() {
     }
     // A caption holding ";" makes more entries than windows; an entry past the windows is the last one.
     const int index = std::min<int>(*chosen, children.KidCount - 1);
-    const Viewer* source = ViewerOfHandle(children.Kids[index]);
+    const Viewer* source = ViewerOfHandle(session.Registry, children.Kids[index]);
     if (!source) {
         return;
     }
@@ -277,10 +277,10 @@ void ConnectImageCommands(frame::MainForm& main) {
     }
     main.setProperty(kConnected, true);
     for (const ValueCommand& c : ValueCommands()) {
-        ConnectItem(main, c.item, [&c] { RunValueCommand(c); });
+        ConnectItem(main, c.item, [&c](frame::PelmoraSession& session) { RunValueCommand(session, c); });
     }
     for (const PlainCommand& c : PlainCommands()) {
-        ConnectItem(main, c.item, [&c] { RunPlainCommand(c); });
+        ConnectItem(main, c.item, [&c](frame::PelmoraSession& session) { RunPlainCommand(session, c); });
     }
     ConnectItem(main, "menuCResolusion", menuCResolusion_Click);
     ConnectItem(main, "menuCDetect", menuCDetect_Click);

@@ -2,6 +2,7 @@
 
 #include "frame/DispatchHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/SaveOpts.h"
 #include "imaging/Viewer.h"
@@ -9,15 +10,14 @@
 
 namespace imaging {
 
-void InstallImagingHooks() {
-    frame::DispatchHooks& hooks = frame::Dispatch();
-    hooks.LoadViewer = []() -> QWidget* {
-        auto* main = qobject_cast<frame::MainForm*>(
-            frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+void InstallImagingHooks(frame::PelmoraSession& session) {
+    frame::DispatchHooks& hooks = session.Dispatch;
+    hooks.LoadViewer = [&session]() -> QWidget* {
+        auto* main = session.MainWindow();
         if (!main) {
             return nullptr;
         }
-        auto* viewer = new Viewer(main);
+        auto* viewer = new Viewer(session, main);
         viewer->Form_Load();
         return viewer;
     };
@@ -27,7 +27,9 @@ void InstallImagingHooks() {
         return viewer ? viewer->InitTheForm(title, file, page, paintWhileLoad, pcdResolution)
                       : static_cast<int16_t>(platform::kImagingFailure);
     };
-    hooks.RunSaveOptions = AskSaveOptions;
+    hooks.RunSaveOptions = [&session](const frame::SaveOptionsRequest& request) {
+        return AskSaveOptions(session, request);
+    };
 }
 
 } // namespace imaging

@@ -1,10 +1,11 @@
 #include "imaging/ImagingState.h"
 
+#include "frame/PelmoraSession.h"
+
 namespace imaging {
 
-ImagingState& Imaging() {
-    static ImagingState state;
-    return state;
+ImagingState& Imaging(frame::PelmoraSession& session) {
+    return session.Part<ImagingState>();
 }
 
 } // namespace imaging

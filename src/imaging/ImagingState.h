@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <cstdint>
 
+namespace frame {
+class PelmoraSession;
+}
 namespace platform {
 class ImageControl;
 }
@@ -21,7 +24,7 @@ struct ImagingState {
     ChildWindowList Children;
 };
 
-// The program's one instance, zeroed at start.
-ImagingState& Imaging();
+// The session's instance, zeroed when first asked for.
+ImagingState& Imaging(frame::PelmoraSession& session);
 
 } // namespace imaging

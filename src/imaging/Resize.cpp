@@ -63,7 +63,7 @@ void BuildValueRow(QGroupBox* frame, QLineEdit*& box, QLabel*& lblMin, QScrollBa
 
 } // namespace
 
-Resize::Resize(QWidget* owner) : QDialog(owner) {
+Resize::Resize(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Resize"));
     setWindowTitle(QStringLiteral("汎用ｻｲｽﾞﾀﾞｲｱﾛｸﾞ"));
     SetDialogFrame(*this, 4605, 2790);
@@ -100,7 +100,7 @@ void Resize::InitTheForm(int16_t FormType) {
     ok_ = 0;
     mode_ = FormType >= kPictureSize && FormType <= kStampSize ? FormType : int16_t{kPictureSize};
     const ModeRow& row = kModes[mode_];
-    const platform::ImageControl* source = Imaging().ResizeSource;
+    const platform::ImageControl* source = Imaging(session_).ResizeSource;
     width_ = source && mode_ != kIntensityRange ? source->BitmapWidth() : 0;
     height_ = source && mode_ != kIntensityRange ? source->BitmapHeight() : 0;
 

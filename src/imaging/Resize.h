@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -15,13 +16,15 @@ namespace imaging {
 
 // Parameter dialog for two whole numbers: a picture's new size (mode 0), a brightness range
 // (mode 1) or a stamp picture's size (mode 2). In the size modes the two values can keep the
-// proportions of the picture that `Imaging().ResizeSource` holds, which the caller sets first.
+// proportions of the picture that `Imaging(session).ResizeSource` holds, which the caller sets first.
 class Resize : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
     enum Mode : int16_t { kPictureSize = 0, kIntensityRange = 1, kStampSize = 2 };
 
-    explicit Resize(QWidget* owner);
+    Resize(frame::PelmoraSession& session, QWidget* owner);
 
     void InitTheForm(int16_t FormType);
     void GetResults(int16_t& fOK, int16_t& nValue1, int16_t& nValue2, int16_t& fResample) const;

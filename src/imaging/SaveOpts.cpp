@@ -1,6 +1,6 @@
 #include "imaging/SaveOpts.h"
 
-#include "frame/PublicMod.h"
+#include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
@@ -69,7 +69,8 @@ bool IsJpegRow(int row) {
 
 } // namespace
 
-SaveOpts::SaveOpts(QWidget* owner, const platform::ImageControl* source) : QDialog(owner), source_(source) {
+SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platform::ImageControl* source)
+    : QDialog(owner), session_(session), source_(source) {
     setObjectName(QStringLiteral("SaveOpts"));
     setWindowTitle(QStringLiteral("ﾌｧｲﾙ保存ｵﾌﾟｼｮﾝ"));
     SetDialogFrame(*this, 5370, 4200);
@@ -120,7 +121,7 @@ SaveOpts::SaveOpts(QWidget* owner, const platform::ImageControl* source) : QDial
     PlaceTwips(*Cancel, 2880, 3630, 1200, 375);
 
     // Every row emptied first; the save types fill rows 0 to 5 and 7, row 6 stays empty.
-    const auto& names = frame::PublicMod.FileTypes.SaveFormatNames;
+    const auto& names = session_.FileTypes.SaveFormatNames;
     for (int row = 0; row < kRows; ++row) {
         Format->addItem(row == 6 ? QString() : names[row]);
     }
@@ -254,12 +255,12 @@ void SaveOpts::OK_Click() {
 }
 
 bool SaveOpts::AskStampSize() {
-    ImagingState& state = Imaging();
+    ImagingState& state = Imaging(session_);
     const QPointer<const platform::ImageControl> previous = state.ResizeSource;
     state.ResizeSource = source_;
     int16_t ok = 0, width = 0, height = 0, eightBits = 0;
     {
-        Resize dialog(parentWidget());
+        Resize dialog(session_, parentWidget());
         dialog.InitTheForm(Resize::kStampSize);
         ShowModal(dialog);
         dialog.GetResults(ok, width, height, eightBits);
@@ -317,13 +318,13 @@ void SaveOpts::GetStampOptions(int16_t& nWidth, int16_t& nHeight, int16_t& nBits
     nBits = stampBits_;
 }
 
-frame::SaveOptionsChoice AskSaveOptions(const frame::SaveOptionsRequest& request) {
-    ImagingState& state = Imaging();
+frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
+                                        const frame::SaveOptionsRequest& request) {
+    ImagingState& state = Imaging(session);
     state.ResizeSource = request.resizeSource;
     frame::SaveOptionsChoice choice;
     {
-        SaveOpts dialog(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")),
-                        request.resizeSource);
+        SaveOpts dialog(session, session.MainWindow(), request.resizeSource);
         int16_t saveIndex = request.saveIndex, multipage = request.multipage ? -1 : 0;
         dialog.InitTheForm(saveIndex, multipage);
         ShowModal(dialog);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include "frame/SaveOptions.h"
 
 #include <QDialog>
@@ -26,8 +27,10 @@ namespace imaging {
 // the stamp size keeps its proportions.
 class SaveOpts : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    SaveOpts(QWidget* owner, const platform::ImageControl* source);
+    SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platform::ImageControl* source);
 
     // Row 0..7 to preselect with the list fixed, or frame::kChooseSaveFormat to let the user
     // choose (the list is enabled and `nSaveIdx` becomes 0). `fMultipage` presets the TIFF box.
@@ -71,6 +74,7 @@ private:
 
 // The whole protocol for a caller: the dialog loaded, set up, shown modal over the main window
 // and read; the size dialog's source is `request.resizeSource` while it is up.
-frame::SaveOptionsChoice AskSaveOptions(const frame::SaveOptionsRequest& request);
+frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
+                                        const frame::SaveOptionsRequest& request);
 
 } // namespace imaging

@@ -3,7 +3,6 @@
 #include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/ImagingState.h"
@@ -30,8 +29,8 @@ int32_t NextHandle() {
 
 } // namespace
 
-Viewer::Viewer(frame::MainForm* mainForm)
-    : QWidget(mainForm, Qt::Window), mainForm_(mainForm), handle_(NextHandle()) {
+Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm), handle_(NextHandle()) {
     setObjectName(QStringLiteral("Viewer"));
     setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
     QPalette white = palette();
@@ -44,7 +43,7 @@ Viewer::Viewer(frame::MainForm* mainForm)
     UndoLead = new platform::ImageControl(this);
     UndoLead->setObjectName(QStringLiteral("UndoLead"));
     UndoLead->hide();
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Viewer::Form_Load() {
@@ -56,15 +55,15 @@ void Viewer::Form_Load() {
     SetFileToolbar(false, true);
     ConnectImageCommands(*mainForm_);
 
-    ChildWindowList& children = Imaging().Children;
+    ChildWindowList& children = Imaging(session_).Children;
     ++children.KidCount;
     children.RedimKids();
     children.AddKid(handle_);
-    Imaging().ImageModified = 0;
+    Imaging(session_).ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
-    frame::PublicMod.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+    session_.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
 
-    const frame::WindowState& windows = frame::PublicMod.Windows;
+    const frame::WindowState& windows = session_.Windows;
     const int n = children.KidCount;
     move(platform::TwipsToPixels(windows.CascadeLeft + (n - 1) * kCascadeStepLeft),
          platform::TwipsToPixels(windows.CascadeTop + (n - 1) * kCascadeStepTop));
@@ -96,7 +95,7 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
 }
 
 void Viewer::Form_Activate() {
-    frame::PublicMod.Documents.ActiveChild = this;
+    session_.Documents.ActiveChild = this;
     mainForm_->SetMenuMode(3);
     SetFileToolbar(false, true);
 }
@@ -127,11 +126,11 @@ void Viewer::ViewNormal() {
     Form_Activate();
 }
 
-void Viewer::PicSave() {
-    if (Viewer* active = ActiveViewer()) {
+void Viewer::PicSave(frame::PelmoraSession& session) {
+    if (Viewer* active = ActiveViewer(session)) {
         active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
     }
-    Imaging().ImageModified = 1;
+    Imaging(session).ImageModified = 1;
 }
 
 bool Viewer::event(QEvent* event) {
@@ -159,7 +158,7 @@ void Viewer::closeEvent(QCloseEvent* event) {
 // The save question. An edit that was to be saved but could not be (a failed write, a format
 // we cannot write and no other file chosen) keeps the window open, so it is never lost.
 bool Viewer::Form_QueryUnload() {
-    if (Imaging().ImageModified != 1) {
+    if (Imaging(session_).ImageModified != 1) {
         return true;
     }
     const QString caption = windowTitle();
@@ -170,8 +169,8 @@ bool Viewer::Form_QueryUnload() {
         return true;
     }
     // The window saves its own picture, whichever window was active before.
-    frame::PublicMod.Documents.ActiveChild = this;
-    const auto& save = frame::Commands().SaveDocument;
+    session_.Documents.ActiveChild = this;
+    const auto& save = session_.Commands.SaveDocument;
     return !save || save(caption);
 }
 
@@ -180,7 +179,7 @@ void Viewer::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    ChildWindowList& children = Imaging().Children;
+    ChildWindowList& children = Imaging(session_).Children;
     children.RemoveKid(handle_);
     --children.KidCount;
     children.RedimKids();
@@ -189,12 +188,12 @@ void Viewer::Form_Unload() {
     mainForm_->SetMenuMode(1);
 }
 
-Viewer* ActiveViewer() {
-    return qobject_cast<Viewer*>(frame::PublicMod.Documents.ActiveChild.data());
+Viewer* ActiveViewer(const frame::SharedState& shared) {
+    return qobject_cast<Viewer*>(shared.Documents.ActiveChild.data());
 }
 
-Viewer* ViewerOfHandle(int32_t handle) {
-    for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle) {
+    for (QWidget* window : registry.LoadOrder()) {
         auto* viewer = qobject_cast<Viewer*>(window);
         if (viewer && viewer->Handle() == handle) {
             return viewer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -7,7 +8,8 @@
 
 namespace frame {
 class MainForm;
-}
+struct SharedState;
+} // namespace frame
 namespace platform {
 class ImageControl;
 }
@@ -18,8 +20,10 @@ namespace imaging {
 // picture. A top-level window owned by the main window; its caption is the file path.
 class Viewer : public QWidget {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Viewer(frame::MainForm* mainForm);
+    Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
     // Load steps: menu mode 3, file items and toolbar, entry in the child-window list, shared
     // modified flag cleared, screen depth, cascaded place.
@@ -40,7 +44,7 @@ public:
 
     // The undo copy of the active image window: its picture into its UndoLead, and the shared
     // modified flag set.
-    static void PicSave();
+    static void PicSave(frame::PelmoraSession& session);
 
     int32_t Handle() const { return handle_; }
     frame::MainForm* Main() const { return mainForm_; }
@@ -65,8 +69,8 @@ private:
 };
 
 // The image window that is the active document window, if it is one.
-Viewer* ActiveViewer();
+Viewer* ActiveViewer(const frame::SharedState& shared);
 // The open image window with that handle.
-Viewer* ViewerOfHandle(int32_t handle);
+Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle);
 
 } // namespace imaging

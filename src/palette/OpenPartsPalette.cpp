@@ -3,7 +3,7 @@
 #include "common/PartsTable.h"
 #include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "palette/SelectForm.h"
 
@@ -15,51 +15,41 @@ namespace {
 
 const QString kFormName = QStringLiteral("SelectForm");
 
-frame::MainForm* MainWindow() {
-    return qobject_cast<frame::MainForm*>(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
-}
-
-SelectForm* LoadedPalette() {
-    return qobject_cast<SelectForm*>(frame::WindowRegistry::Instance().Find(kFormName));
+SelectForm* LoadedPalette(const frame::WindowRegistry& registry) {
+    return qobject_cast<SelectForm*>(registry.Find(kFormName));
 }
 
 } // namespace
 
-void OpenPartsPalette(int c) {
-    frame::MainForm* main = MainWindow();
+void OpenPartsPalette(frame::PelmoraSession& session, int c) {
+    frame::MainForm* main = session.MainWindow();
     if (!main) {
         return;
     }
-    if (SelectForm* open = LoadedPalette()) {
-        frame::WindowRegistry::Instance().Unload(open);
+    if (SelectForm* open = LoadedPalette(session.Registry)) {
+        session.Registry.Unload(open);
     }
-    frame::ChoosePaletteCategory(frame::PublicMod.Palette, c);
+    frame::ChoosePaletteCategory(session.Palette, c);
     if (c == common::kUserImageCategory) {
         // The user-image database is never registered into while the palette shows it.
         main->MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
     }
     main->SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
-    ShowPartsPalette();
+    ShowPartsPalette(session);
 }
 
-void ShowPartsPalette() {
-    frame::MainForm* main = MainWindow();
+void ShowPartsPalette(frame::PelmoraSession& session) {
+    frame::MainForm* main = session.MainWindow();
     if (!main) {
         return;
     }
-    auto* form = new SelectForm(main);
+    auto* form = new SelectForm(session, main);
     form->Form_Load();
     form->show();
 }
 
-void MarkUsedThumbnails() {
-    if (SelectForm* open = LoadedPalette()) {
-        open->MarkUsedThumbnails();
-    }
-}
-
-void InstallPaletteCommands() {
-    frame::Commands().ShowPartsPalette = ShowPartsPalette;
+void InstallPaletteCommands(frame::PelmoraSession& session) {
+    session.Commands.ShowPartsPalette = [&session] { ShowPartsPalette(session); };
 }
 
 } // namespace palette

@@ -1,18 +1,19 @@
 #pragma once
 
+namespace frame {
+class PelmoraSession;
+}
+
 namespace palette {
 
 // Opens the parts palette on category c (any category with a toolbar key): unloads an open
 // palette first, points the palette inputs at the category and shows the palette.
-void OpenPartsPalette(int c);
+void OpenPartsPalette(frame::PelmoraSession& session, int c);
 
 // Shows a new palette on the palette inputs as they are set, owned by the main window.
-void ShowPartsPalette();
-
-// Marks the thumbnails of the part in use on the loaded palette, if any.
-void MarkUsedThumbnails();
+void ShowPartsPalette(frame::PelmoraSession& session);
 
 // Installs the palette behind the main window's commands.
-void InstallPaletteCommands();
+void InstallPaletteCommands(frame::PelmoraSession& session);
 
 } // namespace palette

@@ -6,7 +6,6 @@
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
@@ -60,7 +59,8 @@ QLineEdit* AddPathBox(QWidget* parent, const QString& name, const QString& capti
 
 } // namespace
 
-Photo2::Photo2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+Photo2::Photo2(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("Photo2"));
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,7 +72,7 @@ Photo2::Photo2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedS
     setAutoFillBackground(true);
     BuildPreviews();
     BuildButtons();
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void Photo2::BuildPreviews() {
@@ -138,7 +138,7 @@ void Photo2::BindPreview(const QString& field, platform::ImageControl* preview) 
 }
 
 void Photo2::Form_Load() {
-    const QString appPath = frame::PublicMod.Document.AppPath;
+    const QString appPath = session_.Document.AppPath;
     {
         const frame::HourglassPointer hourglass;
         const QString blankPath = frame::AppFile(appPath, QStringLiteral("format.bmp"));
@@ -395,14 +395,13 @@ void Photo2::done(int result) {
     QDialog::done(result);
 }
 
-void InstallUserImageCommand() {
-    frame::Commands().ShowUserImageDialog = [] {
-        auto* main = qobject_cast<frame::MainForm*>(
-            frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+void InstallUserImageCommand(frame::PelmoraSession& session) {
+    session.Commands.ShowUserImageDialog = [&session] {
+        auto* main = session.MainWindow();
         if (!main) {
             return;
         }
-        auto* dialog = new Photo2(main);
+        auto* dialog = new Photo2(session, main);
         dialog->Form_Load();
         dialog->exec();
     };

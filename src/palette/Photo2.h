@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 #include "platform/picture/Picture.h"
 
@@ -19,8 +20,10 @@ namespace palette {
 // one from a main and a mask picture file, deletes one. Modal, owned by the main window.
 class Photo2 : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit Photo2(QWidget* owner);
+    Photo2(frame::PelmoraSession& session, QWidget* owner);
 
     // Opens the user-image database; the first display follows 1 ms later (Timer1_Timer).
     void Form_Load();
@@ -76,6 +79,6 @@ private:
 };
 
 // Installs the main window's user-image command.
-void InstallUserImageCommand();
+void InstallUserImageCommand(frame::PelmoraSession& session);
 
 } // namespace palette

@@ -8,7 +8,6 @@
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
 #include "frame/ToolbarIcons.h"
 #include "frame/WindowRegistry.h"
 #include "palette/ApplyPart.h"
@@ -47,10 +46,10 @@ constexpr int kFrameWidth = 6, kFrameHeight = 27;
 
 } // namespace
 
-SelectForm::SelectForm(frame::MainForm* mainForm)
+SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mainForm_(mainForm) {
+      session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("SelectForm"));
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,11 +60,11 @@ SelectForm::SelectForm(frame::MainForm* mainForm)
     setAutoFillBackground(true);
     BuildControls();
     tracking_.Track(DPeople, this);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void SelectForm::Form_Load() {
-    const frame::SharedState& shared = frame::PublicMod;
+    const frame::SharedState& shared = session_;
     category_ = shared.Palette.CategoryCode;
     recsPerPart_ = shared.Palette.RecsPerPart;
     Color_Mode = InitialColorMode(category_);
@@ -94,7 +93,7 @@ void SelectForm::Timer1_Timer() {
     if (unloaded_) {
         return;
     }
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     const auto subCategories = SubCategories(category_);
     if (!subCategories.empty()) {
         Combo->setObjectName(category_ == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
@@ -175,8 +174,8 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 }
 
 void SelectForm::DispThumbnails(PageStep step) {
-    const frame::SharedState& shared = frame::PublicMod;
-    const compose::EditForm* edit = compose::LoadedEditForm();
+    const frame::SharedState& shared = session_;
+    const compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     static const frame::PartPictureArray kNoPictures{};
     const ThumbnailScene scene{shared.Portrait, edit ? edit->Pictures.SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
@@ -206,7 +205,7 @@ void SelectForm::MarkUsedThumbnails() {
     if (!pager_) {
         return;
     }
-    const auto used = UsedThumbnails(frame::PublicMod.Portrait, category_, pager_->Slots());
+    const auto used = UsedThumbnails(session_.Portrait, category_, pager_->Slots());
     for (size_t i = 0; i < L1.size(); ++i) {
         L1[i]->SetAppearance(used[i] ? platform::ImageControl::kAppearanceRaised
                                      : platform::ImageControl::kAppearanceFlat);
@@ -248,13 +247,13 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    compose::EditForm* edit = compose::LoadedEditForm();
+    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
     if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit) {
         return;
     }
-    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    frame::PortraitState& portrait = session_.Portrait;
     // The thumbnail flashes while the part is looked up.
     thumb->Invert();
     thumb->ForceRepaint();
@@ -277,7 +276,7 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ComposeAndMark() {
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
         edit->DrawPortrait();
     }
     MarkUsedThumbnails();
@@ -289,24 +288,24 @@ void SelectForm::L1_DblClick(int) {
 
 void SelectForm::Timer2_Timer() {
     if (!unloaded_) {
-        frame::WindowRegistry::Instance().Unload(this);
+        session_.Registry.Unload(this);
     }
 }
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    compose::EditForm* edit = compose::LoadedEditForm();
+    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
     if (!edit) {
         return;
     }
-    EraseChosenPart(frame::PublicMod.Portrait, category_, P_LR, *edit);
+    EraseChosenPart(session_.Portrait, category_, P_LR, *edit);
     ComposeAndMark();
 }
 
 void SelectForm::ChooseColor(int variant) {
     Toolbar1->hide();
     Color_Mode = variant;
-    frame::PublicMod.Portrait.Parts_Big[static_cast<size_t>(category_)].Extra = platform::ToInt16(variant);
+    session_.Portrait.Parts_Big[static_cast<size_t>(category_)].Extra = platform::ToInt16(variant);
     if (pager_) {
         DispThumbnails(PageStep::Whole);
     }
@@ -327,15 +326,15 @@ void SelectForm::OP3_Click(int index) {
 
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
-    MoveUserLayer(frame::PublicMod.Portrait, index == 1);
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
+    MoveUserLayer(session_.Portrait, index == 1);
+    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
         edit->DrawPortrait();
     }
     ShowUserLayerButtons();
 }
 
 void SelectForm::ShowUserLayerButtons() {
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait;
     OP4[0]->setEnabled(UserLayerCanGoDown(portrait));
     OP4[1]->setEnabled(UserLayerCanGoUp(portrait));
     OP4[0]->show();
@@ -351,12 +350,12 @@ void SelectForm::Picture2_Click() {
 void SelectForm::Toolbar1_ButtonClick(QAction* button) {
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        frame::WindowRegistry::Instance().Unload(this);
-        frame::Run(frame::Commands().ShowTextStamps);
+        session_.Registry.Unload(this);
+        frame::Run(session_.Commands.ShowTextStamps);
         return;
     }
     if (const int category = common::CategoryOfKey(key)) {
-        OpenPartsPalette(category);
+        OpenPartsPalette(session_, category);
     }
 }
 
@@ -371,7 +370,7 @@ bool SelectForm::event(QEvent* event) {
 }
 
 void SelectForm::closeEvent(QCloseEvent* event) {
-    frame::SharedState& shared = frame::PublicMod;
+    frame::SharedState& shared = session_;
     mainForm_->MenuItem(QStringLiteral("menuEUser"))->setEnabled(true);
     mainForm_->SetStatusText(2, QString());
     const QPoint place = frameGeometry().topLeft();

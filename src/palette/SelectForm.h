@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RecordPosition.h"
+#include "frame/PelmoraSession.h"
 #include "palette/PagerScroll.h"
 #include "palette/SubCategoryJumps.h"
 #include "palette/ThumbnailCompose.h"
@@ -35,8 +36,10 @@ namespace palette {
 // never re-targeted: another category means unloading it and loading a new one.
 class SelectForm : public QWidget {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit SelectForm(frame::MainForm* mainForm);
+    SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
     // Opens the palette's database and places the window; the first load follows 1 ms after.
     void Form_Load();

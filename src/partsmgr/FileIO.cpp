@@ -48,7 +48,7 @@ void PartsAdd::RunRegistration(const std::function<void(const std::function<void
 
 void PartsAdd::AllParts_Register() {
     RunRegistration([this](const std::function<void()>& between) {
-        RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, Shared().CurPictureID, between);
+        RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, shared_.CurPictureID, between);
     });
 }
 
@@ -72,7 +72,7 @@ void PartsAdd::SelParts_Register() {
     Cancel->setEnabled(true);
     ClearBtn->setEnabled(false);
     SetOptionsEnabled(true);
-    Shared().AddFileName.clear();
+    shared_.AddFileName.clear();
     AddPartsFile_Clear();
 }
 

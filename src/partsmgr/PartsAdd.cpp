@@ -82,10 +82,10 @@ constexpr CategoryItem kCategoryItems[] = {
 
 } // namespace
 
-PartsAdd::PartsAdd(QWidget* parent)
+PartsAdd::PartsAdd(PartsDat1& shared, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      dpeople2_(std::make_unique<platform::DataControl>()) {
+      shared_(shared), dpeople2_(std::make_unique<platform::DataControl>()) {
     setObjectName(QStringLiteral("PartsAdd"));
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ追加"));
     auto* central = new QWidget(this);
@@ -100,7 +100,7 @@ PartsAdd::PartsAdd(QWidget* parent)
     Text1->clear();
     SelBtn[1]->setChecked(true);
     PartsDsp->setEnabled(true);
-    Shared().AddFileName.clear();
+    shared_.AddFileName.clear();
     AddPartsFile_Clear();
     BaseFile_Open();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -133,7 +133,7 @@ void PartsAdd::SetUpMenus() {
     menuO->addAction(QStringLiteral("終了(&E)"), this, &PartsAdd::Cancel_Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("ﾍﾙﾌﾟ(&H)"), this, [this] {
-        common::ShowHelpFile(this, QDir(Shared().AppDir).filePath(QStringLiteral("PARTSHELP.HLP")));
+        common::ShowHelpFile(this, QDir(shared_.AppDir).filePath(QStringLiteral("PARTSHELP.HLP")));
     });
     help->addSeparator();
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] { (new Version(this))->show(); });
@@ -238,7 +238,7 @@ void PartsAdd::Drive1_Change(int index) {
 
 void PartsAdd::SetFolder(const QString& folder) {
     QString path = QDir::cleanPath(folder);
-    Shared().AddDirPath = path;
+    shared_.AddDirPath = path;
     File1->clear();
     File1->addItems(QDir(path).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name));
     Text1->clear();
@@ -257,7 +257,7 @@ void PartsAdd::SetText1(const QString& name) {
 }
 
 bool PartsAdd::AdditionalFileAccepted() const {
-    if (IsAcceptableAdditionalFile(Shared().AddDirPath, Text1->text())) {
+    if (IsAcceptableAdditionalFile(shared_.AddDirPath, Text1->text())) {
         return true;
     }
     ShowMessage(const_cast<PartsAdd*>(this),
@@ -284,15 +284,15 @@ void PartsAdd::SetFileCommandsEnabled(bool enabled) {
 }
 
 void PartsAdd::OpenList(int mode) {
-    Shared().LstMode = mode;
+    shared_.LstMode = mode;
     if (lst_) {
         lst_->close();
         delete lst_.data(); // the new list opens the same file: release the old connection first
     }
     if (mode == 2) {
-        Shared().AddLstBrowse = true;
+        shared_.AddLstBrowse = true;
     }
-    lst_ = new PartsLst(*this);
+    lst_ = new PartsLst(shared_, *this);
     lst_->show();
 }
 
@@ -300,8 +300,8 @@ void PartsAdd::PartsDsp_Click() {
     if (!AdditionalFileAccepted()) {
         return;
     }
-    if (!selection_.IsEmpty() && Text1->text() != Shared().AddFileName) {
-        ShowMessage(this, QStringLiteral("追加ﾊﾟｰﾂが選択されています。\r") + Shared().AddFileName +
+    if (!selection_.IsEmpty() && Text1->text() != shared_.AddFileName) {
+        ShowMessage(this, QStringLiteral("追加ﾊﾟｰﾂが選択されています。\r") + shared_.AddFileName +
                               QStringLiteral("以外開くことが出来ません。"));
         return;
     }
@@ -317,7 +317,7 @@ void PartsAdd::PartsDsp_Click() {
 
 void PartsAdd::ShowCategory(int category) {
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    Shared().CurPictureID = category;
+    shared_.CurPictureID = category;
     OpenList(3);
     platform::SetScreenPointer(platform::PointerShape::Default);
 }
@@ -329,7 +329,7 @@ void PartsAdd::ListUnloaded(int mode) {
         if (!selection_.IsEmpty()) {
             Added->setEnabled(true);
             ClearBtn->setEnabled(true);
-            Shared().AddLstBrowse = false;
+            shared_.AddLstBrowse = false;
         } else {
             SetOptionsEnabled(true);
         }
@@ -341,7 +341,7 @@ void PartsAdd::ListUnloaded(int mode) {
 
 void PartsAdd::ShowEnlarged(const platform::Picture& main, const platform::Picture& mask) {
     if (!big_) {
-        big_ = new PartsBiG(this);
+        big_ = new PartsBiG(shared_, this);
     }
     big_->BiGL2 = main;
     big_->BiGL2M = mask;
@@ -356,7 +356,7 @@ void PartsAdd::CloseEnlarged() {
 }
 
 void PartsAdd::BaseFile_Open() {
-    const QString path = QDir(Shared().AppDir).filePath(QStringLiteral("Zuruda.mdb"));
+    const QString path = QDir(shared_.AppDir).filePath(QStringLiteral("Zuruda.mdb"));
     dpeople2_->SetDatabaseName(path);
     dpeople2_->SetRecordSource(QString::fromLatin1(common::kRowsByFileNoSource));
     try {

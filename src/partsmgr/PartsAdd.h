@@ -2,6 +2,7 @@
 
 #include "partsmgr/DriveList.h"
 #include "partsmgr/PartsBiG.h"
+#include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
 #include "partsmgr/PartsSelection.h"
 #include "platform/picture/Picture.h"
@@ -35,9 +36,11 @@ namespace partsmgr {
 // selection strip, the category lists and the closing request.
 class PartsAdd : public QMainWindow {
     Q_OBJECT
+    PartsDat1& shared_;
+
 public:
     // Loading: the controls are set up and the parts database is opened.
-    explicit PartsAdd(QWidget* parent = nullptr);
+    PartsAdd(PartsDat1& shared, QWidget* parent = nullptr);
     ~PartsAdd() override;
     void RestoreAndRaise();
 

@@ -32,7 +32,7 @@ void PartsAdd::SetUpStrip() {
         connect(L1[i], &platform::ImageControl::MouseUp, this,
                 [this, i](int button, int, double, double) { L1_MouseUp(i, button); });
         connect(L1[i], &platform::ImageControl::MouseMove, this, [this, i] {
-            if (!Shared().AddLstBrowse) {
+            if (!shared_.AddLstBrowse) {
                 L1[i]->setToolTip(selection_.ToolTip(i));
             }
         });
@@ -102,7 +102,7 @@ void PartsAdd::HSB_Change(int value) {
 
 void PartsAdd::L1_MouseUp(int index, int button) {
     if (button != platform::ImageControl::kLeftButton || !L1[index]->HasBitmap() ||
-        selection_.FileNoInCell(index) == 0 || Shared().AddLstBrowse || !CommandsAllowed()) {
+        selection_.FileNoInCell(index) == 0 || shared_.AddLstBrowse || !CommandsAllowed()) {
         return;
     }
     MouseSelParts = index;
@@ -152,7 +152,7 @@ void PartsAdd::ClearBtn_Click() {
     Added->setEnabled(false);
     ClearBtn->setEnabled(false);
     SetOptionsEnabled(true);
-    Shared().AddFileName.clear();
+    shared_.AddFileName.clear();
     if (lst_) {
         lst_->close();
     }

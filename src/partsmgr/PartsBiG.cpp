@@ -22,8 +22,8 @@ QSize FirstSize(int category) {
 }
 } // namespace
 
-PartsBiG::PartsBiG(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), shared_(shared) {
     setObjectName(QStringLiteral("PartsBiG"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ拡大"));
@@ -36,13 +36,13 @@ PartsBiG::PartsBiG(QWidget* owner)
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
     Lead1 = new platform::ImageControl(this);
     Lead1->move(TwipsRect(0, 720, 0, 0).topLeft());
-    setFixedSize(FirstSize(Shared().CurPictureID));
+    setFixedSize(FirstSize(shared_.CurPictureID));
     move(TwipsRect(2000, 1000, 0, 0).topLeft());
-    Shared().BigLoaded = true;
+    shared_.BigLoaded = true;
 }
 
 PartsBiG::~PartsBiG() {
-    Shared().BigLoaded = false;
+    shared_.BigLoaded = false;
 }
 
 void PartsBiG::PartsBiG_DSP() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partsmgr/PartsDat1.h"
 #include "platform/picture/Picture.h"
 
 #include <QWidget>
@@ -15,9 +16,11 @@ namespace partsmgr {
 // The enlarged view: one part at its full size, the window sized to the picture.
 class PartsBiG : public QWidget {
     Q_OBJECT
+    PartsDat1& shared_;
+
 public:
     // Loading: first size by the category, placed at 2000, 1000 twips.
-    explicit PartsBiG(QWidget* owner);
+    PartsBiG(PartsDat1& shared, QWidget* owner);
     ~PartsBiG() override;
 
     // The holders the openers fill before calling PartsBiG_DSP.

@@ -4,7 +4,8 @@
 
 namespace partsmgr {
 
-// The state the windows of the parts manager share for the whole run; zero or empty at start.
+// The state the windows of the parts manager share for the whole run, owned by the run's
+// frame (PartsMng); zero or empty at start.
 struct PartsDat1 {
     QString AppDir;            // the data folder: the folder current at start
     bool DbChanged = false;    // a part was deleted: the parts database is compacted at exit
@@ -17,8 +18,6 @@ struct PartsDat1 {
     bool AddLstBrowse = false; // the additional parts file is open for picking
     int RecsPerPart = 0;       // rows of each part of CurPictureID
 };
-
-PartsDat1& Shared();
 
 // Rows of one part as the parts manager counts them: 3 for ears, eyebrows, eyes, mouth, nose
 // and option parts, 2 for every other category (a user image in a parts file included).

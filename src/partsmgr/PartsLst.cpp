@@ -47,9 +47,9 @@ QString CategoryName(int category) {
     return found != names.end() ? found->second : QString();
 }
 
-PartsLst::PartsLst(PartsAdd& main)
-    : QWidget(&main, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), main_(main),
-      mode_(Shared().LstMode), dpeople_(std::make_unique<platform::DataControl>()) {
+PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
+    : QWidget(&main, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), shared_(shared),
+      main_(main), mode_(shared_.LstMode), dpeople_(std::make_unique<platform::DataControl>()) {
     setObjectName(QStringLiteral("PartsLst"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"), 9);
@@ -100,11 +100,11 @@ PartsLst::PartsLst(PartsAdd& main)
         main_.menuOView->setEnabled(false);
     }
     setFixedSize(TwipsRect(0, 0, 7800, 5200).size());
-    Shared().LstLoaded = true;
+    shared_.LstLoaded = true;
     dpeople_->SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     if (mode_ == 3) {
         dpeople_->SetReadOnly(false);
-        dpeople_->SetDatabaseName(QDir(Shared().AppDir).filePath(QStringLiteral("Zuruda.mdb")));
+        dpeople_->SetDatabaseName(QDir(shared_.AppDir).filePath(QStringLiteral("Zuruda.mdb")));
         move(0, 0);
         setWindowTitle(QStringLiteral("登録ﾊﾟｰﾂ一覧"));
         PLstCancel->setVisible(false);
@@ -132,7 +132,7 @@ PartsLst::PartsLst(PartsAdd& main)
 }
 
 PartsLst::~PartsLst() {
-    Shared().LstLoaded = false;
+    shared_.LstLoaded = false;
 }
 
 bool PartsLst::IsOpen() const {
@@ -140,12 +140,12 @@ bool PartsLst::IsOpen() const {
 }
 
 void PartsLst::AddFile_Open() {
-    Shared().AddFileName = main_.Text1Text();
-    dpeople_->SetDatabaseName(AdditionalFilePath(Shared().AddDirPath, main_.Text1Text()));
+    shared_.AddFileName = main_.Text1Text();
+    dpeople_->SetDatabaseName(AdditionalFilePath(shared_.AddDirPath, main_.Text1Text()));
 }
 
 void PartsLst::Timer1_Timer() {
-    PartsDat1& s = Shared();
+    PartsDat1& s = shared_;
     platform::Recordset& records = dpeople_->Recordset();
     try {
         records.Requery();
@@ -251,7 +251,7 @@ void PartsLst::menuLstPopUpBig_Click() {
     cell.Invert();
     platform::Picture main;
     platform::Picture mask;
-    const bool found = ReadPart(Shared().CurPictureID, grid_->cell(MouseSelParts).fileNo, true, main, mask);
+    const bool found = ReadPart(shared_.CurPictureID, grid_->cell(MouseSelParts).fileNo, true, main, mask);
     cell.Invert();
     if (found) {
         main_.ShowEnlarged(main, mask);
@@ -263,7 +263,7 @@ void PartsLst::menuLstPopUpAdd_Click() {
     cell.Invert();
     cell.repaint();
     cell.Invert();
-    main_.AddToSelection(Shared().CurPictureID, grid_->cell(MouseSelParts).fileNo);
+    main_.AddToSelection(shared_.CurPictureID, grid_->cell(MouseSelParts).fileNo);
 }
 
 void PartsLst::menuLstPopUpDel_Click() {
@@ -276,11 +276,11 @@ void PartsLst::menuLstPopUpDel_Click() {
         return;
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    const int category = Shared().CurPictureID;
+    const int category = shared_.CurPictureID;
     std::vector<int> missing;
     try {
         missing = DeletePart(*dpeople_, category, grid_->cell(MouseSelParts).fileNo, grid_->PictureCnt() - 1);
-        Shared().DbChanged = true;
+        shared_.DbChanged = true;
     } catch (const platform::DataError&) {
         missing = {category}; // the database refused the change: nothing was deleted
     }
@@ -295,10 +295,10 @@ void PartsLst::PLstCancel_Click() {
     if (mode_ == 2) {
         platform::SetScreenPointer(platform::PointerShape::Hourglass);
         main_.ClearBtn_Click();
-        Shared().AddFileName.clear();
+        shared_.AddFileName.clear();
         main_.SetOptionsEnabled(true);
         platform::SetScreenPointer(platform::PointerShape::Default);
-        Shared().AddLstBrowse = false;
+        shared_.AddLstBrowse = false;
     }
     close();
     main_.CloseEnlarged();
@@ -311,7 +311,7 @@ void PartsLst::PLstClose_Click() {
         main_.AllParts_Register();
         close();
     } else if (mode_ == 2) {
-        Shared().AddLstBrowse = false;
+        shared_.AddLstBrowse = false;
         if (!main_.Selection().IsEmpty()) {
             main_.EnterSelectedState();
             hide();
@@ -331,7 +331,7 @@ void PartsLst::closeEvent(QCloseEvent* event) {
     }
     // Form_Unload: the main window takes back what the list held.
     main_.ListUnloaded(mode_);
-    Shared().LstLoaded = false;
+    shared_.LstLoaded = false;
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsGrid.h"
 #include "platform/picture/Picture.h"
 
@@ -25,9 +26,11 @@ class PartsAdd;
 // (1 all parts of an additional parts file, 2 picking parts of it, 3 registered parts).
 class PartsLst : public QWidget {
     Q_OBJECT
+    PartsDat1& shared_;
+
 public:
     // Loading: sets the window up for its mode and opens its database; the grid fills 10 ms later.
-    explicit PartsLst(PartsAdd& main);
+    PartsLst(PartsDat1& shared, PartsAdd& main);
     ~PartsLst() override;
 
     // The list's connection to its file (the additional parts file in modes 1 and 2).

@@ -13,9 +13,8 @@
 namespace partsmgr {
 
 PartsMng::PartsMng() {
-    Shared() = PartsDat1{};
-    Shared().AppDir = QDir::currentPath();
-    main_ = new PartsAdd();
+    shared_.AppDir = QDir::currentPath();
+    main_ = new PartsAdd(shared_);
     connect(main_, &PartsAdd::unloaded, this,
             [this] { QTimer::singleShot(0, this, &PartsMng::MDIForm_Unload); });
 }
@@ -34,12 +33,12 @@ void PartsMng::MDIForm_Unload() {
 }
 
 void PartsMng::DataBase_Compact() {
-    if (!Shared().DbChanged) {
+    if (!shared_.DbChanged) {
         return;
     }
     // A failed compaction leaves the database as it was (its parts deleted, its file not yet
     // smaller); the next run that deletes a part tries again.
-    const QString error = CompactPartsDatabase(Shared().AppDir);
+    const QString error = CompactPartsDatabase(shared_.AppDir);
     if (!error.isEmpty()) {
         platform::SetScreenPointer(platform::PointerShape::Default);
         ShowMessage(nullptr, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。\r\n") + error +

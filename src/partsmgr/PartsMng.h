@@ -1,5 +1,7 @@
 #pragma once
 
+#include "partsmgr/PartsDat1.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -16,12 +18,15 @@ public:
     PartsMng();
     ~PartsMng() override;
     PartsAdd& main() { return *main_; }
+    // What the windows of the run share; every window is handed it when it is made.
+    PartsDat1& Shared() { return shared_; }
 
 private:
     // MDIForm_Unload, after the main window's own unloading.
     void MDIForm_Unload();
     void DataBase_Compact();
 
+    PartsDat1 shared_;
     QPointer<PartsAdd> main_;
 };
 

@@ -2,8 +2,6 @@
 
 #include "common/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
-#include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DesignFrame.h"
@@ -34,7 +32,7 @@ QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twi
 
 } // namespace
 
-ImagePrt::ImagePrt(QWidget* owner) : QDialog(owner) {
+ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("ImagePrt"));
     setWindowTitle(QStringLiteral("似顔絵の印刷"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -73,7 +71,7 @@ ImagePrt::ImagePrt(QWidget* owner) : QDialog(owner) {
     connect(PicPrint, &QPushButton::clicked, this, &ImagePrt::PicPrint_Click);
     connect(cancelbt, &QPushButton::clicked, this, &ImagePrt::cancelbt_Click);
     connect(Command1, &QPushButton::clicked, this, &ImagePrt::Command1_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void ImagePrt::Form_Load() {
@@ -82,12 +80,12 @@ void ImagePrt::Form_Load() {
     Lead1->setPalette(palette);
     cancelbt->hide();
 
-    Lead1->SetBitmap(PictureToPrint(frame::PublicMod.Documents.PrintSource));
+    Lead1->SetBitmap(PictureToPrint(session_));
     common::FitPictureToControl(*Lead1);
-    ChoosePrintTarget(frame::ProgramPrinter());
+    ChoosePrintTarget(session_.Printer());
 
-    LoadPrintLayouts(this);
-    const PrintLayoutTable& table = Printermodule().Layouts;
+    LoadPrintLayouts(this, session_);
+    const PrintLayoutTable& table = Printermodule(session_).Layouts;
     PrintType->clear();
     for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
         PrintType->addItem(table.PrintLayouts[slot].LayoutName);
@@ -101,14 +99,14 @@ void ImagePrt::Form_Load() {
 }
 
 void ImagePrt::ShowLayout(int slot) {
-    const PrintLayout& layout = Printermodule().Layouts.PrintLayouts[slot];
+    const PrintLayout& layout = Printermodule(session_).Layouts.PrintLayouts[slot];
     PrintType->setCurrentIndex(slot - 1);
     PrintType->setEditText(layout.LayoutName);
     Boxes.Show(layout);
 }
 
 void ImagePrt::PrintType_Click(int position) {
-    const int count = Printermodule().Layouts.PrintLayoutCount;
+    const int count = Printermodule(session_).Layouts.PrintLayoutCount;
     if (count == 0) {
         return;
     }
@@ -124,30 +122,30 @@ void ImagePrt::PicRotate_Click() {
 }
 
 void ImagePrt::PrinterProp_Click() {
-    platform::Dialogs().PrinterSetup(this, &frame::ProgramPrinter());
+    platform::Dialogs().PrinterSetup(this, &session_.Printer());
 }
 
 void ImagePrt::preview_Click() {
-    if (CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+    if (CheckLayoutInput(this, Boxes, Printermodule(session_).Values)) {
         return;
     }
-    previewform form(parentWidget(), Lead1->Bitmap());
+    previewform form(session_, parentWidget(), Lead1->Bitmap());
     form.Form_Load();
     form.exec();
 }
 
 void ImagePrt::PicPrint_Click() {
-    if (printing_ || CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+    if (printing_ || CheckLayoutInput(this, Boxes, Printermodule(session_).Values)) {
         return;
     }
-    QPrinter& printer = frame::ProgramPrinter();
+    QPrinter& printer = session_.Printer();
     const QString fallbackPdf = ChoosePrintTarget(printer);
     PrintResult result;
     {
         frame::HourglassPointer hourglass;
         cancelRequested_ = false;
         SetPrinting(true);
-        result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule().Values, [this] {
+        result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule(session_).Values, [this] {
             QCoreApplication::processEvents();
             return !cancelRequested_;
         });

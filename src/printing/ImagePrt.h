@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include "printing/LayoutBoxes.h"
 
 #include <QDialog>
@@ -18,8 +19,10 @@ namespace printing {
 // the printer set-up and the preview, and prints rows x columns copies on one sheet.
 class ImagePrt : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit ImagePrt(QWidget* owner);
+    ImagePrt(frame::PelmoraSession& session, QWidget* owner);
 
     // Takes the picture named by PrintSource and the layouts from the file.
     void Form_Load();

@@ -1,6 +1,8 @@
 #include "printing/PrintCommands.h"
 
 #include "frame/CommandHooks.h"
+#include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "printing/ImagePrt.h"
 #include "printing/PrintFormEdit.h"
@@ -12,8 +14,8 @@ namespace printing {
 namespace {
 
 // Loads a window afresh, shows it modal over the main window and unloads it when it closes.
-template <typename Window> void ShowModal() {
-    QPointer<Window> window = new Window(frame::WindowRegistry::Instance().Find(QStringLiteral("MainForm")));
+template <typename Window> void ShowModal(frame::PelmoraSession& session) {
+    QPointer<Window> window = new Window(session, session.MainWindow());
     window->Form_Load();
     window->exec();
     if (window) {
@@ -23,9 +25,9 @@ template <typename Window> void ShowModal() {
 
 } // namespace
 
-void InstallPrintCommands() {
-    frame::Commands().ShowPrintWindow = ShowModal<ImagePrt>;
-    frame::Commands().ShowPrintLayoutEditor = ShowModal<PrintFormEdit>;
+void InstallPrintCommands(frame::PelmoraSession& session) {
+    session.Commands.ShowPrintWindow = [&session] { ShowModal<ImagePrt>(session); };
+    session.Commands.ShowPrintLayoutEditor = [&session] { ShowModal<PrintFormEdit>(session); };
 }
 
 } // namespace printing

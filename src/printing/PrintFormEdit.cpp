@@ -31,7 +31,8 @@ QString StorableName(QString name) {
 
 } // namespace
 
-PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
+PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("PrintFormEdit"));
     setWindowTitle(QStringLiteral("印刷用紙設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -71,7 +72,7 @@ PrintFormEdit::PrintFormEdit(QWidget* owner) : QDialog(owner) {
     connect(RegBt, &QPushButton::clicked, this, &PrintFormEdit::RegBt_Click);
     connect(CanBt, &QPushButton::clicked, this, &PrintFormEdit::CanBt_Click);
     connect(cancelbt, &QPushButton::clicked, this, &PrintFormEdit::cancelbt_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void PrintFormEdit::bt_ctl(int Mode) {
@@ -93,8 +94,8 @@ void PrintFormEdit::Form_Load() {
     {
         const QSignalBlocker blocker(List1);
         List1->clear();
-        LoadPrintLayouts(this);
-        const PrintLayoutTable& table = Printermodule().Layouts;
+        LoadPrintLayouts(this, session_);
+        const PrintLayoutTable& table = Printermodule(session_).Layouts;
         for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
             List1->addItem(table.PrintLayouts[slot].LayoutName);
         }
@@ -111,7 +112,7 @@ int PrintFormEdit::SelectedPosition() const {
 }
 
 void PrintFormEdit::List1_Click(int position) {
-    const PrintLayoutTable& table = Printermodule().Layouts;
+    const PrintLayoutTable& table = Printermodule(session_).Layouts;
     if (table.PrintLayoutCount == 0) {
         return;
     }
@@ -128,7 +129,7 @@ void PrintFormEdit::List1_Click(int position) {
 }
 
 void PrintFormEdit::AddBt_Click() {
-    EditSlot = static_cast<int16_t>(Printermodule().Layouts.PrintLayoutCount + 1);
+    EditSlot = static_cast<int16_t>(Printermodule(session_).Layouts.PrintLayoutCount + 1);
     if (EditSlot > kMaxPrintLayouts) {
         platform::Dialogs().Message(this, QStringLiteral("最大登録数を超えています"), QString(),
                                     platform::MsgButtons::Ok, platform::MsgIcon::None);
@@ -154,7 +155,7 @@ void PrintFormEdit::DelBt_Click() {
         return;
     }
     EditSlot = static_cast<int16_t>(position + 1);
-    PrintLayoutTable& table = Printermodule().Layouts;
+    PrintLayoutTable& table = Printermodule(session_).Layouts;
     const platform::MsgAnswer answer = platform::Dialogs().Message(
         this, table.PrintLayouts[EditSlot].LayoutName + QStringLiteral("を削除してよろしいですか？"),
         QString(), platform::MsgButtons::YesNo, platform::MsgIcon::None);
@@ -164,12 +165,12 @@ void PrintFormEdit::DelBt_Click() {
         }
         table.PrintLayouts[table.PrintLayoutCount] = PrintLayout{};
     }
-    SavePrintLayouts(this);
+    SavePrintLayouts(this, session_);
     Form_Load();
 }
 
 void PrintFormEdit::RegBt_Click() {
-    if (CheckLayoutInput(this, Boxes, Printermodule().Values)) {
+    if (CheckLayoutInput(this, Boxes, Printermodule(session_).Values)) {
         return;
     }
     if (FrmName->text().isEmpty()) {
@@ -177,10 +178,10 @@ void PrintFormEdit::RegBt_Click() {
         FrmName->setFocus();
         return;
     }
-    PrintLayout& layout = Printermodule().Layouts.PrintLayouts[EditSlot];
+    PrintLayout& layout = Printermodule(session_).Layouts.PrintLayouts[EditSlot];
     layout.LayoutName = StorableName(FrmName->text());
     Boxes.StoreInto(layout);
-    SavePrintLayouts(this);
+    SavePrintLayouts(this, session_);
     Form_Load();
 }
 

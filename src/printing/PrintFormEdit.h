@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include "printing/LayoutBoxes.h"
 
 #include <QDialog>
@@ -16,8 +17,10 @@ namespace printing {
 // registration and deletion rewrites the layouts file at once.
 class PrintFormEdit : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    explicit PrintFormEdit(QWidget* owner);
+    PrintFormEdit(frame::PelmoraSession& session, QWidget* owner);
 
     // Mode 0 browse, 1 edit; any other value changes nothing.
     void bt_ctl(int Mode);

@@ -1,7 +1,7 @@
 #include "printing/PrintPicture.h"
 
 #include "frame/DocumentWindows.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "printing/StampBurn.h"
@@ -19,13 +19,13 @@ platform::Picture ShownPicture(const QWidget* window) {
 
 } // namespace
 
-platform::Picture PictureToPrint(int16_t printSource) {
-    if (printSource != 1) {
-        return ShownPicture(frame::PublicMod.Documents.ActiveChild);
+platform::Picture PictureToPrint(frame::PelmoraSession& session) {
+    if (session.Documents.PrintSource != 1) {
+        return ShownPicture(session.Documents.ActiveChild);
     }
-    platform::Picture picture = ShownPicture(frame::WindowRegistry::Instance().Find(frame::kEditFormName));
+    platform::Picture picture = ShownPicture(session.Registry.Find(frame::kEditFormName));
     if (!picture.IsNull()) {
-        BurnStamps(picture, frame::PublicMod.Portrait.Stamps);
+        BurnStamps(picture, session.Portrait.Stamps);
     }
     return picture;
 }

@@ -1,7 +1,7 @@
 #include "printing/Printermodule.h"
 
 #include "frame/AppFiles.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintLayoutFile.h"
 
@@ -16,26 +16,27 @@ void ShowFileProblem(QWidget* parent, const QString& text) {
 
 } // namespace
 
-PrinterModuleState& Printermodule() {
-    static PrinterModuleState state;
-    return state;
+PrinterModuleState& Printermodule(frame::PelmoraSession& session) {
+    return session.Part<PrinterModuleState>();
 }
 
-QString PrintLayoutsPath() {
-    return frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("PRTSET.DFT"));
+QString PrintLayoutsPath(const QString& appPath) {
+    return frame::AppFile(appPath, QStringLiteral("PRTSET.DFT"));
 }
 
-void LoadPrintLayouts(QWidget* parent) {
-    const QStringList problems = ReadLayoutFile(PrintLayoutsPath(), Printermodule().Layouts);
+void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
+    const QStringList problems =
+        ReadLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts);
     if (!problems.isEmpty()) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルを一部読めませんでした。\n") +
                                     problems.join(QLatin1Char('\n')));
     }
 }
 
-void SavePrintLayouts(QWidget* parent) {
+void SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
     QString error;
-    if (!WriteLayoutFile(PrintLayoutsPath(), Printermodule().Layouts, &error)) {
+    if (!WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts,
+                         &error)) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + error);
     }
 }

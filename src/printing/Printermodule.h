@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace frame {
+class PelmoraSession;
+}
+
 namespace printing {
 
 // What the printing windows share for the program's run: the layout table and the values of
@@ -14,15 +18,16 @@ struct PrinterModuleState {
     PrintValues Values;
 };
 
-PrinterModuleState& Printermodule();
+// The session's instance, empty when first asked for.
+PrinterModuleState& Printermodule(frame::PelmoraSession& session);
 
 // The layouts file of the program folder.
-QString PrintLayoutsPath();
+QString PrintLayoutsPath(const QString& appPath);
 
 // Reads the layouts file into the module's table; what could not be read is reported in one
 // message box and the rest is used.
-void LoadPrintLayouts(QWidget* parent);
+void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session);
 // Rewrites the layouts file from the module's table; a failed write is reported.
-void SavePrintLayouts(QWidget* parent);
+void SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session);
 
 } // namespace printing

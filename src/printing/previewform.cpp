@@ -4,8 +4,6 @@
 #include "frame/AppFiles.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
-#include "frame/ProgramPrinter.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -19,8 +17,8 @@
 
 namespace printing {
 
-previewform::previewform(QWidget* owner, const platform::Picture& picture)
-    : QDialog(owner), picture_(picture) {
+previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const platform::Picture& picture)
+    : QDialog(owner), session_(session), picture_(picture) {
     setObjectName(QStringLiteral("previewform"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -35,7 +33,7 @@ previewform::previewform(QWidget* owner, const platform::Picture& picture)
     Command1 = new QPushButton(QStringLiteral("閉じる"), this);
     PlaceInTwips(Command1, {2565, 5520, 1395, 345});
     connect(Command1, &QPushButton::clicked, this, &previewform::Command1_Click);
-    frame::WindowRegistry::Instance().Register(this);
+    session_.Registry.Register(this);
 }
 
 void previewform::Form_Load() {
@@ -45,13 +43,13 @@ void previewform::Form_Load() {
     {
         frame::HourglassPointer hourglass;
         platform::Picture paper;
-        const QString file = frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("format.bmp"));
+        const QString file = frame::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
         if (const int error = platform::Load(file, 0, 0, 1, paper)) {
             failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
         } else {
-            const QPrinter& printer = frame::ProgramPrinter();
-            failure = DrawPreviewSheet(paper, picture_, Printermodule().Values, PrintableAreaMm(printer),
-                                       IsLandscape(printer));
+            const QPrinter& printer = session_.Printer();
+            failure = DrawPreviewSheet(paper, picture_, Printermodule(session_).Values,
+                                       PrintableAreaMm(printer), IsLandscape(printer));
             previewimg->SetBitmap(paper);
             common::FitPictureToControl(*previewimg);
         }

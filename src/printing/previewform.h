@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PelmoraSession.h"
 #include "platform/picture/Picture.h"
 
 #include <QDialog>
@@ -16,8 +17,10 @@ namespace printing {
 // by the values of the last check, computed once while the window loads.
 class previewform : public QDialog {
     Q_OBJECT
+    frame::PelmoraSession& session_;
+
 public:
-    previewform(QWidget* owner, const platform::Picture& picture);
+    previewform(frame::PelmoraSession& session, QWidget* owner, const platform::Picture& picture);
 
     void Form_Load();
     void Command1_Click();

@@ -1,7 +1,7 @@
 #include "compose/EditForm.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "platform/system/ScriptedDialogService.h"
 
 #include <QAction>
@@ -21,12 +21,13 @@ namespace {
 
 class EditFormCloseTest : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
         ResetPortrait();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        main = new MainForm;
-        form = new compose::EditForm(main);
+        main = new MainForm(session);
+        form = new compose::EditForm(session, main);
     }
     void TearDown() override {
         delete main;
@@ -36,18 +37,18 @@ protected:
 
     // A loaded window's portrait: a mouth and one stamp.
     void ResetPortrait() {
-        PublicMod = SharedState{};
-        PublicMod.Document.AppPath = dir.path();
-        PublicMod.Documents.EditFormLoaded = -1;
-        PublicMod.Portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
-        PublicMod.Portrait.Stamps[1].Text = QStringLiteral("Hello");
+        static_cast<SharedState&>(session) = SharedState{};
+        session.Document.AppPath = dir.path();
+        session.Documents.EditFormLoaded = -1;
+        session.Portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
+        session.Portrait.Stamps[1].Text = QStringLiteral("Hello");
     }
 
     // A titled portrait whose document holds what memory holds now.
     QString SavedDocument() {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("face.kzt"));
-        EXPECT_TRUE(SavePortrait(PublicMod.Portrait, path).ok());
-        PublicMod.Document.PortraitFileName = path;
+        EXPECT_TRUE(SavePortrait(session.Portrait, path).ok());
+        session.Document.PortraitFileName = path;
         form->setWindowTitle(path);
         return path;
     }
@@ -71,7 +72,7 @@ TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
     EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
-    EXPECT_EQ(PublicMod.Documents.EditFormLoaded, 0);
+    EXPECT_EQ(session.Documents.EditFormLoaded, 0);
     EXPECT_FALSE(main->Toolbar1()->isEnabled());
     EXPECT_TRUE(main->MenuItem("menuFNew")->isVisible());
     EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
@@ -99,7 +100,7 @@ TEST_F(EditFormCloseTest, EveryUserChangeLeadsToTheQuestion) {
     };
     for (const auto& [what, change] : changes) {
         const QString path = SavedDocument();
-        change(PublicMod.Portrait);
+        change(session.Portrait);
         dialogs->ClearShown();
         dialogs->Queue(MsgAnswer::Cancel);
         EXPECT_FALSE(form->close()) << what;
@@ -119,18 +120,18 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
     for (const Case& c : {Case{MsgAnswer::Cancel, false, false}, Case{MsgAnswer::No, true, false},
                           Case{MsgAnswer::Yes, true, true}}) {
         if (!form) {
-            form = new compose::EditForm(main);
-            PublicMod.Documents.EditFormLoaded = -1;
+            form = new compose::EditForm(session, main);
+            session.Documents.EditFormLoaded = -1;
         }
-        PublicMod.Portrait.Parts_Big[13].X = 120;
+        session.Portrait.Parts_Big[13].X = 120;
         const QString path = SavedDocument();
         const QByteArray before = Bytes(path);
-        PublicMod.Portrait.Parts_Big[13].X = 140;
+        session.Portrait.Parts_Big[13].X = 140;
         main->SetMenuMode(2);
         dialogs->Queue(c.answer);
         EXPECT_EQ(form->close(), c.closes);
         EXPECT_EQ(Bytes(path) != before, c.saves);
-        EXPECT_EQ(PublicMod.Documents.EditFormLoaded, c.closes ? 0 : -1);
+        EXPECT_EQ(session.Documents.EditFormLoaded, c.closes ? 0 : -1);
         EXPECT_EQ(main->MenuItem("menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -138,18 +139,18 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
 
 TEST_F(EditFormCloseTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
     // A document in a folder that is gone: the check counts it as changed, saving fails.
-    PublicMod.Document.PortraitFileName = dir.filePath("gone/face.kzt");
+    session.Document.PortraitFileName = dir.filePath("gone/face.kzt");
     dialogs->Queue(MsgAnswer::Yes);
     EXPECT_FALSE(form->close());
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
-    EXPECT_EQ(PublicMod.Documents.EditFormLoaded, -1);
+    EXPECT_EQ(session.Documents.EditFormLoaded, -1);
 }
 
 // A program folder that cannot take the autosave must not lock the user in: the failure is
 // shown with the choice to save elsewhere, to close without the autosave, or to stay.
 TEST_F(EditFormCloseTest, FailedAutosaveOffersToSaveElsewhereOrToCloseWithoutIt) {
-    PublicMod.Document.AppPath = dir.filePath("gone");
+    session.Document.AppPath = dir.filePath("gone");
     EXPECT_FALSE(form->close()); // unanswered: Cancel keeps the window
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
@@ -169,7 +170,7 @@ TEST_F(EditFormCloseTest, FailedAutosaveOffersToSaveElsewhereOrToCloseWithoutIt)
 }
 
 TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
-    PublicMod.Document.AppPath = dir.filePath("gone");
+    session.Document.AppPath = dir.filePath("gone");
     dialogs->Queue(MsgAnswer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs->shown().size(), 1u);
@@ -178,8 +179,8 @@ TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
 
 TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {
     SavedDocument();
-    PublicMod.Portrait.Parts_Big[13].X = 140;
-    PublicMod.Document.ExportReopen = 1;
+    session.Portrait.Parts_Big[13].X = 140;
+    session.Document.ExportReopen = 1;
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));

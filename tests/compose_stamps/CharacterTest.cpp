@@ -53,11 +53,11 @@ TEST_F(CharacterTest, ReopensWhereItWasClosedWithSlotOneCurrent) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
-    EXPECT_EQ(frame::PublicMod.Windows.CharWinLeft, 120 * 15);
-    EXPECT_EQ(frame::PublicMod.Windows.CharWinTop, 90 * 15);
+    EXPECT_EQ(session.Windows.CharWinLeft, 120 * 15);
+    EXPECT_EQ(session.Windows.CharWinTop, 90 * 15);
     EXPECT_EQ(Stamp(3).Text, QStringLiteral("三")); // the stamps are kept
 
-    window = &CharacterWindow();
+    window = &CharacterWindow(session);
     EXPECT_EQ(window->pos(), QPoint(120, 90));
     EXPECT_EQ(window->CurStamp, 1);
     EXPECT_EQ(window->Text1->text(), QStringLiteral("一"));

@@ -3,7 +3,7 @@
 #include "compose/Character.h"
 #include "compose/EditForm.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
 
@@ -15,24 +15,24 @@
 // text-stamp window loaded hidden.
 class StampFixture : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     static constexpr int kCanvasWidth = 300;
     static constexpr int kCanvasHeight = 200;
 
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = dir.path();
-        frame::PublicMod.Portrait.CanvasWidth = kCanvasWidth;
-        frame::PublicMod.Portrait.CanvasHeight = kCanvasHeight;
+        session.Document.AppPath = dir.path();
+        session.Portrait.CanvasWidth = kCanvasWidth;
+        session.Portrait.CanvasHeight = kCanvasHeight;
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        main = new frame::MainForm;
-        form = new compose::EditForm(main);
+        main = new frame::MainForm(session);
+        form = new compose::EditForm(session, main);
         platform::Picture white;
         white.CreateBlank(kCanvasWidth, kCanvasHeight, 24);
         white.Fill(qRgb(255, 255, 255));
         form->Lead_view->SetBitmap(white);
         form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
-        window = &compose::CharacterWindow();
+        window = &compose::CharacterWindow(session);
     }
 
     void TearDown() override {
@@ -41,8 +41,8 @@ protected:
         platform::SetDialogService(std::move(previous));
     }
 
-    frame::StampRecord& Stamp(int slot) { return frame::PublicMod.Portrait.Stamps[slot]; }
-    int HistorySteps() const { return frame::PublicMod.History.UndoCount; }
+    frame::StampRecord& Stamp(int slot) { return session.Portrait.Stamps[slot]; }
+    int HistorySteps() const { return session.History.UndoCount; }
     platform::ImageControl& Canvas() { return *form->Lead_view; }
 
     QTemporaryDir dir;

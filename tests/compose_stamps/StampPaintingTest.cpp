@@ -146,7 +146,7 @@ TEST_F(StampPaintingTest, BoxesArePulledBackAndStored) {
 TEST_F(StampPaintingTest, BurningWritesIntoThePicture) {
     Stamp(1) = ShownStamp(QStringLiteral("■"), 0x0000FF, 20, 20);
     window->Text1->setText(QStringLiteral("■"));
-    BurnStampsIntoCanvas();
+    BurnStampsIntoCanvas(session);
     EXPECT_GT(CountNear(Canvas().Bitmap().pixels(), Qt::red), 100);
     EXPECT_EQ(window->BurnStamps, 0);
     // The next drawing is over the picture again.

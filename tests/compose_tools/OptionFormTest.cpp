@@ -16,7 +16,7 @@ using compose::OptionForm;
 class OptionFormTest : public ToolWindowFixture {
 protected:
     OptionForm* Open() {
-        auto* dialog = new OptionForm(main);
+        auto* dialog = new OptionForm(session, main);
         dialog->Form_Load();
         return dialog;
     }
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(OptionFormTest, CancelOrNoChangeWritesNothing) {
-    frame::PublicMod.Settings = frame::ReadOptions(folder.path());
+    session.Settings = frame::ReadOptions(folder.path());
     OptionForm* dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ｵﾌﾟｼｮﾝ"));
     EXPECT_FALSE(dialog->OKBTN->isEnabled());
@@ -43,7 +43,7 @@ TEST_F(OptionFormTest, CancelOrNoChangeWritesNothing) {
 }
 
 TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
-    frame::Options& options = frame::PublicMod.Settings;
+    frame::Options& options = session.Settings;
     options.StashCount = 7;
     options.DefaultFaceOption = 0;
     options.OverlayPartFlags[1] = -1; // a boxless category on, as a hand-edited file may say
@@ -83,8 +83,8 @@ TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
 }
 
 TEST_F(OptionFormTest, BoxTickedTwiceStillEnablesOkAndRewritesTheSameValues) {
-    frame::PublicMod.Settings = frame::ReadOptions(folder.path());
-    const frame::Options before = frame::PublicMod.Settings;
+    session.Settings = frame::ReadOptions(folder.path());
+    const frame::Options before = session.Settings;
     OptionForm* dialog = Open();
     QCheckBox* brows = dialog->CategoryBox("mayugeCK");
     brows->setChecked(false);
@@ -96,14 +96,14 @@ TEST_F(OptionFormTest, BoxTickedTwiceStillEnablesOkAndRewritesTheSameValues) {
     EXPECT_EQ(lines.at(9), "lmayuge=1");
     EXPECT_EQ(lines.at(10), "migime=1");
     EXPECT_EQ(lines.at(1), "haikei=0");
-    const frame::Options& after = frame::PublicMod.Settings;
+    const frame::Options& after = session.Settings;
     EXPECT_EQ(after.OverlayPartFlags, before.OverlayPartFlags);
     EXPECT_EQ(after.StashCount, 3);
     EXPECT_EQ(frame::ReadOptions(folder.path()).OverlayPartFlags, before.OverlayPartFlags);
 }
 
 TEST_F(OptionFormTest, OpenPaletteLocksTheCategoryChoices) {
-    frame::PublicMod.Palette.SelectFormOpen = -1;
+    session.Palette.SelectFormOpen = -1;
     OptionForm* dialog = Open();
     EXPECT_FALSE(dialog->CategoryBox("userCK")->isEnabled());
     EXPECT_FALSE(dialog->CategoryBox("rinkakuCK")->isEnabled());

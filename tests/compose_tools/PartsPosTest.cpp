@@ -13,16 +13,16 @@ using compose::PartsPos;
 class PartsPosTest : public ToolWindowFixture {};
 
 TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
-    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    frame::PortraitState& portrait = session.Portrait;
     portrait.FaceWidthStep = 2;
     portrait.FaceHeightStep = -1;
     portrait.EyeSpacingStep = 1;
     portrait.EyeAngle = 45;
     portrait.BrowSpacingStep = -2;
     portrait.BrowAngle = -90;
-    compose::InstallToolWindowCommands();
-    frame::Commands().ShowFaceAdjustment();
-    auto* window = qobject_cast<PartsPos*>(frame::WindowRegistry::Instance().Find("partspos"));
+    compose::InstallToolWindowCommands(session);
+    session.Commands.ShowFaceAdjustment();
+    auto* window = qobject_cast<PartsPos*>(session.Registry.Find("partspos"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵調整"));
     EXPECT_EQ(window->pos(), QPoint(367, 33)); // 5500, 500 twips
@@ -32,21 +32,21 @@ TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
     EXPECT_EQ(window->Slider3[1]->maximum(), 180);
     EXPECT_EQ(window->Slider1->minimum(), -2);
     // A second command shows the same window.
-    frame::Commands().ShowFaceAdjustment();
-    EXPECT_EQ(frame::WindowRegistry::Instance().Find("PartsPos"), window);
+    session.Commands.ShowFaceAdjustment();
+    EXPECT_EQ(session.Registry.Find("PartsPos"), window);
     EXPECT_EQ(compositions, 0);
 }
 
 TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
-    auto* window = new PartsPos(main);
+    auto* window = new PartsPos(session, main);
     window->Form_Load();
     window->Slider1->setValue(2); // moved with the keyboard: nothing yet
     window->Slider3[1]->setValue(45);
     EXPECT_EQ(compositions, 0);
-    EXPECT_EQ(frame::PublicMod.Portrait.FaceWidthStep, 0);
+    EXPECT_EQ(session.Portrait.FaceWidthStep, 0);
     Release(window->Slider4[0]);
     EXPECT_EQ(compositions, 1);
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FaceWidthStep, 2);
     EXPECT_EQ(portrait.Parts_Big[7].DeltaW, 50);
     EXPECT_EQ(portrait.Parts_Big[12].Angle, 4500);
@@ -56,27 +56,27 @@ TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
 }
 
 TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
-    auto* window = new PartsPos(main);
+    auto* window = new PartsPos(session, main);
     window->Form_Load();
     window->Slider1->setValue(-2);
     Release(window->Slider1);
     // An undo puts step 1 back.
-    frame::PublicMod.Portrait.FaceWidthStep = 1;
-    static_cast<compose::PortraitValuesView*>(window)->ShowPortraitValues();
+    session.Portrait.FaceWidthStep = 1;
+    emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), 1);
     EXPECT_EQ(compositions, 1);
     Release(window->Slider2);
-    EXPECT_EQ(frame::PublicMod.Portrait.FaceWidthStep, 1);
-    EXPECT_EQ(frame::PublicMod.Portrait.Parts_Big[3].DeltaW, 25);
+    EXPECT_EQ(session.Portrait.FaceWidthStep, 1);
+    EXPECT_EQ(session.Portrait.Parts_Big[3].DeltaW, 25);
 }
 
 // The pairs lie as a chosen pair puts them: the left partner the pair offset left of its right
 // part. The "離れ目" and "離れ眉" ends (the sliders' minimum) spread a pair, the other end
 // draws it together.
 TEST_F(PartsPosTest, TheWideSetEndSpreadsEyesAndEyebrows) {
-    auto* window = new PartsPos(main);
+    auto* window = new PartsPos(session, main);
     window->Form_Load();
-    frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    frame::PortraitState& portrait = session.Portrait;
     for (const int right : {9, 11}) {
         portrait.Parts_Big[right].StdX = 160;
         portrait.Parts_Big[right + 1].StdX = 160 - common::kPartnerOffsetFull;

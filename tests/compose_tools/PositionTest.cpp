@@ -10,7 +10,7 @@ using compose::Position;
 class PositionTest : public ToolWindowFixture {
 protected:
     Position* Open() {
-        auto* window = new Position(main);
+        auto* window = new Position(session, main);
         window->Form_Load();
         return window;
     }
@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
-    frame::PublicMod.Portrait.FigureStepX = 5;
-    frame::PublicMod.Portrait.FigureStepY = -2;
+    session.Portrait.FigureStepX = 5;
+    session.Portrait.FigureStepY = -2;
     QPointer<Position> window = Open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("人物表示位置"));
     EXPECT_EQ(window->pos(), QPoint(367, 67)); // 5500, 1000 twips
@@ -35,8 +35,8 @@ TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
     }
     ModeItem(3)->setChecked(true);
     window->close();
-    EXPECT_EQ(frame::PublicMod.Windows.PosWinLeft, 1500);
-    EXPECT_EQ(frame::PublicMod.Windows.PosWinTop, 600);
+    EXPECT_EQ(session.Windows.PosWinLeft, 1500);
+    EXPECT_EQ(session.Windows.PosWinTop, 600);
     for (int item = 0; item < 3; ++item) {
         EXPECT_TRUE(ModeItem(item)->isEnabled()) << item;
     }
@@ -52,7 +52,7 @@ TEST_F(PositionTest, AClickAndItsReleaseComposeOnce) {
     window->Slider1->setValue(17); // a click on the groove
     Release(window->Slider1);
     EXPECT_EQ(compositions, 1);
-    const frame::PortraitState& portrait = frame::PublicMod.Portrait;
+    const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FigureStepX, 17);
     EXPECT_EQ(portrait.FigurePosMode, 3);
     EXPECT_EQ(portrait.Parts_Big[1].StepX, 17);
@@ -69,13 +69,13 @@ TEST_F(PositionTest, AReleaseAtTheStoredStepComposesNothing) {
     Release(window->Slider1);
     Release(window->Slider2);
     EXPECT_EQ(compositions, 0);
-    EXPECT_EQ(frame::PublicMod.Portrait.FigurePosMode, 0);
+    EXPECT_EQ(session.Portrait.FigurePosMode, 0);
 }
 
 TEST_F(PositionTest, RestoredStepsMoveTheSlidersWithoutComposing) {
     Position* window = Open();
-    frame::PublicMod.Portrait.FigureStepX = -3;
-    static_cast<compose::PortraitValuesView*>(window)->ShowPortraitValues();
+    session.Portrait.FigureStepX = -3;
+    emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), -3);
     EXPECT_EQ(compositions, 0);
 }

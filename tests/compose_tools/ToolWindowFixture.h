@@ -2,7 +2,7 @@
 
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -13,16 +13,16 @@
 // counted instead of drawn.
 class ToolWindowFixture : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = folder.path();
-        frame::Composition().DrawPortrait = [this] { ++compositions; };
-        main = new frame::MainForm;
+        session.Document.AppPath = folder.path();
+        session.Composition.DrawPortrait = [this] { ++compositions; };
+        main = new frame::MainForm(session);
     }
     void TearDown() override {
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame::Composition().DrawPortrait = nullptr;
+        session.Composition.DrawPortrait = nullptr;
     }
 
     // A mouse release on a control, as the user lets go of a slider.

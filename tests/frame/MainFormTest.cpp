@@ -1,8 +1,8 @@
 #include "frame/MainForm.h"
 #include "frame/CompositionHooks.h"
 #include "frame/PartRecordCodec.h"
+#include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
-#include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/CloseOnRequest.h"
 #include "platform/system/MousePointer.h"
@@ -27,9 +27,10 @@ namespace {
 // A window with an unload handler of its own that may refuse, recording when it ran.
 class RecordingWindow : public QWidget {
 public:
-    RecordingWindow(const QString& name, QStringList* log, bool refuse = false) : log_(log), refuse_(refuse) {
+    RecordingWindow(WindowRegistry& registry, const QString& name, QStringList* log, bool refuse = false)
+        : log_(log), refuse_(refuse) {
         setObjectName(name);
-        WindowRegistry::Instance().Register(this);
+        registry.Register(this);
     }
 
 protected:
@@ -45,14 +46,12 @@ private:
 
 class MainFormTest : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
-        PublicMod = SharedState{};
-        Composition() = CompositionHooks{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     }
     void TearDown() override {
-        Composition() = CompositionHooks{};
         platform::SetDialogService(std::move(previous));
         platform::SetScreenPointer(platform::PointerShape::Default);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,23 +66,23 @@ protected:
 
 TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     QStringList calls;
-    Composition().LoadEditForm = [&] {
+    session.Composition.LoadEditForm = [&] {
         calls << "LoadEditForm";
-        EXPECT_EQ(PublicMod.Document.NewLayout, -1); // the composition window reads what the load left
+        EXPECT_EQ(session.Document.NewLayout, -1); // the composition window reads what the load left
     };
-    Composition().LoadPartImages = [&] { calls << "LoadPartImages"; };
-    Composition().ShowEditForm = [&] { calls << "ShowEditForm"; };
-    Composition().DrawPortrait = [&] { calls << "DrawPortrait"; };
+    session.Composition.LoadPartImages = [&] { calls << "LoadPartImages"; };
+    session.Composition.ShowEditForm = [&] { calls << "ShowEditForm"; };
+    session.Composition.DrawPortrait = [&] { calls << "DrawPortrait"; };
 
-    MainForm form;
+    MainForm form(session);
     form.Form_Load(dir.path(), QString());
     EXPECT_EQ(calls, QStringList{"LoadEditForm"});
     EXPECT_EQ(form.StatusText(2), QStringLiteral("似顔絵を作成中です。"));
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Hourglass);
-    EXPECT_EQ(PublicMod.Windows.ToolbarVisible, (std::array<int16_t, 3>{-1, -1, 0}));
-    EXPECT_EQ(PublicMod.Settings.DefaultFaceOption, 0); // no settings file
-    EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(PublicMod.Portrait.Layer_Order[22], 22);
+    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<int16_t, 3>{-1, -1, 0}));
+    EXPECT_EQ(session.Settings.DefaultFaceOption, 0); // no settings file
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait.Layer_Order[22], 22);
     EXPECT_EQ(QFile(dir.filePath("Zuruda.sav")).size(), kPortraitFileBytes);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     EXPECT_TRUE(dialogs->shown().empty());
@@ -105,11 +104,11 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
         return file.readAll();
     }();
 
-    MainForm form;
+    MainForm form(session);
     form.Form_Load(dir.path(), name);
-    EXPECT_EQ(PublicMod.Document.PortraitFileName, name);
-    EXPECT_EQ(PublicMod.Document.NewLayout, 0);
-    EXPECT_EQ(PublicMod.Portrait.Parts_Big[13].FileNo, 7);
+    EXPECT_EQ(session.Document.PortraitFileName, name);
+    EXPECT_EQ(session.Document.NewLayout, 0);
+    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 7);
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -123,10 +122,10 @@ TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
     file.write("not a portrait");
     file.close();
 
-    MainForm form;
+    MainForm form(session);
     form.Form_Load(dir.path(), name);
-    EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(PublicMod.Document.NewLayout, -1);
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Document.NewLayout, -1);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_TRUE(dialogs->shown()[0].text.contains(name));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));
@@ -135,20 +134,20 @@ TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
 
 TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
     QStringList log;
-    auto* form = new MainForm;
-    auto* edit = new RecordingWindow("EditForm", &log, /*refuse=*/true);
-    new RecordingWindow("Viewer", &log);
+    auto* form = new MainForm(session);
+    auto* edit = new RecordingWindow(session.Registry, "EditForm", &log, /*refuse=*/true);
+    new RecordingWindow(session.Registry, "Viewer", &log);
 
     EXPECT_FALSE(form->close());
     EXPECT_EQ(log, QStringList{"EditForm"});
-    EXPECT_EQ(PublicMod.Windows.AppClosing, 0);
+    EXPECT_EQ(session.Windows.AppClosing, 0);
 
     delete edit;
-    new RecordingWindow("Character", &log);
+    new RecordingWindow(session.Registry, "Character", &log);
     log.clear();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(log, (QStringList{"Viewer", "Character"}));
-    EXPECT_EQ(PublicMod.Windows.AppClosing, 1);
+    EXPECT_EQ(session.Windows.AppClosing, 1);
     delete form;
 }
 
@@ -156,8 +155,8 @@ TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
 // windows are unloaded only once its event loop has returned.
 TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
     QStringList log;
-    auto* form = new MainForm;
-    new RecordingWindow("EditForm", &log);
+    auto* form = new MainForm(session);
+    new RecordingWindow(session.Registry, "EditForm", &log);
     form->show();
     auto* modal = new QDialog(form);
     QTimer::singleShot(0, form, [&] {
@@ -172,8 +171,8 @@ TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
 }
 
 TEST_F(MainFormTest, MenusOfTheFrame) {
-    MainForm form;
-    PublicMod.Document.AppPath = dir.path();
+    MainForm form(session);
+    session.Document.AppPath = dir.path();
     form.findChild<QAction*>("menuHHelp")->trigger();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, "help");
@@ -186,21 +185,21 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
     EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_TRUE(boxes[0]->isVisible());
     QTest::mouseClick(boxes[0]->findChild<QWidget*>("OKBTN"), Qt::LeftButton);
-    EXPECT_EQ(WindowRegistry::Instance().Find("version"), nullptr);
+    EXPECT_EQ(session.Registry.Find("version"), nullptr);
 
     EXPECT_EQ(form.findChild<QAction*>("menuFEnd")->text(), QStringLiteral("終了(&X)"));
 }
 
 TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     QStringList log;
-    MainForm form;
+    MainForm form(session);
     QAction* point = form.MenuItem("menuVPoint");
-    new RecordingWindow("Position", &log);
+    new RecordingWindow(session.Registry, "Position", &log);
 
     EXPECT_TRUE(form.IsFigurePositionMenuEnabled());
     form.DisableFigurePositionMenu();
     EXPECT_FALSE(point->isEnabled());
     form.UnloadFigurePositionWindow();
     EXPECT_EQ(log, QStringList{"Position"});
-    EXPECT_EQ(WindowRegistry::Instance().Find("position"), nullptr);
+    EXPECT_EQ(session.Registry.Find("position"), nullptr);
 }

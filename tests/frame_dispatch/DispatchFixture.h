@@ -5,7 +5,7 @@
 #include "frame/DispatchHooks.h"
 #include "frame/FileIOState.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
@@ -27,21 +27,25 @@ inline const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝ
 // `Lead_view`. Showing it makes it the active document window, as the real windows do.
 class FakeDocumentWindow : public QWidget {
 public:
-    FakeDocumentWindow(QWidget* owner, const QString& formName) : QWidget(owner, Qt::Window) {
+    FakeDocumentWindow(frame::PelmoraSession& session, QWidget* owner, const QString& formName)
+        : QWidget(owner, Qt::Window), session_(session) {
         setObjectName(formName);
         lead = new platform::ImageControl(this);
         lead->setObjectName(QStringLiteral("Lead_view"));
-        frame::WindowRegistry::Instance().Register(this);
+        session_.Registry.Register(this);
     }
     platform::ImageControl* lead = nullptr;
     bool refuseClose = false;
 
 protected:
     void showEvent(QShowEvent* event) override {
-        frame::PublicMod.Documents.ActiveChild = this;
+        session_.Documents.ActiveChild = this;
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuseClose); }
+
+private:
+    frame::PelmoraSession& session_;
 };
 
 // A small picture of the given colour and depth.
@@ -55,27 +59,24 @@ inline platform::Picture TestPicture(QRgb colour, int bits = 24) {
 // windows and save-options dialog behind the dispatch hooks, all scripted.
 class DispatchTest : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = dir.path();
-        frame::FillFileTypeTables(frame::PublicMod.FileTypes);
-        frame::FileIO() = frame::FileIOState{};
-        frame::Composition() = frame::CompositionHooks{};
-        frame::Dispatch() = frame::DispatchHooks{};
+        session.Document.AppPath = dir.path();
+        frame::FillFileTypeTables(session.FileTypes);
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        main = new frame::MainForm;
-        frame::Composition().LoadEditForm = [this] {
+        main = new frame::MainForm(session);
+        session.Composition.LoadEditForm = [this] {
             ++compositionLoads;
-            composition = new FakeDocumentWindow(main, frame::kEditFormName);
-            const QString& name = frame::PublicMod.Document.PortraitFileName;
+            composition = new FakeDocumentWindow(session, main, frame::kEditFormName);
+            const QString& name = session.Document.PortraitFileName;
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
-        frame::Dispatch().LoadViewer = [this] {
-            return new FakeDocumentWindow(main, QStringLiteral("Viewer"));
+        session.Dispatch.LoadViewer = [this] {
+            return new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         };
-        frame::Dispatch().InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
-                                          int) {
+        session.Dispatch.InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
+                                         int) {
             platform::ImageFileInfo info;
             if (platform::GetFileInfo(file, 0, info) != 0) {
                 title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
@@ -86,19 +87,16 @@ protected:
             viewer->setWindowTitle(title);
             return int16_t{0};
         };
-        frame::Dispatch().RunSaveOptions = [this](const frame::SaveOptionsRequest& request) {
+        session.Dispatch.RunSaveOptions = [this](const frame::SaveOptionsRequest& request) {
             optionRequests.push_back(request);
             return options;
         };
-        frame::Dispatch().BurnStamps = [this] { ++stampBurns; };
+        session.Dispatch.BurnStamps = [this] { ++stampBurns; };
     }
 
     void TearDown() override {
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame::Composition() = frame::CompositionHooks{};
-        frame::Dispatch() = frame::DispatchHooks{};
-        frame::Commands() = frame::CommandHooks{};
         platform::SetDialogService(std::move(previous));
     }
 
@@ -106,7 +104,7 @@ protected:
 
     // A loaded, active composition window showing `picture`.
     FakeDocumentWindow* ActiveComposition(const platform::Picture& picture) {
-        frame::Composition().LoadEditForm();
+        session.Composition.LoadEditForm();
         composition->lead->SetBitmap(picture);
         composition->show();
         return composition;
@@ -114,7 +112,7 @@ protected:
 
     // An active image window on `file`, with the picture of the file.
     FakeDocumentWindow* ActiveViewer(const QString& file) {
-        auto* viewer = new FakeDocumentWindow(main, QStringLiteral("Viewer"));
+        auto* viewer = new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         viewer->setWindowTitle(file);
         platform::Picture picture;
         EXPECT_EQ(platform::Load(file, 0, 0, -1, picture), 0);
@@ -137,7 +135,7 @@ protected:
     // Image windows that are loaded now.
     QList<QWidget*> Viewers() const {
         QList<QWidget*> viewers;
-        for (QWidget* window : frame::WindowRegistry::Instance().LoadOrder()) {
+        for (QWidget* window : session.Registry.LoadOrder()) {
             if (window->objectName() == QStringLiteral("Viewer")) {
                 viewers << window;
             }

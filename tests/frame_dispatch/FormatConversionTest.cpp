@@ -102,7 +102,7 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     Choose(platform::kFormatJfif444, 24);
-    ConvertFormat();
+    ConvertFormat(session);
     ASSERT_EQ(optionRequests.size(), 1u);
     EXPECT_EQ(optionRequests[0].saveIndex, kChooseSaveFormat);
     EXPECT_FALSE(optionRequests[0].multipage);
@@ -114,17 +114,17 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(Viewers().size(), 1);
-    EXPECT_EQ(PublicMod.Documents.ActiveChild->windowTitle(), source);
+    EXPECT_EQ(session.Documents.ActiveChild->windowTitle(), source);
 }
 
 TEST_F(FormatConversionTest, CancelWritesNothingAndTheMultipageChoiceCarriesOver) {
     ActiveBitmapWindow();
     options.go = false;
     options.multipage = true;
-    ConvertFormat();
+    ConvertFormat(session);
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"face.bmp"});
-    ConvertFormat();
+    ConvertFormat(session);
     ASSERT_EQ(optionRequests.size(), 2u);
     EXPECT_TRUE(optionRequests[1].multipage);
 }
@@ -132,12 +132,12 @@ TEST_F(FormatConversionTest, CancelWritesNothingAndTheMultipageChoiceCarriesOver
 TEST_F(FormatConversionTest, UnreadableSourceAndFailedSaveHaveTheirTitles) {
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatGif, 24); // no writer for this format
-    ConvertFormat();
+    ConvertFormat(session);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     dialogs->ClearShown();
     ASSERT_TRUE(QFile::remove(source));
     Choose(platform::kFormatJfif444, 24);
-    ConvertFormat();
+    ConvertFormat(session);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読み込み ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
     EXPECT_FALSE(QFile::exists(Path("face.jpg")));
@@ -148,26 +148,26 @@ TEST_F(FormatConversionTest, ExistingTargetIsReplacedOnlyOnYes) {
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatWindowsBitmap, 8);
     dialogs->Queue(platform::MsgAnswer::No);
-    ConvertFormat();
+    ConvertFormat(session);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
     platform::ImageFileInfo info;
     ASSERT_EQ(platform::GetFileInfo(source, 0, info), 0);
     EXPECT_EQ(info.InfoBits, 24);
     dialogs->Queue(platform::MsgAnswer::Yes);
-    ConvertFormat();
+    ConvertFormat(session);
     ASSERT_EQ(platform::GetFileInfo(source, 0, info), 0);
     EXPECT_EQ(info.InfoBits, 8);
 }
 
 TEST_F(FormatConversionTest, NoActiveImageWindowDoesNothing) {
-    ConvertFormat();
+    ConvertFormat(session);
     EXPECT_TRUE(optionRequests.empty());
 }
 
 // The main window's File menu and file toolbar reach the installed commands.
 TEST_F(FormatConversionTest, MenuAndToolbarReachTheInstalledCommands) {
-    InstallDocumentCommands();
+    InstallDocumentCommands(session);
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatJfif444, 24);
     main->MenuItem(QStringLiteral("menuFFormat"))->trigger();

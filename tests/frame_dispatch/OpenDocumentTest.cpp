@@ -33,7 +33,7 @@ protected:
 
     void OpenFromDialog(const QString& path) {
         dialogs->Queue(platform::FileDialogAnswer{path, 0});
-        OpenDocument();
+        OpenDocument(session);
     }
 };
 
@@ -43,9 +43,9 @@ TEST_F(OpenDocumentTest, LowerCaseKztOpensThePortrait) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("open"));
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの読込み"));
-    EXPECT_EQ(PublicMod.Portrait.Parts_Big[13].FileNo, 5);
-    EXPECT_EQ(PublicMod.Document.PortraitFileName, path);
-    EXPECT_EQ(PublicMod.Document.NewLayout, 0);
+    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
+    EXPECT_EQ(session.Document.PortraitFileName, path);
+    EXPECT_EQ(session.Document.NewLayout, 0);
     EXPECT_EQ(compositionLoads, 1);
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), path);
@@ -61,7 +61,7 @@ TEST_F(OpenDocumentTest, UpperCaseKztGoesToAnImageWindowAndFailsThere) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Viewers().isEmpty());
     EXPECT_EQ(compositionLoads, 0);
-    EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
 }
 
 TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
@@ -74,7 +74,7 @@ TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
     ASSERT_EQ(viewers.size(), 2);
     EXPECT_EQ(viewers[0]->windowTitle(), first);
     EXPECT_EQ(viewers[1]->windowTitle(), second);
-    EXPECT_EQ(PublicMod.Documents.ActiveChild, viewers[1]);
+    EXPECT_EQ(session.Documents.ActiveChild, viewers[1]);
     const auto* lead = viewers[1]->findChild<platform::ImageControl*>("Lead_view");
     EXPECT_EQ(lead->BitmapWidth(), 12);
     EXPECT_EQ(lead->BitmapBits(), 24);
@@ -82,7 +82,7 @@ TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
 }
 
 TEST_F(OpenDocumentTest, CancelledDialogOpensNothingAndSaysNothing) {
-    OpenDocument(); // no answer scripted: the dialog is cancelled
+    OpenDocument(session); // no answer scripted: the dialog is cancelled
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("open"));
     EXPECT_TRUE(Viewers().isEmpty());
@@ -104,7 +104,7 @@ TEST_F(OpenDocumentTest, FailedLoadIsReportedAndTheWindowUnloaded) {
 // A ".kzt" that is no portrait is reported, left untouched and not taken as the document.
 TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthDoesNotBecomeTheDocument) {
     const QString previous = WritePortrait("previous.kzt");
-    PublicMod.Document.PortraitFileName = previous;
+    session.Document.PortraitFileName = previous;
     const QString path = Path("odd.kzt");
     {
         QFile file(path);
@@ -114,8 +114,8 @@ TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthDoesNotBecomeTheDocument) {
     OpenFromDialog(path);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
     EXPECT_EQ(dialogs->shown().back().text, NotAPortraitText(path));
-    EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(PublicMod.Document.NewLayout, -1);
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Document.NewLayout, -1);
     EXPECT_EQ(QFileInfo(path).size(), 600);
     EXPECT_FALSE(QFile::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
@@ -131,17 +131,17 @@ TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {
     EXPECT_FALSE(old);
     ASSERT_TRUE(composition);
     EXPECT_EQ(compositionLoads, 2);
-    EXPECT_EQ(WindowRegistry::Instance().Find(kEditFormName), composition.data());
+    EXPECT_EQ(session.Registry.Find(kEditFormName), composition.data());
 }
 
 // A composition window that stays open (Cancel in its save question) keeps its portrait.
 TEST_F(OpenDocumentTest, CompositionWindowKeptOpenCancelsTheOpen) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)))->refuseClose = true;
-    PublicMod.Portrait.Parts_Big[13].FileNo = 2;
+    session.Portrait.Parts_Big[13].FileNo = 2;
     OpenFromDialog(WritePortrait("face.kzt"));
     EXPECT_EQ(compositionLoads, 1);
-    EXPECT_EQ(PublicMod.Portrait.Parts_Big[13].FileNo, 2);
-    EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 2);
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 }
 

@@ -69,15 +69,15 @@ TEST(SaveDialogTypesTest, PortraitTypeOnlyForTheCompositionWindow) {
 
 TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
-    PublicMod.Portrait.Parts_Big[13].FileNo = 4;
+    session.Portrait.Parts_Big[13].FileNo = 4;
     dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     const QString path = Path("my.kzt");
     EXPECT_EQ(Bytes(path).size(), 616);
     EXPECT_TRUE(QFile::exists(path + ".kzm"));
-    EXPECT_EQ(PublicMod.Document.PortraitFileName, path);
+    EXPECT_EQ(session.Document.PortraitFileName, path);
     EXPECT_EQ(composition->windowTitle(), path);
-    EXPECT_EQ(FileIO().SavePath, path);
+    EXPECT_EQ(session.FileIO.SavePath, path);
     EXPECT_TRUE(optionRequests.empty());
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの保存"));
@@ -85,7 +85,7 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
 
 TEST_F(SaveDocumentTest, CancelledSaveDialogWritesNothing) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     EXPECT_EQ(dialogs->shown().size(), 1u);
     EXPECT_TRUE(optionRequests.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
@@ -102,14 +102,14 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
     };
     for (const Case& c : {Case{kBitmapSlot, platform::kFormatWindowsBitmap, 8, "face.bmp"},
                           Case{kJfifSlot, platform::kFormatJfif422, 24, "face.jpg"}}) {
-        PublicMod.Document.PortraitFileName.clear();
+        session.Document.PortraitFileName.clear();
         ActiveComposition(TestPicture(qRgb(30, 160, 90)));
         QPointer<QWidget> exported = composition.data();
         ChooseOptions(c.format, c.bits, 40);
         dialogs->ClearShown();
         dialogs->Queue(FileDialogAnswer{Path("face"), c.slot});
         const int burnsBefore = stampBurns;
-        SaveDocumentAs();
+        SaveDocumentAs(session);
         const QString path = Path(c.file);
         ASSERT_EQ(optionRequests.size(), 1u);
         EXPECT_EQ(optionRequests[0].saveIndex, c.slot);
@@ -119,15 +119,15 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_EQ(stampBurns, burnsBefore + 1);
         EXPECT_EQ(Info(path).InfoFormat, c.format);
         EXPECT_EQ(Info(path).InfoBits, c.bits);
-        EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-        EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+        EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+        EXPECT_EQ(session.Document.ExportReopen, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(exported);
         ASSERT_EQ(Viewers().size(), 1);
         EXPECT_EQ(Viewers()[0]->windowTitle(), path);
-        EXPECT_EQ(PublicMod.Documents.ActiveChild, Viewers()[0]);
+        EXPECT_EQ(session.Documents.ActiveChild, Viewers()[0]);
         EXPECT_TRUE(Viewers()[0]->findChild<QWidget*>("Lead_view")->isVisibleTo(Viewers()[0]));
-        WindowRegistry::Instance().Unload(Viewers()[0]);
+        session.Registry.Unload(Viewers()[0]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         optionRequests.clear();
     }
@@ -135,15 +135,15 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
 
 TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
     const QString document = Path("face.kzt");
-    ASSERT_TRUE(SavePortrait(PublicMod.Portrait, document).ok());
+    ASSERT_TRUE(SavePortrait(session.Portrait, document).ok());
     const QByteArray before = Bytes(document);
-    PublicMod.Document.PortraitFileName = document;
+    session.Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    PublicMod.Portrait.Parts_Big[13].FileNo = 7;
+    session.Portrait.Parts_Big[13].FileNo = 7;
     ChooseOptions(platform::kFormatJfif444, 24, 2);
     dialogs->Queue(FileDialogAnswer{Path("out.jpg"), kJfifSlot});
     dialogs->Queue(MsgAnswer::No);
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[1].text, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"));
     EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("Pelmoraﾌｧｲﾙ保存"));
@@ -153,19 +153,19 @@ TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
     EXPECT_FALSE(QFile::exists(Path("Zuruda.sav")));
     EXPECT_EQ(Info(Path("out.jpg")).InfoFormat, platform::kFormatJfif444);
     ASSERT_EQ(Viewers().size(), 1);
-    EXPECT_EQ(PublicMod.Document.PortraitFileName, document);
+    EXPECT_EQ(session.Document.PortraitFileName, document);
 }
 
 TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
     const QString document = Path("face.kzt");
-    ASSERT_TRUE(SavePortrait(PublicMod.Portrait, document).ok());
-    PublicMod.Document.PortraitFileName = document;
+    ASSERT_TRUE(SavePortrait(session.Portrait, document).ok());
+    session.Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    PublicMod.Portrait.Parts_Big[13].FileNo = 7;
+    session.Portrait.Parts_Big[13].FileNo = 7;
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(FileDialogAnswer{Path("out.bmp"), kBitmapSlot});
     dialogs->Queue(MsgAnswer::Yes);
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     PortraitState reread;
     DocumentState doc;
     EXPECT_EQ(ReadPortraitFile(reread, doc, document).outcome, PortraitReadOutcome::Read);
@@ -178,11 +178,11 @@ TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     options.go = false;
     options.multipage = true;
     dialogs->Queue(FileDialogAnswer{Path("face.tif"), 4});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     EXPECT_EQ(optionRequests.size(), 1u);
-    EXPECT_TRUE(FileIO().SaveMultipage) << "the dialog's multipage choice is kept";
+    EXPECT_TRUE(session.FileIO.SaveMultipage) << "the dialog's multipage choice is kept";
     EXPECT_EQ(stampBurns, 0);
-    EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+    EXPECT_EQ(session.Document.ExportReopen, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     ASSERT_TRUE(composition);
     EXPECT_TRUE(composition->lead->isVisibleTo(composition));
@@ -195,12 +195,12 @@ TEST_F(SaveDocumentTest, FailedExportIsReportedAndStillReopens) {
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(FileDialogAnswer{Path("gone/face.bmp"), kBitmapSlot});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     EXPECT_EQ(MessageTitles(), (QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"), QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ")}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(composition);
     EXPECT_TRUE(Viewers().isEmpty());
-    EXPECT_EQ(PublicMod.Document.ExportReopen, 0);
+    EXPECT_EQ(session.Document.ExportReopen, 0);
 }
 
 // An image window's picture goes to the chosen file; the window keeps its file and is not
@@ -212,7 +212,7 @@ TEST_F(SaveDocumentTest, ImageWindowSavedAsKeepsItsCaption) {
     FakeDocumentWindow* viewer = ActiveViewer(source);
     ChooseOptions(platform::kFormatJfif411, 24, 30);
     dialogs->Queue(FileDialogAnswer{Path("copy"), kJfifSlot});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     EXPECT_EQ(Info(Path("copy.jpg")).InfoFormat, platform::kFormatJfif411);
     EXPECT_EQ(viewer->windowTitle(), source);
     EXPECT_TRUE(viewer->lead->isVisibleTo(viewer));
@@ -231,12 +231,12 @@ TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
     options.stampHeight = 4;
     options.stampBits = 24;
     dialogs->Queue(FileDialogAnswer{Path("stamped"), kJfifSlot});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     ASSERT_TRUE(MessageTitles().isEmpty());
     const qint64 withStamp = Bytes(Path("stamped.jpg")).size();
     options.stamp = false;
     dialogs->Queue(FileDialogAnswer{Path("plain"), kJfifSlot});
-    SaveDocumentAs();
+    SaveDocumentAs(session);
     EXPECT_GT(withStamp, Bytes(Path("plain.jpg")).size());
 }
 
@@ -262,7 +262,7 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
         dialogs->ClearShown();
         dialogs->Queue(FileDialogAnswer{source, 4});
         dialogs->Queue(c.answer);
-        EXPECT_EQ(SaveDocumentAs(), c.answer == MsgAnswer::Yes);
+        EXPECT_EQ(SaveDocumentAs(session), c.answer == MsgAnswer::Yes);
         ASSERT_EQ(dialogs->shown().size(), 2u);
         EXPECT_EQ(dialogs->shown()[1].text, source + "\r\n" + QString::fromUtf8(c.question));
         EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
@@ -295,7 +295,7 @@ TEST_F(SaveDocumentTest, SaveRewritesAnImageWindowsFileInItsOwnFormat) {
         }
         FakeDocumentWindow* viewer = ActiveViewer(path);
         viewer->lead->SetBitmap(TestPicture(qRgb(250, 250, 250)));
-        EXPECT_TRUE(SaveDocument(path, viewer)) << c.file;
+        EXPECT_TRUE(SaveDocument(session, path, viewer)) << c.file;
         EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
         const platform::ImageFileInfo info = Info(path);
         EXPECT_EQ(info.InfoFormat, c.format) << c.file;
@@ -327,7 +327,7 @@ TEST_F(SaveDocumentTest, AFormatWeCannotWriteOffersSaveAs) {
     viewer->lead->SetBitmap(TestPicture(qRgb(0, 0, 0)));
 
     dialogs->Queue(MsgAnswer::No);
-    EXPECT_FALSE(SaveDocument(gif, viewer));
+    EXPECT_FALSE(SaveDocument(session, gif, viewer));
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text,
               gif + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n別の形式で保存しますか？"));
@@ -337,7 +337,7 @@ TEST_F(SaveDocumentTest, AFormatWeCannotWriteOffersSaveAs) {
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(MsgAnswer::Yes);
     dialogs->Queue(FileDialogAnswer{Path("dot"), kBitmapSlot});
-    EXPECT_TRUE(SaveDocument(gif, viewer));
+    EXPECT_TRUE(SaveDocument(session, gif, viewer));
     EXPECT_EQ(dialogs->shown().back().kind, QStringLiteral("save"));
     EXPECT_EQ(Info(Path("dot.bmp")).InfoFormat, platform::kFormatWindowsBitmap);
     EXPECT_EQ(Bytes(gif), onePixel);
@@ -354,7 +354,7 @@ TEST_F(SaveDocumentTest, SaveWritesTheGivenWindowsPictureNotTheActiveOnes) {
     FakeDocumentWindow* closing = ActiveViewer(first);
     closing->lead->SetBitmap(TestPicture(qRgb(255, 0, 0)));
     ActiveViewer(second)->lead->SetBitmap(TestPicture(qRgb(0, 255, 0)));
-    SaveDocument(first, closing);
+    SaveDocument(session, first, closing);
     platform::Picture reread;
     ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), 0);
     EXPECT_EQ(reread.pixels().pixel(0, 0), qRgb(255, 0, 0));
@@ -365,7 +365,7 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
     ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), path, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
     FakeDocumentWindow* viewer = ActiveViewer(path);
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_FALSE(SaveDocument(path, viewer));
+    EXPECT_FALSE(SaveDocument(session, path, viewer));
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
@@ -373,10 +373,10 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
 
 TEST_F(SaveDocumentTest, SaveOfTheCompositionWritesThePortraitAndEmptyNameAsks) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
-    SaveDocument(Path("FACE.KZT"), composition);
+    SaveDocument(session, Path("FACE.KZT"), composition);
     EXPECT_EQ(Bytes(Path("FACE.KZT")).size(), 616);
     EXPECT_TRUE(dialogs->shown().empty());
-    SaveDocument(QString(), composition);
+    SaveDocument(session, QString(), composition);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("save"));
 }

@@ -2,6 +2,8 @@
 
 #include "frame/HistoryUi.h"
 
+#include <functional>
+
 // Stands in for the main window's undo, redo and display-position items and for the
 // composition window's size; the canvas calls are not used by the history.
 struct FakeHistoryUi : frame::HistoryUi {
@@ -12,6 +14,8 @@ struct FakeHistoryUi : frame::HistoryUi {
     int width = 0;
     int height = 0;
     int restoredNotices = 0;
+    std::function<void()> onLoadPartImages = [] {};
+    std::function<void()> onDrawPortrait = [] {};
 
     bool IsFigurePositionMenuEnabled() const override { return figureMenuEnabled; }
     void DisableFigurePositionMenu() override { figureMenuEnabled = false; }
@@ -38,4 +42,6 @@ struct FakeHistoryUi : frame::HistoryUi {
     int EditWindowWidth() const override { return width; }
     int EditWindowHeight() const override { return height; }
     void PortraitStateRestored() override { ++restoredNotices; }
+    void LoadPartImages() override { onLoadPartImages(); }
+    void DrawPortrait() override { onDrawPortrait(); }
 };

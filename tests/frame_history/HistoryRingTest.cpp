@@ -1,5 +1,4 @@
 #include "FakeHistoryUi.h"
-#include "frame/CompositionHooks.h"
 #include "frame/History.h"
 #include "platform/system/MousePointer.h"
 
@@ -19,18 +18,15 @@ constexpr int kMouth = 13;
 class HistoryRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Composition().LoadPartImages = [this] {
+        ui.onLoadPartImages = [this] {
             skipSlots.push_back(SlotShownBefore(ring));
             shownBefore.push_back(ShownBeforeMouth());
             hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
         };
-        Composition().DrawPortrait = [this] { PushHistory(state, ring, ui); };
+        ui.onDrawPortrait = [this] { PushHistory(state, ring, ui); };
         ResetHistory(ring, ui);
     }
-    void TearDown() override {
-        Composition() = {};
-        platform::SetScreenPointer(platform::PointerShape::Default);
-    }
+    void TearDown() override { platform::SetScreenPointer(platform::PointerShape::Default); }
 
     // State n of the portrait: mouth part n.
     void Change(int n) {

@@ -1,5 +1,6 @@
 #include "frame/BusyCursor.h"
 #include "frame/MainForm.h"
+#include "frame/PelmoraSession.h"
 #include "platform/system/MousePointer.h"
 
 #include <QAction>
@@ -8,6 +9,12 @@
 #include <gtest/gtest.h>
 
 using frame::MainForm;
+
+// Main windows on a session of their own.
+class MenuModeTest : public ::testing::Test {
+protected:
+    frame::PelmoraSession session;
+};
 
 // Readable failures: "name=VE ..." instead of raw bytes.
 QT_BEGIN_NAMESPACE
@@ -62,8 +69,8 @@ MenuStates DesignTime() {
     return With(states, {{"menuEUndo2", "Vd"}, {"VSepa0", "hE"}, {"VSepa1", "hE"}});
 }
 
-TEST(MenuModeTest, DesignTimeStateOfTheMenus) {
-    MainForm form;
+TEST_F(MenuModeTest, DesignTimeStateOfTheMenus) {
+    MainForm form(session);
     EXPECT_EQ(StatesOf(form), DesignTime());
     EXPECT_TRUE(form.Toolbar2()->isHidden());
     EXPECT_FALSE(form.Toolbar1()->isHidden());
@@ -74,7 +81,7 @@ TEST(MenuModeTest, DesignTimeStateOfTheMenus) {
     EXPECT_FALSE(form.MenuItem("menuVOtoolber2")->isChecked());
 }
 
-TEST(MenuModeTest, EachModeFromTheDesignTimeState) {
+TEST_F(MenuModeTest, EachModeFromTheDesignTimeState) {
     const MenuStates mode1 = With(DesignTime(), {{"menuFClose", "hE"},
                                                  {"FSepa0", "hE"},
                                                  {"menuFOverwrite", "hE"},
@@ -107,15 +114,15 @@ TEST(MenuModeTest, EachModeFromTheDesignTimeState) {
                                                  {"menuVToolber", "hE"}});
     const std::pair<int, MenuStates> cases[] = {{1, mode1}, {2, mode2}, {3, mode3}};
     for (const auto& [mode, expected] : cases) {
-        MainForm form;
+        MainForm form(session);
         form.SetMenuMode(mode);
         EXPECT_EQ(StatesOf(form), expected) << "mode " << mode;
     }
 }
 
-TEST(MenuModeTest, OtherModesChangeNothing) {
+TEST_F(MenuModeTest, OtherModesChangeNothing) {
     for (const int mode : {0, 4, -1, 32767}) {
-        MainForm form;
+        MainForm form(session);
         form.SetMenuMode(3);
         form.MenuItem("menuFOverwrite")->setEnabled(false);
         const MenuStates before = StatesOf(form);
@@ -124,9 +131,9 @@ TEST(MenuModeTest, OtherModesChangeNothing) {
     }
 }
 
-TEST(MenuModeTest, SequencesKeepWhatTheDashCellsLeave) {
+TEST_F(MenuModeTest, SequencesKeepWhatTheDashCellsLeave) {
     // Composition, image, composition: no toolbar submenu and no separator under "進む(&R)".
-    MainForm form;
+    MainForm form(session);
     form.SetMenuMode(2);
     form.SetMenuMode(3);
     form.SetMenuMode(2);
@@ -135,14 +142,14 @@ TEST(MenuModeTest, SequencesKeepWhatTheDashCellsLeave) {
         (MenuStates{{"menuVPoint", "VE"}, {"menuVToolber", "hE"}, {"ESepa1", "hE"}, {"menuEUser", "VE"}}));
 
     // An image window straight from mode 1: its File menu has neither separator.
-    MainForm image;
+    MainForm image(session);
     image.SetMenuMode(1);
     image.SetMenuMode(3);
     EXPECT_EQ(StatesOf(image, {"FSepa0", "FSepa2", "menuFClose"}),
               (MenuStates{{"FSepa0", "hE"}, {"FSepa2", "hE"}, {"menuFClose", "VE"}}));
 
     // Mode 2 leaves the enabled state of Save and Print to whoever set it.
-    MainForm saved;
+    MainForm saved(session);
     saved.SetMenuMode(3);
     saved.MenuItem("menuFOverwrite")->setEnabled(false);
     saved.MenuItem("menuFPrint")->setEnabled(false);
@@ -151,15 +158,15 @@ TEST(MenuModeTest, SequencesKeepWhatTheDashCellsLeave) {
               (MenuStates{{"menuFOverwrite", "Vd"}, {"menuFPrint", "Vd"}}));
 }
 
-TEST(MenuModeTest, ModeOneDisablesSaveAndPrintButtonsOnlyOnAShownFileToolbar) {
-    MainForm hidden;
+TEST_F(MenuModeTest, ModeOneDisablesSaveAndPrintButtonsOnlyOnAShownFileToolbar) {
+    MainForm hidden(session);
     hidden.SetMenuMode(1);
     EXPECT_TRUE(hidden.Toolbar2Button(3)->isEnabled());
     EXPECT_TRUE(hidden.Toolbar2Button(4)->isEnabled());
     hidden.Toolbar2()->show();
     EXPECT_TRUE(hidden.Toolbar2Button(3)->isEnabled()) << "shown later in the state it had";
 
-    MainForm shown;
+    MainForm shown(session);
     shown.Toolbar2()->show();
     shown.SetMenuMode(1);
     EXPECT_FALSE(shown.Toolbar2Button(3)->isEnabled());
@@ -169,7 +176,7 @@ TEST(MenuModeTest, ModeOneDisablesSaveAndPrintButtonsOnlyOnAShownFileToolbar) {
     EXPECT_FALSE(shown.Toolbar2Button(3)->isEnabled()) << "mode 2 leaves the toolbar to its window";
 }
 
-TEST(MenuModeTest, OneNormalCursorEndsAnyNumberOfBusyOnes) {
+TEST_F(MenuModeTest, OneNormalCursorEndsAnyNumberOfBusyOnes) {
     frame::ShowBusyCursor();
     frame::ShowBusyCursor();
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Hourglass);

@@ -62,13 +62,13 @@ TEST_F(ImageCommandsTest, CommandTakesTheUndoCopyAndUndoRestoresOneLevel) {
     Trigger("menuERightLeft");
     const QImage mirrored = Shown().copy();
     EXPECT_NE(mirrored, original.pixels());
-    EXPECT_EQ(Imaging().ImageModified, 1);
+    EXPECT_EQ(Imaging(session).ImageModified, 1);
     EXPECT_TRUE(UndoEnabled());
     Trigger("menuERightLeft");
     EXPECT_EQ(Shown(), original.pixels());
     Trigger("menuEUndo2");
     EXPECT_EQ(Shown(), mirrored);
-    EXPECT_EQ(Imaging().ImageModified, 0);
+    EXPECT_EQ(Imaging(session).ImageModified, 0);
     EXPECT_FALSE(UndoEnabled());
     viewer->close();
     EXPECT_TRUE(dialogs->shown().empty());
@@ -78,7 +78,7 @@ TEST_F(ImageCommandsTest, CancelledDialogStillReplacesTheUndoCopy) {
     Trigger("menuCInvert");
     AnswerValue(std::nullopt, "輝度");
     Trigger("menuCBringhtness");
-    EXPECT_EQ(Imaging().ImageModified, 1);
+    EXPECT_EQ(Imaging(session).ImageModified, 1);
     const QImage inverted = Shown().copy();
     EXPECT_EQ(viewer->UndoLead->Bitmap().pixels(), inverted);
     Trigger("menuEUndo2");
@@ -100,7 +100,7 @@ TEST_F(ImageCommandsTest, MaskMakesAGreyPictureAndColourCountChangesNothing) {
     Trigger("menuCCout");
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral(" 2色 がこのﾋﾞｯﾄﾏｯﾌﾟに使用されています。"));
-    EXPECT_EQ(Imaging().ImageModified, 0);
+    EXPECT_EQ(Imaging(session).ImageModified, 0);
     EXPECT_FALSE(viewer->UndoLead->HasBitmap());
     EXPECT_FALSE(UndoEnabled());
 
@@ -132,7 +132,7 @@ TEST_F(ImageCommandsTest, UnderlayWithOneWindowUsesACopyOfItselfAndKeepsItActive
     });
     AnswerChoice(1);
     Trigger("menuCUnderlay");
-    EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, viewer);
+    EXPECT_EQ(session.Documents.ActiveChild, viewer);
     EXPECT_EQ(Shown().pixel(0, 0) & 0xFFFFFF, qRgb(245, 2, 2) & 0xFFFFFF); // each channel times itself
 }
 
@@ -145,12 +145,12 @@ TEST_F(ImageCommandsTest, ColourResolutionAndIntensityRangeUseTheirDialogs) {
     EXPECT_EQ(viewer->Lead_view->BitmapBits(), 1);
 
     Then<Resize>([this](Resize& d) {
-        EXPECT_EQ(Imaging().ResizeSource, viewer->Lead_view);
+        EXPECT_EQ(Imaging(session).ResizeSource, viewer->Lead_view);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("輝度の範囲"));
         d.Cancel_Click();
     });
     Trigger("menuCDetect");
-    EXPECT_EQ(Imaging().ResizeSource, nullptr);
+    EXPECT_EQ(Imaging(session).ResizeSource, nullptr);
 }
 
 TEST_F(ImageCommandsTest, ResizeCancelledStillEnablesUndoAndOkResizesTheWindow) {

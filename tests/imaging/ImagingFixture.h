@@ -2,7 +2,7 @@
 
 #include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/Viewer.h"
@@ -24,12 +24,10 @@ namespace imaging::test {
 // parameter dialog, in the order the dialogs appear.
 class ImagingFixture : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     using Step = std::function<void(QDialog&)>;
 
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::Commands() = frame::CommandHooks{};
-        Imaging() = ImagingState{};
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         SetModalDriver([this](QDialog& dialog) {
@@ -38,7 +36,7 @@ protected:
             steps.pop_front();
             step(dialog);
         });
-        main = std::make_unique<frame::MainForm>();
+        main = std::make_unique<frame::MainForm>(session);
     }
 
     void TearDown() override {
@@ -48,7 +46,6 @@ protected:
         main.reset();
         SetModalDriver({});
         platform::SetDialogService(std::move(previous));
-        frame::Commands() = frame::CommandHooks{};
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(steps.empty()) << "dialogs that never appeared";
     }
@@ -62,7 +59,7 @@ protected:
 
     // Opens an image window on the file and shows it, as the open command does.
     Viewer* Open(const QString& path) {
-        auto* viewer = new Viewer(main.get());
+        auto* viewer = new Viewer(session, main.get());
         viewer->Form_Load();
         QString title = path;
         EXPECT_EQ(viewer->InitTheForm(title, path, 0, false, 3), 0);

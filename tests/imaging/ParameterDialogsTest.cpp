@@ -69,7 +69,7 @@ protected:
     }
     void SetSource(int width, int height) {
         source.CreateBlankBitmap(width, height, 24);
-        Imaging().ResizeSource = &source;
+        Imaging(session).ResizeSource = &source;
     }
     platform::ImageControl source;
 };
@@ -141,7 +141,7 @@ TEST_F(ParameterDialogsTest, ChoiceDialogSplitsEveryPieceAndReportsTheChosenLine
 
 TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
     SetSource(640, 480);
-    Resize dialog(main.get());
+    Resize dialog(session, main.get());
     dialog.InitTheForm(Resize::kPictureSize);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ﾘｻｲｽﾞ"));
     EXPECT_EQ(dialog.Value1Bar->maximum(), 16384);
@@ -195,7 +195,7 @@ TEST_F(ParameterDialogsTest, TypedSizesAreKeptAsTyped) {
     for (const Case& c :
          {Case{Resize::kPictureSize, 0, "1000", 1000, 750}, Case{Resize::kPictureSize, 1, "1000", 1333, 1000},
           Case{Resize::kStampSize, 0, "100", 100, 75}, Case{Resize::kStampSize, 1, "65", 87, 65}}) {
-        Resize dialog(main.get());
+        Resize dialog(session, main.get());
         dialog.InitTheForm(c.mode);
         QLineEdit* box = c.box == 0 ? dialog.Value1Box : dialog.Value2Box;
         box->selectAll();
@@ -214,7 +214,7 @@ TEST_F(ParameterDialogsTest, TypedSizesAreKeptAsTyped) {
 
 TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     SetSource(100, 300);
-    Resize stamp(main.get());
+    Resize stamp(session, main.get());
     stamp.InitTheForm(Resize::kStampSize);
     EXPECT_EQ(stamp.Value1Box->text(), QStringLiteral("64"));
     EXPECT_EQ(stamp.Value2Box->text(), QStringLiteral("64"));
@@ -224,8 +224,8 @@ TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     stamp.Value1Box->setText(QStringLiteral("40"));
     EXPECT_EQ(stamp.Value2Bar->value(), 120);
 
-    Imaging().ResizeSource = nullptr; // no picture: no coupling, no failure
-    Resize range(main.get());
+    Imaging(session).ResizeSource = nullptr; // no picture: no coupling, no failure
+    Resize range(session, main.get());
     range.InitTheForm(Resize::kIntensityRange);
     EXPECT_FALSE(range.AspectRatioBox->isVisibleTo(&range));
     EXPECT_EQ(range.Value1Box->text(), QStringLiteral("128"));
@@ -245,7 +245,7 @@ TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
         ExpectReadableFrames(dialog);
     }
     SetSource(640, 480);
-    SaveOpts options(main.get(), &source);
+    SaveOpts options(session, main.get(), &source);
     int16_t row = 4, multipage = 0;
     options.InitTheForm(row, multipage);
     ExpectReadableFrames(options);

@@ -21,7 +21,7 @@ protected:
         const char* names[] = {"Windows Bitmap",    "OS/2 Bitmap", "JFIF", "JTIF", "TIF",
                                "Windows Meta file", "Pelmora"};
         for (int i = 0; i < 7; ++i) {
-            frame::PublicMod.FileTypes.SaveFormatNames[i] = QString::fromLatin1(names[i]);
+            session.FileTypes.SaveFormatNames[i] = QString::fromLatin1(names[i]);
         }
         picture.CreateBlankBitmap(640, 480, 24);
     }
@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 TEST_F(SaveOptsTest, FixedTifWithAKeptMultipageFlag) {
-    SaveOpts dialog(main.get(), &picture);
+    SaveOpts dialog(session, main.get(), &picture);
     int16_t index = 4, multipage = -1;
     dialog.InitTheForm(index, multipage);
     EXPECT_FALSE(dialog.Format->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(SaveOptsTest, FixedTifWithAKeptMultipageFlag) {
 }
 
 TEST_F(SaveOptsTest, UserChoosesTheFormatAndJpegKeepsThePreviousDepth) {
-    SaveOpts dialog(main.get(), &picture);
+    SaveOpts dialog(session, main.get(), &picture);
     int16_t index = frame::kChooseSaveFormat, multipage = 0;
     dialog.InitTheForm(index, multipage);
     EXPECT_EQ(index, 0);
@@ -79,7 +79,7 @@ TEST_F(SaveOptsTest, UserChoosesTheFormatAndJpegKeepsThePreviousDepth) {
 }
 
 TEST_F(SaveOptsTest, JfifWithQualityAndStamp) {
-    SaveOpts dialog(main.get(), &picture);
+    SaveOpts dialog(session, main.get(), &picture);
     int16_t index = 2, multipage = 0;
     dialog.InitTheForm(index, multipage);
     EXPECT_EQ(Read(dialog).bits, 0); // the disabled 1 bit stays selected
@@ -110,7 +110,7 @@ TEST_F(SaveOptsTest, JfifWithQualityAndStamp) {
 }
 
 TEST_F(SaveOptsTest, QualityMustBeANumberFromTwoTo255) {
-    SaveOpts dialog(main.get(), &picture);
+    SaveOpts dialog(session, main.get(), &picture);
     int16_t index = 3, multipage = 0;
     dialog.InitTheForm(index, multipage);
     for (const char* quality : {"1", "256"}) {
@@ -130,15 +130,16 @@ TEST_F(SaveOptsTest, QualityMustBeANumberFromTwoTo255) {
 
 TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
     Then<SaveOpts>([this](SaveOpts& dialog) {
-        EXPECT_EQ(Imaging().ResizeSource, &picture);
+        EXPECT_EQ(Imaging(session).ResizeSource, &picture);
         dialog.Format->setCurrentRow(4);
         dialog.MultipageCheck->setChecked(true);
         dialog.OK_Click();
     });
-    const frame::SaveOptionsChoice choice = AskSaveOptions({frame::kChooseSaveFormat, false, &picture});
+    const frame::SaveOptionsChoice choice =
+        AskSaveOptions(session, {frame::kChooseSaveFormat, false, &picture});
     EXPECT_TRUE(choice.go);
     EXPECT_EQ(choice.saveIndex, 4);
     EXPECT_EQ(choice.format, 3);
     EXPECT_TRUE(choice.multipage);
-    EXPECT_EQ(Imaging().ResizeSource, nullptr);
+    EXPECT_EQ(Imaging(session).ResizeSource, nullptr);
 }

@@ -23,16 +23,16 @@ class ViewerTest : public ImagingFixture {};
 } // namespace
 
 TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
-    frame::PublicMod.Windows.CascadeLeft = 300;
-    frame::PublicMod.Windows.CascadeTop = 600;
+    session.Windows.CascadeLeft = 300;
+    session.Windows.CascadeTop = 600;
     Viewer* first = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(40, 30)));
     Viewer* second = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(20, 10)));
-    EXPECT_EQ(Imaging().Children.KidCount, 2);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 2);
     EXPECT_EQ(first->pos(), QPoint(platform::TwipsToPixels(300), platform::TwipsToPixels(600)));
     EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(500), platform::TwipsToPixels(1000)));
     EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
     EXPECT_EQ(second->size(), QSize(20, 10));
-    EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, second);
+    EXPECT_EQ(session.Documents.ActiveChild, second);
     EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
     EXPECT_FALSE(main->Toolbar2Button(1)->isEnabled());
 }
@@ -42,7 +42,7 @@ TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");
     junk.close();
-    auto* viewer = new Viewer(main.get());
+    auto* viewer = new Viewer(session, main.get());
     viewer->Form_Load();
     QString title = junk.fileName();
     EXPECT_EQ(viewer->InitTheForm(title, junk.fileName(), 0), 20000);
@@ -50,7 +50,7 @@ TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
     EXPECT_EQ(title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
     viewer->close();
-    EXPECT_EQ(Imaging().Children.KidCount, 0);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 0);
     EXPECT_EQ(dialogs->shown().size(), 1u); // no save question
 }
 
@@ -58,8 +58,8 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
     QStringList saved;
-    frame::Commands().SaveDocument = [&](const QString& path) {
-        EXPECT_EQ(frame::PublicMod.Documents.ActiveChild, b);
+    session.Commands.SaveDocument = [&](const QString& path) {
+        EXPECT_EQ(session.Documents.ActiveChild, b);
         saved << path;
         return true;
     };
@@ -71,15 +71,15 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + b->windowTitle());
     EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(saved, QStringList{b->windowTitle()});
-    EXPECT_EQ(Imaging().ImageModified, 1);
-    EXPECT_EQ(Imaging().Children.KidCount, 1);
+    EXPECT_EQ(Imaging(session).ImageModified, 1);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 1);
     EXPECT_FALSE(main->MenuItem(QStringLiteral("menuColor"))->isVisible()); // menu mode 1
 
     dialogs->Queue(platform::MsgAnswer::No);
     a->close();
     EXPECT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(saved.size(), 1);
-    EXPECT_EQ(Imaging().Children.KidCount, 0);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 0);
 }
 
 // A save that did not happen (a failed write, a format we cannot write and no other file
@@ -87,22 +87,22 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
 TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     int saves = 0;
-    frame::Commands().SaveDocument = [&](const QString&) { return ++saves > 2; };
+    session.Commands.SaveDocument = [&](const QString&) { return ++saves > 2; };
     Trigger("menuCInvert");
     const QImage edited = viewer->Lead_view->Bitmap().pixels();
     dialogs->Queue(platform::MsgAnswer::Yes);
     EXPECT_FALSE(viewer->close());
     dialogs->Queue(platform::MsgAnswer::Yes);
     EXPECT_FALSE(main->close());
-    EXPECT_EQ(frame::PublicMod.Windows.AppClosing, 0);
-    EXPECT_EQ(Imaging().Children.KidCount, 1);
+    EXPECT_EQ(session.Windows.AppClosing, 0);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 1);
     EXPECT_EQ(viewer->Lead_view->Bitmap().pixels(), edited);
     EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
 
     dialogs->Queue(platform::MsgAnswer::Yes); // the save works this time
     EXPECT_TRUE(viewer->close());
     EXPECT_EQ(saves, 3);
-    EXPECT_EQ(Imaging().Children.KidCount, 0);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 0);
 }
 
 TEST_F(ViewerTest, NoQuestionWhenNothingChangedSinceTheLastWindowLoaded) {

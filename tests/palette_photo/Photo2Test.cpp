@@ -1,7 +1,7 @@
 #include "palette/Photo2.h"
 #include "PhotoFixture.h"
 #include "frame/MainForm.h"
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
 
@@ -16,12 +16,12 @@ using platform::FileDialogAnswer;
 
 class Photo2Test : public PhotoFixture {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = folder.path();
+        session.Document.AppPath = folder.path();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        main = new frame::MainForm;
+        main = new frame::MainForm(session);
     }
     void TearDown() override {
         delete main;
@@ -31,7 +31,7 @@ protected:
 
     Photo2* Open(const std::vector<int>& numbers) {
         MakeDatabase(numbers);
-        auto* dialog = new Photo2(main);
+        auto* dialog = new Photo2(session, main);
         dialog->Form_Load();
         dialog->Timer1_Timer();
         return dialog;

@@ -72,7 +72,7 @@ TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
         EXPECT_NEAR(cell->DisplayHeight(), cell->ScaleWidth() * 4 / 6, 1);
     }
     list.PLstClose_Click();
-    EXPECT_TRUE(partsmgr::Shared().LstLoaded) << "the list stays loaded, hidden, while parts are selected";
+    EXPECT_TRUE(frame->Shared().LstLoaded) << "the list stays loaded, hidden, while parts are selected";
     EXPECT_TRUE(main.Added->isEnabled());
     EXPECT_TRUE(main.ClearBtn->isEnabled());
 
@@ -83,7 +83,7 @@ TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
     EXPECT_TRUE(main.Selection().IsEmpty());
     EXPECT_FALSE(main.Added->isEnabled());
     EXPECT_TRUE(main.SelBtn[1]->isChecked());
-    EXPECT_FALSE(partsmgr::Shared().DbChanged) << "registering never asks for a compaction";
+    EXPECT_FALSE(frame->Shared().DbChanged) << "registering never asks for a compaction";
 }
 
 TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
@@ -107,7 +107,7 @@ TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
     main.Cancel_Click();
     EXPECT_EQ(dialogs->shown().back().text,
               QStringLiteral("追加パーツが選択されています。\r追加せずに終了してよろしいですか？"));
-    EXPECT_TRUE(partsmgr::Shared().LstLoaded);
+    EXPECT_TRUE(frame->Shared().LstLoaded);
     EXPECT_EQ(main.Selection().Count(), 1) << "Cancel keeps everything";
 }
 
@@ -118,7 +118,7 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     dialogs->Queue(platform::MsgAnswer::Ok);
     list.L1_MouseUp(0, 1);
     list.menuLstPopUpDel_Click();
-    EXPECT_TRUE(partsmgr::Shared().DbChanged);
+    EXPECT_TRUE(frame->Shared().DbChanged);
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 9).empty());
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 10).empty());
     EXPECT_EQ(list.grid()->PictureCnt(), 0);
@@ -127,7 +127,7 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
 // A compaction that fails at the end of the run (here no copy can be written) is told, and the
 // database stays as it was.
 TEST_F(Windows, FailedCompactionIsTold) {
-    partsmgr::Shared().DbChanged = true;
+    frame->Shared().DbChanged = true;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp.mdb/inside")));
     const QByteArray before = [this] {
         QFile file(Path("Zuruda.mdb"));
@@ -152,13 +152,13 @@ TEST_F(Windows, TheDriveListMovesTheFolderList) {
     const QString folder = QDir::currentPath();
     EXPECT_EQ(main.Drive1->currentIndex(), partsmgr::DriveIndexOf(drives, folder));
     EXPECT_EQ(main.FolderListRoot(), drives[static_cast<size_t>(main.Drive1->currentIndex())].path);
-    EXPECT_EQ(partsmgr::Shared().AddDirPath, folder);
+    EXPECT_EQ(frame->Shared().AddDirPath, folder);
     main.Drive1->setCurrentIndex(0);
-    EXPECT_EQ(partsmgr::Shared().AddDirPath, QDir::homePath());
+    EXPECT_EQ(frame->Shared().AddDirPath, QDir::homePath());
     EXPECT_EQ(main.FolderListRoot(), QDir::homePath());
     main.Drive1->setCurrentIndex(1);
     EXPECT_EQ(drives[1].path, QStringLiteral("/"));
-    EXPECT_EQ(partsmgr::Shared().AddDirPath, QStringLiteral("/"));
+    EXPECT_EQ(frame->Shared().AddDirPath, QStringLiteral("/"));
     EXPECT_EQ(main.FolderListRoot(), QStringLiteral("/"));
 }
 

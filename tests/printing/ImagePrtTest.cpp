@@ -1,6 +1,5 @@
 #include "printing/ImagePrt.h"
 #include "PrintingFixture.h"
-#include "frame/ProgramPrinter.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "printing/PrintTarget.h"
@@ -28,13 +27,14 @@ platform::Picture TestPicture(int width, int height) {
 }
 
 // A document window as the print window finds it: its picture in a control named Lead_view.
-std::unique_ptr<QWidget> DocumentWindow(const QString& formName, const platform::Picture& picture) {
+std::unique_ptr<QWidget> DocumentWindow(frame::WindowRegistry& registry, const QString& formName,
+                                        const platform::Picture& picture) {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(formName);
     auto* view = new platform::ImageControl(window.get());
     view->setObjectName(QStringLiteral("Lead_view"));
     view->SetBitmap(picture);
-    frame::WindowRegistry::Instance().Register(window.get());
+    registry.Register(window.get());
     return window;
 }
 
@@ -84,8 +84,8 @@ protected:
         PrintingFixture::TearDown();
     }
     void Open(int16_t printSource) {
-        frame::PublicMod.Documents.PrintSource = printSource;
-        window = std::make_unique<ImagePrt>(nullptr);
+        session.Documents.PrintSource = printSource;
+        window = std::make_unique<ImagePrt>(session, nullptr);
         window->Form_Load();
     }
 
@@ -94,8 +94,8 @@ protected:
 };
 
 TEST_F(ImagePrtTest, OpensWithTheFirstLayoutAndTheActiveImage) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
+    session.Documents.ActiveChild = image.get();
     Open(2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵の印刷"));
     EXPECT_EQ(window->Lead1->Bitmap().pixels(), TestPicture(40, 30).pixels());
@@ -121,8 +121,8 @@ TEST_F(ImagePrtTest, WithoutLayoutsTheBoxesAreEmpty) {
 TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
     QImage white(120, 60, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const auto edit = DocumentWindow(frame::kEditFormName, platform::Picture(white, 24));
-    frame::StampRecord& stamp = frame::PublicMod.Portrait.Stamps[2];
+    const auto edit = DocumentWindow(session.Registry, frame::kEditFormName, platform::Picture(white, 24));
+    frame::StampRecord& stamp = session.Portrait.Stamps[2];
     stamp.Text = QStringLiteral("似顔絵");
     stamp.Shown = -1;
     stamp.TextLeft = 10;
@@ -138,8 +138,8 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
 }
 
 TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicRotate_Click();
     EXPECT_EQ(window->Lead1->BitmapWidth(), 30);
@@ -149,8 +149,8 @@ TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
 }
 
 TEST_F(ImagePrtTest, ABadBoxStopsPrintAndPreview) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(40, 30));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->Boxes.Gap[1]->setText("x");
     window->PicPrint_Click();
@@ -167,8 +167,8 @@ TEST_F(ImagePrtTest, PrinterSetUpGoesThroughTheDialogService) {
 }
 
 TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(575, 395));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(575, 395));
+    session.Documents.ActiveChild = image.get();
     Open(2);
     window->PicPrint_Click();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
@@ -192,8 +192,8 @@ TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
 }
 
 TEST_F(ImagePrtTest, CancelLeavesNothingPrintedAndReturnsToIdle) {
-    const auto image = DocumentWindow(QStringLiteral("Viewer"), TestPicture(100, 100));
-    frame::PublicMod.Documents.ActiveChild = image.get();
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(100, 100));
+    session.Documents.ActiveChild = image.get();
     Open(2);
     bool sawPrinting = false;
     QTimer::singleShot(0, window.get(), [&] {

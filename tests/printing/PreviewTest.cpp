@@ -91,8 +91,8 @@ TEST_F(PreviewFormTest, ShowsTheShippedSheetWithTheCopies) {
     ASSERT_EQ(platform::Save(Filled(400, 574, qRgb(255, 255, 255)),
                              folder.filePath(QStringLiteral("format.bmp")), 6, 24, 0, 0),
               0);
-    Printermodule().Values = Values(10, 10, 0, 0, 5, 3, 2);
-    previewform form(nullptr, Filled(575, 395, qRgb(200, 30, 30)));
+    Printermodule(session).Values = Values(10, 10, 0, 0, 5, 3, 2);
+    previewform form(session, nullptr, Filled(575, 395, qRgb(200, 30, 30)));
     form.Form_Load();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("印刷プレビュー"));
     EXPECT_TRUE(Messages().isEmpty());
@@ -102,8 +102,8 @@ TEST_F(PreviewFormTest, ShowsTheShippedSheetWithTheCopies) {
 }
 
 TEST_F(PreviewFormTest, AMissingSheetIsReportedAndTheWindowStillOpens) {
-    Printermodule().Values = Values(0, 0, 0, 0, 0, 1, 1);
-    previewform form(nullptr, Filled(10, 10, qRgb(0, 0, 0)));
+    Printermodule(session).Values = Values(0, 0, 0, 0, 0, 1, 1);
+    previewform form(session, nullptr, Filled(10, 10, qRgb(0, 0, 0)));
     form.Form_Load();
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_FALSE(form.previewimg->HasBitmap());

@@ -13,7 +13,7 @@ namespace {
 class PrintFormEditTest : public PrintingFixture {
 protected:
     void Open() {
-        editor = std::make_unique<PrintFormEdit>(nullptr);
+        editor = std::make_unique<PrintFormEdit>(session, nullptr);
         editor->Form_Load();
     }
     void Type(const QString& name, const LayoutTexts& texts) {

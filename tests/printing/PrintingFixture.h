@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PublicMod.h"
+#include "frame/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
 #include "printing/PrintLayoutFile.h"
@@ -20,11 +20,10 @@ namespace printing {
 // A program folder of its own, scripted dialogs, and an empty module state for each test.
 class PrintingFixture : public ::testing::Test {
 protected:
+    frame::PelmoraSession session;
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        frame::PublicMod = frame::SharedState{};
-        frame::PublicMod.Document.AppPath = folder.path();
-        Printermodule() = PrinterModuleState{};
+        session.Document.AppPath = folder.path();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     }

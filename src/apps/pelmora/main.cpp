@@ -2,6 +2,7 @@
 #include "compose/TextStampCommands.h"
 #include "compose/ToolWindowCommands.h"
 #include "frame/DocumentCommands.h"
+#include "frame/PelmoraSession.h"
 #include "frame/StartUp.h"
 #include "imaging/ImagingInstall.h"
 #include "palette/OpenPartsPalette.h"
@@ -12,13 +13,14 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    compose::InstallCompositionHooks();
-    compose::InstallTextStampCommands();
-    compose::InstallToolWindowCommands();
-    frame::InstallDocumentCommands();
-    palette::InstallPaletteCommands();
-    palette::InstallUserImageCommand();
-    printing::InstallPrintCommands();
-    imaging::InstallImagingHooks();
-    return frame::RunPelmora(app);
+    frame::PelmoraSession session;
+    compose::InstallCompositionHooks(session);
+    compose::InstallTextStampCommands(session);
+    compose::InstallToolWindowCommands(session);
+    frame::InstallDocumentCommands(session);
+    palette::InstallPaletteCommands(session);
+    palette::InstallUserImageCommand(session);
+    printing::InstallPrintCommands(session);
+    imaging::InstallImagingHooks(session);
+    return frame::RunPelmora(app, session);
 }

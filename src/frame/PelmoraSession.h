@@ -1,0 +1,73 @@
+#pragma once
+
+#include "frame/CommandHooks.h"
+#include "frame/CompositionHooks.h"
+#include "frame/DispatchHooks.h"
+#include "frame/FileIOState.h"
+#include "frame/PublicMod.h"
+#include "frame/WindowRegistry.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+class QPrinter;
+
+namespace frame {
+
+class MainForm;
+
+// Everything one run of Pelmora shares between its windows: the portrait, its history, the
+// document, the options, the window places, the loaded windows, the printer and the
+// commands that libraries above this one install. It is made once in main and handed to
+// every window by its constructor; tests make one of their own. Changes to the portrait,
+// the document or the history are announced so windows can follow them.
+class PelmoraSession : public QObject, public SharedState {
+    Q_OBJECT
+public:
+    explicit PelmoraSession(QObject* parent = nullptr);
+    ~PelmoraSession() override;
+
+    // The main window while it exists, or null.
+    MainForm* MainWindow() const;
+    void SetMainWindow(MainForm* window);
+
+    // The printer that printer set-up chooses and printing uses, made when first asked for.
+    QPrinter& Printer();
+
+    // The state a library above this one keeps for the run, made when first asked for.
+    template <typename State> State& Part() {
+        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(State))];
+        if (!slot) {
+            slot = std::make_shared<State>();
+        }
+        return *static_cast<State*>(slot.get());
+    }
+
+    // The names of the command hooks nothing has installed; main installs every one.
+    QStringList MissingHooks() const;
+
+    FileIOState FileIO;
+    WindowRegistry Registry;
+    CommandHooks Commands;
+    CompositionHooks Composition;
+    DispatchHooks Dispatch;
+
+signals:
+    void portraitChanged();
+    void documentChanged();
+    void historyChanged();
+    // A history step has put stored face-adjustment and figure values back; the windows that
+    // show them take them up again, so their next release does not apply stale values.
+    void portraitRestored();
+
+private:
+    QPointer<QObject> mainWindow_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+};
+
+} // namespace frame

@@ -1,7 +1,0 @@
-#include "frame/PublicMod.h"
-
-namespace frame {
-
-SharedState PublicMod;
-
-} // namespace frame
