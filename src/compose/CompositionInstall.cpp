@@ -40,6 +40,10 @@ void InstallCompositionHooks() {
     };
     hooks.DrawPortrait = OnEditForm(&EditForm::DrawPortrait);
     hooks.PlaceEditWindow = OnEditForm(&EditForm::PlaceEditWindow);
+    hooks.Loaded = [] {
+        EditForm* form = LoadedEditForm();
+        return form ? frame::LoadedComposition{&form->Pictures, form} : frame::LoadedComposition{};
+    };
 }
 
 } // namespace compose

@@ -1,5 +1,6 @@
 #include "compose/EditForm.h"
 
+#include "common/Category.h"
 #include "common/PartsTable.h"
 #include "compose/CanvasPopupMenus.h"
 #include "compose/CanvasSelection.h"
@@ -7,7 +8,6 @@
 #include "compose/PortraitChangeCheck.h"
 #include "compose/PortraitValuesView.h"
 #include "frame/AppFiles.h"
-#include "frame/CategoryIds.h"
 #include "frame/DecodeError.h"
 #include "frame/DrawPortrait.h"
 #include "frame/EditWindowPlace.h"

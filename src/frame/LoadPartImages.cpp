@@ -1,8 +1,8 @@
 #include "frame/LoadPartImages.h"
 
+#include "common/Category.h"
 #include "common/PartsTable.h"
 #include "frame/AppFiles.h"
-#include "frame/CategoryIds.h"
 #include "frame/ColorVariant.h"
 #include "frame/FaceSteps.h"
 #include "platform/data/DataControl.h"
@@ -70,7 +70,7 @@ std::optional<PartRows> FindUserImage(platform::DataControl& parts, const QStrin
     try {
         parts.SetDatabaseName(photoPath);
         parts.Refresh();
-        found = FindPart(parts.Recordset(), kUserImageCategory, fileNo);
+        found = FindPart(parts.Recordset(), common::kUserImageCategory, fileNo);
     } catch (const platform::DataError&) {
         found.reset();
     }
@@ -120,7 +120,7 @@ private:
     void LoadSmall(int c, const PartRow& row) {
         platform::Picture& main = pictures_.SmallPart[MainIndex(c)];
         main = row.main;
-        if (IsHairCategory(c)) {
+        if (common::IsHairCategory(c)) {
             // The palette's previews always show hair in the colour a new portrait starts with.
             Note(ApplyColorVariant(main, kDefaultHairVariant));
         }
@@ -140,7 +140,7 @@ private:
             small.StdY = Third(big.StdY);
             small.DeltaW = Third(big.DeltaW);
             small.DeltaH = Third(big.DeltaH);
-            if (c == kOptionCategory) {
+            if (c == common::kOptionCategory) {
                 state_.OptionPreviewX = row.x;
                 state_.OptionPreviewY = row.y;
                 state_.OptionPreviewW = row.width;
@@ -159,7 +159,7 @@ private:
         big.Height = row.height;
         big.DeltaW = big.DeltaH = big.Extra = 0;
         big.Angle = 0;
-        if (IsHairCategory(c)) {
+        if (common::IsHairCategory(c)) {
             big.Extra = kDefaultHairVariant;
             Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], kDefaultHairVariant));
         }
@@ -167,10 +167,10 @@ private:
 
     void DeriveFromFull(int c, const PartRow& row) {
         const PartRecord& big = state_.Parts_Big[c];
-        if (c == kBackgroundCategory) {
+        if (c == common::kBackgroundCategory) {
             state_.BgOnTop = row.optionId1;
         }
-        if (c == kBackgroundCategory || c == kBalloonCategory) {
+        if (c == common::kBackgroundCategory || c == common::kBalloonCategory) {
             if (!replaying_) {
                 state_.FigurePosMode = big.Extra;
                 state_.FigureStepX = big.StepX;
@@ -178,10 +178,10 @@ private:
             }
             ui_.EnableFigurePositionMenu(state_.FigurePosMode);
         }
-        if (IsFaceAdjustedCategory(c) || c == kNoseCategory) {
+        if (common::IsFaceAdjustedCategory(c) || c == common::kNoseCategory) {
             Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], big.Extra));
         }
-        if (IsFaceAdjustedCategory(c)) {
+        if (common::IsFaceAdjustedCategory(c)) {
             if (const auto step = FaceWidthStepOf(big.DeltaW)) {
                 state_.FaceWidthStep = platform::ToInt16(*step);
             }
@@ -194,14 +194,14 @@ private:
     // The spacing step of a pair from either part; the left part's angle is the pair's.
     void DerivePairSteps(int c) {
         const PartRecord& big = state_.Parts_Big[c];
-        const bool brow = c == kRightBrowCategory || c == kLeftBrowCategory;
-        const bool eye = c == kRightEyeCategory || c == kLeftEyeCategory;
+        const bool brow = c == common::kRightBrowCategory || c == common::kLeftBrowCategory;
+        const bool eye = c == common::kRightEyeCategory || c == common::kLeftEyeCategory;
         if (!brow && !eye) {
             return;
         }
         (brow ? state_.BrowSpacingStep : state_.EyeSpacingStep) =
             platform::ToInt16(PairSpacingStepOf(big.Extra));
-        if (c == kLeftBrowCategory || c == kLeftEyeCategory) {
+        if (c == common::kLeftBrowCategory || c == common::kLeftEyeCategory) {
             (brow ? state_.BrowAngle : state_.EyeAngle) =
                 static_cast<int32_t>(platform::RoundHalfEven(big.Angle / 100.0));
         }
@@ -226,7 +226,7 @@ int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictu
         if ((shownBefore && DrawsAlike((*shownBefore)[c], big)) || big.FileNo == 0) {
             continue;
         }
-        const std::optional<PartRows> rows = c == kUserImageCategory
+        const std::optional<PartRows> rows = c == common::kUserImageCategory
                                                  ? FindUserImage(parts, photoPath, big.FileNo)
                                                  : FindPart(parts.Recordset(), c, big.FileNo);
         if (!rows) {

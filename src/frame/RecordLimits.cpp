@@ -1,6 +1,6 @@
 #include "frame/RecordLimits.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/PartEdits.h"
 
 #include <algorithm>
@@ -25,7 +25,8 @@ int16_t Clamp(int value, int low, int high) {
 }
 
 bool IsMouseSized(int c) {
-    return c == 2 || (c >= 9 && c <= 18) || c == 20;
+    return c == common::kUserImageCategory ||
+           (c >= common::kRightBrowCategory && c <= common::kGlassesCategory) || c == common::kHatCategory;
 }
 
 // A size change the drawing can carry out: the drawn size stays at least one pixel, and a
@@ -34,7 +35,7 @@ int16_t ClampDelta(int c, int delta, int size, int faceLimit, int canvasLimit) {
     if (delta == 0) {
         return 0;
     }
-    if (IsFaceAdjustedCategory(c)) {
+    if (common::IsFaceAdjustedCategory(c)) {
         delta = std::clamp(delta, -faceLimit, faceLimit);
     } else if (IsMouseSized(c)) {
         delta = std::clamp(delta, 1 - size, std::max(canvasLimit - size, 1 - size));

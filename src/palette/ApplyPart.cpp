@@ -117,7 +117,7 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
     const bool left = partner != 0 && choice.side != kRightOnly;
     if (right) {
         WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
-        if (c == 17) {
+        if (c == common::kOptionCategory) {
             portrait.OptionPreviewX = part.third.X;
             portrait.OptionPreviewY = part.third.Y;
             portrait.OptionPreviewW = part.third.Width;
@@ -134,10 +134,10 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
         WriteBig(portrait, pictures, partner, part.full, common::kPartnerOffsetFull, choice.colorMode);
     }
     frame::PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
-    if (c == 1 || c == 22) {
+    if (c == common::kBackgroundCategory || c == common::kBalloonCategory) {
         big.Extra = portrait.FigurePosMode;
     }
-    if (c == 1) {
+    if (c == common::kBackgroundCategory) {
         portrait.BgOnTop = part.full.OptionID1;
     }
     if (const int excluded = ExcludedBy(c)) {

@@ -2,12 +2,12 @@
 
 #include "common/FitPictureToControl.h"
 #include "common/PartsTable.h"
-#include "compose/EditForm.h"
 #include "frame/AppFiles.h"
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PartPictures.h"
 #include "frame/PublicMod.h"
 #include "frame/ToolbarIcons.h"
 #include "frame/WindowRegistry.h"
@@ -38,7 +38,6 @@ namespace palette {
 
 namespace {
 
-constexpr int kUserImage = 2;
 constexpr int kDefaultLeft = 3160, kDefaultTop = 3860; // twips
 constexpr int kWidthTwips = 8385, kHeightTwips = 3080;
 // The outer size holds the window frame: 6 pixels across and 27 down, drawn by the window
@@ -97,7 +96,8 @@ void SelectForm::Timer1_Timer() {
     frame::SharedState& shared = frame::PublicMod;
     const auto subCategories = SubCategories(category_);
     if (!subCategories.empty()) {
-        Combo->setObjectName(category_ == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
+        Combo->setObjectName(category_ == common::kBackgroundCategory ? QStringLiteral("Combo1")
+                                                                      : QStringLiteral("Combo2"));
         for (const SubCategory& entry : subCategories) {
             Combo->addItem(QString::fromUtf8(entry.caption));
         }
@@ -122,7 +122,7 @@ void SelectForm::Timer1_Timer() {
             }
         }
     }
-    if (category_ == kUserImage) {
+    if (category_ == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     frame::ShowBusyCursor();
@@ -176,9 +176,9 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 
 void SelectForm::DispThumbnails(PageStep step) {
     const frame::SharedState& shared = frame::PublicMod;
-    const compose::EditForm* edit = compose::LoadedEditForm();
+    const frame::PartPictures* pictures = frame::LoadedEditWindow().pictures;
     static const frame::PartPictureArray kNoPictures{};
-    const ThumbnailScene scene{shared.Portrait, edit ? edit->Pictures.SmallPart : kNoPictures,
+    const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
                                category_,       Disp_Mode,
                                Color_Mode};
@@ -248,10 +248,10 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    compose::EditForm* edit = compose::LoadedEditForm();
+    const frame::LoadedComposition edit = frame::LoadedEditWindow();
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
-    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit) {
+    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit.pictures) {
         return;
     }
     frame::PortraitState& portrait = frame::PublicMod.Portrait;
@@ -260,7 +260,7 @@ void SelectForm::L1_Click(int index) {
     thumb->ForceRepaint();
     bool applied = false;
     try {
-        applied = ApplyChosenPart(portrait, edit->Pictures, DPeople.Recordset(),
+        applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
                                   {category_, recsPerPart_, part, pictureCount, P_LR, Color_Mode});
     } catch (const platform::DataError&) {
         // A failed read ends the click without a change.
@@ -269,7 +269,7 @@ void SelectForm::L1_Click(int index) {
     if (!applied) {
         return;
     }
-    if (category_ == kUserImage) {
+    if (category_ == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     ComposeAndMark();
@@ -277,9 +277,7 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ComposeAndMark() {
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
-        edit->DrawPortrait();
-    }
+    frame::Run(frame::Composition().DrawPortrait);
     MarkUsedThumbnails();
 }
 
@@ -295,7 +293,7 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    compose::EditForm* edit = compose::LoadedEditForm();
+    frame::FrameUi* edit = frame::LoadedEditWindow().ui;
     if (!edit) {
         return;
     }
@@ -328,9 +326,7 @@ void SelectForm::OP3_Click(int index) {
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
     MoveUserLayer(frame::PublicMod.Portrait, index == 1);
-    if (compose::EditForm* edit = compose::LoadedEditForm()) {
-        edit->DrawPortrait();
-    }
+    frame::Run(frame::Composition().DrawPortrait);
     ShowUserLayerButtons();
 }
 

@@ -1,6 +1,6 @@
 #include "partsmgr/PartsBiG.h"
 
-#include "partsmgr/ComposePart.h"
+#include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/TwipsRect.h"
 #include "platform/picture/ImageControl.h"
@@ -46,7 +46,7 @@ PartsBiG::~PartsBiG() {
 }
 
 void PartsBiG::PartsBiG_DSP() {
-    Lead1->SetBitmap(ComposePart(BiGL2, BiGL2M));
+    Lead1->SetBitmap(common::ComposePart(BiGL2, BiGL2M));
     const int w = Lead1->BitmapWidth();
     const int h = Lead1->BitmapHeight();
     Lead1->resize(w, h);

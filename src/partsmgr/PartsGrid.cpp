@@ -1,7 +1,7 @@
 #include "partsmgr/PartsGrid.h"
 
+#include "common/PartLayers.h"
 #include "common/PartsTable.h"
-#include "partsmgr/ComposePart.h"
 #include "platform/data/PictureCodec.h"
 #include "platform/data/Recordset.h"
 
@@ -106,8 +106,8 @@ PartsGrid::Cell PartsGrid::ReadPart(int partIndex) {
     }
     result.hasPart = true;
     result.fileNo = records_.Field(u"FileNo").ToInt16();
-    result.shown = ComposePart(platform::DecodePicture(records_.Field(u"photo_main").ToBytes()),
-                               platform::DecodePicture(records_.Field(u"photo_mask").ToBytes()));
+    result.shown = common::ComposePart(platform::DecodePicture(records_.Field(u"photo_main").ToBytes()),
+                                       platform::DecodePicture(records_.Field(u"photo_mask").ToBytes()));
     return result;
 }
 
