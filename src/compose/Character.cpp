@@ -1,9 +1,9 @@
 #include "compose/Character.h"
 
+#include "common/DataFiles.h"
 #include "compose/EditForm.h"
 #include "compose/StampPainting.h"
 #include "compose/TextEffectDialog.h"
-#include "frame/AppFiles.h"
 #include "frame/PublicMod.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
@@ -95,7 +95,7 @@ Character::Character(QWidget* owner)
 
 void Character::Form_Load() {
     // A missing sample leaves the dialog's preview on white.
-    platform::Load(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1,
+    platform::Load(common::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1,
                    LEAD1);
     const frame::WindowState& windows = frame::PublicMod.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {

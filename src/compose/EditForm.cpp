@@ -1,13 +1,13 @@
 #include "compose/EditForm.h"
 
 #include "common/Category.h"
+#include "common/DataFiles.h"
 #include "common/PartsTable.h"
 #include "compose/CanvasPopupMenus.h"
 #include "compose/CanvasSelection.h"
 #include "compose/Character.h"
 #include "compose/PortraitChangeCheck.h"
 #include "compose/PortraitValuesView.h"
-#include "frame/AppFiles.h"
 #include "frame/DecodeError.h"
 #include "frame/DrawPortrait.h"
 #include "frame/EditWindowPlace.h"
@@ -124,7 +124,7 @@ void EditForm::Form_Load() {
 }
 
 void EditForm::OpenPartsDatabase() {
-    DPeople.SetDatabaseName(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("Zuruda.mdb")));
+    DPeople.SetDatabaseName(common::PartsDatabasePath(frame::PublicMod.Document.AppPath));
     DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     DPeople.Refresh();
 }

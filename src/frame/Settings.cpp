@@ -1,6 +1,6 @@
 #include "frame/Settings.h"
 
-#include "frame/AppFiles.h"
+#include "common/DataFiles.h"
 #include "platform/system/Profile.h"
 #include "platform/system/Rounding.h"
 
@@ -28,7 +28,7 @@ int16_t NumberOr(const platform::ProfileFile& file, const QString& section, cons
 } // namespace
 
 QString SettingsPath(const QString& appPath) {
-    return AppFile(appPath, QStringLiteral("zuruda.ini"));
+    return common::AppFile(appPath, QStringLiteral("zuruda.ini"));
 }
 
 QString ReadIniValue(const QString& appPath, const QString& section, const QString& key) {

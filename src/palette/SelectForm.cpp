@@ -1,8 +1,9 @@
 #include "palette/SelectForm.h"
 
+#include "common/DataFiles.h"
 #include "common/FitPictureToControl.h"
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
-#include "frame/AppFiles.h"
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
@@ -16,7 +17,6 @@
 #include "palette/OpenPartsPalette.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
-#include "palette/PartRow.h"
 #include "platform/data/DataError.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
@@ -75,7 +75,7 @@ void SelectForm::Form_Load() {
     move(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
          platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop));
     try {
-        DPeople.SetDatabaseName(frame::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
+        DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
         DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
         DPeople.Refresh();
     } catch (const platform::DataError& error) {
@@ -136,7 +136,7 @@ void SelectForm::Timer1_Timer() {
         platform::Recordset& rows = DPeople.Recordset();
         rows.MoveFirst();
         if (rows.HasValues()) {
-            WhiteLead = ReadPartRow(rows).Main;
+            WhiteLead = common::ReadPartRow(rows).Main;
         }
         pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, category_, recsPerPart_,
                                                   Disp_Mode == kMiddleRowAlone);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartsSchema.h"
 #include "common/RecordPosition.h"
 #include "palette/PagerScroll.h"
 #include "palette/SubCategoryJumps.h"
@@ -78,7 +79,7 @@ private:
     void ChooseColor(int variant);
 
     frame::MainForm* mainForm_;
-    platform::DataControl DPeople;
+    platform::DataControl DPeople{common::PartsSchema()};
     common::RecordPosition tracking_;
     std::unique_ptr<ThumbnailPager> pager_;
     std::unique_ptr<SubCategoryJumps> jumps_;

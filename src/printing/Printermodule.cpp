@@ -1,6 +1,6 @@
 #include "printing/Printermodule.h"
 
-#include "frame/AppFiles.h"
+#include "common/DataFiles.h"
 #include "frame/PublicMod.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintLayoutFile.h"
@@ -22,7 +22,7 @@ PrinterModuleState& Printermodule() {
 }
 
 QString PrintLayoutsPath() {
-    return frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("PRTSET.DFT"));
+    return common::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("PRTSET.DFT"));
 }
 
 void LoadPrintLayouts(QWidget* parent) {
