@@ -50,17 +50,17 @@ int16_t ClampDelta(int c, int delta, int size, int faceLimit, int canvasLimit) {
 
 int16_t ClampExtra(int c, int extra) {
     switch (c) {
-    case 1:
-    case 22:
+    case common::kBackgroundCategory:
+    case common::kBalloonCategory:
         return Clamp(extra, 0, 3); // figure position mode
-    case 2:
-        return Clamp(extra, 0, 22); // the user image's drawing place
-    case 3:
-    case 19:
+    case common::kUserImageCategory:
+        return Clamp(extra, 0, common::kCategoryCount); // the user image's drawing place
+    case common::kHairstyleCategory:
+    case common::kFringeCategory:
         return Clamp(extra, 0, 5); // hair colour
-    case 6:
-    case 7:
-    case 14:
+    case common::kEarsCategory:
+    case common::kContourCategory:
+    case common::kNoseCategory:
         return Clamp(extra, 0, 2); // skin tone
     default:
         return IsPairCategory(c) ? Clamp(extra, -8, 6) : 0; // pair spacing

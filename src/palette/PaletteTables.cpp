@@ -74,13 +74,13 @@ std::span<const SubCategory> SubCategories(int category) {
 
 int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
     switch (category) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 20:
-    case 21:
-    case 22:
+    case common::kBackgroundCategory:
+    case common::kUserImageCategory:
+    case common::kBodyCategory:
+    case common::kAnimalBodyCategory:
+    case common::kHatCategory:
+    case common::kAnimalTopCategory:
+    case common::kBalloonCategory:
         return kOneThirdAlone;
     default:
         if (overlayMode != 0) {

@@ -1,5 +1,6 @@
 #include "partsmgr/PartsBiG.h"
 
+#include "common/Category.h"
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/TwipsRect.h"
@@ -12,9 +13,9 @@ namespace partsmgr {
 namespace {
 QSize FirstSize(int category) {
     switch (category) {
-    case 1:
+    case common::kBackgroundCategory:
         return {580, 473};
-    case 4:
+    case common::kBodyCategory:
         return {300, 473};
     default:
         return {300, 373};
