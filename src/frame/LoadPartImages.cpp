@@ -6,6 +6,7 @@
 #include "common/PartsTable.h"
 #include "frame/ColorVariant.h"
 #include "frame/FaceSteps.h"
+#include "frame/PartEdits.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
@@ -117,10 +118,7 @@ private:
             small.DeltaW = Third(big.DeltaW);
             small.DeltaH = Third(big.DeltaH);
             if (c == common::kOptionCategory) {
-                state_.OptionPreviewX = row.X;
-                state_.OptionPreviewY = row.Y;
-                state_.OptionPreviewW = row.Width;
-                state_.OptionPreviewH = row.Height;
+                TakeOptionPreview(state_, row);
             }
         }
         small.Width = row.Width;

@@ -63,6 +63,13 @@ int PairSpacing(int step) {
     return step >= 0 ? step * 3 : step * 4;
 }
 
+void TakeOptionPreview(PortraitState& state, const common::PartRow& third) {
+    state.OptionPreviewX = third.X;
+    state.OptionPreviewY = third.Y;
+    state.OptionPreviewW = third.Width;
+    state.OptionPreviewH = third.Height;
+}
+
 void ResetPartGeometry(PortraitState& state, int c) {
     PartRecord& record = state.Parts_Big[c];
     record.X = record.StdX;

@@ -118,10 +118,7 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
     if (right) {
         WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
         if (c == common::kOptionCategory) {
-            portrait.OptionPreviewX = part.third.X;
-            portrait.OptionPreviewY = part.third.Y;
-            portrait.OptionPreviewW = part.third.Width;
-            portrait.OptionPreviewH = part.third.Height;
+            frame::TakeOptionPreview(portrait, part.third);
         }
     }
     if (left) {
