@@ -1,5 +1,7 @@
 // Moves, searches and thumbnail pages over a parts table of 10 000 rows with two bound pictures.
+#include "common/PartsSchema.h"
 #include "common/PartsTable.h"
+#include "common/PeopleRow.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
@@ -48,7 +50,7 @@ const Table& SharedTable() {
             mains.push_back(PartPicture(v, false));
             masks.push_back(PartPicture(v, true));
         }
-        DatabaseBuilder builder(made->path);
+        DatabaseBuilder builder(made->path, common::PartsSchema());
         int rows = 0;
         for (int number = 1; rows < kRows; ++number) {
             for (int category = 1; category <= 22 && rows < kRows; ++category) {
@@ -56,7 +58,7 @@ const Table& SharedTable() {
                     continue;
                 }
                 for (int r = 0; r < common::RowsPerPart(category); ++r, ++rows) {
-                    PeopleRow row;
+                    common::PeopleRow row;
                     row.PictureID = static_cast<int16_t>(category);
                     row.FileNo = static_cast<int16_t>(number);
                     row.who_main = QString::number(r + 1);
@@ -66,7 +68,7 @@ const Table& SharedTable() {
                     row.Height = 100;
                     row.FileCnt =
                         number == 1 && r == 0 ? std::optional<int16_t>(kRows / 22 / 2) : std::nullopt;
-                    builder.AddRow(row);
+                    builder.AddRow(row.Values());
                 }
                 ++made->parts;
             }
@@ -82,7 +84,7 @@ const Table& SharedTable() {
 
 // A data control on the shared table with two bound picture holders, as the palette has.
 struct Palette {
-    DataControl control;
+    DataControl control{common::PartsSchema()};
     Picture main;
     Picture mask;
 

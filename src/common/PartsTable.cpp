@@ -38,14 +38,14 @@ int RowsPerPart(int category) {
     switch (category) {
     case kUserImageCategory:
         return 1;
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
+    case kEarsCategory:
+    case kRightBrowCategory:
+    case kLeftBrowCategory:
+    case kRightEyeCategory:
+    case kLeftEyeCategory:
+    case kMouthCategory:
+    case kNoseCategory:
+    case kOptionCategory:
         return 3;
     default:
         return 2;
@@ -54,14 +54,14 @@ int RowsPerPart(int category) {
 
 int PairPartner(int category) {
     switch (category) {
-    case 9:
-        return 10;
-    case 10:
-        return 9;
-    case 11:
-        return 12;
-    case 12:
-        return 11;
+    case kRightBrowCategory:
+        return kLeftBrowCategory;
+    case kLeftBrowCategory:
+        return kRightBrowCategory;
+    case kRightEyeCategory:
+        return kLeftEyeCategory;
+    case kLeftEyeCategory:
+        return kRightEyeCategory;
     default:
         return 0;
     }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "common/Category.h"
+
 #include <QString>
 
 namespace common {
 
-// The rules of the table `people` that both programs rely on: the categories, how many rows
-// each part has, the record sources and the look-up criteria.
-
-inline constexpr int kCategoryCount = 22;
-inline constexpr int kUserImageCategory = 2;
+// The rules of the table `people` that both programs rely on: how many rows each part has,
+// the record sources and the look-up criteria.
 
 // Category toolbar key ("haikei", "rinkaku", ...); empty for 10 and 12, which are chosen
 // together with their partners 9 and 11, and for numbers outside 1..22.

@@ -1,6 +1,6 @@
 #include "compose/CanvasGeometry.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 
@@ -32,17 +32,17 @@ int16_t SideChange(double band, int limit, int margin, int side) {
 } // namespace
 
 bool IsDraggableCategory(int c) {
-    return c == frame::kUserImageCategory ||
-           (c >= frame::kRightBrowCategory && c <= frame::kGlassesCategory) || c == frame::kHatCategory ||
-           c == frame::kBalloonCategory;
+    return c == common::kUserImageCategory ||
+           (c >= common::kRightBrowCategory && c <= common::kGlassesCategory) || c == common::kHatCategory ||
+           c == common::kBalloonCategory;
 }
 
 bool IsResizableCategory(int c) {
-    return IsDraggableCategory(c) && c != frame::kBalloonCategory;
+    return IsDraggableCategory(c) && c != common::kBalloonCategory;
 }
 
 frame::PartOffset CanvasOffset(frame::PortraitState& state, int c) {
-    if (c == frame::kUserImageCategory || c == frame::kBalloonCategory ||
+    if (c == common::kUserImageCategory || c == common::kBalloonCategory ||
         state.CanvasWidth != frame::kWideCanvasWidth) {
         return {};
     }
@@ -149,7 +149,7 @@ void SetPartPlace(frame::PortraitState& state, int c, int x, int y) {
 }
 
 void CommitResize(frame::PortraitState& state, int c, const QRectF& band) {
-    if (c == frame::kBalloonCategory) {
+    if (c == common::kBalloonCategory) {
         return;
     }
     const frame::PartOffset offset = CanvasOffset(state, c);

@@ -1,9 +1,9 @@
 #include "compose/Character.h"
 
+#include "common/DataFiles.h"
 #include "compose/EditForm.h"
 #include "compose/StampPainting.h"
 #include "compose/TextEffectDialog.h"
-#include "frame/AppFiles.h"
 #include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
@@ -92,7 +92,7 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
 
 void Character::Form_Load() {
     // A missing sample leaves the dialog's preview on white.
-    platform::Load(frame::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1, LEAD1);
+    platform::Load(common::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1, LEAD1);
     const frame::WindowState& windows = session_.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
         move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));

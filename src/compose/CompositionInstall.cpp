@@ -40,6 +40,10 @@ void InstallCompositionHooks(frame::PelmoraSession& session) {
     };
     hooks.DrawPortrait = OnEditForm(session, &EditForm::DrawPortrait);
     hooks.PlaceEditWindow = OnEditForm(session, &EditForm::PlaceEditWindow);
+    hooks.Loaded = [&session] {
+        EditForm* form = LoadedEditForm(session.Registry);
+        return form ? frame::LoadedComposition{&form->Pictures, form} : frame::LoadedComposition{};
+    };
 }
 
 } // namespace compose

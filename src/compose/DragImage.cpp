@@ -1,6 +1,6 @@
 #include "compose/DragImage.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/Composition.h"
 #include "frame/PartDrawing.h"
 #include "platform/picture/Resample.h"
@@ -27,7 +27,7 @@ int BuildDragImage(int c, const frame::PartTable& parts, const frame::PartPictur
                    const platform::Picture& base, platform::Picture& image) {
     const frame::PartRecord& part = parts[c];
     const int width = part.Width + part.DeltaW, height = part.Height + part.DeltaH;
-    const bool balloon = c == frame::kBalloonCategory;
+    const bool balloon = c == common::kBalloonCategory;
     platform::Picture drawn = base;
     int error = platform::Size(drawn, balloon ? frame::kWideCanvasWidth : width,
                                balloon ? frame::kTallCanvasHeight : height, platform::kSizeResample);

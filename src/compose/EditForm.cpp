@@ -1,12 +1,12 @@
 #include "compose/EditForm.h"
 
+#include "common/Category.h"
+#include "common/DataFiles.h"
 #include "common/PartsTable.h"
 #include "compose/CanvasPopupMenus.h"
 #include "compose/CanvasSelection.h"
 #include "compose/Character.h"
 #include "compose/PortraitChangeCheck.h"
-#include "frame/AppFiles.h"
-#include "frame/CategoryIds.h"
 #include "frame/DecodeError.h"
 #include "frame/DrawPortrait.h"
 #include "frame/EditWindowPlace.h"
@@ -115,7 +115,7 @@ void EditForm::Form_Load() {
 }
 
 void EditForm::OpenPartsDatabase() {
-    DPeople.SetDatabaseName(frame::AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.mdb")));
+    DPeople.SetDatabaseName(common::PartsDatabasePath(session_.Document.AppPath));
     DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     DPeople.Refresh();
 }

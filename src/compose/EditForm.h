@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartsSchema.h"
 #include "compose/CanvasHost.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
@@ -44,7 +45,7 @@ public:
     void PlaceEditWindow();
 
     platform::ImageControl* Lead_view = nullptr;
-    platform::DataControl DPeople;
+    platform::DataControl DPeople{common::PartsSchema()};
     frame::PartPictures Pictures; // Part_Lead and SmallPart
 
     // frame::HistoryUi

@@ -1,6 +1,6 @@
 #include "compose/FaceAdjustment.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/FaceSteps.h"
 #include "frame/PartEdits.h"
 #include "platform/system/Rounding.h"
@@ -13,8 +13,8 @@ namespace compose {
 namespace {
 
 constexpr int kFirstStep = -2;
-constexpr int kFaceCategories[] = {frame::kContourCategory, frame::kHairstyleCategory, frame::kFringeCategory,
-                                   frame::kEarsCategory};
+constexpr int kFaceCategories[] = {common::kContourCategory, common::kHairstyleCategory,
+                                   common::kFringeCategory, common::kEarsCategory};
 
 // The size change of a step -2..2; nothing for any other value.
 std::optional<int> ChangeOfStep(const std::array<int, 5>& changes, int step) {
@@ -70,8 +70,8 @@ void ApplyFaceAdjustment(frame::PortraitState& state, const FaceSliders& sliders
         state.ContourNudgeY = platform::ToInt16(frame::ContourNudgeForStep(sliders.faceHeight));
     }
     SetFaceSize(state, deltaW, deltaH.value_or(0));
-    SetPair(state, frame::kRightEyeCategory, frame::kLeftEyeCategory, sliders.eyeSpacing, sliders.eyeAngle);
-    SetPair(state, frame::kRightBrowCategory, frame::kLeftBrowCategory, sliders.browSpacing,
+    SetPair(state, common::kRightEyeCategory, common::kLeftEyeCategory, sliders.eyeSpacing, sliders.eyeAngle);
+    SetPair(state, common::kRightBrowCategory, common::kLeftBrowCategory, sliders.browSpacing,
             sliders.browAngle);
     state.FaceWidthStep = platform::ToInt16(sliders.faceWidth);
     state.FaceHeightStep = platform::ToInt16(sliders.faceHeight);

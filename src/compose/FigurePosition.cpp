@@ -1,6 +1,6 @@
 #include "compose/FigurePosition.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "platform/system/Rounding.h"
 
 namespace compose {
@@ -22,7 +22,7 @@ bool SetFigureStep(frame::PortraitState& state, FigureAxis axis, int step) {
     const int16_t value = platform::ToInt16(step);
     (axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY) = value;
     state.FigurePosMode = kOtherPositionMode;
-    for (const int c : {frame::kBackgroundCategory, frame::kBalloonCategory}) {
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         frame::PartRecord& record = state.Parts_Big[c];
         (axis == FigureAxis::Horizontal ? record.StepX : record.StepY) = value;
         record.Extra = kOtherPositionMode;

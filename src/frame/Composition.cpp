@@ -1,6 +1,6 @@
 #include "frame/Composition.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/PartDrawing.h"
 #include "platform/picture/Resample.h"
 #include "platform/system/Rounding.h"
@@ -15,7 +15,7 @@ constexpr int kUserImageTall = 1;
 
 // The parts the user can drag on the canvas; they are kept inside it with the figure offset.
 bool IsDraggableFigurePart(int c) {
-    return (c >= kRightBrowCategory && c <= kGlassesCategory) || c == kHatCategory;
+    return (c >= common::kRightBrowCategory && c <= common::kGlassesCategory) || c == common::kHatCategory;
 }
 
 // Keeps a drawn extent inside 0..limit along one axis: past the far edge it is put against
@@ -51,14 +51,15 @@ int UserImageCanvasOf(const PartRecord& user) {
 // Picks the canvas size into `state`; returns whether it is the wide one.
 bool LayOutCanvas(PortraitState& state) {
     const PartTable& parts = state.Parts_Big;
-    state.UserImageCanvas = platform::ToInt16(UserImageCanvasOf(parts[kUserImageCategory]));
-    if (parts[kBackgroundCategory].FileNo != 0 || parts[kBalloonCategory].FileNo != 0 ||
+    state.UserImageCanvas = platform::ToInt16(UserImageCanvasOf(parts[common::kUserImageCategory]));
+    if (parts[common::kBackgroundCategory].FileNo != 0 || parts[common::kBalloonCategory].FileNo != 0 ||
         state.UserImageCanvas == kUserImageWide) {
         state.CanvasWidth = kWideCanvasWidth;
         state.CanvasHeight = kTallCanvasHeight;
         return true;
     }
-    const bool tall = parts[kBodyCategory].FileNo != 0 || parts[kAnimalBodyCategory].FileNo != 0 ||
+    const bool tall = parts[common::kBodyCategory].FileNo != 0 ||
+                      parts[common::kAnimalBodyCategory].FileNo != 0 ||
                       state.UserImageCanvas == kUserImageTall;
     state.CanvasWidth = kNarrowCanvasWidth;
     state.CanvasHeight = tall ? kTallCanvasHeight : kSquareCanvasHeight;
@@ -72,7 +73,7 @@ int DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead, p
 
 int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
                   PartOffset offset) {
-    constexpr int c = kUserImageCategory;
+    constexpr int c = common::kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
     if (part.DeltaW == 0 && part.DeltaH == 0) {
@@ -102,15 +103,15 @@ int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, plat
              PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
-    case kBackgroundCategory:
+    case common::kBackgroundCategory:
         return state.BgOnTop == 1 ? 0 : DrawAtPlace(c, state, partLead, canvas);
-    case kUserImageCategory:
+    case common::kUserImageCategory:
         return DrawUserImage(state, partLead, canvas, offset);
-    case kBodyCategory:
+    case common::kBodyCategory:
         // The body follows the face height; it is never clamped, turned or resized.
         return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X + offset.x, part.Y + offset.y,
                              part.StdX, part.StdY + state.ContourNudgeY);
-    case kBalloonCategory:
+    case common::kBalloonCategory:
         ClampPart(part, {}, state, part.Width, part.Height);
         return DrawAtPlace(c, state, partLead, canvas);
     default:
@@ -122,7 +123,7 @@ int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, plat
 void NoteDrawnPart(int c, PortraitState& state) {
     const PartRecord& part = state.Parts_Big[c];
     state.Cur_FileNo[c] = part.FileNo;
-    if (c == kOptionCategory) {
+    if (c == common::kOptionCategory) {
         state.OptionPreviewPosX = platform::RoundToInt16(part.X / 3.0);
         state.OptionPreviewPosY = platform::RoundToInt16(part.Y / 3.0);
     }
@@ -166,8 +167,8 @@ CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pict
         result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
         NoteDrawnPart(c, state);
     }
-    if (result.error == 0 && state.Parts_Big[kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
-        result.error = DrawAtPlace(kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
+    if (result.error == 0 && state.Parts_Big[common::kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
+        result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
     }
     return result;
 }

@@ -1,6 +1,6 @@
 #include "frame/HistorySnapshot.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/FaceSteps.h"
 #include "frame/LayerOrder.h"
 #include "platform/system/Rounding.h"
@@ -47,7 +47,7 @@ void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const 
         if (KeepsSmallRecord(c)) {
             CopyThroughAngle(snapshot.Parts_Small[c], present ? state.Parts_Small[c] : PartRecord{});
         }
-        if (c == kBackgroundCategory && present) {
+        if (c == common::kBackgroundCategory && present) {
             snapshot.BgOnTop = state.BgOnTop;
         }
     }
@@ -80,7 +80,7 @@ void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, Hist
     state.FigureStepY = snapshot.FigureStepY;
     ui.ResizeEditWindow(snapshot.FormWidth, snapshot.FormHeight);
     ResetLayerOrder(state);
-    SetUserLayer(state, state.Parts_Big[kUserImageCategory].Extra);
+    SetUserLayer(state, state.Parts_Big[common::kUserImageCategory].Extra);
     if (ui.IsFigurePositionMenuEnabled()) {
         ui.EnableFigurePositionMenu(state.FigurePosMode); // only the check marks change
     }

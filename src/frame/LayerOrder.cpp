@@ -1,15 +1,14 @@
 #include "frame/LayerOrder.h"
 
+#include "common/Category.h"
 #include <algorithm>
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kUserImage = 2;
-
 int UserImagePlace(const LayerTable& order) {
-    const auto found = std::find(order.begin() + 1, order.end(), kUserImage);
+    const auto found = std::find(order.begin() + 1, order.end(), common::kUserImageCategory);
     return found == order.end() ? 0 : static_cast<int>(found - order.begin());
 }
 

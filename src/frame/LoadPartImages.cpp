@@ -1,10 +1,12 @@
 #include "frame/LoadPartImages.h"
 
+#include "common/Category.h"
+#include "common/DataFiles.h"
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
-#include "frame/AppFiles.h"
-#include "frame/CategoryIds.h"
 #include "frame/ColorVariant.h"
 #include "frame/FaceSteps.h"
+#include "frame/PartEdits.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
@@ -16,36 +18,11 @@ namespace frame {
 
 namespace {
 
-// What the loading takes from one row of a part.
-struct PartRow {
-    int16_t fileNo = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int16_t optionId1 = 0;
-    platform::Picture main;
-    platform::Picture mask;
-};
-
 // A part's one-third row and its full-size row (one row serves both for a user image).
 struct PartRows {
-    PartRow small;
-    PartRow full;
+    common::PartRow small;
+    common::PartRow full;
 };
-
-PartRow ReadRow(const platform::Recordset& rows) {
-    PartRow row;
-    row.fileNo = rows.Field(u"FileNo").ToInt16();
-    row.x = rows.Field(u"X").ToInt16();
-    row.y = rows.Field(u"Y").ToInt16();
-    row.width = rows.Field(u"Width").ToInt16();
-    row.height = rows.Field(u"Height").ToInt16();
-    row.optionId1 = rows.Field(u"OptionID1").ToOptionalInt16().value_or(0);
-    row.main = platform::DecodePicture(rows.Field(u"photo_main").ToBytes());
-    row.mask = platform::DecodePicture(rows.Field(u"photo_mask").ToBytes());
-    return row;
-}
 
 // Part fileNo of category c; 1 stands for the category's first part, whatever its number.
 std::optional<PartRows> FindPart(platform::Recordset& rows, int c, int fileNo) {
@@ -54,11 +31,11 @@ std::optional<PartRows> FindPart(platform::Recordset& rows, int c, int fileNo) {
         return std::nullopt;
     }
     PartRows part;
-    part.small = ReadRow(rows);
+    part.small = common::ReadPartRow(rows);
     if (const int toFullSize = common::RowsPerPart(c) - 1) {
         rows.Move(toFullSize);
     }
-    part.full = ReadRow(rows);
+    part.full = common::ReadPartRow(rows);
     return part;
 }
 
@@ -70,7 +47,7 @@ std::optional<PartRows> FindUserImage(platform::DataControl& parts, const QStrin
     try {
         parts.SetDatabaseName(photoPath);
         parts.Refresh();
-        found = FindPart(parts.Recordset(), kUserImageCategory, fileNo);
+        found = FindPart(parts.Recordset(), common::kUserImageCategory, fileNo);
     } catch (const platform::DataError&) {
         found.reset();
     }
@@ -96,10 +73,10 @@ public:
         : state_(state), pictures_(pictures), ui_(ui), newLayout_(newLayout), replaying_(replaying) {}
 
     void Apply(int c, const PartRows& rows) {
-        state_.Parts_Big[c].FileNo = rows.small.fileNo;
+        state_.Parts_Big[c].FileNo = rows.small.FileNo;
         LoadSmall(c, rows.small);
-        pictures_.Part_Lead[MainIndex(c)] = rows.full.main;
-        pictures_.Part_Lead[MaskIndex(c)] = rows.full.mask;
+        pictures_.Part_Lead[MainIndex(c)] = rows.full.Main;
+        pictures_.Part_Lead[MaskIndex(c)] = rows.full.Mask;
         if (newLayout_) {
             LayOutFull(c, rows.full);
         } else {
@@ -117,19 +94,19 @@ private:
         }
     }
 
-    void LoadSmall(int c, const PartRow& row) {
+    void LoadSmall(int c, const common::PartRow& row) {
         platform::Picture& main = pictures_.SmallPart[MainIndex(c)];
-        main = row.main;
-        if (IsHairCategory(c)) {
+        main = row.Main;
+        if (common::IsHairCategory(c)) {
             // The palette's previews always show hair in the colour a new portrait starts with.
             Note(ApplyColorVariant(main, kDefaultHairVariant));
         }
-        pictures_.SmallPart[MaskIndex(c)] = row.mask;
+        pictures_.SmallPart[MaskIndex(c)] = row.Mask;
 
         PartRecord& small = state_.Parts_Small[c];
         if (newLayout_) {
-            small.X = small.StdX = row.x;
-            small.Y = small.StdY = row.y;
+            small.X = small.StdX = row.X;
+            small.Y = small.StdY = row.Y;
             small.DeltaW = small.DeltaH = small.Extra = 0;
             small.Angle = 0;
         } else {
@@ -140,37 +117,34 @@ private:
             small.StdY = Third(big.StdY);
             small.DeltaW = Third(big.DeltaW);
             small.DeltaH = Third(big.DeltaH);
-            if (c == kOptionCategory) {
-                state_.OptionPreviewX = row.x;
-                state_.OptionPreviewY = row.y;
-                state_.OptionPreviewW = row.width;
-                state_.OptionPreviewH = row.height;
+            if (c == common::kOptionCategory) {
+                TakeOptionPreview(state_, row);
             }
         }
-        small.Width = row.width;
-        small.Height = row.height;
+        small.Width = row.Width;
+        small.Height = row.Height;
     }
 
-    void LayOutFull(int c, const PartRow& row) {
+    void LayOutFull(int c, const common::PartRow& row) {
         PartRecord& big = state_.Parts_Big[c];
-        big.X = big.StdX = row.x;
-        big.Y = big.StdY = row.y;
-        big.Width = row.width;
-        big.Height = row.height;
+        big.X = big.StdX = row.X;
+        big.Y = big.StdY = row.Y;
+        big.Width = row.Width;
+        big.Height = row.Height;
         big.DeltaW = big.DeltaH = big.Extra = 0;
         big.Angle = 0;
-        if (IsHairCategory(c)) {
+        if (common::IsHairCategory(c)) {
             big.Extra = kDefaultHairVariant;
             Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], kDefaultHairVariant));
         }
     }
 
-    void DeriveFromFull(int c, const PartRow& row) {
+    void DeriveFromFull(int c, const common::PartRow& row) {
         const PartRecord& big = state_.Parts_Big[c];
-        if (c == kBackgroundCategory) {
-            state_.BgOnTop = row.optionId1;
+        if (c == common::kBackgroundCategory) {
+            state_.BgOnTop = row.OptionID1;
         }
-        if (c == kBackgroundCategory || c == kBalloonCategory) {
+        if (c == common::kBackgroundCategory || c == common::kBalloonCategory) {
             if (!replaying_) {
                 state_.FigurePosMode = big.Extra;
                 state_.FigureStepX = big.StepX;
@@ -178,10 +152,10 @@ private:
             }
             ui_.EnableFigurePositionMenu(state_.FigurePosMode);
         }
-        if (IsFaceAdjustedCategory(c) || c == kNoseCategory) {
+        if (common::IsFaceAdjustedCategory(c) || c == common::kNoseCategory) {
             Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], big.Extra));
         }
-        if (IsFaceAdjustedCategory(c)) {
+        if (common::IsFaceAdjustedCategory(c)) {
             if (const auto step = FaceWidthStepOf(big.DeltaW)) {
                 state_.FaceWidthStep = platform::ToInt16(*step);
             }
@@ -194,14 +168,14 @@ private:
     // The spacing step of a pair from either part; the left part's angle is the pair's.
     void DerivePairSteps(int c) {
         const PartRecord& big = state_.Parts_Big[c];
-        const bool brow = c == kRightBrowCategory || c == kLeftBrowCategory;
-        const bool eye = c == kRightEyeCategory || c == kLeftEyeCategory;
+        const bool brow = c == common::kRightBrowCategory || c == common::kLeftBrowCategory;
+        const bool eye = c == common::kRightEyeCategory || c == common::kLeftEyeCategory;
         if (!brow && !eye) {
             return;
         }
         (brow ? state_.BrowSpacingStep : state_.EyeSpacingStep) =
             platform::ToInt16(PairSpacingStepOf(big.Extra));
-        if (c == kLeftBrowCategory || c == kLeftEyeCategory) {
+        if (c == common::kLeftBrowCategory || c == common::kLeftEyeCategory) {
             (brow ? state_.BrowAngle : state_.EyeAngle) =
                 static_cast<int32_t>(platform::RoundHalfEven(big.Angle / 100.0));
         }
@@ -220,13 +194,14 @@ private:
 int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
                    platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore) {
     PartLoader loader(state, pictures, ui, doc.NewLayout == -1, shownBefore != nullptr);
-    const QString photoPath = AppFile(doc.AppPath, QStringLiteral("Photo.mdb"));
+    const QString photoPath =
+        common::AppFile(doc.AppPath, QString::fromLatin1(common::kUserImagesDatabaseFile));
     for (int c = 1; c <= kCategoryCount; ++c) {
         PartRecord& big = state.Parts_Big[c];
         if ((shownBefore && DrawsAlike((*shownBefore)[c], big)) || big.FileNo == 0) {
             continue;
         }
-        const std::optional<PartRows> rows = c == kUserImageCategory
+        const std::optional<PartRows> rows = c == common::kUserImageCategory
                                                  ? FindUserImage(parts, photoPath, big.FileNo)
                                                  : FindPart(parts.Recordset(), c, big.FileNo);
         if (!rows) {

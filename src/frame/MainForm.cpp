@@ -1,7 +1,7 @@
 #include "frame/MainForm.h"
 
+#include "common/DataFiles.h"
 #include "common/ShowHelpFile.h"
-#include "frame/AppFiles.h"
 #include "frame/CompositionHooks.h"
 #include "frame/LayerOrder.h"
 #include "frame/PelmoraSession.h"
@@ -128,7 +128,7 @@ void MainForm::menuFEnd_Click() {
 }
 
 void MainForm::menuHHelp_Click() {
-    common::ShowHelpFile(this, AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+    common::ShowHelpFile(this, common::AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
 }
 
 void MainForm::menuHVersion_Click() {

@@ -1,6 +1,7 @@
 #include "frame/PartDrawing.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
+#include "common/PartLayers.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
@@ -12,23 +13,14 @@ namespace {
 
 constexpr int kCopyFlags = 800;
 
-// How each layer is laid onto the target: the mask with AND (white keeps, black clears), the
-// main picture with XOR (black keeps). The fill of a layer is the colour that leaves the
-// target unchanged under its flags.
-struct Layer {
-    bool isMask;
-    int flags;
-    QRgb fill;
-};
-constexpr Layer kMaskLayer{true, 0, 0xFFFFFFFFu};
-constexpr Layer kMainLayer{false, 512, 0xFF000000u};
+using Layer = common::PartLayer;
 
 bool Includes(PartLayers layers, const Layer& layer) {
     return layers == PartLayers::Both || (layers == PartLayers::Mask) == layer.isMask;
 }
 
 const platform::Picture& PictureOf(const PartPictureArray& partLead, int c, const Layer& layer) {
-    return partLead[layer.isMask ? MaskIndex(c) : MainIndex(c)];
+    return layer.Of(partLead[MaskIndex(c)], partLead[MainIndex(c)]);
 }
 
 // A box of nothing: there is nothing to draw, and its size must never be divided by.
@@ -54,13 +46,13 @@ int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, p
                     const PartPlace& place, const Layer& layer) {
     const int drawnW = part.Width + part.DeltaW;
     const int drawnH = part.Height + part.DeltaH;
-    if (c == kUserImageCategory) {
+    if (c == common::kUserImageCategory) {
         if (const int error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
             return error;
         }
         return platform::Combine(target, place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
     }
-    if (IsFaceAdjustedCategory(c)) {
+    if (common::IsFaceAdjustedCategory(c)) {
         // Only the box is resized, so the part keeps its place inside a picture larger than it.
         platform::Picture box;
         if (const int error = CutBox(part, scratch, layer, box)) {
@@ -91,14 +83,8 @@ int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, p
 int DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
                   int left, int top, int srcLeft, int srcTop) {
     const PartRecord& part = parts[c];
-    for (const Layer* layer : {&kMaskLayer, &kMainLayer}) {
-        if (const int error =
-                platform::Combine(target, left, top, part.Width, part.Height, PictureOf(partLead, c, *layer),
-                                  srcLeft, srcTop, layer->flags)) {
-            return error;
-        }
-    }
-    return 0;
+    return common::LayPart(target, left, top, part.Width, part.Height, partLead[MaskIndex(c)],
+                           partLead[MainIndex(c)], srcLeft, srcTop);
 }
 
 int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
@@ -107,8 +93,7 @@ int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partL
     if (HasEmptyBox(part)) {
         return 0;
     }
-    for (const Layer* chosen : {&kMaskLayer, &kMainLayer}) {
-        const Layer& layer = *chosen;
+    for (const Layer& layer : common::kPartLayers) {
         if (!Includes(layers, layer)) {
             continue;
         }
@@ -133,14 +118,14 @@ int DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLe
     if (HasEmptyBox(part)) {
         return 0;
     }
-    for (const Layer* layer : {&kMaskLayer, &kMainLayer}) {
-        platform::Picture scratch = PictureOf(partLead, c, *layer);
+    for (const Layer& layer : common::kPartLayers) {
+        platform::Picture scratch = PictureOf(partLead, c, layer);
         if (part.Angle != 0) {
-            if (const int error = platform::Rotate(scratch, part.Angle, false, layer->fill)) {
+            if (const int error = platform::Rotate(scratch, part.Angle, false, layer.fill)) {
                 return error;
             }
         }
-        if (const int error = DrawScaledLayer(c, part, scratch, target, place, *layer)) {
+        if (const int error = DrawScaledLayer(c, part, scratch, target, place, layer)) {
             return error;
         }
     }

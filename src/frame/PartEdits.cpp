@@ -1,6 +1,6 @@
 #include "frame/PartEdits.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/LayerOrder.h"
 #include "platform/system/Rounding.h"
 
@@ -11,10 +11,10 @@ namespace {
 constexpr int kUserImageHome = 2;
 
 bool IsRightPart(int c) {
-    return c == kRightBrowCategory || c == kRightEyeCategory;
+    return c == common::kRightBrowCategory || c == common::kRightEyeCategory;
 }
 bool IsBrow(int c) {
-    return c == kRightBrowCategory || c == kLeftBrowCategory;
+    return c == common::kRightBrowCategory || c == common::kLeftBrowCategory;
 }
 
 // The right part of a pair moves left by the spacing, the left part right.
@@ -24,7 +24,7 @@ void PlacePairPart(PartRecord& record, int c, int spacing) {
 }
 
 void ClearPairPart(PortraitState& state, int c) {
-    const int right = IsBrow(c) ? kRightBrowCategory : kRightEyeCategory;
+    const int right = IsBrow(c) ? common::kRightBrowCategory : common::kRightEyeCategory;
     const int left = right + 1;
     int16_t& step = IsBrow(c) ? state.BrowSpacingStep : state.EyeSpacingStep;
     int32_t& angle = IsBrow(c) ? state.BrowAngle : state.EyeAngle;
@@ -41,8 +41,9 @@ void ClearPairPart(PortraitState& state, int c) {
 // Without a background, a speech balloon or a wide user image the canvas is no longer
 // wide, so the figure goes back to the left.
 void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
-    if (state.Parts_Big[kBalloonCategory].FileNo != 0 || state.Parts_Big[kBackgroundCategory].FileNo != 0 ||
-        state.UserImageCanvas == 2 || !ui.IsFigurePositionMenuEnabled()) {
+    if (state.Parts_Big[common::kBalloonCategory].FileNo != 0 ||
+        state.Parts_Big[common::kBackgroundCategory].FileNo != 0 || state.UserImageCanvas == 2 ||
+        !ui.IsFigurePositionMenuEnabled()) {
         return;
     }
     ui.DisableFigurePositionMenu();
@@ -55,11 +56,18 @@ void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
 } // namespace
 
 bool IsPairCategory(int c) {
-    return c >= kRightBrowCategory && c <= kLeftEyeCategory;
+    return c >= common::kRightBrowCategory && c <= common::kLeftEyeCategory;
 }
 
 int PairSpacing(int step) {
     return step >= 0 ? step * 3 : step * 4;
+}
+
+void TakeOptionPreview(PortraitState& state, const common::PartRow& third) {
+    state.OptionPreviewX = third.X;
+    state.OptionPreviewY = third.Y;
+    state.OptionPreviewW = third.Width;
+    state.OptionPreviewH = third.Height;
 }
 
 void ResetPartGeometry(PortraitState& state, int c) {
@@ -86,28 +94,29 @@ void ApplyPairSpacing(PortraitState& state, int c) {
 void ClearPart(PortraitState& state, int c, FrameUi& ui) {
     state.Parts_Big[c].FileNo = 0;
     switch (c) {
-    case kUserImageCategory:
-        ResetPartGeometry(state, kUserImageCategory);
-        state.Parts_Big[kUserImageCategory].Extra = kUserImageHome;
+    case common::kUserImageCategory:
+        ResetPartGeometry(state, common::kUserImageCategory);
+        state.Parts_Big[common::kUserImageCategory].Extra = kUserImageHome;
         SetUserLayer(state, kUserImageHome);
         state.UserImageCanvas = 0;
         break;
-    case kHairstyleCategory:
-    case kEarsCategory:
-    case kFringeCategory:
+    case common::kHairstyleCategory:
+    case common::kEarsCategory:
+    case common::kFringeCategory:
         break; // the face-size adjustment stays with the record
-    case kContourCategory:
-        for (const int reset : {kContourCategory, kFringeCategory, kHairstyleCategory, kEarsCategory}) {
+    case common::kContourCategory:
+        for (const int reset : {common::kContourCategory, common::kFringeCategory, common::kHairstyleCategory,
+                                common::kEarsCategory}) {
             ResetPartGeometry(state, reset);
         }
         state.FaceWidthStep = 0;
         state.FaceHeightStep = 0;
         state.ContourNudgeY = 0;
         break;
-    case kRightBrowCategory:
-    case kLeftBrowCategory:
-    case kRightEyeCategory:
-    case kLeftEyeCategory:
+    case common::kRightBrowCategory:
+    case common::kLeftBrowCategory:
+    case common::kRightEyeCategory:
+    case common::kLeftEyeCategory:
         ClearPairPart(state, c);
         break;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartRow.h"
 #include "frame/FrameUi.h"
 #include "frame/PortraitState.h"
 
@@ -11,6 +12,9 @@ bool IsPairCategory(int c);
 // Pixels between the parts of an eye or eyebrow pair for a spacing step -2..2:
 // -8, -4, 0, 3, 6.
 int PairSpacing(int step);
+
+// The option part's preview box from its one-third row; the palette's overlays draw it there.
+void TakeOptionPreview(PortraitState& state, const common::PartRow& third);
 
 // The part of category c back to its standard place and size.
 void ResetPartGeometry(PortraitState& state, int c);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Category.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +33,7 @@ static_assert(offsetof(PartRecord, Extra) == 18);
 static_assert(offsetof(PartRecord, Angle) == 20);
 static_assert(offsetof(PartRecord, StepY) == 26);
 
-inline constexpr int kCategoryCount = 22;
+using common::kCategoryCount;
 
 // Indexed by category 1..22; element 0 is never used.
 using PartTable = std::array<PartRecord, kCategoryCount + 1>;

@@ -42,6 +42,7 @@ QStringList PelmoraSession::MissingHooks() const {
     check(Composition.ShowEditForm, "ShowEditForm");
     check(Composition.DrawPortrait, "DrawPortrait");
     check(Composition.PlaceEditWindow, "PlaceEditWindow");
+    check(Composition.Loaded, "Loaded");
     check(Dispatch.LoadViewer, "LoadViewer");
     check(Dispatch.InitViewer, "InitViewer");
     check(Dispatch.RunSaveOptions, "RunSaveOptions");

@@ -1,6 +1,6 @@
 #include "frame/PortraitDocument.h"
 
-#include "frame/AppFiles.h"
+#include "common/DataFiles.h"
 #include "frame/StampFile.h"
 
 namespace frame {
@@ -31,7 +31,7 @@ FileResult SavePortrait(PortraitState& state, const QString& name) {
 }
 
 QString AutosavePath(const QString& appPath) {
-    return AppFile(appPath, QStringLiteral("Zuruda.sav"));
+    return common::AppFile(appPath, QStringLiteral("Zuruda.sav"));
 }
 
 } // namespace frame

@@ -1,6 +1,6 @@
 #include "frame/RecordLimits.h"
 
-#include "frame/CategoryIds.h"
+#include "common/Category.h"
 #include "frame/PartEdits.h"
 
 #include <algorithm>
@@ -25,7 +25,8 @@ int16_t Clamp(int value, int low, int high) {
 }
 
 bool IsMouseSized(int c) {
-    return c == 2 || (c >= 9 && c <= 18) || c == 20;
+    return c == common::kUserImageCategory ||
+           (c >= common::kRightBrowCategory && c <= common::kGlassesCategory) || c == common::kHatCategory;
 }
 
 // A size change the drawing can carry out: the drawn size stays at least one pixel, and a
@@ -34,7 +35,7 @@ int16_t ClampDelta(int c, int delta, int size, int faceLimit, int canvasLimit) {
     if (delta == 0) {
         return 0;
     }
-    if (IsFaceAdjustedCategory(c)) {
+    if (common::IsFaceAdjustedCategory(c)) {
         delta = std::clamp(delta, -faceLimit, faceLimit);
     } else if (IsMouseSized(c)) {
         delta = std::clamp(delta, 1 - size, std::max(canvasLimit - size, 1 - size));
@@ -49,17 +50,17 @@ int16_t ClampDelta(int c, int delta, int size, int faceLimit, int canvasLimit) {
 
 int16_t ClampExtra(int c, int extra) {
     switch (c) {
-    case 1:
-    case 22:
+    case common::kBackgroundCategory:
+    case common::kBalloonCategory:
         return Clamp(extra, 0, 3); // figure position mode
-    case 2:
-        return Clamp(extra, 0, 22); // the user image's drawing place
-    case 3:
-    case 19:
+    case common::kUserImageCategory:
+        return Clamp(extra, 0, common::kCategoryCount); // the user image's drawing place
+    case common::kHairstyleCategory:
+    case common::kFringeCategory:
         return Clamp(extra, 0, 5); // hair colour
-    case 6:
-    case 7:
-    case 14:
+    case common::kEarsCategory:
+    case common::kContourCategory:
+    case common::kNoseCategory:
         return Clamp(extra, 0, 2); // skin tone
     default:
         return IsPairCategory(c) ? Clamp(extra, -8, 6) : 0; // pair spacing

@@ -1,6 +1,7 @@
 #include "frame/Settings.h"
 
-#include "frame/AppFiles.h"
+#include "common/Category.h"
+#include "common/DataFiles.h"
 #include "platform/system/Profile.h"
 #include "platform/system/Rounding.h"
 
@@ -13,10 +14,11 @@ namespace {
 constexpr int kBufferSize = 255;
 constexpr int16_t kMissingNumber = 999;
 
-// Categories left out of the overlay thumbnails unless the settings say otherwise:
-// background, body, animal body, hat, animal head and speech balloon.
+// Categories left out of the overlay thumbnails unless the settings say otherwise.
 bool OverlaidByDefault(int c) {
-    return c != 1 && c != 4 && c != 5 && c != 20 && c != 21 && c != 22;
+    using namespace common;
+    return c != kBackgroundCategory && c != kBodyCategory && c != kAnimalBodyCategory && c != kHatCategory &&
+           c != kAnimalTopCategory && c != kBalloonCategory;
 }
 
 int16_t NumberOr(const platform::ProfileFile& file, const QString& section, const QString& key,
@@ -28,7 +30,7 @@ int16_t NumberOr(const platform::ProfileFile& file, const QString& section, cons
 } // namespace
 
 QString SettingsPath(const QString& appPath) {
-    return AppFile(appPath, QStringLiteral("zuruda.ini"));
+    return common::AppFile(appPath, QStringLiteral("zuruda.ini"));
 }
 
 QString ReadIniValue(const QString& appPath, const QString& section, const QString& key) {

@@ -1,6 +1,6 @@
 #include "frame/frmSplash.h"
 
-#include "frame/AppFiles.h"
+#include "common/DataFiles.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/RegularFile.h"
@@ -38,7 +38,7 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
       Picture1(new QLabel(this)), showMain_(std::move(showMain)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("frmSplash")); // never shown: the splash has no title bar
-    const QString pictureFile = AppFile(appPath, QStringLiteral("splash.png"));
+    const QString pictureFile = common::AppFile(appPath, QStringLiteral("splash.png"));
     QPixmap picture(platform::IsRegularFile(pictureFile) ? pictureFile : QString()); // a FIFO would block
     if (picture.isNull()) {
         picture = PlaceholderPicture();

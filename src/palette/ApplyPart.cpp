@@ -1,10 +1,10 @@
 #include "palette/ApplyPart.h"
 
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "frame/ColorVariant.h"
 #include "frame/PartEdits.h"
 #include "palette/PaletteTables.h"
-#include "palette/PartRow.h"
 #include "platform/data/Recordset.h"
 #include "platform/system/Rounding.h"
 
@@ -13,8 +13,8 @@ namespace palette {
 namespace {
 
 struct PartRows {
-    PartRow third; // one-third row
-    PartRow full;  // full-size row
+    common::PartRow third; // one-third row
+    common::PartRow full;  // full-size row
 };
 
 // Reads part n of the category and puts the cursor back where it stood.
@@ -22,10 +22,10 @@ bool ReadPart(platform::Recordset& rows, const PartChoice& choice, PartRows& par
     const int before = rows.AbsolutePosition();
     rows.FindFirst(common::CategoryCriteria(choice.category));
     bool found = !rows.NoMatch();
-    const auto readRow = [&](PartRow& row) {
+    const auto readRow = [&](common::PartRow& row) {
         found = found && rows.HasValues();
         if (found) {
-            row = ReadPartRow(rows);
+            row = common::ReadPartRow(rows);
             found = row.PictureID == choice.category;
         }
     };
@@ -52,8 +52,8 @@ platform::Picture Coloured(const platform::Picture& main, int colorMode) {
     return copy;
 }
 
-void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, int c, const PartRow& row,
-                int offset, int colorMode) {
+void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, int c,
+                const common::PartRow& row, int offset, int colorMode) {
     frame::PartRecord& r = portrait.Parts_Small[static_cast<size_t>(c)];
     r.StdX = platform::ToInt16(row.X - offset);
     r.StdY = row.Y;
@@ -66,8 +66,8 @@ void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, i
     pictures.SmallPart[static_cast<size_t>(frame::MaskIndex(c))] = row.Mask;
 }
 
-void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int c, const PartRow& row,
-              int offset, int colorMode) {
+void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int c,
+              const common::PartRow& row, int offset, int colorMode) {
     frame::PartRecord& r = portrait.Parts_Big[static_cast<size_t>(c)];
     r.StdX = platform::ToInt16(row.X - offset);
     r.StdY = row.Y;
@@ -117,11 +117,8 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
     const bool left = partner != 0 && choice.side != kRightOnly;
     if (right) {
         WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
-        if (c == 17) {
-            portrait.OptionPreviewX = part.third.X;
-            portrait.OptionPreviewY = part.third.Y;
-            portrait.OptionPreviewW = part.third.Width;
-            portrait.OptionPreviewH = part.third.Height;
+        if (c == common::kOptionCategory) {
+            frame::TakeOptionPreview(portrait, part.third);
         }
     }
     if (left) {
@@ -134,10 +131,10 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
         WriteBig(portrait, pictures, partner, part.full, common::kPartnerOffsetFull, choice.colorMode);
     }
     frame::PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
-    if (c == 1 || c == 22) {
+    if (c == common::kBackgroundCategory || c == common::kBalloonCategory) {
         big.Extra = portrait.FigurePosMode;
     }
-    if (c == 1) {
+    if (c == common::kBackgroundCategory) {
         portrait.BgOnTop = part.full.OptionID1;
     }
     if (const int excluded = ExcludedBy(c)) {

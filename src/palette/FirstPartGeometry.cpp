@@ -1,14 +1,14 @@
 #include "palette/FirstPartGeometry.h"
 
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
-#include "palette/PartRow.h"
 #include "platform/data/Recordset.h"
 
 namespace palette {
 
 namespace {
 
-void TakeGeometry(frame::PartRecord& record, const PartRow& row) {
+void TakeGeometry(frame::PartRecord& record, const common::PartRow& row) {
     record.X = row.X;
     record.StdX = row.X;
     record.Y = row.Y;
@@ -27,7 +27,7 @@ void TakeFirstPartGeometry(frame::PortraitState& portrait, platform::Recordset& 
     if (!Empty(portrait, category) || !rows.HasValues()) {
         return;
     }
-    const PartRow first = ReadPartRow(rows);
+    const common::PartRow first = common::ReadPartRow(rows);
     TakeGeometry(portrait.Parts_Small[static_cast<size_t>(category)], first);
     const int partner = common::PairPartner(category);
     if (partner <= category || !Empty(portrait, partner)) {
@@ -36,7 +36,7 @@ void TakeFirstPartGeometry(frame::PortraitState& portrait, platform::Recordset& 
     const platform::Bookmark kept = rows.GetBookmark();
     rows.FindFirst(common::PartCriteria(partner, first.FileNo));
     if (!rows.NoMatch()) {
-        TakeGeometry(portrait.Parts_Small[static_cast<size_t>(partner)], ReadPartRow(rows));
+        TakeGeometry(portrait.Parts_Small[static_cast<size_t>(partner)], common::ReadPartRow(rows));
     }
     rows.SetBookmark(kept);
 }

@@ -9,7 +9,6 @@ namespace palette {
 
 namespace {
 
-constexpr int kUserImage = 2;
 constexpr int kDefaultUserPlace = 2;
 
 // The right part of a pair with its left partner; 0 for the partner of any other category.
@@ -23,7 +22,7 @@ void NoteUsed(frame::PortraitState& portrait, int c) {
 }
 
 int16_t& UserPlace(frame::PortraitState& portrait) {
-    int16_t& place = portrait.Parts_Big[kUserImage].Extra;
+    int16_t& place = portrait.Parts_Big[common::kUserImageCategory].Extra;
     if (place == 0) {
         place = kDefaultUserPlace;
     }
@@ -31,7 +30,7 @@ int16_t& UserPlace(frame::PortraitState& portrait) {
 }
 
 int UserPlaceOf(const frame::PortraitState& portrait) {
-    const int place = portrait.Parts_Big[kUserImage].Extra;
+    const int place = portrait.Parts_Big[common::kUserImageCategory].Extra;
     return place == 0 ? kDefaultUserPlace : place;
 }
 

@@ -46,9 +46,6 @@ constexpr SubCategory kBodies[] = {
     {"その他", "PictureID = 4 and FileNo >= 7001 and FileNo <= 8000"},
 };
 
-constexpr int kBackground = 1;
-constexpr int kBody = 4;
-
 } // namespace
 
 std::span<const CategoryButton> CategoryButtons() {
@@ -66,10 +63,10 @@ int ButtonOfCategory(int category) {
 }
 
 std::span<const SubCategory> SubCategories(int category) {
-    if (category == kBackground) {
+    if (category == common::kBackgroundCategory) {
         return kBackgrounds;
     }
-    if (category == kBody) {
+    if (category == common::kBodyCategory) {
         return kBodies;
     }
     return {};
@@ -77,13 +74,13 @@ std::span<const SubCategory> SubCategories(int category) {
 
 int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
     switch (category) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 20:
-    case 21:
-    case 22:
+    case common::kBackgroundCategory:
+    case common::kUserImageCategory:
+    case common::kBodyCategory:
+    case common::kAnimalBodyCategory:
+    case common::kHatCategory:
+    case common::kAnimalTopCategory:
+    case common::kBalloonCategory:
         return kOneThirdAlone;
     default:
         if (overlayMode != 0) {
@@ -94,11 +91,12 @@ int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
 }
 
 bool TakesSkinTone(int category) {
-    return category == 6 || category == 7 || category == 14;
+    return category == common::kEarsCategory || category == common::kContourCategory ||
+           category == common::kNoseCategory;
 }
 
 bool TakesHairColor(int category) {
-    return category == 3 || category == 19;
+    return common::IsHairCategory(category);
 }
 
 int InitialColorMode(int category) {

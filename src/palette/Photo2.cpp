@@ -1,7 +1,7 @@
 #include "palette/Photo2.h"
 
+#include "common/DataFiles.h"
 #include "common/PartsTable.h"
-#include "frame/AppFiles.h"
 #include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
@@ -141,12 +141,13 @@ void Photo2::Form_Load() {
     const QString appPath = session_.Document.AppPath;
     {
         const frame::HourglassPointer hourglass;
-        const QString blankPath = frame::AppFile(appPath, QStringLiteral("format.bmp"));
+        const QString blankPath = common::AppFile(appPath, QStringLiteral("format.bmp"));
         if (platform::Load(blankPath, 0, 0, 1, blank_) != 0) {
             blank_.CreateBlank(Lead4->width(), Lead4->height(), 24);
         }
         blank_.Fill(palette().color(QPalette::Button).rgb());
-        Dpeople.SetDatabaseName(frame::AppFile(appPath, QStringLiteral("Photo.mdb")));
+        Dpeople.SetDatabaseName(
+            common::AppFile(appPath, QString::fromLatin1(common::kUserImagesDatabaseFile)));
         try {
             Dpeople.SetRecordSource(QString::fromLatin1(common::kUserImagesSource));
             Dpeople.Refresh();

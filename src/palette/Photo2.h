@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartsSchema.h"
 #include "frame/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 #include "platform/picture/Picture.h"
@@ -52,7 +53,7 @@ public:
     QPushButton* Command5 = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command7 = nullptr;
-    platform::DataControl Dpeople;
+    platform::DataControl Dpeople{common::PartsSchema()};
 
     // The main window's user-image button comes back whichever way the dialog closes.
     void done(int result) override;

@@ -1,13 +1,14 @@
 #include "palette/SelectForm.h"
 
+#include "common/DataFiles.h"
 #include "common/FitPictureToControl.h"
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
-#include "compose/EditForm.h"
-#include "frame/AppFiles.h"
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
+#include "frame/PartPictures.h"
 #include "frame/ToolbarIcons.h"
 #include "frame/WindowRegistry.h"
 #include "palette/ApplyPart.h"
@@ -15,7 +16,6 @@
 #include "palette/OpenPartsPalette.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
-#include "palette/PartRow.h"
 #include "platform/data/DataError.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
@@ -37,7 +37,6 @@ namespace palette {
 
 namespace {
 
-constexpr int kUserImage = 2;
 constexpr int kDefaultLeft = 3160, kDefaultTop = 3860; // twips
 constexpr int kWidthTwips = 8385, kHeightTwips = 3080;
 // The outer size holds the window frame: 6 pixels across and 27 down, drawn by the window
@@ -75,7 +74,7 @@ void SelectForm::Form_Load() {
     move(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
          platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop));
     try {
-        DPeople.SetDatabaseName(frame::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
+        DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
         DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
         DPeople.Refresh();
     } catch (const platform::DataError& error) {
@@ -96,7 +95,8 @@ void SelectForm::Timer1_Timer() {
     frame::SharedState& shared = session_;
     const auto subCategories = SubCategories(category_);
     if (!subCategories.empty()) {
-        Combo->setObjectName(category_ == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2"));
+        Combo->setObjectName(category_ == common::kBackgroundCategory ? QStringLiteral("Combo1")
+                                                                      : QStringLiteral("Combo2"));
         for (const SubCategory& entry : subCategories) {
             Combo->addItem(QString::fromUtf8(entry.caption));
         }
@@ -121,7 +121,7 @@ void SelectForm::Timer1_Timer() {
             }
         }
     }
-    if (category_ == kUserImage) {
+    if (category_ == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     frame::ShowBusyCursor();
@@ -135,7 +135,7 @@ void SelectForm::Timer1_Timer() {
         platform::Recordset& rows = DPeople.Recordset();
         rows.MoveFirst();
         if (rows.HasValues()) {
-            WhiteLead = ReadPartRow(rows).Main;
+            WhiteLead = common::ReadPartRow(rows).Main;
         }
         pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, category_, recsPerPart_,
                                                   Disp_Mode == kMiddleRowAlone);
@@ -175,9 +175,9 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 
 void SelectForm::DispThumbnails(PageStep step) {
     const frame::SharedState& shared = session_;
-    const compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
+    const frame::PartPictures* pictures = frame::LoadedEditWindow(session_.Composition).pictures;
     static const frame::PartPictureArray kNoPictures{};
-    const ThumbnailScene scene{shared.Portrait, edit ? edit->Pictures.SmallPart : kNoPictures,
+    const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
                                category_,       Disp_Mode,
                                Color_Mode};
@@ -247,10 +247,10 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
+    const frame::LoadedComposition edit = frame::LoadedEditWindow(session_.Composition);
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
-    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit) {
+    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit.pictures) {
         return;
     }
     frame::PortraitState& portrait = session_.Portrait;
@@ -259,7 +259,7 @@ void SelectForm::L1_Click(int index) {
     thumb->ForceRepaint();
     bool applied = false;
     try {
-        applied = ApplyChosenPart(portrait, edit->Pictures, DPeople.Recordset(),
+        applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
                                   {category_, recsPerPart_, part, pictureCount, P_LR, Color_Mode});
     } catch (const platform::DataError&) {
         // A failed read ends the click without a change.
@@ -268,7 +268,7 @@ void SelectForm::L1_Click(int index) {
     if (!applied) {
         return;
     }
-    if (category_ == kUserImage) {
+    if (category_ == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     ComposeAndMark();
@@ -276,9 +276,7 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ComposeAndMark() {
-    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
-        edit->DrawPortrait();
-    }
+    frame::Run(session_.Composition.DrawPortrait);
     MarkUsedThumbnails();
 }
 
@@ -294,7 +292,7 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    compose::EditForm* edit = compose::LoadedEditForm(session_.Registry);
+    frame::FrameUi* edit = frame::LoadedEditWindow(session_.Composition).ui;
     if (!edit) {
         return;
     }
@@ -327,9 +325,7 @@ void SelectForm::OP3_Click(int index) {
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
     MoveUserLayer(session_.Portrait, index == 1);
-    if (compose::EditForm* edit = compose::LoadedEditForm(session_.Registry)) {
-        edit->DrawPortrait();
-    }
+    frame::Run(session_.Composition.DrawPortrait);
     ShowUserLayerButtons();
 }
 

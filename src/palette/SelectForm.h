@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartsSchema.h"
 #include "common/RecordPosition.h"
 #include "frame/PelmoraSession.h"
 #include "palette/PagerScroll.h"
@@ -81,7 +82,7 @@ private:
     void ChooseColor(int variant);
 
     frame::MainForm* mainForm_;
-    platform::DataControl DPeople;
+    platform::DataControl DPeople{common::PartsSchema()};
     common::RecordPosition tracking_;
     std::unique_ptr<ThumbnailPager> pager_;
     std::unique_ptr<SubCategoryJumps> jumps_;

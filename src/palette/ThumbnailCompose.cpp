@@ -1,5 +1,6 @@
 #include "palette/ThumbnailCompose.h"
 
+#include "common/PartLayers.h"
 #include "common/PartsTable.h"
 #include "frame/ColorVariant.h"
 #include "palette/PaletteTables.h"
@@ -13,14 +14,8 @@ namespace palette {
 
 namespace {
 
-constexpr int kMaskFlags = 0;   // white keeps, black clears
-constexpr int kMainFlags = 512; // black keeps, colours fill what the mask cleared
-constexpr int kUserImage = 2;
-constexpr int kOptionPart = 17;
-
 bool IsStretched(const frame::PartRecord& record, int category) {
-    const bool adjustable = category == 3 || category == 6 || category == 7 || category == 19;
-    return adjustable && (record.DeltaW != 0 || record.DeltaH != 0);
+    return common::IsFaceAdjustedCategory(category) && (record.DeltaW != 0 || record.DeltaH != 0);
 }
 
 // The candidate's main picture in the palette's colour.
@@ -34,7 +29,7 @@ platform::Picture MainCopy(const ThumbnailScene& scene, const ThumbSlot& slot) {
 
 // Resamples a copy of `source` to the stretched size and lays it on centred on (x, y).
 void LayStretched(platform::Picture& target, const platform::Picture& source, const frame::PartRecord& r,
-                  int flags) {
+                  const common::PartLayer& layer) {
     const int width = r.Width + r.DeltaW;
     const int height = r.Height + r.DeltaH;
     if (width <= 0 || height <= 0) {
@@ -43,17 +38,17 @@ void LayStretched(platform::Picture& target, const platform::Picture& source, co
     platform::Picture resized = source;
     platform::Size(resized, width, height, platform::kSizeResample);
     platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height, resized, 0, 0,
-                      flags);
+                      layer.flags);
 }
 
 void LayPart(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
              const frame::PartRecord& r, bool stretched) {
     if (stretched) {
-        LayStretched(target, mask, r, kMaskFlags);
-        LayStretched(target, main, r, kMainFlags);
+        for (const common::PartLayer& layer : common::kPartLayers) {
+            LayStretched(target, layer.Of(mask, main), r, layer);
+        }
     } else if (r.Width != 0 && r.Height != 0) {
-        platform::Combine(target, r.X, r.Y, r.Width, r.Height, mask, r.StdX, r.StdY, kMaskFlags);
-        platform::Combine(target, r.X, r.Y, r.Width, r.Height, main, r.StdX, r.StdY, kMainFlags);
+        common::LayPart(target, r.X, r.Y, r.Width, r.Height, mask, main, r.StdX, r.StdY);
     }
 }
 
@@ -64,13 +59,15 @@ void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const 
     }
     const int width = static_cast<int>(platform::RoundHalfEven(r.Width / 3.0));
     const int height = static_cast<int>(platform::RoundHalfEven(r.Height / 3.0));
-    for (const auto& [index, flags] : {std::pair{frame::MaskIndex(kUserImage), kMaskFlags},
-                                       std::pair{frame::MainIndex(kUserImage), kMainFlags}}) {
-        platform::Picture reduced = scene.smallParts[static_cast<size_t>(index)];
+    const auto& pictures = scene.smallParts;
+    for (const common::PartLayer& layer : common::kPartLayers) {
+        platform::Picture reduced =
+            layer.Of(pictures[static_cast<size_t>(frame::MaskIndex(common::kUserImageCategory))],
+                     pictures[static_cast<size_t>(frame::MainIndex(common::kUserImageCategory))]);
         if (width > 0 && height > 0) {
             platform::Size(reduced, width, height, platform::kSizeResample);
         }
-        platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, flags);
+        platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, layer.flags);
     }
 }
 
@@ -78,7 +75,7 @@ void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const 
 // taken from its preview geometry, and for an option candidate from the candidate's row.
 frame::PartRecord OverlayRecord(const ThumbnailScene& scene, const ThumbSlot& slot, int c, bool candidate) {
     frame::PartRecord r = scene.portrait.Parts_Small[static_cast<size_t>(c)];
-    if (c != kOptionPart) {
+    if (c != common::kOptionCategory) {
         return r;
     }
     const frame::PortraitState& p = scene.portrait;
@@ -88,7 +85,7 @@ frame::PartRecord OverlayRecord(const ThumbnailScene& scene, const ThumbSlot& sl
     r.Height = p.OptionPreviewH;
     r.X = p.OptionPreviewPosX;
     r.Y = p.OptionPreviewPosY;
-    if (candidate && scene.category == kOptionPart && scene.displayMode == kOverlay) {
+    if (candidate && scene.category == common::kOptionCategory && scene.displayMode == kOverlay) {
         // Each candidate at its own default place, moved as far as the portrait's option part.
         r.StdX = slot.X;
         r.StdY = slot.Y;
@@ -133,7 +130,7 @@ platform::Picture DrawOverlay(const ThumbnailScene& scene, const ThumbSlot& slot
         if (!ticked || scene.portrait.Parts_Big[static_cast<size_t>(c)].FileNo == 0) {
             continue;
         }
-        if (!IsStretched(r, c) && c == kUserImage) {
+        if (!IsStretched(r, c) && c == common::kUserImageCategory) {
             LayUserImage(thumbnail, scene, r);
             continue;
         }
@@ -153,8 +150,7 @@ platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& sl
     if (scene.displayMode == kOverlay) {
         return DrawOverlay(scene, slot, main);
     }
-    platform::Picture single = slot.Mask;
-    platform::Combine(single, 0, 0, single.Width(), single.Height(), main, 0, 0, kMainFlags);
+    const platform::Picture single = common::ComposePart(main, slot.Mask);
     const frame::PartRecord& own = scene.portrait.Parts_Small[static_cast<size_t>(scene.category)];
     if (scene.displayMode == kMiddleRowAlone || !IsStretched(own, scene.category)) {
         return single;
@@ -165,7 +161,8 @@ platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& sl
     frame::PartRecord atOrigin = own;
     atOrigin.X = 0;
     atOrigin.Y = 0;
-    LayStretched(thumbnail, single, atOrigin, kMaskFlags);
+    // The composed part is a mask in itself: its white keeps the blank.
+    LayStretched(thumbnail, single, atOrigin, common::kMaskLayer);
     return thumbnail;
 }
 

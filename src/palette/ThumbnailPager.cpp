@@ -1,8 +1,8 @@
 #include "palette/ThumbnailPager.h"
 
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "common/RecordPosition.h"
-#include "palette/PartRow.h"
 #include "platform/data/DataControl.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ bool ThumbnailPager::OpenCategory() {
 int ThumbnailPager::CountParts() {
     platform::Recordset& rows = parts_.Recordset();
     int count = 0;
-    while (RowCategory(rows) == category_) {
+    while (common::RowCategory(rows) == category_) {
         ++count;
         rows.MoveNext();
     }
@@ -71,13 +71,13 @@ void ThumbnailPager::LoadSlot(ThumbSlot& slot, int part) {
         return;
     }
     rows.SetAbsolutePosition(position);
-    if (RowCategory(rows) != category_) {
+    if (common::RowCategory(rows) != category_) {
         // The category ended before its count: stay on the last part read.
         tracking_.ReturnToOldRow(rows);
         blank();
         return;
     }
-    PartRow row = ReadPartRow(rows);
+    common::PartRow row = common::ReadPartRow(rows);
     slot.Main = std::move(row.Main);
     slot.Mask = std::move(row.Mask);
     slot.FileNo = row.FileNo;
@@ -90,7 +90,7 @@ void ThumbnailPager::LoadSlot(ThumbSlot& slot, int part) {
 int ThumbnailPager::PartAtCursor() const {
     const platform::Recordset& rows = parts_.Recordset();
     const int position = rows.AbsolutePosition();
-    if (firstRow_ < 0 || position < firstRow_ || RowCategory(rows) != category_) {
+    if (firstRow_ < 0 || position < firstRow_ || common::RowCategory(rows) != category_) {
         return 0;
     }
     return (position - firstRow_) / recsPerPart_ + 1;

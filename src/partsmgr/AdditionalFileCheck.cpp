@@ -1,5 +1,7 @@
 #include "partsmgr/AdditionalFileCheck.h"
 
+#include "common/DataFiles.h"
+
 #include <QFileInfo>
 
 namespace partsmgr {
@@ -9,8 +11,14 @@ QString AdditionalFilePath(const QString& folder, const QString& name) {
 }
 
 bool IsAcceptableAdditionalFile(const QString& folder, const QString& name) {
-    static const QStringList refused{QStringLiteral("Zuruda.mdb"), QStringLiteral("zuruda.mdb"),
-                                     QStringLiteral("Photo.mdb"), QStringLiteral("photo.mdb")};
+    // The program's own databases, as shipped and in small letters.
+    static const QStringList refused = [] {
+        QStringList names;
+        for (const char* own : {common::kPartsDatabaseFile, common::kUserImagesDatabaseFile}) {
+            names << QString::fromLatin1(own) << QString::fromLatin1(own).toLower();
+        }
+        return names;
+    }();
     if (name.isEmpty() || !name.endsWith(QStringLiteral(".mdb"), Qt::CaseSensitive) ||
         refused.contains(name)) {
         return false;

@@ -1,5 +1,7 @@
 #include "partsmgr/DatabaseCompaction.h"
 
+#include "common/DataFiles.h"
+#include "common/PartsSchema.h"
 #include "platform/data/CompactDatabase.h"
 
 #include <QDir>
@@ -12,12 +14,12 @@ namespace partsmgr {
 
 QString CompactPartsDatabase(const QString& dataDir) {
     const QDir dir(dataDir);
-    const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    const QString database = common::PartsDatabasePath(dataDir);
     const QString copy = dir.filePath(QStringLiteral("tmp.mdb"));
     if (QFile::exists(copy) && !QFile::remove(copy)) {
         return QStringLiteral("cannot delete %1").arg(copy);
     }
-    const QString error = platform::CompactDatabase(database, copy);
+    const QString error = platform::CompactDatabase(database, copy, common::PartsSchema());
     if (!error.isEmpty()) {
         return error;
     }

@@ -1,5 +1,7 @@
 #include "partsmgr/PartsAdd.h"
 
+#include "common/DataFiles.h"
+#include "common/PartsSchema.h"
 #include "common/PartsTable.h"
 #include "common/ShowHelpFile.h"
 #include "partsmgr/AdditionalFileCheck.h"
@@ -85,7 +87,7 @@ constexpr CategoryItem kCategoryItems[] = {
 PartsAdd::PartsAdd(PartsDat1& shared, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      shared_(shared), dpeople2_(std::make_unique<platform::DataControl>()) {
+      shared_(shared), dpeople2_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsAdd"));
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ追加"));
     auto* central = new QWidget(this);
@@ -133,7 +135,7 @@ void PartsAdd::SetUpMenus() {
     menuO->addAction(QStringLiteral("終了(&E)"), this, &PartsAdd::Cancel_Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->addAction(QStringLiteral("ﾍﾙﾌﾟ(&H)"), this, [this] {
-        common::ShowHelpFile(this, QDir(shared_.AppDir).filePath(QStringLiteral("PARTSHELP.HLP")));
+        common::ShowHelpFile(this, common::AppFile(shared_.AppDir, QStringLiteral("PARTSHELP.HLP")));
     });
     help->addSeparator();
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] { (new Version(this))->show(); });
@@ -356,7 +358,7 @@ void PartsAdd::CloseEnlarged() {
 }
 
 void PartsAdd::BaseFile_Open() {
-    const QString path = QDir(shared_.AppDir).filePath(QStringLiteral("Zuruda.mdb"));
+    const QString path = common::PartsDatabasePath(shared_.AppDir);
     dpeople2_->SetDatabaseName(path);
     dpeople2_->SetRecordSource(QString::fromLatin1(common::kRowsByFileNoSource));
     try {

@@ -1,6 +1,6 @@
 // The selection strip of the main window: four cells over the parts picked from the list.
 #include "common/FitPictureToControl.h"
-#include "partsmgr/ComposePart.h"
+#include "common/PartLayers.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
@@ -71,7 +71,7 @@ void PartsAdd::Data_Ctl() {
         const int fileNo = selection_.FileNoInCell(i);
         const bool found =
             fileNo != 0 && lst_ && lst_->ReadPart(selection_.PictureID(), fileNo, false, main, mask);
-        L1[i]->SetBitmap(found ? ComposePart(main, mask) : blank);
+        L1[i]->SetBitmap(found ? common::ComposePart(main, mask) : blank);
         common::FitPictureToControl(*L1[i]);
     }
     Picture1->setUpdatesEnabled(true);

@@ -1,6 +1,7 @@
 #include "partsmgr/PartsBiG.h"
 
-#include "partsmgr/ComposePart.h"
+#include "common/Category.h"
+#include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/TwipsRect.h"
 #include "platform/picture/ImageControl.h"
@@ -12,9 +13,9 @@ namespace partsmgr {
 namespace {
 QSize FirstSize(int category) {
     switch (category) {
-    case 1:
+    case common::kBackgroundCategory:
         return {580, 473};
-    case 4:
+    case common::kBodyCategory:
         return {300, 473};
     default:
         return {300, 373};
@@ -46,7 +47,7 @@ PartsBiG::~PartsBiG() {
 }
 
 void PartsBiG::PartsBiG_DSP() {
-    Lead1->SetBitmap(ComposePart(BiGL2, BiGL2M));
+    Lead1->SetBitmap(common::ComposePart(BiGL2, BiGL2M));
     const int w = Lead1->BitmapWidth();
     const int h = Lead1->BitmapHeight();
     Lead1->resize(w, h);

@@ -1,8 +1,8 @@
 #include "partsmgr/PartsGrid.h"
 
+#include "common/PartLayers.h"
+#include "common/PartRow.h"
 #include "common/PartsTable.h"
-#include "partsmgr/ComposePart.h"
-#include "platform/data/PictureCodec.h"
 #include "platform/data/Recordset.h"
 
 #include <algorithm>
@@ -101,13 +101,13 @@ PartsGrid::Cell PartsGrid::ReadPart(int partIndex) {
         return result;
     }
     records_.SetAbsolutePosition(position);
-    if (records_.Field(u"PictureID").ToInt16() != category_) {
+    if (common::RowCategory(records_) != category_) {
         return result;
     }
+    const common::PartRow row = common::ReadPartRow(records_);
     result.hasPart = true;
-    result.fileNo = records_.Field(u"FileNo").ToInt16();
-    result.shown = ComposePart(platform::DecodePicture(records_.Field(u"photo_main").ToBytes()),
-                               platform::DecodePicture(records_.Field(u"photo_mask").ToBytes()));
+    result.fileNo = row.FileNo;
+    result.shown = common::ComposePart(row.Main, row.Mask);
     return result;
 }
 
@@ -122,7 +122,7 @@ int PartsGrid::CountPartsPresent() {
     int parts = 0;
     for (int position = categoryStart_; position < records_.RecordCount(); position += recsPerPart_) {
         records_.SetAbsolutePosition(position);
-        if (records_.Field(u"PictureID").ToInt16() != category_) {
+        if (common::RowCategory(records_) != category_) {
             break;
         }
         ++parts;

@@ -1,6 +1,9 @@
 #include "partsmgr/PartsLst.h"
 
+#include "common/DataFiles.h"
 #include "common/FitPictureToControl.h"
+#include "common/PartRow.h"
+#include "common/PartsSchema.h"
 #include "common/PartsTable.h"
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/Messages.h"
@@ -17,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +51,7 @@ QString CategoryName(int category) {
 
 PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     : QWidget(&main, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), shared_(shared),
-      main_(main), mode_(shared_.LstMode), dpeople_(std::make_unique<platform::DataControl>()) {
+      main_(main), mode_(shared_.LstMode), dpeople_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsLst"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"), 9);
@@ -104,7 +106,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     dpeople_->SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     if (mode_ == 3) {
         dpeople_->SetReadOnly(false);
-        dpeople_->SetDatabaseName(QDir(shared_.AppDir).filePath(QStringLiteral("Zuruda.mdb")));
+        dpeople_->SetDatabaseName(common::PartsDatabasePath(shared_.AppDir));
         move(0, 0);
         setWindowTitle(QStringLiteral("登録ﾊﾟｰﾂ一覧"));
         PLstCancel->setVisible(false);
@@ -238,8 +240,9 @@ bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Pict
         if (fullSize) {
             records.Move(RecsPerPartOf(pictureId) - 1);
         }
-        main = platform::DecodePicture(records.Field(u"photo_main").ToBytes());
-        mask = platform::DecodePicture(records.Field(u"photo_mask").ToBytes());
+        const common::PartRow row = common::ReadPartRow(records);
+        main = row.Main;
+        mask = row.Mask;
         return true;
     } catch (const platform::DataError&) {
         return false;

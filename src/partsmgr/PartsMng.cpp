@@ -1,5 +1,6 @@
 #include "partsmgr/PartsMng.h"
 
+#include "common/DataFiles.h"
 #include "partsmgr/DatabaseCompaction.h"
 #include "partsmgr/Messages.h"
 #include "partsmgr/PartsAdd.h"
@@ -42,7 +43,8 @@ void PartsMng::DataBase_Compact() {
     if (!error.isEmpty()) {
         platform::SetScreenPointer(platform::PointerShape::Default);
         ShowMessage(nullptr, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。\r\n") + error +
-                                 QStringLiteral("\r\nZuruda.mdb は最適化前のまま使えます。"));
+                                 QStringLiteral("\r\n%1 は最適化前のまま使えます。")
+                                     .arg(QString::fromLatin1(common::kPartsDatabaseFile)));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "printing/Printermodule.h"
 
-#include "frame/AppFiles.h"
+#include "common/DataFiles.h"
 #include "frame/PelmoraSession.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintLayoutFile.h"
@@ -21,7 +21,7 @@ PrinterModuleState& Printermodule(frame::PelmoraSession& session) {
 }
 
 QString PrintLayoutsPath(const QString& appPath) {
-    return frame::AppFile(appPath, QStringLiteral("PRTSET.DFT"));
+    return common::AppFile(appPath, QStringLiteral("PRTSET.DFT"));
 }
 
 void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {

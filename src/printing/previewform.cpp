@@ -1,7 +1,7 @@
 #include "printing/previewform.h"
 
+#include "common/DataFiles.h"
 #include "common/FitPictureToControl.h"
-#include "frame/AppFiles.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/WindowRegistry.h"
@@ -43,7 +43,7 @@ void previewform::Form_Load() {
     {
         frame::HourglassPointer hourglass;
         platform::Picture paper;
-        const QString file = frame::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
+        const QString file = common::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
         if (const int error = platform::Load(file, 0, 0, 1, paper)) {
             failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
         } else {

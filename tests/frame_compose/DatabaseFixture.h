@@ -2,6 +2,7 @@
 
 #include "FakeCompositionUi.h"
 #include "PartsFixture.h"
+#include "common/PartsSchema.h"
 #include "frame/LayerOrder.h"
 #include "frame/LoadPartImages.h"
 #include "frame/PartPictures.h"
@@ -38,6 +39,6 @@ protected:
     frame::PortraitState state;
     frame::DocumentState doc;
     frame::PartPictures pictures;
-    platform::DataControl data;
+    platform::DataControl data{common::PartsSchema()};
     FakeCompositionUi ui;
 };

@@ -1,6 +1,8 @@
 #include "PartsFixture.h"
+#include "common/PartsSchema.h"
 
 #include "common/PartsTable.h"
+#include "common/PeopleRow.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
 #include "platform/system/Rounding.h"
@@ -63,9 +65,9 @@ QByteArray Encoded(const platform::Picture& picture) {
     return platform::EncodePicture(picture);
 }
 
-platform::PeopleRow Row(const FixturePart& part, int divisor, const QString& order) {
+common::PeopleRow Row(const FixturePart& part, int divisor, const QString& order) {
     const QRect box = ScaledBox(part, divisor);
-    platform::PeopleRow row;
+    common::PeopleRow row;
     row.PictureID = static_cast<int16_t>(part.c);
     row.FileNo = static_cast<int16_t>(part.fileNo);
     row.who_main = order;
@@ -80,10 +82,10 @@ platform::PeopleRow Row(const FixturePart& part, int divisor, const QString& ord
     return row;
 }
 
-QString Write(const QString& path, const std::vector<platform::PeopleRow>& rows) {
-    platform::DatabaseBuilder builder(path);
-    for (const platform::PeopleRow& row : rows) {
-        builder.AddRow(row);
+QString Write(const QString& path, const std::vector<common::PeopleRow>& rows) {
+    platform::DatabaseBuilder builder(path, common::PartsSchema());
+    for (const common::PeopleRow& row : rows) {
+        builder.AddRow(row.Values());
     }
     return builder.Commit();
 }
@@ -177,8 +179,8 @@ void PlacePart(frame::PortraitState& state, frame::PartPictures& pictures, const
 }
 
 QString WritePartsDatabase(const QString& path, const std::vector<FixturePart>& parts) {
-    std::vector<platform::PeopleRow> rows;
-    platform::PeopleRow header;
+    std::vector<common::PeopleRow> rows;
+    common::PeopleRow header;
     header.who_main = QStringLiteral("0");
     header.photo_main = Encoded(BasePicture());
     rows.push_back(header);
@@ -192,7 +194,7 @@ QString WritePartsDatabase(const QString& path, const std::vector<FixturePart>& 
         rows.push_back(Row(part, 1, QString::number(rowCount)));
     }
     // The count of parts stands on each category's first row.
-    for (platform::PeopleRow& row : rows) {
+    for (common::PeopleRow& row : rows) {
         if (row.PictureID != 0 && std::find(counted.begin(), counted.end(), row.PictureID) == counted.end()) {
             counted.push_back(row.PictureID);
             row.FileCnt = static_cast<int16_t>(std::count_if(
@@ -203,7 +205,7 @@ QString WritePartsDatabase(const QString& path, const std::vector<FixturePart>& 
 }
 
 QString WritePhotoDatabase(const QString& path, const std::vector<FixturePart>& images) {
-    std::vector<platform::PeopleRow> rows;
+    std::vector<common::PeopleRow> rows;
     for (const FixturePart& image : images) {
         rows.push_back(Row(image, 1, QStringLiteral("/home/user/image%1.bmp").arg(image.fileNo)));
     }

@@ -1,4 +1,5 @@
 #include "PaletteFixture.h"
+#include "common/PartsSchema.h"
 
 #include "common/PartsTable.h"
 #include "platform/data/DatabaseBuilder.h"
@@ -30,19 +31,19 @@ QRgb RowColour(int c, int fileNo, int row) {
 }
 
 QString WriteFixtureDatabase(const QString& path, const std::vector<FixtureCategory>& categories) {
-    platform::DatabaseBuilder builder(path);
-    platform::PeopleRow header;
+    platform::DatabaseBuilder builder(path, common::PartsSchema());
+    common::PeopleRow header;
     header.who_main = QStringLiteral("00-0000-1");
     header.photo_main = platform::EncodePicture(Filled(30, qRgb(255, 255, 255)));
     header.photo_mask = platform::EncodePicture(Filled(30, qRgb(0, 0, 0)));
-    builder.AddRow(header);
+    builder.AddRow(header.Values());
     for (const FixtureCategory& category : categories) {
         std::vector<int> fileNos = category.fileNos;
         std::sort(fileNos.begin(), fileNos.end());
         bool first = true;
         for (const int fileNo : fileNos) {
             for (int row = 0; row < common::RowsPerPart(category.c); ++row) {
-                platform::PeopleRow r;
+                common::PeopleRow r;
                 r.PictureID = static_cast<int16_t>(category.c);
                 r.FileNo = static_cast<int16_t>(fileNo);
                 r.who_main = QStringLiteral("%1-%2").arg(fileNo).arg(row);
@@ -59,7 +60,7 @@ QString WriteFixtureDatabase(const QString& path, const std::vector<FixtureCateg
                     r.FileCnt = static_cast<int16_t>(count);
                     first = false;
                 }
-                builder.AddRow(r);
+                builder.AddRow(r.Values());
             }
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/PartsSchema.h"
+#include "common/PeopleRow.h"
 #include "common/RecordPosition.h"
 #include "platform/data/DataControl.h"
-#include "platform/data/PeopleRow.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ protected:
     int PositionOf(int c, int partNumber);
 
     QTemporaryDir folder;
-    platform::DataControl data;
+    platform::DataControl data{common::PartsSchema()};
     common::RecordPosition tracking;
     QObject context;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/PartsSchema.h"
 #include "common/PartsTable.h"
+#include "common/PeopleRow.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DatabaseBuilder.h"
 
@@ -16,16 +18,16 @@ protected:
     using RowList = std::vector<std::pair<int, std::optional<int16_t>>>;
 
     void MakeDatabase(const std::vector<int>& numbers) {
-        platform::DatabaseBuilder builder(PhotoPath());
+        platform::DatabaseBuilder builder(PhotoPath(), common::PartsSchema());
         for (const int number : numbers) {
-            platform::PeopleRow row;
+            common::PeopleRow row;
             row.PictureID = 2;
             row.FileNo = static_cast<int16_t>(number);
             row.who_main = QStringLiteral("main%1.png").arg(number);
             if (number == numbers.front()) {
                 row.FileCnt = static_cast<int16_t>(numbers.size());
             }
-            builder.AddRow(row);
+            builder.AddRow(row.Values());
         }
         ASSERT_EQ(builder.Commit(), QString());
         photos.SetDatabaseName(PhotoPath());
@@ -56,5 +58,5 @@ protected:
     }
 
     QTemporaryDir folder;
-    platform::DataControl photos;
+    platform::DataControl photos{common::PartsSchema()};
 };

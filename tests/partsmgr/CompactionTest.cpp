@@ -26,6 +26,15 @@ TEST(Compaction, ReplacesTheDatabaseAndDeletesAnOldCopyFirst) {
     EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("Zuruda.mdb")), 3), (std::vector<int>{1, 2}));
 }
 
+TEST(Compaction, FindsTheDatabaseInAnyLetterCase) {
+    QTemporaryDir dir;
+    Build(dir.filePath(QStringLiteral("ZURUDA.MDB")), Rows({{3, 1}}));
+
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZURUDA.MDB")});
+    EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("ZURUDA.MDB")), 3), (std::vector<int>{1}));
+}
+
 TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));

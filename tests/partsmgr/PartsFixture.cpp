@@ -1,4 +1,5 @@
 #include "PartsFixture.h"
+#include "common/PartsSchema.h"
 
 #include "common/PartsTable.h"
 #include "partsmgr/PartsDat1.h"
@@ -18,10 +19,10 @@ platform::Picture PartPicture(int category, int fileNo, bool mask) {
     return platform::Picture(image, 24);
 }
 
-std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
-                                      const std::map<int, std::optional<int>>& counts) {
-    std::vector<platform::PeopleRow> rows;
-    platform::PeopleRow header;
+std::vector<common::PeopleRow> Rows(const std::vector<Part>& parts,
+                                    const std::map<int, std::optional<int>>& counts) {
+    std::vector<common::PeopleRow> rows;
+    common::PeopleRow header;
     header.who_main = QStringLiteral("0");
     header.photo_main = platform::EncodePicture(PartPicture(0, 0, true));
     rows.push_back(header);
@@ -31,7 +32,7 @@ std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
         ++countOf[part.category];
         const int recs = partsmgr::RecsPerPartOf(part.category);
         for (int r = 0; r < recs; ++r) {
-            platform::PeopleRow row;
+            common::PeopleRow row;
             row.PictureID = static_cast<int16_t>(part.category);
             row.FileNo = static_cast<int16_t>(part.fileNo);
             row.who_main = QStringLiteral("%1-%2").arg(part.fileNo).arg(r);
@@ -58,16 +59,16 @@ std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
     return rows;
 }
 
-void Build(const QString& path, const std::vector<platform::PeopleRow>& rows) {
-    platform::DatabaseBuilder builder(path);
+void Build(const QString& path, const std::vector<common::PeopleRow>& rows) {
+    platform::DatabaseBuilder builder(path, common::PartsSchema());
     for (const auto& row : rows) {
-        builder.AddRow(row);
+        builder.AddRow(row.Values());
     }
     ASSERT_EQ(builder.Commit(), QString());
 }
 
 std::unique_ptr<platform::DataControl> Open(const QString& path, const char* source, bool readOnly) {
-    auto control = std::make_unique<platform::DataControl>();
+    auto control = std::make_unique<platform::DataControl>(common::PartsSchema());
     control->SetDatabaseName(path);
     control->SetRecordSource(QString::fromLatin1(source));
     control->SetReadOnly(readOnly);

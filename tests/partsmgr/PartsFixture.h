@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/PeopleRow.h"
 #include "platform/data/DataControl.h"
-#include "platform/data/PeopleRow.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -20,9 +20,9 @@ struct Part {
 
 // Rows of the parts with the count on each category's first row (unless `counts` overrides it,
 // where nullopt leaves the first row without a count) and, first, a header row of category 0.
-std::vector<platform::PeopleRow> Rows(const std::vector<Part>& parts,
-                                      const std::map<int, std::optional<int>>& counts = {});
-void Build(const QString& path, const std::vector<platform::PeopleRow>& rows);
+std::vector<common::PeopleRow> Rows(const std::vector<Part>& parts,
+                                    const std::map<int, std::optional<int>>& counts = {});
+void Build(const QString& path, const std::vector<common::PeopleRow>& rows);
 
 // A data control opened on a file with a record source.
 std::unique_ptr<platform::DataControl> Open(const QString& path, const char* source, bool readOnly = false);

@@ -120,7 +120,7 @@ TEST(FileCategory, FirstOfTheFirstSixRowsThatIsAPart) {
     auto control = Open(path, common::kAllRowsSource, true);
     EXPECT_EQ(partsmgr::FindFileCategory(control->Recordset()), 4);
 
-    std::vector<platform::PeopleRow> headers(6, rows.front());
+    std::vector<common::PeopleRow> headers(6, rows.front());
     headers.push_back(rows.back());
     Build(path, headers);
     control = Open(path, common::kAllRowsSource, true);

@@ -1,4 +1,5 @@
 #include "ShippedDatabase.h"
+#include "common/PartsSchema.h"
 
 #include "common/PartsTable.h"
 #include "platform/data/DatabaseBuilder.h"
@@ -7,8 +8,8 @@
 
 namespace partsgen {
 
-platform::PeopleRow ToPeopleRow(const PartRow& row) {
-    platform::PeopleRow people;
+common::PeopleRow ToPeopleRow(const PartRow& row) {
+    common::PeopleRow people;
     people.PictureID = row.pictureId;
     people.FileNo = row.fileNo;
     people.who_main = row.whoMain;
@@ -27,9 +28,9 @@ platform::PeopleRow ToPeopleRow(const PartRow& row) {
 }
 
 QString WritePartsDatabase(const QString& path, const std::vector<PartRow>& rows) {
-    platform::DatabaseBuilder builder(path);
+    platform::DatabaseBuilder builder(path, common::PartsSchema());
     for (const PartRow& row : rows) {
-        builder.AddRow(ToPeopleRow(row));
+        builder.AddRow(ToPeopleRow(row).Values());
     }
     return builder.Commit();
 }

@@ -2,7 +2,7 @@
 
 #include "PartRows.h"
 
-#include "platform/data/PeopleRow.h"
+#include "common/PeopleRow.h"
 
 #include <QString>
 #include <vector>
@@ -11,7 +11,7 @@ namespace partsgen {
 
 // The table row as the data layer stores it: pictures as stored bytes, the box as X, Y,
 // Width, Height.
-platform::PeopleRow ToPeopleRow(const PartRow& row);
+common::PeopleRow ToPeopleRow(const PartRow& row);
 
 // Writes a parts database holding `rows` at `path` in one transaction; "" or the error.
 QString WritePartsDatabase(const QString& path, const std::vector<PartRow>& rows);

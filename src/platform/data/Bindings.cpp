@@ -1,16 +1,15 @@
 #include "platform/data/Bindings.h"
 
 #include "platform/data/DataError.h"
-#include "platform/data/PeopleTable.h"
 #include "platform/data/Recordset.h"
 
 namespace platform {
 
 namespace {
 
-int FieldOfKind(const QString& name, bool picture) {
-    const int field = RequirePeopleField(name);
-    if ((kPeopleFields[field].kind == FieldKind::Picture) != picture) {
+int FieldOfKind(const TableSchema& schema, const QString& name, bool picture) {
+    const int field = schema.RequireField(name);
+    if ((schema.fields[field].kind == FieldKind::Picture) != picture) {
         throw DataError(
             DataError::Kind::NoField,
             QStringLiteral("%1 cannot be bound to a %2 control").arg(name, picture ? "picture" : "text"));
@@ -25,14 +24,14 @@ bool SamePicture(const Picture& a, const Picture& b) {
 } // namespace
 
 void BoundControls::Add(const PictureBinding& binding, const Recordset* recordset) {
-    pictures_.push_back({binding, FieldOfKind(binding.field, true), binding.owner, Picture()});
+    pictures_.push_back({binding, FieldOfKind(schema_, binding.field, true), binding.owner, Picture()});
     if (recordset) {
         ShowOne(pictures_.back(), *recordset);
     }
 }
 
 void BoundControls::Add(const TextBinding& binding, const Recordset* recordset) {
-    texts_.push_back({binding, FieldOfKind(binding.field, false), binding.owner, QString()});
+    texts_.push_back({binding, FieldOfKind(schema_, binding.field, false), binding.owner, QString()});
     if (recordset) {
         ShowOne(texts_.back(), *recordset);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/PictureCodec.h"
+#include "platform/data/TableSchema.h"
 #include "platform/picture/Picture.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ struct TextBinding {
 // through the recordset alone).
 class BoundControls {
 public:
+    explicit BoundControls(const TableSchema& schema) : schema_(schema) {}
+
     // Throws DataError (NoField) for a field the binding cannot hold. With an open recordset,
     // the new control shows its current row at once.
     void Add(const PictureBinding& binding, const Recordset* recordset);
@@ -66,6 +69,7 @@ private:
     static void ShowOne(Bound<PictureBinding, Picture>& bound, const Recordset& recordset);
     static void ShowOne(Bound<TextBinding, QString>& bound, const Recordset& recordset);
 
+    const TableSchema& schema_;
     std::vector<Bound<PictureBinding, Picture>> pictures_;
     std::vector<Bound<TextBinding, QString>> texts_;
 };

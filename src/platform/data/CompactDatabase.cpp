@@ -12,9 +12,9 @@ namespace platform {
 
 namespace {
 
-QString WriteCopy(const QString& source, const QString& target) {
+QString WriteCopy(const QString& source, const QString& target, const TableSchema& schema) {
     try {
-        auto from = Connection::Open(source, Connection::Mode::ReadOnly);
+        auto from = Connection::Open(source, Connection::Mode::ReadOnly, schema);
         Statement vacuum(from->handle(), "VACUUM INTO ?");
         vacuum.Bind(1, FieldValue::Text(QFileInfo(target).absoluteFilePath()));
         vacuum.Run();
@@ -22,7 +22,7 @@ QString WriteCopy(const QString& source, const QString& target) {
         return error.message();
     }
     try {
-        Connection::Open(target, Connection::Mode::ReadOnly);
+        Connection::Open(target, Connection::Mode::ReadOnly, schema);
     } catch (const DataError& error) {
         return QStringLiteral("The compacted copy is not usable: %1").arg(error.message());
     }
@@ -31,11 +31,11 @@ QString WriteCopy(const QString& source, const QString& target) {
 
 } // namespace
 
-QString CompactDatabase(const QString& source, const QString& target) {
+QString CompactDatabase(const QString& source, const QString& target, const TableSchema& schema) {
     if (QFileInfo::exists(target)) {
         return QStringLiteral("%1 already exists").arg(target);
     }
-    const QString error = WriteCopy(source, target);
+    const QString error = WriteCopy(source, target, schema);
     if (!error.isEmpty()) {
         QFile::remove(target);
     }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/data/TableSchema.h"
+
 #include <QString>
 
 namespace platform {
 
-// Writes a compacted copy of the parts database `source` to the new file `target`, checks
-// that the copy opens as a parts database and forces it onto the disk. The source is only
+// Writes a compacted copy of the database `source` to the new file `target`, checks that the
+// copy opens as a database of `schema` and forces it onto the disk. The source is only
 // read; renaming the copy over it is the caller's step. A target that already exists is
 // refused, so an old copy is never mistaken for a new one.
 // Returns "" on success or the reason; on failure no target file is left behind.
-QString CompactDatabase(const QString& source, const QString& target);
+QString CompactDatabase(const QString& source, const QString& target, const TableSchema& schema);
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/data/Connection.h"
 
 #include "platform/data/DataError.h"
-#include "platform/data/PeopleTable.h"
 #include "platform/system/RegularFile.h"
 
 #include <QFile>
@@ -28,7 +27,7 @@ bool HasWritableJournal(const QString& path) {
 
 } // namespace
 
-std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags) {
+std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags, const TableSchema& schema) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -38,12 +37,12 @@ std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags) 
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
-    return std::unique_ptr<Connection>(new Connection(db, path, (flags & SQLITE_OPEN_READONLY) != 0));
+    return std::unique_ptr<Connection>(new Connection(db, path, (flags & SQLITE_OPEN_READONLY) != 0, schema));
 }
 
-std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode) {
+std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode, const TableSchema& schema) {
     if (mode == Mode::Create) {
-        auto connection = OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        auto connection = OpenRaw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, schema);
         connection->Exec("PRAGMA synchronous=FULL");
         return connection;
     }
@@ -53,15 +52,15 @@ std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode) {
     }
     if (HasWritableJournal(path)) {
         // The first read of a writing connection rolls the interrupted write back.
-        OpenRaw(path, SQLITE_OPEN_READWRITE)->Exec("SELECT count(*) FROM sqlite_master");
+        OpenRaw(path, SQLITE_OPEN_READWRITE, schema)->Exec("SELECT count(*) FROM sqlite_master");
     }
-    auto connection = OpenRaw(path, SQLITE_OPEN_READONLY);
-    CheckPeopleTable(*connection);
+    auto connection = OpenRaw(path, SQLITE_OPEN_READONLY, schema);
+    CheckTable(*connection, schema);
     if (mode == Mode::ReadOnly) {
         return connection;
     }
     connection.reset();
-    connection = OpenRaw(path, SQLITE_OPEN_READWRITE);
+    connection = OpenRaw(path, SQLITE_OPEN_READWRITE, schema);
     connection->Exec("PRAGMA synchronous=FULL");
     return connection;
 }

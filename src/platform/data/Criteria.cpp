@@ -1,7 +1,6 @@
 #include "platform/data/Criteria.h"
 
 #include "platform/data/DataError.h"
-#include "platform/data/PeopleTable.h"
 
 #include <limits>
 
@@ -67,10 +66,10 @@ private:
     throw DataError(DataError::Kind::Criteria, QStringLiteral("Criteria \"%1\" refused: %2").arg(text, why));
 }
 
-Condition ParseCondition(Scanner& scanner, const QString& text) {
+Condition ParseCondition(Scanner& scanner, const QString& text, const TableSchema& schema) {
     const QStringView name = scanner.Word();
-    const auto field = PeopleFieldIndex(name);
-    if (!field || kPeopleFields[*field].kind != FieldKind::Number) {
+    const auto field = schema.FieldIndex(name);
+    if (!field || schema.fields[*field].kind != FieldKind::Number) {
         Refuse(text, QStringLiteral("\"%1\" is not a number field").arg(name));
     }
     const QStringView op = scanner.Operator();
@@ -96,26 +95,26 @@ Condition ParseCondition(Scanner& scanner, const QString& text) {
 
 } // namespace
 
-std::vector<Condition> ParseCriteria(const QString& text) {
+std::vector<Condition> ParseCriteria(const QString& text, const TableSchema& schema) {
     Scanner scanner(text);
-    std::vector<Condition> conditions{ParseCondition(scanner, text)};
+    std::vector<Condition> conditions{ParseCondition(scanner, text, schema)};
     while (!scanner.AtEnd()) {
         const QStringView joiner = scanner.Word();
         if (joiner.compare(u"and", Qt::CaseInsensitive) != 0) {
             Refuse(text, QStringLiteral("expected \"and\""));
         }
-        conditions.push_back(ParseCondition(scanner, text));
+        conditions.push_back(ParseCondition(scanner, text, schema));
     }
     return conditions;
 }
 
-QByteArray ConditionsSql(const std::vector<Condition>& conditions) {
+QByteArray ConditionsSql(const std::vector<Condition>& conditions, const TableSchema& schema) {
     QByteArray sql;
     for (const Condition& condition : conditions) {
         if (!sql.isEmpty()) {
             sql += " AND ";
         }
-        sql += kPeopleFields[condition.field].name;
+        sql += schema.fields[condition.field].name;
         sql += condition.op == Condition::Op::Equal     ? " = ?"
                : condition.op == Condition::Op::AtLeast ? " >= ?"
                                                         : " <= ?";

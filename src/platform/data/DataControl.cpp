@@ -7,23 +7,24 @@
 
 namespace platform {
 
-DataControl::DataControl(QObject* parent) : QObject(parent) {}
+DataControl::DataControl(const TableSchema& schema, QObject* parent)
+    : QObject(parent), schema_(schema), bound_(schema) {}
 
 DataControl::~DataControl() = default;
 
 void DataControl::SetRecordSource(const QString& text) {
-    ResolveRecordSource(text);
+    schema_.ResolveRecordSource(text);
     recordSource_ = text;
 }
 
 void DataControl::Refresh() {
-    const RecordSourceQuery query = ResolveRecordSource(recordSource_);
+    const RecordSourceQuery query = schema_.ResolveRecordSource(recordSource_);
     if (recordset_) {
         emit Validate();
     }
     Close();
-    connection_ =
-        Connection::Open(databaseName_, readOnly_ ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite);
+    connection_ = Connection::Open(
+        databaseName_, readOnly_ ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite, schema_);
     try {
         recordset_ = std::make_unique<platform::Recordset>(
             *connection_, query,

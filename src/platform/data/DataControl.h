@@ -12,22 +12,22 @@ namespace platform {
 class Connection;
 
 // A window's data control: the database file, the record source, the recordset over it and
-// the controls bound to its fields. Validate is raised before and Reposition after every
-// change of the current row, also for moves made by code on the recordset.
+// the controls bound to its fields, all by the schema of the file's table. Validate is raised before and
+// Reposition after every change of the current row, also for moves made by code on the recordset.
 //
 // Errors are thrown as DataError (see DataError.h).
 class DataControl : public QObject {
     Q_OBJECT
 public:
-    explicit DataControl(QObject* parent = nullptr);
+    explicit DataControl(const TableSchema& schema, QObject* parent = nullptr);
     ~DataControl() override;
 
     const QString& DatabaseName() const { return databaseName_; }
     void SetDatabaseName(const QString& path) { databaseName_ = path; }
     const QString& RecordSource() const { return recordSource_; }
-    // Only the record sources the programs use are accepted; others throw at once.
+    // Only the schema's record sources are accepted; others throw at once.
     void SetRecordSource(const QString& text);
-    // Read-only data controls (additional parts files) never write their file.
+    // Read-only data controls never write their file.
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
@@ -57,6 +57,7 @@ signals:
 private:
     void ShowBound();
 
+    const TableSchema& schema_;
     QString databaseName_;
     QString recordSource_;
     bool readOnly_ = false;

@@ -3,7 +3,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/FileSync.h"
-#include "platform/data/PeopleTable.h"
 #include "platform/data/Statement.h"
 
 #include <QFile>
@@ -17,13 +16,22 @@ namespace platform {
 
 namespace {
 
-FieldValue TextValue(const QString& text) {
-    return text.isNull() ? FieldValue() : FieldValue::Text(text);
+// "INSERT INTO table (field, ...) VALUES (?, ...)" over every field of the schema.
+QByteArray InsertSql(const TableSchema& schema) {
+    QByteArray columns;
+    QByteArray values;
+    for (const FieldSpec& field : schema.fields) {
+        columns += columns.isEmpty() ? "" : ", ";
+        columns += field.name;
+        values += values.isEmpty() ? "?" : ", ?";
+    }
+    return QByteArray("INSERT INTO ") + schema.table + " (" + columns + ") VALUES (" + values + ")";
 }
 
 } // namespace
 
-DatabaseBuilder::DatabaseBuilder(const QString& path) : path_(path) {
+DatabaseBuilder::DatabaseBuilder(const QString& path, const TableSchema& schema)
+    : schema_(schema), path_(path) {
     QTemporaryFile temp(QFileInfo(path).absolutePath() + QStringLiteral("/.") + QFileInfo(path).fileName() +
                         QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(false);
@@ -37,13 +45,10 @@ DatabaseBuilder::DatabaseBuilder(const QString& path) : path_(path) {
                         QFileDevice::ReadOther);
     temp.close();
     try {
-        connection_ = Connection::Open(tempPath_, Connection::Mode::Create);
-        CreatePeopleTable(*connection_);
+        connection_ = Connection::Open(tempPath_, Connection::Mode::Create, schema_);
+        CreateTable(*connection_, schema_);
         connection_->Exec("BEGIN");
-        insert_ = std::make_unique<Statement>(
-            connection_->handle(), "INSERT INTO people (PictureID, FileNo, who_main, who_mask, photo_main, "
-                                   "photo_mask, PairFile, X, Y, Width, Height, Enable, OptionID1, FileCnt) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert_ = std::make_unique<Statement>(connection_->handle(), InsertSql(schema_).constData());
     } catch (const DataError& error) {
         error_ = error.message();
     }
@@ -53,7 +58,7 @@ DatabaseBuilder::~DatabaseBuilder() {
     Discard();
 }
 
-void DatabaseBuilder::AddRow(const PeopleRow& row) {
+void DatabaseBuilder::AddRow(const std::vector<FieldValue>& values) {
     if (!error_.isEmpty()) {
         return;
     }
@@ -62,20 +67,14 @@ void DatabaseBuilder::AddRow(const PeopleRow& row) {
         return;
     }
     try {
-        insert_->Bind(1, row.PictureID)
-            .Bind(2, row.FileNo)
-            .Bind(3, TextValue(row.who_main))
-            .Bind(4, TextValue(row.who_mask))
-            .Bind(5, FieldValue::Bytes(row.photo_main))
-            .Bind(6, FieldValue::Bytes(row.photo_mask))
-            .Bind(7, row.PairFile)
-            .Bind(8, row.X)
-            .Bind(9, row.Y)
-            .Bind(10, row.Width)
-            .Bind(11, row.Height)
-            .Bind(12, row.Enable)
-            .Bind(13, row.OptionID1)
-            .Bind(14, row.FileCnt ? FieldValue::Int(*row.FileCnt) : FieldValue());
+        if (values.size() != schema_.fields.size()) {
+            throw DataError(
+                DataError::Kind::BadValue,
+                QStringLiteral("%1 values for %2 fields").arg(values.size()).arg(schema_.fields.size()));
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            insert_->Bind(static_cast<int>(i) + 1, values[i]);
+        }
         insert_->Run();
     } catch (const DataError& error) {
         error_ = error.message();

@@ -1,36 +1,40 @@
 #pragma once
 
-#include "platform/data/PeopleRow.h"
+#include "platform/data/FieldValue.h"
+#include "platform/data/TableSchema.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
 class Connection;
 class Statement;
 
-// Writes a new parts database file: the table `people` with the given rows, all in one
-// transaction. The file is built under a temporary name in the target's folder and renamed
-// over `path` only when Commit succeeds, so a failed build never leaves a half-written file.
+// Writes a new database file: the schema's table with the given rows, all in one transaction. The file is
+// built under a temporary name in the target's folder and renamed over `path` only when Commit succeeds, so a
+// failed build never leaves a half-written file.
 //
-//     DatabaseBuilder builder(path);
-//     builder.AddRow(row);            // as many as needed, in any order
+//     DatabaseBuilder builder(path, schema);
+//     builder.AddRow(values);         // as many as needed, in any order
 //     QString error = builder.Commit(); // "" on success
 class DatabaseBuilder {
 public:
-    explicit DatabaseBuilder(const QString& path);
+    DatabaseBuilder(const QString& path, const TableSchema& schema);
     ~DatabaseBuilder();
     DatabaseBuilder(const DatabaseBuilder&) = delete;
     DatabaseBuilder& operator=(const DatabaseBuilder&) = delete;
 
-    void AddRow(const PeopleRow& row);
+    // One value per field of the schema, in its order.
+    void AddRow(const std::vector<FieldValue>& values);
     // Writes the file; returns "" or the reason nothing was written.
     QString Commit();
 
 private:
     void Discard();
 
+    const TableSchema& schema_;
     QString path_;
     QString tempPath_;
     QString error_;

@@ -12,27 +12,41 @@ namespace platform {
 
 namespace {
 
-constexpr int kPictureFields[] = {4, 5}; // photo_main, photo_mask: read only when asked for
-
-bool IsOrderField(int index) {
-    return index <= 2;
-} // PictureID, FileNo, who_main
-
 // The current row without its pictures, in field order.
-QByteArray SelectRowSql() {
+QByteArray SelectRowSql(const TableSchema& schema) {
     QByteArray sql = "SELECT ";
-    for (int i = 0; i < kPeopleFieldCount; ++i) {
+    for (int i = 0; i < schema.FieldCount(); ++i) {
         sql += i ? ", " : "";
-        sql += kPeopleFields[i].kind == FieldKind::Picture ? "NULL" : kPeopleFields[i].name;
+        sql += schema.fields[i].kind == FieldKind::Picture ? "NULL" : schema.fields[i].name;
     }
-    return sql + " FROM people WHERE rowid = ?";
+    return sql + " FROM " + schema.table + " WHERE rowid = ?";
 }
 
-FieldValue NormalizedFor(int index, const FieldValue& value) {
+// The picture fields, read only when asked for.
+std::vector<int> PictureFields(const TableSchema& schema) {
+    std::vector<int> fields;
+    for (int i = 0; i < schema.FieldCount(); ++i) {
+        if (schema.fields[i].kind == FieldKind::Picture) {
+            fields.push_back(i);
+        }
+    }
+    return fields;
+}
+
+QByteArray SelectPicturesSql(const TableSchema& schema, const std::vector<int>& pictureFields) {
+    QByteArray sql = "SELECT ";
+    for (size_t i = 0; i < pictureFields.size(); ++i) {
+        sql += i ? ", " : "";
+        sql += schema.fields[pictureFields[i]].name;
+    }
+    return sql + " FROM " + schema.table + " WHERE rowid = ?";
+}
+
+FieldValue NormalizedFor(FieldKind kind, const FieldValue& value) {
     if (value.IsNull()) {
         return value;
     }
-    switch (kPeopleFields[index].kind) {
+    switch (kind) {
     case FieldKind::Number:
         return FieldValue::Int(value.ToInt16());
     case FieldKind::Text:
@@ -50,10 +64,13 @@ FieldValue NormalizedFor(int index, const FieldValue& value) {
 } // namespace
 
 Recordset::Recordset(Connection& connection, RecordSourceQuery source, Hooks hooks)
-    : connection_(connection), source_(source), hooks_(std::move(hooks)) {
-    selectRow_ = std::make_unique<Statement>(connection_.handle(), SelectRowSql().constData());
-    selectPictures_ = std::make_unique<Statement>(
-        connection_.handle(), "SELECT photo_main, photo_mask FROM people WHERE rowid = ?");
+    : connection_(connection), schema_(connection.schema()), source_(source), hooks_(std::move(hooks)),
+      pictureFields_(PictureFields(schema_)), row_(schema_.fields.size()) {
+    selectRow_ = std::make_unique<Statement>(connection_.handle(), SelectRowSql(schema_).constData());
+    if (!pictureFields_.empty()) {
+        selectPictures_ = std::make_unique<Statement>(connection_.handle(),
+                                                      SelectPicturesSql(schema_, pictureFields_).constData());
+    }
     LoadKeyset();
     pos_ = 0;
     LoadRow();
@@ -81,7 +98,7 @@ void Recordset::LoadRow() {
     }
     selectRow_->Bind(1, keys_[pos_]);
     if (selectRow_->Step()) {
-        for (int i = 0; i < kPeopleFieldCount; ++i) {
+        for (int i = 0; i < schema_.FieldCount(); ++i) {
             row_[i] = selectRow_->Value(i);
         }
         rowFound_ = true;
@@ -90,13 +107,17 @@ void Recordset::LoadRow() {
 }
 
 void Recordset::LoadPictures() const {
+    picturesLoaded_ = true;
+    if (!selectPictures_) {
+        return;
+    }
     selectPictures_->Bind(1, keys_[pos_]);
     if (selectPictures_->Step()) {
-        row_[kPictureFields[0]] = selectPictures_->Value(0);
-        row_[kPictureFields[1]] = selectPictures_->Value(1);
+        for (size_t i = 0; i < pictureFields_.size(); ++i) {
+            row_[pictureFields_[i]] = selectPictures_->Value(static_cast<int>(i));
+        }
     }
     selectPictures_->Reset();
-    picturesLoaded_ = true;
 }
 
 bool Recordset::HasCurrentRow() const {
@@ -204,8 +225,9 @@ int Recordset::IndexOfKey(long long key) const {
 }
 
 void Recordset::FindFirst(const QString& criteria) {
-    const std::vector<Condition> conditions = ParseCriteria(criteria);
-    const QByteArray sql = "SELECT rowid FROM people WHERE " + ConditionsSql(conditions) + source_.orderBy;
+    const std::vector<Condition> conditions = ParseCriteria(criteria, schema_);
+    const QByteArray sql = QByteArray("SELECT rowid FROM ") + schema_.table + " WHERE " +
+                           ConditionsSql(conditions, schema_) + source_.orderBy;
     Statement search(connection_.handle(), sql.constData());
     for (size_t i = 0; i < conditions.size(); ++i) {
         search.Bind(static_cast<int>(i) + 1, conditions[i].value);
@@ -259,12 +281,13 @@ bool Recordset::HasValues() const {
 }
 
 FieldValue Recordset::Field(QStringView name) const {
-    return Field(RequirePeopleField(name));
+    return Field(schema_.RequireField(name));
 }
 
 FieldValue Recordset::Field(int index) const {
-    if (index < 0 || index >= kPeopleFieldCount) {
-        throw DataError(DataError::Kind::NoField, QStringLiteral("people has no field number %1").arg(index));
+    if (index < 0 || index >= schema_.FieldCount()) {
+        throw DataError(DataError::Kind::NoField,
+                        QStringLiteral("%1 has no field number %2").arg(schema_.table).arg(index));
     }
     if (editState_ != EditState::None) {
         const auto found = pending_.find(index);
@@ -276,25 +299,26 @@ FieldValue Recordset::Field(int index) const {
         }
     }
     RequireCurrentRow();
-    if (kPeopleFields[index].kind == FieldKind::Picture && !picturesLoaded_) {
+    if (schema_.fields[index].kind == FieldKind::Picture && !picturesLoaded_) {
         LoadPictures();
     }
     return row_[index];
 }
 
 void Recordset::SetField(QStringView name, const FieldValue& value) {
-    SetField(RequirePeopleField(name), value);
+    SetField(schema_.RequireField(name), value);
 }
 
 void Recordset::SetField(int index, const FieldValue& value) {
-    if (index < 0 || index >= kPeopleFieldCount) {
-        throw DataError(DataError::Kind::NoField, QStringLiteral("people has no field number %1").arg(index));
+    if (index < 0 || index >= schema_.FieldCount()) {
+        throw DataError(DataError::Kind::NoField,
+                        QStringLiteral("%1 has no field number %2").arg(schema_.table).arg(index));
     }
     if (editState_ == EditState::None) {
         throw DataError(DataError::Kind::NotEditing,
                         QStringLiteral("A field was set without Edit or AddNew"));
     }
-    pending_[index] = NormalizedFor(index, value);
+    pending_[index] = NormalizedFor(schema_.fields[index].kind, value);
 }
 
 void Recordset::Edit() {
@@ -338,11 +362,12 @@ void Recordset::InsertPending() {
     QByteArray values;
     for (const auto& [index, value] : pending_) {
         columns += columns.isEmpty() ? "" : ", ";
-        columns += kPeopleFields[index].name;
+        columns += schema_.fields[index].name;
         values += values.isEmpty() ? "?" : ", ?";
     }
-    const QByteArray sql = pending_.empty() ? QByteArray("INSERT INTO people DEFAULT VALUES")
-                                            : "INSERT INTO people (" + columns + ") VALUES (" + values + ")";
+    const QByteArray into = QByteArray("INSERT INTO ") + schema_.table;
+    const QByteArray sql =
+        pending_.empty() ? into + " DEFAULT VALUES" : into + " (" + columns + ") VALUES (" + values + ")";
     Statement insert(connection_.handle(), sql.constData());
     int parameter = 1;
     for (const auto& [index, value] : pending_) {
@@ -365,12 +390,13 @@ void Recordset::UpdatePending() {
     bool reordered = false;
     for (const auto& [index, value] : pending_) {
         assignments += assignments.isEmpty() ? "" : ", ";
-        assignments += kPeopleFields[index].name;
+        assignments += schema_.fields[index].name;
         assignments += " = ?";
-        reordered = reordered || IsOrderField(index);
+        reordered = reordered || schema_.fields[index].sortKey;
     }
-    Statement update(connection_.handle(),
-                     ("UPDATE people SET " + assignments + " WHERE rowid = ?").constData());
+    Statement update(
+        connection_.handle(),
+        (QByteArray("UPDATE ") + schema_.table + " SET " + assignments + " WHERE rowid = ?").constData());
     int parameter = 1;
     for (const auto& [index, value] : pending_) {
         update.Bind(parameter++, value);
@@ -399,7 +425,8 @@ void Recordset::Delete() {
     RequireWritable();
     RequireCurrentRow();
     Discard();
-    Statement remove(connection_.handle(), "DELETE FROM people WHERE rowid = ?");
+    Statement remove(connection_.handle(),
+                     (QByteArray("DELETE FROM ") + schema_.table + " WHERE rowid = ?").constData());
     remove.Bind(1, keys_[pos_]);
     remove.Run();
     keys_.erase(keys_.begin() + pos_);

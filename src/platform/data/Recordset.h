@@ -2,12 +2,10 @@
 
 #include "platform/data/Bookmark.h"
 #include "platform/data/FieldValue.h"
-#include "platform/data/PeopleTable.h"
-#include "platform/data/RecordSource.h"
+#include "platform/data/TableSchema.h"
 
 #include <QString>
 #include <QStringView>
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,7 +65,7 @@ public:
 
     // A field of the current row (of the pending row while editing), by name in any letter case.
     FieldValue Field(QStringView name) const;
-    FieldValue Field(int index) const; // index in kPeopleFields
+    FieldValue Field(int index) const; // index in the schema's fields
     // True when fields can be read: a current row, or a pending new row.
     bool HasValues() const;
     void SetField(QStringView name, const FieldValue& value);
@@ -100,8 +98,10 @@ private:
     void UpdatePending();
 
     Connection& connection_;
+    const TableSchema& schema_;
     RecordSourceQuery source_;
     Hooks hooks_;
+    std::vector<int> pictureFields_;
     std::unique_ptr<Statement> selectRow_;
     std::unique_ptr<Statement> selectPictures_;
 
@@ -117,7 +117,7 @@ private:
     bool noMatch_ = false;
 
     bool rowFound_ = false;
-    mutable std::array<FieldValue, kPeopleFieldCount> row_;
+    mutable std::vector<FieldValue> row_;
     mutable bool picturesLoaded_ = false;
 
     EditState editState_ = EditState::None;

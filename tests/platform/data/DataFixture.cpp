@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "common/PartsSchema.h"
 
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
@@ -9,16 +10,16 @@
 
 namespace datatest {
 
-std::vector<platform::PeopleRow> PartRows(const std::vector<FixturePart>& parts, bool withPictures) {
+std::vector<common::PeopleRow> PartRows(const std::vector<FixturePart>& parts, bool withPictures) {
     std::map<int, int> countOf;
     std::map<int, std::pair<int, int>> firstOf; // category -> lowest file number, index of its first row
     for (const FixturePart& part : parts) {
         ++countOf[part.category];
     }
-    std::vector<platform::PeopleRow> rows;
+    std::vector<common::PeopleRow> rows;
     for (const FixturePart& part : parts) {
         for (int r = 0; r < part.rows; ++r) {
-            platform::PeopleRow row;
+            common::PeopleRow row;
             row.PictureID = static_cast<int16_t>(part.category);
             row.FileNo = static_cast<int16_t>(part.fileNo);
             row.who_main = QString::number(r + 1);
@@ -44,10 +45,10 @@ std::vector<platform::PeopleRow> PartRows(const std::vector<FixturePart>& parts,
     return rows;
 }
 
-void BuildDatabase(const QString& path, const std::vector<platform::PeopleRow>& rows) {
-    platform::DatabaseBuilder builder(path);
+void BuildDatabase(const QString& path, const std::vector<common::PeopleRow>& rows) {
+    platform::DatabaseBuilder builder(path, common::PartsSchema());
     for (const auto& row : rows) {
-        builder.AddRow(row);
+        builder.AddRow(row.Values());
     }
     ASSERT_EQ(builder.Commit(), QString());
 }
@@ -82,7 +83,7 @@ namespace datatest {
 
 std::unique_ptr<platform::DataControl> OpenControl(const QString& path, const QString& source,
                                                    bool readOnly) {
-    auto control = std::make_unique<platform::DataControl>();
+    auto control = std::make_unique<platform::DataControl>(common::PartsSchema());
     control->SetDatabaseName(path);
     control->SetRecordSource(source);
     control->SetReadOnly(readOnly);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/PeopleRow.h"
+#include "common/PeopleRow.h"
 #include "platform/picture/Picture.h"
 
 #include <QByteArray>
@@ -20,10 +20,10 @@ struct FixturePart {
 // Rows of the given parts, in any order: who_main "1".."n" orders the rows of a part, each row
 // has X = its row number, Width = the part's file number, a small picture whose colour tells
 // the row apart, and the category's first row carries FileCnt = the category's part count.
-std::vector<platform::PeopleRow> PartRows(const std::vector<FixturePart>& parts, bool withPictures = true);
+std::vector<common::PeopleRow> PartRows(const std::vector<FixturePart>& parts, bool withPictures = true);
 
 // Builds a database at `path` from rows and fails the test on error.
-void BuildDatabase(const QString& path, const std::vector<platform::PeopleRow>& rows);
+void BuildDatabase(const QString& path, const std::vector<common::PeopleRow>& rows);
 
 // A solid picture whose colour encodes `tag`, and the tag read back from a picture.
 platform::Picture TagPicture(int tag);

@@ -1,4 +1,6 @@
 #include "DataFixture.h"
+#include "common/PartsSchema.h"
+#include "common/PeopleRow.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -16,7 +18,7 @@ using namespace datatest;
 TEST(DatabaseBuilder, WritesEveryFieldWithItsTypeAndTheOrderIndex) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
-    PeopleRow row;
+    common::PeopleRow row;
     row.PictureID = 9;
     row.FileNo = 1601;
     row.who_main = QStringLiteral("ﾏﾕｹﾞ1");
@@ -30,10 +32,10 @@ TEST(DatabaseBuilder, WritesEveryFieldWithItsTypeAndTheOrderIndex) {
     row.Enable = 1;
     row.OptionID1 = 1;
     row.FileCnt = 12;
-    PeopleRow empty;
+    common::PeopleRow empty;
     BuildDatabase(path, {row, empty});
 
-    auto connection = Connection::Open(path, Connection::Mode::ReadOnly);
+    auto connection = Connection::Open(path, Connection::Mode::ReadOnly, common::PartsSchema());
     Statement select(connection->handle(),
                      "SELECT PictureID, FileNo, who_main, who_mask, photo_main, photo_mask, "
                      "PairFile, X, Y, Width, Height, Enable, OptionID1, FileCnt, "
@@ -67,9 +69,9 @@ TEST(DatabaseBuilder, AnEmptyDatabaseIsValidAndReplacesAnOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Photo.mdb"));
     WriteFileBytes(path, "old contents");
-    DatabaseBuilder builder(path);
+    DatabaseBuilder builder(path, common::PartsSchema());
     ASSERT_EQ(builder.Commit(), QString());
-    auto connection = Connection::Open(path, Connection::Mode::ReadWrite);
+    auto connection = Connection::Open(path, Connection::Mode::ReadWrite, common::PartsSchema());
     Statement count(connection->handle(), "SELECT count(*) FROM people");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.Int(0), 0);
@@ -80,8 +82,8 @@ TEST(DatabaseBuilder, AnEmptyDatabaseIsValidAndReplacesAnOldFile) {
 TEST(DatabaseBuilder, AFailureLeavesNoFileBehindAndReportsIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/Zuruda.mdb"));
-    DatabaseBuilder builder(path);
-    builder.AddRow(PeopleRow{});
+    DatabaseBuilder builder(path, common::PartsSchema());
+    builder.AddRow(common::PeopleRow{}.Values());
     EXPECT_FALSE(builder.Commit().isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(builder.Commit().isEmpty());
@@ -90,8 +92,8 @@ TEST(DatabaseBuilder, AFailureLeavesNoFileBehindAndReportsIt) {
 TEST(DatabaseBuilder, ACommittedBuilderRefusesMoreRows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
-    DatabaseBuilder builder(path);
+    DatabaseBuilder builder(path, common::PartsSchema());
     ASSERT_EQ(builder.Commit(), QString());
-    builder.AddRow(PeopleRow{});
+    builder.AddRow(common::PeopleRow{}.Values());
     EXPECT_FALSE(builder.Commit().isEmpty());
 }

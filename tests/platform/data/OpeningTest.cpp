@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "common/PartsSchema.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -33,19 +34,19 @@ TEST(OpeningADatabase, ForeignAndCorruptFilesAreRefusedAndLeftUnchanged) {
         {"a text file", [](const QString& path) { WriteFileBytes(path, "PictureID,FileNo\r\n1,2\r\n"); },
          DataError::Kind::OpenFailed},
         {"an empty file", [](const QString& path) { WriteFileBytes(path, ""); },
-         DataError::Kind::NotPartsDatabase},
+         DataError::Kind::NoUsableTable},
         {"a database without people",
          [](const QString& path) {
              MakeSqliteFile(path, "CREATE TABLE other (a INTEGER); INSERT INTO other VALUES (1)");
          },
-         DataError::Kind::NotPartsDatabase},
+         DataError::Kind::NoUsableTable},
         {"people without pictures",
          [](const QString& path) {
              MakeSqliteFile(path,
                             "CREATE TABLE people (PictureID, FileNo, who_main, who_mask, PairFile, X, Y, "
                             "Width, Height, Enable, OptionID1, FileCnt)");
          },
-         DataError::Kind::NotPartsDatabase},
+         DataError::Kind::NoUsableTable},
         {"people as a view",
          [](const QString& path) {
              MakeSqliteFile(path,
@@ -53,14 +54,14 @@ TEST(OpeningADatabase, ForeignAndCorruptFilesAreRefusedAndLeftUnchanged) {
                             "PairFile, X, Y, Width, Height, Enable, OptionID1, FileCnt);"
                             "CREATE VIEW people AS SELECT * FROM t");
          },
-         DataError::Kind::NotPartsDatabase},
+         DataError::Kind::NoUsableTable},
         {"people without row keys",
          [](const QString& path) {
              MakeSqliteFile(path, "CREATE TABLE people (PictureID, FileNo, who_main, who_mask, photo_main, "
                                   "photo_mask, PairFile, X, Y, Width, Height, Enable, OptionID1, FileCnt, "
                                   "PRIMARY KEY (PictureID, FileNo, who_main)) WITHOUT ROWID");
          },
-         DataError::Kind::NotPartsDatabase},
+         DataError::Kind::NoUsableTable},
         {"a truncated database",
          [](const QString& path) {
              QTemporaryDir source;
@@ -75,7 +76,7 @@ TEST(OpeningADatabase, ForeignAndCorruptFilesAreRefusedAndLeftUnchanged) {
             const QString path = dir.filePath(QStringLiteral("Extra.mdb"));
             file.make(path);
             const QByteArray before = ReadFileBytes(path);
-            DataControl control;
+            DataControl control{common::PartsSchema()};
             control.SetDatabaseName(path);
             control.SetRecordSource(kByCategory);
             control.SetReadOnly(readOnly);
@@ -98,7 +99,7 @@ TEST(OpeningADatabase, AMissingFileIsNotCreated) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
     try {
-        Connection::Open(path, Connection::Mode::ReadWrite);
+        Connection::Open(path, Connection::Mode::ReadWrite, common::PartsSchema());
         FAIL() << "opened a missing file";
     } catch (const DataError& error) {
         EXPECT_EQ(error.kind(), DataError::Kind::OpenFailed);
@@ -112,7 +113,7 @@ TEST(OpeningADatabase, AFifoIsRefusedWithoutWaitingForAWriter) {
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     for (const auto mode : {Connection::Mode::ReadOnly, Connection::Mode::ReadWrite}) {
         try {
-            Connection::Open(path, mode);
+            Connection::Open(path, mode, common::PartsSchema());
             ADD_FAILURE() << "opened a FIFO";
         } catch (const DataError& error) {
             EXPECT_EQ(error.kind(), DataError::Kind::OpenFailed);
@@ -134,7 +135,7 @@ TEST(OpeningADatabase, AFileWithExtraColumnsAndOtherLetterCaseIsAccepted) {
 }
 
 TEST(OpeningADatabase, OnlyTheProgramsRecordSourcesAreAccepted) {
-    DataControl control;
+    DataControl control{common::PartsSchema()};
     for (const QString& text : {kByCategory, kUserImages, kByNumber,
                                 QStringLiteral("select *  from people order by pictureid,fileno,who_main")}) {
         EXPECT_NO_THROW(control.SetRecordSource(text)) << text.toStdString();

@@ -188,10 +188,10 @@ TEST_F(RecordsetEdits, TheUserImageSourceHoldsOnlyCategoryTwoInNumberOrder) {
 TEST(RecordsetOrder, TextSortKeysIgnoreLetterCaseAndNumberOrderIgnoresTheCategory) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
-    std::vector<PeopleRow> rows;
+    std::vector<common::PeopleRow> rows;
     for (const auto& [category, number, key] :
          {std::tuple{5, 2, "b"}, {5, 2, "A"}, {3, 4, "a"}, {7, 1, "C"}}) {
-        PeopleRow row;
+        common::PeopleRow row;
         row.PictureID = static_cast<int16_t>(category);
         row.FileNo = static_cast<int16_t>(number);
         row.who_main = QString::fromLatin1(key);

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "common/PartsSchema.h"
 
 #include "platform/data/CompactDatabase.h"
 #include "platform/data/DataError.h"
@@ -91,7 +92,7 @@ TEST(Transactions, OneTransactionAtATimeAndNoneWhileClosed) {
     control->BeginTrans();
     EXPECT_THROW(control->BeginTrans(), DataError);
     control->CommitTrans();
-    DataControl closed;
+    DataControl closed{common::PartsSchema()};
     EXPECT_THROW(closed.BeginTrans(), DataError);
 }
 
@@ -108,7 +109,7 @@ TEST(Compaction, WritesAUsableCopyAndKeepsTheSource) {
     }
     const QByteArray before = ReadFileBytes(source);
     const QString target = dir.filePath(QStringLiteral("tmp.mdb"));
-    ASSERT_EQ(CompactDatabase(source, target), QString());
+    ASSERT_EQ(CompactDatabase(source, target, common::PartsSchema()), QString());
     EXPECT_EQ(ReadFileBytes(source), before);
     auto copy = OpenControl(target, kByCategory, true);
     EXPECT_EQ(copy->Recordset().RecordCount(), 7);
@@ -133,7 +134,7 @@ TEST(Compaction, AFailedCopyLeavesTheSourceAndNoTarget) {
         {"source not a database", existing, dir.filePath(QStringLiteral("other.mdb"))},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(CompactDatabase(c.source, c.target).isEmpty()) << c.name;
+        EXPECT_FALSE(CompactDatabase(c.source, c.target, common::PartsSchema()).isEmpty()) << c.name;
         EXPECT_EQ(ReadFileBytes(source), before) << c.name;
     }
     EXPECT_EQ(ReadFileBytes(existing), QByteArray("left over"));

@@ -1,6 +1,7 @@
 #include "ShippedDatabase.h"
 #include "Catalog.h"
 #include "PartRows.h"
+#include "common/PartsSchema.h"
 #include "common/PartsTable.h"
 #include "platform/data/Connection.h"
 #include "platform/data/PictureCodec.h"
@@ -26,7 +27,8 @@ struct StoredRow {
 
 // Reads every row back in the order the programs read them.
 std::vector<StoredRow> ReadBack(const QString& path) {
-    auto connection = platform::Connection::Open(path, platform::Connection::Mode::ReadOnly);
+    auto connection =
+        platform::Connection::Open(path, platform::Connection::Mode::ReadOnly, common::PartsSchema());
     platform::Statement query(
         connection->handle(),
         "SELECT PictureID, FileNo, who_main, photo_main, photo_mask, X, Y, Width, Height, "

@@ -1,9 +1,9 @@
-#include "palette/PartRow.h"
+#include "common/PartRow.h"
 
 #include "platform/data/PictureCodec.h"
 #include "platform/data/Recordset.h"
 
-namespace palette {
+namespace common {
 
 namespace {
 
@@ -34,4 +34,4 @@ int RowCategory(const platform::Recordset& recordset) {
     return Number(recordset, "PictureID");
 }
 
-} // namespace palette
+} // namespace common

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/data/FieldValue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-namespace platform {
+namespace common {
 
 // One row of the table `people`, as a database builder writes it. The two pictures are the
-// stored picture bytes (see PictureCodec.h: EncodePicture); empty bytes store no picture.
+// stored picture bytes (see platform/data/PictureCodec.h: EncodePicture); empty bytes store no
+// picture.
 struct PeopleRow {
     int16_t PictureID = 0;
     int16_t FileNo = 0;
@@ -24,6 +28,9 @@ struct PeopleRow {
     int16_t Enable = 0;
     int16_t OptionID1 = 0;
     std::optional<int16_t> FileCnt;
+
+    // The row's values in the order of the parts table's fields, for DatabaseBuilder::AddRow.
+    std::vector<platform::FieldValue> Values() const;
 };
 
-} // namespace platform
+} // namespace common

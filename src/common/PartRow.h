@@ -8,9 +8,9 @@ namespace platform {
 class Recordset;
 }
 
-namespace palette {
+namespace common {
 
-// What the palette reads of one row of the table `people`.
+// One row of the table `people` as the programs draw and place parts from it.
 struct PartRow {
     int16_t PictureID = 0;
     int16_t FileNo = 0;
@@ -28,4 +28,4 @@ PartRow ReadPartRow(const platform::Recordset& recordset);
 // Only the category of the current row, without decoding pictures; 0 with no current row.
 int RowCategory(const platform::Recordset& recordset);
 
-} // namespace palette
+} // namespace common

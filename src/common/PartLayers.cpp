@@ -1,0 +1,25 @@
+#include "common/PartLayers.h"
+
+namespace common {
+
+int LayPart(platform::Picture& target, double left, double top, double width, double height,
+            const platform::Picture& mask, const platform::Picture& main, double srcLeft, double srcTop) {
+    for (const PartLayer& layer : kPartLayers) {
+        if (const int error = platform::Combine(target, left, top, width, height, layer.Of(mask, main),
+                                                srcLeft, srcTop, layer.flags)) {
+            return error;
+        }
+    }
+    return 0;
+}
+
+platform::Picture ComposePart(const platform::Picture& main, const platform::Picture& mask) {
+    platform::Picture result = mask;
+    if (result.IsNull() || main.IsNull()) {
+        return result;
+    }
+    platform::Combine(result, 0, 0, result.Width(), result.Height(), main, 0, 0, kMainLayer.flags);
+    return result;
+}
+
+} // namespace common

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/picture/Combine.h"
+#include "platform/picture/Picture.h"
+
+#include <QRgb>
+#include <array>
+
+namespace common {
+
+// Every part is drawn in two layers, mask first: the mask with AND (its white keeps the
+// target, its black clears the part's shape), then the main picture with XOR (its black keeps
+// the target, its colours fill what the mask cleared). A layer's fill is the colour that leaves
+// the target unchanged under its operation, for padding where a layer is turned or cut past
+// its picture.
+struct PartLayer {
+    bool isMask;
+    int flags;
+    QRgb fill;
+
+    const platform::Picture& Of(const platform::Picture& mask, const platform::Picture& main) const {
+        return isMask ? mask : main;
+    }
+};
+
+inline constexpr PartLayer kMaskLayer{true, platform::kCombineAnd, 0xFFFFFFFFu};
+inline constexpr PartLayer kMainLayer{false, platform::kCombineXor, 0xFF000000u};
+// The layers in drawing order.
+inline constexpr std::array<PartLayer, 2> kPartLayers{kMaskLayer, kMainLayer};
+
+// Both layers of one box of a part's pictures, from (srcLeft, srcTop), onto `target` at
+// (left, top), unscaled. Returns 0 or the first imaging error code.
+int LayPart(platform::Picture& target, double left, double top, double width, double height,
+            const platform::Picture& mask, const platform::Picture& main, double srcLeft, double srcTop);
+
+// A part on its own, as cells and thumbnails show it: the main picture laid over its mask, so
+// the part shows in its colours on white. A part without a mask gives a null picture; one
+// without a main picture gives its mask.
+platform::Picture ComposePart(const platform::Picture& main, const platform::Picture& mask);
+
+} // namespace common
