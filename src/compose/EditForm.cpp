@@ -209,7 +209,7 @@ void EditForm::LoadPartImages() {
 }
 
 void EditForm::DrawPortrait() {
-    frame::DrawPortrait(frame::PublicMod.Portrait, frame::PublicMod.Windows, Pictures, DPeople, *this);
+    frame::DrawPortrait(frame::PublicMod.Portrait, frame::PublicMod.Windows, Pictures, DPeople, Base, *this);
 }
 
 void EditForm::PlaceEditWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/CanvasHost.h"
+#include "frame/BaseCanvas.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
 #include "platform/data/DataControl.h"
@@ -43,6 +44,7 @@ public:
     platform::ImageControl* Lead_view = nullptr;
     platform::DataControl DPeople;
     frame::PartPictures Pictures; // Part_Lead and SmallPart
+    frame::BaseCanvas Base;       // the blank base the portrait is composed on
 
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;
