@@ -65,7 +65,7 @@ void BM_ComposeFullPortrait(benchmark::State& run) {
     FullPortrait(state, pictures);
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const platform::Picture base(white, 24);
+    BaseCanvas base(platform::Picture(white, 24));
     if (ComposePortrait(state, pictures, base).error != 0) {
         run.SkipWithError("the portrait does not compose");
         return;

@@ -200,7 +200,7 @@ void EditForm::LoadPartImages() {
 }
 
 void EditForm::DrawPortrait() {
-    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, *this);
+    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this);
 }
 
 void EditForm::PlaceEditWindow() {

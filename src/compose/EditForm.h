@@ -2,6 +2,7 @@
 
 #include "common/PartsSchema.h"
 #include "compose/CanvasHost.h"
+#include "frame/BaseCanvas.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
 #include "frame/PelmoraSession.h"
@@ -47,6 +48,7 @@ public:
     platform::ImageControl* Lead_view = nullptr;
     platform::DataControl DPeople{common::PartsSchema()};
     frame::PartPictures Pictures; // Part_Lead and SmallPart
+    frame::BaseCanvas Base;       // the blank base the portrait is composed on
 
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;

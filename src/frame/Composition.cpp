@@ -2,7 +2,6 @@
 
 #include "common/Category.h"
 #include "frame/PartDrawing.h"
-#include "platform/picture/Resample.h"
 #include "platform/system/Rounding.h"
 
 namespace frame {
@@ -150,14 +149,11 @@ PartOffset FigureOffset(PortraitState& state) {
     }
 }
 
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
-                                  const platform::Picture& base) {
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base) {
     CompositionResult result;
     result.wide = LayOutCanvas(state);
     const PartOffset offset = result.wide ? FigureOffset(state) : PartOffset{};
-    result.canvas = base;
-    result.error =
-        platform::Size(result.canvas, state.CanvasWidth, state.CanvasHeight, platform::kSizeResample);
+    result.error = base.SizedTo(state.CanvasWidth, state.CanvasHeight, result.canvas);
     for (int place = 1; place <= kCategoryCount && result.error == 0; ++place) {
         const int c = state.Layer_Order[place];
         if (state.Parts_Big[c].FileNo == 0) {

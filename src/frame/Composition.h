@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BaseCanvas.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
 #include "platform/picture/Picture.h"
@@ -19,13 +20,12 @@ struct CompositionResult {
     int error = 0;     // 0 or the imaging error code that stopped the composition half-way
 };
 
-// Composes the portrait from scratch: the base picture resampled to the canvas, then every
+// Composes the portrait from scratch: the base picture at the canvas size, then every
 // present part in drawing order from its full-size pictures, the background last when it is
 // drawn on top. Writes the canvas size, UserImageCanvas (0 without a user image),
 // CustomOffset (mode "other" on the wide canvas), the parts clamped into the canvas,
 // Cur_FileNo and the option part's one-third place into `state`.
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures,
-                                  const platform::Picture& base);
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base);
 
 // How far the figure parts are shifted on the wide canvas.
 struct PartOffset {

@@ -6,7 +6,6 @@
 #include "frame/HourglassPointer.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
-#include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 
@@ -17,10 +16,10 @@ namespace {
 // The composition window allows 27 pixels for its frame below the canvas.
 constexpr int kEditWindowFramePixels = 27;
 
-platform::Picture ReadBasePicture(platform::DataControl& parts) {
+void ReadBasePicture(platform::DataControl& parts, BaseCanvas& base) {
     platform::Recordset& rows = parts.Recordset();
     rows.MoveFirst();
-    return platform::DecodePicture(rows.Field(u"photo_main").ToBytes());
+    base.Load(rows.Field(u"photo_main").ToBytes());
 }
 
 void SwitchFigurePositionMenu(const PortraitState& state, bool wide, CompositionUi& ui) {
@@ -46,13 +45,12 @@ void ReportFailure(const QString& text, CompositionUi& ui) {
 } // namespace
 
 void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures& pictures,
-                  platform::DataControl& parts, CompositionUi& ui) {
+                  platform::DataControl& parts, BaseCanvas& base, CompositionUi& ui) {
     const HourglassPointer pointer;
     ui.SetCanvasVisible(false);
     ui.EndCanvasSelection();
-    platform::Picture base;
     try {
-        base = ReadBasePicture(parts);
+        ReadBasePicture(parts, base);
     } catch (const platform::DataError& error) {
         ReportFailure(error.message(), ui);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BaseCanvas.h"
 #include "frame/CompositionUi.h"
 #include "frame/PartPictures.h"
 #include "frame/PublicMod.h"
@@ -12,11 +13,11 @@ namespace frame {
 
 // Recomposes the portrait on the composition window's canvas: ends a canvas selection,
 // starts from the parts database's blank base (the first row of `parts`, which stays
-// current), composes (ComposePortrait), switches the display-position menu, sizes and
-// places the window, then shows the canvas, draws the text stamps over it and records a
-// history step. The hourglass shows meanwhile. An error half-way is shown in a message box;
-// the canvas is shown again with its last picture and no history step is recorded.
+// current; `base` keeps it decoded and at the canvas sizes), composes (ComposePortrait), switches the
+// display-position menu, sizes and places the window, then shows the canvas, draws the text stamps over it
+// and records a history step. The hourglass shows meanwhile. An error half-way is shown in a message box; the
+// canvas is shown again with its last picture and no history step is recorded.
 void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures& pictures,
-                  platform::DataControl& parts, CompositionUi& ui);
+                  platform::DataControl& parts, BaseCanvas& base, CompositionUi& ui);
 
 } // namespace frame

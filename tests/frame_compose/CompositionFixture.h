@@ -28,7 +28,7 @@ public:
     }
 
     platform::Picture Compose() {
-        frame::CompositionResult result = frame::ComposePortrait(state, pictures, BasePicture());
+        frame::CompositionResult result = frame::ComposePortrait(state, pictures, base);
         EXPECT_EQ(result.error, 0);
         wide = result.wide;
         return result.canvas;
@@ -45,5 +45,6 @@ public:
     std::vector<FixturePart> parts = StandardParts();
     frame::PortraitState state;
     frame::PartPictures pictures;
+    frame::BaseCanvas base{BasePicture()};
     bool wide = false;
 };

@@ -18,9 +18,10 @@ protected:
     }
     void TearDown() override { platform::SetDialogService(std::move(previous)); }
 
-    void Draw() { frame::DrawPortrait(state, windows, pictures, data, ui); }
+    void Draw() { frame::DrawPortrait(state, windows, pictures, data, base, ui); }
 
     frame::WindowState windows;
+    frame::BaseCanvas base;
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
 };

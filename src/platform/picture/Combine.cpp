@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -56,22 +59,40 @@ template <int Op> inline uint32_t CombinePixel(uint32_t s, uint32_t d, Modifier 
     return (r & kRgbMask) | kAlpha;
 }
 
-// Rows go in blocks of a fixed length, which the compiler turns into SIMD code, then the rest.
+// Rows go four pixels at a time in SIMD registers where there are some, then the rest one by one.
 template <int Op>
 void CombineRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h, Modifier sm,
                  Modifier dm) {
-    constexpr int kBlock = 16;
     for (int y = 0; y < h; ++y) {
         auto* d = reinterpret_cast<uint32_t*>(dst.scanLine(dy + y)) + dx;
         const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy + y)) + sx;
         int x = 0;
-        for (; x + kBlock <= w; x += kBlock) {
-            uint32_t block[kBlock];
-            for (int i = 0; i < kBlock; ++i) {
-                block[i] = CombinePixel<Op>(s[x + i], d[x + i], sm, dm);
+#if defined(__SSE2__)
+        {
+            auto vec = [](uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); };
+            const __m128i sKeep = vec(sm.keep), sSet = vec(sm.set), sFlip = vec(sm.flip);
+            const __m128i dKeep = vec(dm.keep), dSet = vec(dm.set), dFlip = vec(dm.flip);
+            const __m128i rgb = vec(kRgbMask), alpha = vec(kAlpha);
+            for (; x + 4 <= w; x += 4) {
+                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                const __m128i a = _mm_xor_si128(_mm_or_si128(_mm_and_si128(sv, sKeep), sSet), sFlip);
+                const __m128i b = _mm_xor_si128(_mm_or_si128(_mm_and_si128(dv, dKeep), dSet), dFlip);
+                __m128i r;
+                if constexpr (Op == 0) {
+                    r = _mm_and_si128(a, b);
+                } else if constexpr (Op == 1) {
+                    r = _mm_or_si128(a, b);
+                } else if constexpr (Op == 2) {
+                    r = _mm_xor_si128(a, b);
+                } else {
+                    r = _mm_adds_epu8(_mm_and_si128(a, rgb), _mm_and_si128(b, rgb));
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                                 _mm_or_si128(_mm_and_si128(r, rgb), alpha));
             }
-            std::copy_n(block, kBlock, d + x);
         }
+#endif
         for (; x < w; ++x) {
             d[x] = CombinePixel<Op>(s[x], d[x], sm, dm);
         }

@@ -11,6 +11,7 @@
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 namespace platform {
@@ -236,10 +237,59 @@ void BlendRows(const std::vector<const uint8_t*>& rows, const uint16_t* weights,
     }
 }
 
+// Per byte (a + b + 1) / 2, the average that rounds halves up, without carries between bytes.
+inline uint32_t AverageBytes(uint32_t a, uint32_t b) {
+    return (a | b) - (((a ^ b) & 0xFEFEFEFEu) >> 1);
+}
+
+// Exact halving by area. The general path gives each output pixel equal weights on two pixels
+// along x, rounded to whole values, then equal weights on two such rows, rounded again: both are
+// averages with halves rounded up, which is what this computes directly.
+QImage Halve(const QImage& src, Threads threads) {
+    const int width = src.width() / 2, height = src.height() / 2;
+    QImage dst = NewPixels(width, height);
+    if (dst.isNull()) {
+        return dst;
+    }
+    const PixelRows in(src);
+    const PixelRowsOut out(dst);
+    ForEachBand(threads, height, int64_t{width} * 4, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint32_t* top = in.Row(2 * y);
+            const uint32_t* bottom = in.Row(2 * y + 1);
+            uint32_t* to = out.Row(y);
+            int x = 0;
+#if defined(__SSE2__)
+            // Four output pixels from eight of each row: even and odd pixels apart, then averaged.
+            auto across = [](const uint32_t* row) {
+                const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+                const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4)));
+                return _mm_avg_epu8(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                                    _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
+            };
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            for (; x + 4 <= width; x += 4) {
+                const __m128i v = _mm_avg_epu8(across(top + 2 * x), across(bottom + 2 * x));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(v, alpha));
+            }
+#endif
+            for (; x < width; ++x) {
+                to[x] = AverageBytes(AverageBytes(top[2 * x], top[2 * x + 1]),
+                                     AverageBytes(bottom[2 * x], bottom[2 * x + 1])) |
+                        0xFF000000u;
+            }
+        }
+    });
+    return dst;
+}
+
 // Bilinear or area-averaging resampling, one output row at a time, the rows split among the
 // threads. The axis that shrinks more goes first, so the second pass works on the smaller picture;
 // its intermediate rows are kept only while an output row still needs them.
 QImage ResampleSmooth(const QImage& src, int width, int height, Threads threads) {
+    if (src.width() == 2 * width && src.height() == 2 * height) {
+        return Halve(src, threads);
+    }
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;

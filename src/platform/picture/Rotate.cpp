@@ -95,6 +95,29 @@ inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint3
     const __m128i v = LerpPairs(ChannelPairs(rows), fv);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), zero)));
 }
+// Lerp's sums per 16-bit channel: a * (256 - f) + b * f stays below 2^16, so 16-bit products are exact.
+inline __m128i LerpChannels(__m128i a, __m128i b, __m128i f) {
+    const __m128i g = _mm_sub_epi16(_mm_set1_epi16(256), f);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, g), _mm_mullo_epi16(b, f)), 8);
+}
+// Two output pixels at once, from the 2 x 2 pixels at p and at q: the same values as Bilinear.
+inline void BilinearTwo(const uint32_t* p, const uint32_t* q, qsizetype stride, uint32_t pf, uint32_t qf,
+                        uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    auto pair = [](const uint32_t* a) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)); };
+    const __m128i top = _mm_unpacklo_epi32(pair(p), pair(q)); // p0 q0 p1 q1
+    const __m128i bottom = _mm_unpacklo_epi32(pair(p + stride), pair(q + stride));
+    // pf and qf hold fu in their low half and fv in their high half; each goes to its pixel's four channels.
+    const __m128i f = _mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>(pf)),
+                                         _mm_cvtsi32_si128(static_cast<int>(qf))); // fu_p fu_q fv_p fv_q
+    const __m128i both = _mm_unpacklo_epi16(f, f);
+    const __m128i fu = _mm_shuffle_epi32(both, _MM_SHUFFLE(1, 1, 0, 0));
+    const __m128i fv = _mm_shuffle_epi32(both, _MM_SHUFFLE(3, 3, 2, 2));
+    const __m128i t = LerpChannels(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), fu);
+    const __m128i b = LerpChannels(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), fu);
+    const __m128i v = LerpChannels(t, b, fv);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+}
 #else
 inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
     return Lerp(Lerp(p[0], p[1], fu), Lerp(p[stride], p[stride + 1], fu), fv);
@@ -103,6 +126,28 @@ inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint3
 
 inline int64_t FloorDiv(int64_t a, int64_t b) { // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Source coordinates in fixed point, 16 bits after the point.
+constexpr int kShift = 16;
+
+// `count` output pixels whose 2 x 2 source pixels all lie inside the source, from the point (u, v)
+// stepping by (stepU, stepV). Everything it reads comes as a value, so the stores cannot make the
+// compiler read it again.
+void InsideRun(const uint32_t* in, qsizetype stride, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+               uint32_t* out, int count) {
+    auto source = [&](int64_t su, int64_t sv) { return in + (sv >> kShift) * stride + (su >> kShift); };
+    auto weight = [](int64_t s) { return static_cast<uint32_t>((s >> 8) & 0xFF); };
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 1 < count; x += 2, u += 2 * stepU, v += 2 * stepV) {
+        BilinearTwo(source(u, v), source(u + stepU, v + stepV), stride, weight(u) | weight(v) << 16,
+                    weight(u + stepU) | weight(v + stepV) << 16, out + x);
+    }
+#endif
+    for (; x < count; ++x, u += stepU, v += stepV) {
+        out[x] = Bilinear(source(u, v), stride, weight(u), weight(v));
+    }
 }
 
 // A run of output columns [begin, end).
@@ -153,7 +198,6 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     }
     const int w = src.width(), h = src.height();
     const double c = std::cos(radians), s = std::sin(radians);
-    constexpr int kShift = 16;
     constexpr double kOne = 1 << kShift;
     constexpr int64_t kPixel = int64_t{1} << kShift;
     const auto stepU = static_cast<int64_t>(std::llround(c * kOne));
@@ -197,13 +241,8 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
                 std::fill(out + x0, out + clip(plan.touching.begin), fill);
                 edge(clip(plan.touching.begin), clip(plan.inside.begin));
                 const int begin = clip(plan.inside.begin), end = clip(plan.inside.end);
-                int64_t u = plan.u0 + begin * stepU, v = plan.v0 + begin * stepV;
-                for (int x = begin; x < end; ++x, u += stepU, v += stepV) {
-                    const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
-                    const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
-                               fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-                    out[x] = Bilinear(p, srcStride, fu, fv);
-                }
+                InsideRun(in, srcStride, plan.u0 + begin * stepU, plan.v0 + begin * stepV, stepU, stepV,
+                          out + begin, end - begin);
                 edge(clip(plan.inside.end), clip(plan.touching.end));
                 std::fill(out + clip(plan.touching.end), out + x1, fill);
             }

@@ -128,3 +128,21 @@ TEST(CombineTest, ColourIntoAPalettePictureMakesIt24Bit) {
     EXPECT_EQ(target.Bits(), 24);
     EXPECT_EQ(At(target, 1, 1), kHair);
 }
+
+// Long rows go several pixels at a time: every pixel of a row must come out as it does alone.
+TEST(CombineTest, RowsGiveEachPixelAsItComesAlone) {
+    const auto colour = [](int x, int y) { return 0xFF000000u | ((x * 0x9E3779B1u + y * 0x85EBCA77u) >> 8); };
+    const Picture source = Painted(11, 2, colour),
+                  target = Painted(11, 2, [&](int x, int y) { return colour(x + 17, y + 5); });
+    for (int flags : {0x000, 0x100, 0x200, 0x300, 0x311, 0x122, 0x233, 0x320, 0x013}) {
+        Picture row = target;
+        ASSERT_EQ(Combine(row, 0, 0, 11, 2, source, 0, 0, flags), 0);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                Picture alone = Solid(1, 1, At(target, x, y));
+                ASSERT_EQ(Combine(alone, 0, 0, 1, 1, Solid(1, 1, At(source, x, y)), 0, 0, flags), 0);
+                EXPECT_EQ(At(row, x, y), At(alone, 0, 0)) << flags << " at " << x << "," << y;
+            }
+        }
+    }
+}

@@ -61,3 +61,21 @@ TEST(ResampleTest, RefusesImpossibleSizesAndLeavesThePicture) {
     Picture empty;
     EXPECT_EQ(Size(empty, 5, 5, kSizeResample), kImagingNoBitmap);
 }
+
+// Halving both sides exactly has a path of its own; it must give the pixels of the general path,
+// which halving one side at a time takes.
+TEST(ResampleTest, HalvingBothSidesGivesThePixelsOfHalvingOneSideAtATime) {
+    for (int w : {1, 2, 3, 4, 5, 8, 9, 33}) {
+        for (int h : {1, 2, 3, 7}) {
+            const Picture source = Painted(2 * w, 2 * h, [](int x, int y) {
+                const uint32_t n = (x * 2654435761u) ^ (y * 40503u + 0x9E37u);
+                return 0xFF000000u | (n * 2246822519u >> 8);
+            });
+            Picture direct = source, stepwise = source;
+            ASSERT_EQ(Size(direct, w, h, kSizeResample), 0);
+            ASSERT_EQ(Size(stepwise, w, 2 * h, kSizeResample), 0);
+            ASSERT_EQ(Size(stepwise, w, h, kSizeResample), 0);
+            EXPECT_EQ(direct.pixels(), stepwise.pixels()) << w << "x" << h;
+        }
+    }
+}
