@@ -63,7 +63,7 @@ void BM_ComposeFullPortrait(benchmark::State& run) {
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
     const platform::Picture base(white, 24);
-    if (ComposePortrait(state, pictures, base).error != 0) {
+    if (ComposePortrait(state, pictures, base).error) {
         run.SkipWithError("the portrait does not compose");
         return;
     }

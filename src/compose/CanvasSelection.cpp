@@ -58,9 +58,9 @@ void CanvasSelection::SelectPartAt() {
     if (c == 0) {
         return;
     }
-    const int error =
+    const auto error =
         BuildDragImage(c, state_.Parts_Big, pictures_.Part_Lead, host_.DragImageBase(), moveLead_);
-    if (error != 0) {
+    if (error) {
         host_.ReportImagingError(error);
         return;
     }

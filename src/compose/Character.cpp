@@ -94,9 +94,9 @@ Character::Character(QWidget* owner)
 }
 
 void Character::Form_Load() {
-    // A missing sample leaves the dialog's preview on white.
-    platform::Load(frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1,
-                   LEAD1);
+    // A missing sample leaves the dialog's preview on white, which is all the user needs to see.
+    static_cast<void>(platform::Load(
+        frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1, LEAD1));
     const frame::WindowState& windows = frame::PublicMod.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
         move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));

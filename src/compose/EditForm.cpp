@@ -198,10 +198,10 @@ void EditForm::Form_Resize() {
 void EditForm::LoadPartImages() {
     frame::SharedState& shared = frame::PublicMod;
     try {
-        const int error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
-                                                frame::PartsShownBefore(shared.History));
-        if (error != 0) {
-            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
+        const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
+                                                 frame::PartsShownBefore(shared.History));
+        if (error) {
+            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
         }
     } catch (const platform::DataError& error) {
         ShowError(QString::fromStdString(error.what()));
@@ -369,8 +369,8 @@ void EditForm::ShowEmptySpotPopup() {
     popups_->ShowEmptySpotPopup();
 }
 
-void EditForm::ReportImagingError(int error) {
-    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
+void EditForm::ReportImagingError(platform::ImagingError error) {
+    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
 }
 
 void EditForm::PortraitStateRestored() {

@@ -65,13 +65,14 @@ bool LayOutCanvas(PortraitState& state) {
     return false;
 }
 
-int DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas) {
+platform::ImagingError DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead,
+                                   platform::Picture& canvas) {
     const PartRecord& part = state.Parts_Big[c];
     return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X, part.Y, part.StdX, part.StdY);
 }
 
-int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                  PartOffset offset) {
+platform::ImagingError DrawUserImage(PortraitState& state, const PartPictureArray& partLead,
+                                     platform::Picture& canvas, PartOffset offset) {
     constexpr int c = kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -81,8 +82,8 @@ int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platfo
     return DrawScaledPart(c, state.Parts_Big, partLead, canvas, {part.X, part.Y, offset.x, offset.y});
 }
 
-int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                   PartOffset offset) {
+platform::ImagingError DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead,
+                                      platform::Picture& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     if (IsDraggableFigurePart(c)) {
         ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -98,12 +99,12 @@ int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead
                          part.StdX, part.StdY);
 }
 
-int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-             PartOffset offset) {
+platform::ImagingError DrawPart(int c, PortraitState& state, const PartPictureArray& partLead,
+                                platform::Picture& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
     case kBackgroundCategory:
-        return state.BgOnTop == 1 ? 0 : DrawAtPlace(c, state, partLead, canvas);
+        return state.BgOnTop == 1 ? platform::kImagingOk : DrawAtPlace(c, state, partLead, canvas);
     case kUserImageCategory:
         return DrawUserImage(state, partLead, canvas, offset);
     case kBodyCategory:
@@ -157,7 +158,7 @@ CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pict
     result.canvas = base;
     result.error =
         platform::Size(result.canvas, state.CanvasWidth, state.CanvasHeight, platform::kSizeResample);
-    for (int place = 1; place <= kCategoryCount && result.error == 0; ++place) {
+    for (int place = 1; place <= kCategoryCount && !result.error; ++place) {
         const int c = state.Layer_Order[place];
         if (state.Parts_Big[c].FileNo == 0) {
             state.Cur_FileNo[c] = 0;
@@ -166,7 +167,7 @@ CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pict
         result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
         NoteDrawnPart(c, state);
     }
-    if (result.error == 0 && state.Parts_Big[kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
+    if (!result.error && state.Parts_Big[kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
         result.error = DrawAtPlace(kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
     }
     return result;

@@ -108,11 +108,11 @@ public:
         DerivePairSteps(c);
     }
 
-    int firstError() const { return firstError_; }
+    platform::ImagingError firstError() const { return firstError_; }
 
 private:
-    void Note(int error) {
-        if (firstError_ == 0) {
+    void Note(platform::ImagingError error) {
+        if (!firstError_) {
             firstError_ = error;
         }
     }
@@ -212,13 +212,14 @@ private:
     CompositionUi& ui_;
     bool newLayout_;
     bool replaying_;
-    int firstError_ = 0;
+    platform::ImagingError firstError_;
 };
 
 } // namespace
 
-int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                   platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore) {
+platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
+                                      platform::DataControl& parts, CompositionUi& ui,
+                                      const PartTable* shownBefore) {
     PartLoader loader(state, pictures, ui, doc.NewLayout == -1, shownBefore != nullptr);
     const QString photoPath = AppFile(doc.AppPath, QStringLiteral("Photo.mdb"));
     for (int c = 1; c <= kCategoryCount; ++c) {

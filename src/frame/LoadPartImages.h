@@ -23,9 +23,10 @@ namespace frame {
 // before it: categories whose part, size change, angle and variant are the same there keep
 // their pictures and records, and the figure position is not taken from the records.
 //
-// Returns 0 or the first imaging error code (the other categories are still loaded); errors
+// Returns no error or the first imaging error (the other categories are still loaded); errors
 // of the parts database are thrown as platform::DataError.
-int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                   platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore = nullptr);
+platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
+                                      platform::DataControl& parts, CompositionUi& ui,
+                                      const PartTable* shownBefore = nullptr);
 
 } // namespace frame

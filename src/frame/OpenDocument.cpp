@@ -13,7 +13,7 @@
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 
 namespace frame {
@@ -70,13 +70,13 @@ void OpenImage(const QString& name) {
     ShowBusyCursor();
     viewer->show();
     platform::ImageControl* lead = LeadView(viewer);
-    int error = platform::kImagingFailure;
+    platform::ImagingError error = platform::kImagingFailure;
     if (lead) {
         error = lead->Modify(
             [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
     }
     ShowNormalCursor();
-    if (error != 0) {
+    if (error) {
         ShowImagingError(LoadedMainForm(), error, kOpenErrorTitle);
         WindowRegistry::Instance().Unload(viewer);
         return;

@@ -142,10 +142,11 @@ void Photo2::Form_Load() {
     {
         const frame::HourglassPointer hourglass;
         const QString blankPath = frame::AppFile(appPath, QStringLiteral("format.bmp"));
-        if (platform::Load(blankPath, 0, 0, 1, blank_) != 0) {
-            blank_.CreateBlank(Lead4->width(), Lead4->height(), 24);
+        // Without the blank picture the previews stay empty, which shows the user no image either.
+        if (platform::Load(blankPath, 0, 0, 1, blank_)) {
+            static_cast<void>(blank_.CreateBlank(Lead4->width(), Lead4->height(), 24));
         }
-        blank_.Fill(palette().color(QPalette::Button).rgb());
+        static_cast<void>(blank_.Fill(palette().color(QPalette::Button).rgb()));
         Dpeople.SetDatabaseName(frame::AppFile(appPath, QStringLiteral("Photo.mdb")));
         try {
             Dpeople.SetRecordSource(QString::fromLatin1(common::kUserImagesSource));
@@ -295,8 +296,8 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         return;
     }
     platform::Picture picture;
-    const int error = platform::Load(path.text(), 0, 0, 1, picture);
-    if (error == 0) {
+    const auto error = platform::Load(path.text(), 0, 0, 1, picture);
+    if (!error) {
         preview.SetBitmap(picture);
         if (FitsLargestCanvas(picture)) {
             return;
@@ -304,7 +305,7 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         ShowMessage(QStringLiteral("似顔絵作成ウインドウに表示しきれないサイズです。\r"
                                    "575×395ピクセル以下の画像を選択して下さい。"));
     } else {
-        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error)));
+        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
     }
     ShowBlank(preview);
     path.clear();
@@ -325,16 +326,17 @@ void Photo2::Command6_Click() {
 
 // A failure writes nothing and says nothing; the dialog goes back to the image it showed.
 void Photo2::RegisterImage() {
-    int error = 0;
+    bool registered = false;
     {
         const frame::HourglassPointer hourglass;
         SetPreviewsVisible(false);
         try {
-            error = palette::RegisterUserImage(Dpeople, Text5.toInt(), Cwho_main->text(), Cwho_mask->text());
+            registered =
+                !palette::RegisterUserImage(Dpeople, Text5.toInt(), Cwho_main->text(), Cwho_mask->text());
         } catch (const platform::DataError&) {
-            error = -1;
+            registered = false;
         }
-        if (error == 0) {
+        if (registered) {
             platform::Recordset& rows = Dpeople.Recordset();
             const QSignalBlocker quiet(Hsb);
             Hsb->setMaximum(rows.RecordCount() - 1);
@@ -343,7 +345,7 @@ void Photo2::RegisterImage() {
         }
         SetPreviewsVisible(true);
     }
-    if (error != 0) {
+    if (!registered) {
         Command7_Click();
         return;
     }

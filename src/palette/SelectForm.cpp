@@ -255,8 +255,8 @@ void SelectForm::L1_Click(int index) {
         return;
     }
     frame::PortraitState& portrait = frame::PublicMod.Portrait;
-    // The thumbnail flashes while the part is looked up.
-    thumb->Invert();
+    // The thumbnail flashes while the part is looked up; a flash that fails is no loss.
+    static_cast<void>(thumb->Invert());
     thumb->ForceRepaint();
     bool applied = false;
     try {
@@ -265,7 +265,7 @@ void SelectForm::L1_Click(int index) {
     } catch (const platform::DataError&) {
         // A failed read ends the click without a change.
     }
-    thumb->Invert();
+    static_cast<void>(thumb->Invert());
     if (!applied) {
         return;
     }

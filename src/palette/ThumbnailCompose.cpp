@@ -13,6 +13,9 @@ namespace palette {
 
 namespace {
 
+// A thumbnail is only a preview: a layer that cannot be drawn (out of memory) leaves the rest of
+// the thumbnail as drawn, and the composition reports the failure once the part is chosen.
+
 constexpr int kMaskFlags = 0;   // white keeps, black clears
 constexpr int kMainFlags = 512; // black keeps, colours fill what the mask cleared
 constexpr int kUserImage = 2;
@@ -27,7 +30,7 @@ bool IsStretched(const frame::PartRecord& record, int category) {
 platform::Picture MainCopy(const ThumbnailScene& scene, const ThumbSlot& slot) {
     platform::Picture copy = slot.Main;
     if (scene.colorMode != 0 && scene.colorMode != 5) {
-        frame::ApplyColorVariant(copy, scene.colorMode);
+        static_cast<void>(frame::ApplyColorVariant(copy, scene.colorMode));
     }
     return copy;
 }
@@ -41,9 +44,11 @@ void LayStretched(platform::Picture& target, const platform::Picture& source, co
         return;
     }
     platform::Picture resized = source;
-    platform::Size(resized, width, height, platform::kSizeResample);
-    platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height, resized, 0, 0,
-                      flags);
+    if (platform::Size(resized, width, height, platform::kSizeResample)) {
+        return;
+    }
+    static_cast<void>(platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height,
+                                        resized, 0, 0, flags));
 }
 
 void LayPart(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
@@ -52,8 +57,10 @@ void LayPart(platform::Picture& target, const platform::Picture& mask, const pla
         LayStretched(target, mask, r, kMaskFlags);
         LayStretched(target, main, r, kMainFlags);
     } else if (r.Width != 0 && r.Height != 0) {
-        platform::Combine(target, r.X, r.Y, r.Width, r.Height, mask, r.StdX, r.StdY, kMaskFlags);
-        platform::Combine(target, r.X, r.Y, r.Width, r.Height, main, r.StdX, r.StdY, kMainFlags);
+        static_cast<void>(
+            platform::Combine(target, r.X, r.Y, r.Width, r.Height, mask, r.StdX, r.StdY, kMaskFlags));
+        static_cast<void>(
+            platform::Combine(target, r.X, r.Y, r.Width, r.Height, main, r.StdX, r.StdY, kMainFlags));
     }
 }
 
@@ -67,10 +74,10 @@ void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const 
     for (const auto& [index, flags] : {std::pair{frame::MaskIndex(kUserImage), kMaskFlags},
                                        std::pair{frame::MainIndex(kUserImage), kMainFlags}}) {
         platform::Picture reduced = scene.smallParts[static_cast<size_t>(index)];
-        if (width > 0 && height > 0) {
-            platform::Size(reduced, width, height, platform::kSizeResample);
+        if (width > 0 && height > 0 && platform::Size(reduced, width, height, platform::kSizeResample)) {
+            continue;
         }
-        platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, flags);
+        static_cast<void>(platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, flags));
     }
 }
 
@@ -154,7 +161,8 @@ platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& sl
         return DrawOverlay(scene, slot, main);
     }
     platform::Picture single = slot.Mask;
-    platform::Combine(single, 0, 0, single.Width(), single.Height(), main, 0, 0, kMainFlags);
+    static_cast<void>(
+        platform::Combine(single, 0, 0, single.Width(), single.Height(), main, 0, 0, kMainFlags));
     const frame::PartRecord& own = scene.portrait.Parts_Small[static_cast<size_t>(scene.category)];
     if (scene.displayMode == kMiddleRowAlone || !IsStretched(own, scene.category)) {
         return single;

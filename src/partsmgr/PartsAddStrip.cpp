@@ -111,12 +111,13 @@ void PartsAdd::L1_MouseUp(int index, int button) {
 
 void PartsAdd::menuAddPopUpBig_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes while the part is read; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     platform::Picture main;
     platform::Picture mask;
     const bool found = lst_ && lst_->ReadPart(selection_.PictureID(), selection_.FileNoInCell(MouseSelParts),
                                               true, main, mask);
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     if (found) {
         ShowEnlarged(main, mask);
     }

@@ -248,11 +248,12 @@ bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Pict
 
 void PartsLst::menuLstPopUpBig_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes while the part is read; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     platform::Picture main;
     platform::Picture mask;
     const bool found = ReadPart(Shared().CurPictureID, grid_->cell(MouseSelParts).fileNo, true, main, mask);
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     if (found) {
         main_.ShowEnlarged(main, mask);
     }
@@ -260,9 +261,10 @@ void PartsLst::menuLstPopUpBig_Click() {
 
 void PartsLst::menuLstPopUpAdd_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes once as the part is added; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     cell.repaint();
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     main_.AddToSelection(Shared().CurPictureID, grid_->cell(MouseSelParts).fileNo);
 }
 

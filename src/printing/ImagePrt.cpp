@@ -119,7 +119,8 @@ void ImagePrt::PrintType_Click(int position) {
 }
 
 void ImagePrt::PicRotate_Click() {
-    Lead1->Rotate(9000, true, qRgb(255, 255, 255));
+    // A preview that cannot be turned stays as it was on the screen, which tells the user enough.
+    static_cast<void>(Lead1->Rotate(9000, true, qRgb(255, 255, 255)));
     common::FitPictureToControl(*Lead1);
 }
 

@@ -46,8 +46,8 @@ void previewform::Form_Load() {
         frame::HourglassPointer hourglass;
         platform::Picture paper;
         const QString file = frame::AppFile(frame::PublicMod.Document.AppPath, QStringLiteral("format.bmp"));
-        if (const int error = platform::Load(file, 0, 0, 1, paper)) {
-            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
+        if (const auto error = platform::Load(file, 0, 0, 1, paper)) {
+            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error.code()));
         } else {
             const QPrinter& printer = frame::ProgramPrinter();
             failure = DrawPreviewSheet(paper, picture_, Printermodule().Values, PrintableAreaMm(printer),

@@ -17,7 +17,8 @@ constexpr QRgb kRed = 0xFF0000u;
 struct FakeCanvasHost : CanvasHost {
     CanvasSelection* selection = nullptr;
     platform::Picture base = WhiteBase();
-    int draws = 0, stamps = 0, partPopups = 0, emptySpotPopups = 0, error = 0;
+    int draws = 0, stamps = 0, partPopups = 0, emptySpotPopups = 0;
+    platform::ImagingError error;
 
     platform::Picture DragImageBase() override { return base; }
     void DrawPortrait() override {
@@ -27,7 +28,7 @@ struct FakeCanvasHost : CanvasHost {
     void DrawStamps() override { ++stamps; }
     void ShowPartPopup() override { ++partPopups; }
     void ShowEmptySpotPopup() override { ++emptySpotPopups; }
-    void ReportImagingError(int code) override { error = code; }
+    void ReportImagingError(platform::ImagingError reported) override { error = reported; }
 };
 
 // A 300 x 300 portrait with a red mouth at (100, 200), 60 x 30.
@@ -213,7 +214,7 @@ TEST_F(CanvasSelectionTest, ACompositionEndsTheSelectionAndItsResizeShape) {
 TEST_F(CanvasSelectionTest, AFailedDragImagePicksNothing) {
     host.base = platform::Picture();
     Click(kLeft, 130, 215);
-    EXPECT_NE(host.error, 0);
+    EXPECT_TRUE(host.error);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_EQ(selection.PartSelected, 0);
     EXPECT_FALSE(canvas.HasRgn());
@@ -225,13 +226,15 @@ TEST(DragImage, ShowsThePartAtItsDrawnSize) {
     PutPart(state, pictures, 13, 100, 200, 60, 30);
     state.Parts_Big[13].DeltaW = 60;
     platform::Picture image;
-    ASSERT_EQ(BuildDragImage(13, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image), 0);
+    ASSERT_EQ(BuildDragImage(13, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
+              platform::kImagingOk);
     EXPECT_EQ(image.Width(), 120);
     EXPECT_EQ(image.Height(), 30);
     EXPECT_EQ(image.pixels().pixel(110, 15) & 0xFFFFFFu, kRed);
 
     PutPart(state, pictures, 22, 150, 10, 100, 80, Qt::blue);
-    ASSERT_EQ(BuildDragImage(22, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image), 0);
+    ASSERT_EQ(BuildDragImage(22, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
+              platform::kImagingOk);
     EXPECT_EQ(image.Width(), 100);
     EXPECT_EQ(image.Height(), 80);
     EXPECT_EQ(image.pixels().pixel(50, 40) & 0xFFFFFFu, 0x0000FFu);

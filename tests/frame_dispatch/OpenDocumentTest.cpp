@@ -27,7 +27,7 @@ protected:
         const QString path = Path(name);
         EXPECT_EQ(
             platform::Save(TestPicture(qRgb(200, 40, 40)), path, platform::kFormatWindowsBitmap, 24, 0, 0),
-            0);
+            platform::kImagingOk);
         return path;
     }
 

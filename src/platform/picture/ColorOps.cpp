@@ -25,7 +25,7 @@ bool InRange(int v, int lo, int hi) {
 
 } // namespace
 
-int Intensity(Picture& picture, int change) {
+ImagingError Intensity(Picture& picture, int change) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -37,7 +37,7 @@ int Intensity(Picture& picture, int change) {
     return kImagingOk;
 }
 
-int Contrast(Picture& picture, int change) {
+ImagingError Contrast(Picture& picture, int change) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -51,7 +51,7 @@ int Contrast(Picture& picture, int change) {
     return kImagingOk;
 }
 
-int GammaCorrect(Picture& picture, int gamma) {
+ImagingError GammaCorrect(Picture& picture, int gamma) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -63,7 +63,7 @@ int GammaCorrect(Picture& picture, int gamma) {
     return kImagingOk;
 }
 
-int Saturation(Picture& picture, int change) {
+ImagingError Saturation(Picture& picture, int change) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -79,7 +79,7 @@ int Saturation(Picture& picture, int change) {
     return kImagingOk;
 }
 
-int Hue(Picture& picture, int degrees) {
+ImagingError Hue(Picture& picture, int degrees) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -112,7 +112,7 @@ int Hue(Picture& picture, int degrees) {
     return kImagingOk;
 }
 
-int Invert(Picture& picture) {
+ImagingError Invert(Picture& picture) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -120,7 +120,7 @@ int Invert(Picture& picture) {
     return kImagingOk;
 }
 
-int Grayscale(Picture& picture, int bits) {
+ImagingError Grayscale(Picture& picture, int bits) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -133,7 +133,7 @@ int Grayscale(Picture& picture, int bits) {
     return kImagingOk;
 }
 
-int Posterize(Picture& picture, int levels) {
+ImagingError Posterize(Picture& picture, int levels) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -9,27 +9,27 @@ namespace platform {
 // its depth, and grey stays grey wherever the operation keeps greys.
 
 // Brightness, -1000 (black) .. 1000 (white); -500 halves every channel.
-int Intensity(Picture& picture, int change);
+ImagingError Intensity(Picture& picture, int change);
 
 // Contrast around the middle grey, -1000 (flat grey) .. 1000 (black or white only).
-int Contrast(Picture& picture, int change);
+ImagingError Contrast(Picture& picture, int change);
 
 // Gamma in hundredths (100 changes nothing): above 100 lightens, below 100 darkens.
-int GammaCorrect(Picture& picture, int gamma);
+ImagingError GammaCorrect(Picture& picture, int gamma);
 
 // Colourfulness in tenths of a percent, -1000 (grey) .. 1000 (twice as colourful).
-int Saturation(Picture& picture, int change);
+ImagingError Saturation(Picture& picture, int change);
 
 // Turns every hue by whole degrees: positive from red towards yellow and green.
-int Hue(Picture& picture, int degrees);
+ImagingError Hue(Picture& picture, int degrees);
 
 // Every channel to its complement.
-int Invert(Picture& picture);
+ImagingError Invert(Picture& picture);
 
 // To an 8-bit grey picture (`bits` must be 8).
-int Grayscale(Picture& picture, int bits);
+ImagingError Grayscale(Picture& picture, int bits);
 
 // `levels` steps per channel, 2..64 (1 is taken as 2).
-int Posterize(Picture& picture, int levels);
+ImagingError Posterize(Picture& picture, int levels);
 
 } // namespace platform

@@ -171,7 +171,7 @@ QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours
 
 } // namespace
 
-int ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
+ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

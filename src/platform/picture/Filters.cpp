@@ -141,7 +141,7 @@ bool InRange(int v, int lo, int hi) {
 
 } // namespace
 
-int AddNoise(Picture& picture, int range, int channel) {
+ImagingError AddNoise(Picture& picture, int range, int channel) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -171,7 +171,7 @@ int AddNoise(Picture& picture, int range, int channel) {
     return kImagingOk;
 }
 
-int Average(Picture& picture, int size) {
+ImagingError Average(Picture& picture, int size) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -192,7 +192,7 @@ int Average(Picture& picture, int size) {
     return kImagingOk;
 }
 
-int Median(Picture& picture, int size) {
+ImagingError Median(Picture& picture, int size) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -236,7 +236,7 @@ int Median(Picture& picture, int size) {
     return kImagingOk;
 }
 
-int Mosaic(Picture& picture, int size) {
+ImagingError Mosaic(Picture& picture, int size) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -270,7 +270,7 @@ int Mosaic(Picture& picture, int size) {
     return kImagingOk;
 }
 
-int Sharpen(Picture& picture, int change) {
+ImagingError Sharpen(Picture& picture, int change) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -298,7 +298,7 @@ int Sharpen(Picture& picture, int change) {
     return kImagingOk;
 }
 
-int Emboss(Picture& picture, int direction, int depth) {
+ImagingError Emboss(Picture& picture, int direction, int depth) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -328,7 +328,7 @@ int Emboss(Picture& picture, int direction, int depth) {
     return kImagingOk;
 }
 
-int EdgeFilter(Picture& picture, int kind) {
+ImagingError EdgeFilter(Picture& picture, int kind) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -353,7 +353,7 @@ int EdgeFilter(Picture& picture, int kind) {
     return kImagingOk;
 }
 
-int Halftone(Picture& picture, int kind, int angle) {
+ImagingError Halftone(Picture& picture, int kind, int angle) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -381,7 +381,7 @@ int Halftone(Picture& picture, int kind, int angle) {
     return kImagingOk;
 }
 
-int HistoEqualize(Picture& picture) {
+ImagingError HistoEqualize(Picture& picture) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -400,7 +400,7 @@ int HistoEqualize(Picture& picture) {
     return kImagingOk;
 }
 
-int HistoContrast(Picture& picture, int change) {
+ImagingError HistoContrast(Picture& picture, int change) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -431,7 +431,7 @@ int HistoContrast(Picture& picture, int change) {
     return kImagingOk;
 }
 
-int StretchIntensity(Picture& picture) {
+ImagingError StretchIntensity(Picture& picture) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -444,7 +444,7 @@ int StretchIntensity(Picture& picture) {
     return kImagingOk;
 }
 
-int IntensityDetect(Picture& picture, int low, int high) {
+ImagingError IntensityDetect(Picture& picture, int low, int high) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -458,7 +458,7 @@ int IntensityDetect(Picture& picture, int low, int high) {
     return kImagingOk;
 }
 
-int GetColorCount(const Picture& picture, int& count) {
+ImagingError GetColorCount(const Picture& picture, int& count) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -474,7 +474,7 @@ int GetColorCount(const Picture& picture, int& count) {
     return kImagingOk;
 }
 
-int Underlay(Picture& picture, const Picture& underlay, int mode) {
+ImagingError Underlay(Picture& picture, const Picture& underlay, int mode) {
     if (picture.IsNull() || underlay.IsNull()) {
         return kImagingNoBitmap;
     }

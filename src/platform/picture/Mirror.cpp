@@ -7,7 +7,7 @@
 
 namespace platform {
 
-int Flip(Picture& picture) {
+ImagingError Flip(Picture& picture) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -19,7 +19,7 @@ int Flip(Picture& picture) {
     return kImagingOk;
 }
 
-int Reverse(Picture& picture) {
+ImagingError Reverse(Picture& picture) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

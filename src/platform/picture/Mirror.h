@@ -5,9 +5,9 @@
 namespace platform {
 
 // Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
-int Flip(Picture& picture);
+ImagingError Flip(Picture& picture);
 
 // Mirrors the picture left to right. Returns 0 or an imaging error code.
-int Reverse(Picture& picture);
+ImagingError Reverse(Picture& picture);
 
 } // namespace platform

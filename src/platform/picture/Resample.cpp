@@ -201,11 +201,11 @@ QImage ResampleNearest(const QImage& src, int width, int height) {
 
 } // namespace
 
-int Size(Picture& picture, int width, int height, int flags) {
+ImagingError Size(Picture& picture, int width, int height, int flags) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    if (const int error = ValidatePictureSize(width, height)) {
+    if (const ImagingError error = ValidatePictureSize(width, height)) {
         return error;
     }
     if (width == picture.Width() && height == picture.Height()) {
