@@ -31,11 +31,6 @@ constexpr int kDefaultTopTwips = 4650;
 
 enum Arrow { kLeft = 0, kUp = 1, kDown = 2, kRight = 3 };
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
-                        platform::TwipsToPixels(width), platform::TwipsToPixels(height));
-}
-
 QFont DesignFont() {
     return platform::MakeTextFont({kDesignFont, kDesignFontSize});
 }
@@ -60,16 +55,16 @@ Character::Character(QWidget* owner)
     setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));
 
     Command1 = new QPushButton(QStringLiteral("フォント"), this);
-    Place(Command1, 240, 120, 735, 495);
+    Command1->setGeometry(platform::TwipsRect(240, 120, 735, 495));
     connect(Command1, &QPushButton::clicked, this, &Character::Command1_Click);
     for (int index = 0; index < 5; ++index) {
         Command2[index] = new QPushButton(QString::number(index + 1), this);
-        Place(Command2[index], 1560 + 480 * index, 120, 375, 495);
+        Command2[index]->setGeometry(platform::TwipsRect(1560 + 480 * index, 120, 375, 495));
         connect(Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }
     Text1 = new QLineEdit(this);
     Text1->setFont(DesignFont());
-    Place(Text1, 120, 960, 3975, 495);
+    Text1->setGeometry(platform::TwipsRect(120, 960, 3975, 495));
     connect(Text1, &QLineEdit::textChanged, this, &Character::Text1_Change);
 
     const QString arrows[4] = {QStringLiteral("←"), QStringLiteral("↑"), QStringLiteral("↓"),
@@ -78,16 +73,17 @@ Character::Character(QWidget* owner)
     for (int index = 0; index < 4; ++index) {
         Command4[index] = new QPushButton(arrows[index], this);
         Command4[index]->setFont(DesignFont());
-        Place(Command4[index], arrowPlaces[index][0], arrowPlaces[index][1], 495, 375);
+        Command4[index]->setGeometry(
+            platform::TwipsRect(arrowPlaces[index][0], arrowPlaces[index][1], 495, 375));
         connect(Command4[index], &QPushButton::pressed, this, [this, index] { Command4_MouseDown(index); });
         connect(Command4[index], &QPushButton::released, this, &Character::Command4_MouseUp);
     }
     Command5 = new QPushButton(QStringLiteral("ＯＫ"), this);
-    Place(Command5, 240, 1800, 615, 495);
+    Command5->setGeometry(platform::TwipsRect(240, 1800, 615, 495));
     connect(Command5, &QPushButton::clicked, this, &Character::Command5_Click);
     Command3 = new QPushButton(QStringLiteral("消去"), this);
     Command3->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
-    Place(Command3, 3480, 1800, 615, 495);
+    Command3->setGeometry(platform::TwipsRect(3480, 1800, 615, 495));
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
     frame::WindowRegistry::Instance().Register(this);
