@@ -123,8 +123,8 @@ void Character::Disp_Character() {
     if (CurStamp >= 1) {
         SetText1(Stamp(CurStamp).Text);
     }
-    const bool burn = BurnStamps == -1;
-    BurnStamps = 0;
+    const bool burn = BurnStamps;
+    BurnStamps = false;
     EditForm* form = LoadedEditForm();
     if (!form) {
         return;
@@ -250,7 +250,7 @@ void Character::Command4_MouseDown(int index) {
     if (CurStamp == 0 || Stamp(CurStamp).Shown == 0) {
         return;
     }
-    ArrowStop = 0;
+    ArrowStop = false;
     const QPointer<Character> self(this);
     while (StepArrow(index)) {
         QCoreApplication::processEvents();
@@ -261,16 +261,16 @@ void Character::Command4_MouseDown(int index) {
             break; // the window is closing
         }
         Disp_Character();
-        if (ArrowStop == -1) {
+        if (ArrowStop) {
             break;
         }
     }
-    ArrowStop = 0;
+    ArrowStop = false;
     PushHistory();
 }
 
 void Character::Command4_MouseUp() {
-    ArrowStop = -1;
+    ArrowStop = true;
 }
 
 void Character::closeEvent(QCloseEvent* event) {
@@ -300,7 +300,7 @@ void Disp_Character() {
 
 void BurnStampsIntoCanvas() {
     Character& window = CharacterWindow();
-    window.BurnStamps = -1;
+    window.BurnStamps = true;
     window.Disp_Character();
 }
 

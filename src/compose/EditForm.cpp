@@ -104,19 +104,19 @@ void EditForm::Form_Load() {
     PlaceEditWindow();
     SetMainWindowItems();
     Lead_view->hide();
-    if (shared.Document.NewLayout == -1) {
+    if (shared.Document.NewLayout) {
         StartNewLayout();
     }
     frame::FillFileTypeTables(shared.FileTypes);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    shared.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
-    shared.Documents.EditFormLoaded = -1;
+    shared.Documents.LowColorDisplay = screen && screen->depth() < 9;
+    shared.Documents.EditFormLoaded = true;
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
     mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(!name.isEmpty());
     frame::ResetHistory(shared.History, *this);
     shared.Portrait.Cur_FileNo.fill(0);
-    if (shared.Document.NewLayout == -1) {
+    if (shared.Document.NewLayout) {
         shared.Portrait.FigureStepX = 0;
         shared.Portrait.FigureStepY = 0;
     }
@@ -142,7 +142,7 @@ void EditForm::SetMainWindowItems() {
     main.Toolbar2Button(4)->setEnabled(true);
     for (int index = 0; index < 3; ++index) {
         main.MenuItem(QStringLiteral("menuVOtoolber%1").arg(index))
-            ->setChecked(frame::PublicMod.Windows.ToolbarVisible[index] != 0);
+            ->setChecked(frame::PublicMod.Windows.ToolbarVisible[index]);
     }
 }
 
@@ -254,7 +254,7 @@ void EditForm::TearDown() {
     UnloadWindow(QStringLiteral("SelectForm"));
     UnloadWindow(QStringLiteral("PartsPos"));
     main.Toolbar1()->setEnabled(false);
-    shared.Documents.EditFormLoaded = 0;
+    shared.Documents.EditFormLoaded = false;
     main.Toolbar2Button(1)->setEnabled(true);
     main.Toolbar2Button(2)->setEnabled(true);
     main.Toolbar2Button(3)->setEnabled(false);

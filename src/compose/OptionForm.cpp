@@ -131,7 +131,7 @@ void OptionForm::Form_Load() {
         }
     }
     // The palette reads these choices while it is open.
-    const bool paletteClosed = shared.Palette.SelectFormOpen != -1;
+    const bool paletteClosed = !shared.Palette.SelectFormOpen;
     for (QCheckBox* box : categoryBoxes_) {
         box->setEnabled(paletteClosed);
     }

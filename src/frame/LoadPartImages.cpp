@@ -220,7 +220,7 @@ private:
 platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
                                       platform::DataControl& parts, CompositionUi& ui,
                                       const PartTable* shownBefore) {
-    PartLoader loader(state, pictures, ui, doc.NewLayout == -1, shownBefore != nullptr);
+    PartLoader loader(state, pictures, ui, doc.NewLayout, shownBefore != nullptr);
     const QString photoPath = AppFile(doc.AppPath, QStringLiteral("Photo.mdb"));
     for (int c = 1; c <= kCategoryCount; ++c) {
         PartRecord& big = state.Parts_Big[c];
@@ -239,7 +239,7 @@ platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, 
     // The body's shift goes with the face height also where no face part was loaded (an undo
     // restores the step but not the shift).
     state.ContourNudgeY = platform::ToInt16(ContourNudgeForStep(state.FaceHeightStep));
-    doc.NewLayout = 0;
+    doc.NewLayout = false;
     return loader.firstError();
 }
 

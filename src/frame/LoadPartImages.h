@@ -12,7 +12,7 @@ namespace frame {
 
 // Loads the part pictures of every category that holds a part into `pictures` and brings the
 // records into line with the parts database that `parts` is open on: a new layout
-// (`doc.NewLayout` -1, cleared here) takes every part's geometry from its rows; otherwise the
+// (`doc.NewLayout` set, cleared here) takes every part's geometry from its rows; otherwise the
 // records keep theirs and the one-third records, the background rule, the figure position,
 // the face-adjustment state and the option part's preview geometry are derived from them.
 // The user image comes from "Photo.mdb" in the program folder; `parts` is back on its own

@@ -46,7 +46,7 @@ int16_t FixedStepX(int index) {
 } // namespace
 
 void MainForm::UnloadPalette() {
-    if (PublicMod.Palette.SelectFormOpen == -1) {
+    if (PublicMod.Palette.SelectFormOpen) {
         UnloadWindow(QStringLiteral("SelectForm"));
     }
 }
@@ -66,7 +66,7 @@ void MainForm::menuFNew_Click() {
     for (int slot = 1; slot <= kStampCount; ++slot) {
         portrait.Stamps[slot] = StampRecord{};
     }
-    PublicMod.Document.NewLayout = -1;
+    PublicMod.Document.NewLayout = true;
     PublicMod.Document.PortraitFileName.clear();
     Run(Composition().LoadEditForm);
     EnableMDITimer();
@@ -190,7 +190,7 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    PublicMod.Windows.ToolbarVisible[index] = show ? -1 : 0;
+    PublicMod.Windows.ToolbarVisible[index] = show;
     Run(Composition().PlaceEditWindow);
 }
 
@@ -199,7 +199,7 @@ void MainForm::menuVOption_Click() {
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
-    if (!button->isVisible() || PublicMod.Documents.EditFormLoaded == 0) {
+    if (!button->isVisible() || !PublicMod.Documents.EditFormLoaded) {
         return;
     }
     UnloadPalette();

@@ -81,7 +81,7 @@ void OpenImage(const QString& name) {
         WindowRegistry::Instance().Unload(viewer);
         return;
     }
-    if (lead->BitmapBits() <= kMaxPaletteBits || PublicMod.Documents.LowColorDisplay != 0) {
+    if (lead->BitmapBits() <= kMaxPaletteBits || PublicMod.Documents.LowColorDisplay) {
         lead->ForceRepaint();
     }
 }

@@ -62,7 +62,7 @@ void Viewer::Form_Load() {
     children.AddKid(handle_);
     Imaging().ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
-    frame::PublicMod.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+    frame::PublicMod.Documents.LowColorDisplay = screen && screen->depth() < 9;
 
     const frame::WindowState& windows = frame::PublicMod.Windows;
     const int n = children.KidCount;

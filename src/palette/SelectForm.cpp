@@ -151,7 +151,7 @@ void SelectForm::Timer1_Timer() {
     } catch (const platform::DataError&) {
         pager_.reset(); // an unreadable database leaves the palette empty
     }
-    shared.Palette.SelectFormOpen = -1;
+    shared.Palette.SelectFormOpen = true;
     frame::ShowNormalCursor();
 }
 
@@ -377,7 +377,7 @@ void SelectForm::closeEvent(QCloseEvent* event) {
     const QPoint place = frameGeometry().topLeft();
     shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));
     shared.Windows.SelWinTop = platform::ToInt16(platform::PixelsToTwips(place.y()));
-    shared.Palette.SelectFormOpen = 0;
+    shared.Palette.SelectFormOpen = false;
     unloaded_ = true;
     event->accept();
 }

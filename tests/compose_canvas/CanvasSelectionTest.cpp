@@ -72,7 +72,7 @@ protected:
 
 TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     PickMouth();
-    EXPECT_EQ(selection.PartSelected, -1);
+    EXPECT_TRUE(selection.PartSelected);
     EXPECT_TRUE(canvas.HasRgn());
     EXPECT_EQ(canvas.RgnFrameStyle(), 2);
     EXPECT_EQ(QRectF(canvas.RgnLeft(), canvas.RgnTop(), canvas.RgnWidth(), canvas.RgnHeight()),
@@ -81,7 +81,7 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     EXPECT_EQ(state.Parts_Big[13].X, 100);
 
     Click(kLeft, 20, 20); // anywhere else drops it and picks nothing
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_FALSE(canvas.HasRgn());
     EXPECT_EQ(host.stamps, 1);
@@ -90,8 +90,8 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
 TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     PickMouth();
     Down(kLeft, 130, 215);
-    EXPECT_EQ(selection.PartDragging, -1);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_TRUE(selection.PartDragging);
+    EXPECT_FALSE(selection.PartSelected);
     ASSERT_TRUE(canvas.FloatVisible());
     EXPECT_EQ(canvas.FloatBitmap().Width(), 60);
     EXPECT_EQ(canvas.FloatBitmap().pixels().pixel(30, 15) & 0xFFFFFFu, kRed);
@@ -107,7 +107,7 @@ TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     EXPECT_EQ(state.Parts_Small[13].X, 40);
     EXPECT_EQ(state.Parts_Small[13].Y, 70);
     EXPECT_EQ(host.draws, 1);
-    EXPECT_EQ(selection.PartDragging, 0);
+    EXPECT_FALSE(selection.PartDragging);
     EXPECT_EQ(selection.SelectedCategory, 0); // no longer picked
     EXPECT_EQ(canvas.ScaleMode(), ImageControl::kScalePixels);
     EXPECT_FALSE(canvas.FloatVisible());
@@ -118,7 +118,7 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     Move(0, 160, 215);
     EXPECT_EQ(selection.Pointer(), kPointerHorizontal);
     Down(kLeft, 160, 215);
-    EXPECT_EQ(selection.ResizeActive, -1);
+    EXPECT_TRUE(selection.ResizeActive);
     EXPECT_TRUE(canvas.RubVisible());
     EXPECT_EQ(canvas.RgnFrameStyle(), 0);
     Move(kLeft, 180, 240); // the horizontal shape keeps the height
@@ -129,7 +129,7 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     EXPECT_EQ(state.Parts_Big[13].DeltaW, 20);
     EXPECT_EQ(state.Parts_Big[13].DeltaH, 0);
     EXPECT_EQ(host.draws, 1);
-    EXPECT_EQ(selection.ResizeActive, 0);
+    EXPECT_FALSE(selection.ResizeActive);
     EXPECT_FALSE(canvas.RubVisible());
 }
 
@@ -159,16 +159,16 @@ TEST_F(CanvasSelectionTest, TheCornerResizesBothWays) {
 TEST_F(CanvasSelectionTest, TheRightButtonOpensThePopupOfWhereItLands) {
     Click(kRight, 130, 215); // nothing picked: the empty-spot popup, even over a part
     EXPECT_EQ(host.emptySpotPopups, 1);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
 
     PickMouth();
     Click(kRight, 130, 215);
     EXPECT_EQ(host.partPopups, 1);
-    EXPECT_EQ(selection.PartSelected, -1);
+    EXPECT_TRUE(selection.PartSelected);
     EXPECT_EQ(canvas.ScaleMode(), ImageControl::kScalePixels);
 
     Click(kRight, 20, 20); // outside the frame: dropped, then the empty-spot popup
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_FALSE(canvas.HasRgn());
     EXPECT_EQ(host.emptySpotPopups, 2);
     EXPECT_EQ(host.partPopups, 1);
@@ -203,12 +203,12 @@ TEST_F(CanvasSelectionTest, ACompositionEndsTheSelectionAndItsResizeShape) {
     Move(0, 160, 215);
     ASSERT_EQ(selection.Pointer(), kPointerHorizontal);
     selection.EndCanvasSelection();
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_EQ(selection.Pointer(), kPointerDefault);
     EXPECT_FALSE(canvas.HasRgn());
     Down(kLeft, 160, 215); // the frame is gone: no resize starts
-    EXPECT_EQ(selection.ResizeActive, 0);
+    EXPECT_FALSE(selection.ResizeActive);
 }
 
 TEST_F(CanvasSelectionTest, AFailedDragImagePicksNothing) {
@@ -216,7 +216,7 @@ TEST_F(CanvasSelectionTest, AFailedDragImagePicksNothing) {
     Click(kLeft, 130, 215);
     EXPECT_TRUE(host.error);
     EXPECT_EQ(selection.SelectedCategory, 0);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_FALSE(canvas.HasRgn());
 }
 

@@ -187,7 +187,7 @@ TEST_F(CharacterTest, ReleasingTheArrowStopsItAfterOneStep) {
     QCoreApplication::sendEvent(right, &press);
     EXPECT_EQ(Stamp(1).TextLeft, 55);
     EXPECT_EQ(Stamp(1).TextTop, 50);
-    EXPECT_EQ(window->ArrowStop, 0);
+    EXPECT_FALSE(window->ArrowStop);
     EXPECT_EQ(HistorySteps(), 2);
 }
 

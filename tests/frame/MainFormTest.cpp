@@ -69,7 +69,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     QStringList calls;
     Composition().LoadEditForm = [&] {
         calls << "LoadEditForm";
-        EXPECT_EQ(PublicMod.Document.NewLayout, -1); // the composition window reads what the load left
+        EXPECT_TRUE(PublicMod.Document.NewLayout); // the composition window reads what the load left
     };
     Composition().LoadPartImages = [&] { calls << "LoadPartImages"; };
     Composition().ShowEditForm = [&] { calls << "ShowEditForm"; };
@@ -80,7 +80,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     EXPECT_EQ(calls, QStringList{"LoadEditForm"});
     EXPECT_EQ(form.StatusText(2), QStringLiteral("似顔絵を作成中です。"));
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Hourglass);
-    EXPECT_EQ(PublicMod.Windows.ToolbarVisible, (std::array<int16_t, 3>{-1, -1, 0}));
+    EXPECT_EQ(PublicMod.Windows.ToolbarVisible, (std::array<bool, 3>{true, true, false}));
     EXPECT_EQ(PublicMod.Settings.DefaultFaceOption, 0); // no settings file
     EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(PublicMod.Portrait.Layer_Order[22], 22);
@@ -108,7 +108,7 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
     MainForm form;
     form.Form_Load(dir.path(), name);
     EXPECT_EQ(PublicMod.Document.PortraitFileName, name);
-    EXPECT_EQ(PublicMod.Document.NewLayout, 0);
+    EXPECT_FALSE(PublicMod.Document.NewLayout);
     EXPECT_EQ(PublicMod.Portrait.Parts_Big[13].FileNo, 7);
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
     QFile file(name);
@@ -126,7 +126,7 @@ TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
     MainForm form;
     form.Form_Load(dir.path(), name);
     EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(PublicMod.Document.NewLayout, -1);
+    EXPECT_TRUE(PublicMod.Document.NewLayout);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_TRUE(dialogs->shown()[0].text.contains(name));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));

@@ -96,19 +96,19 @@ TEST_F(MainCommandsTest, ToolbarVisibility) {
     EXPECT_EQ(visible, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 23}));
     form.menuVOtoolber_Click(2);
     EXPECT_FALSE(form.Toolbar2()->isHidden());
-    EXPECT_EQ(PublicMod.Windows.ToolbarVisible, (std::array<int16_t, 3>{0, 0, -1}));
+    EXPECT_EQ(PublicMod.Windows.ToolbarVisible, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(Checked("menuVOtoolber", 3), QStringList{"2"});
     EXPECT_EQ(placements, 3) << "the composition window follows the toolbars";
     form.menuVOtoolber_Click(0);
     EXPECT_TRUE(form.Toolbar1Button(9)->isVisible());
-    EXPECT_EQ(PublicMod.Windows.ToolbarVisible[0], -1);
+    EXPECT_TRUE(PublicMod.Windows.ToolbarVisible[0]);
 }
 
 TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     form.Toolbar1_ButtonClick(form.Toolbar1Button("me"));
     EXPECT_EQ(PublicMod.Palette.CategoryCode, 0) << "nothing without a composition window";
 
-    PublicMod.Documents.EditFormLoaded = -1;
+    PublicMod.Documents.EditFormLoaded = true;
     struct Case {
         const char* key;
         int16_t category, rows;
@@ -188,7 +188,7 @@ TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     form.Toolbar2_ButtonClick(form.Toolbar2Button(1));
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(PublicMod.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(PublicMod.Document.NewLayout, -1);
+    EXPECT_TRUE(PublicMod.Document.NewLayout);
     EXPECT_EQ(PublicMod.Portrait.FigurePosMode, 0);
     EXPECT_EQ(PublicMod.Portrait.FigureStepX, 0);
     EXPECT_EQ(PublicMod.Portrait.Parts_Big[22].StepY, 0);
