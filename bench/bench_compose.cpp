@@ -1,5 +1,8 @@
 #include "frame/Composition.h"
 #include "frame/LayerOrder.h"
+#include "palette/PaletteTables.h"
+#include "palette/ThumbnailCompose.h"
+#include "platform/picture/Resample.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,5 +76,48 @@ void BM_ComposeFullPortrait(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_ComposeFullPortrait)->Unit(benchmark::kMillisecond);
+
+// A palette page flip: five eye candidates, each laid over a one-third copy of the full portrait.
+void BM_PalettePageOfOverlays(benchmark::State& run) {
+    PortraitState state;
+    PartPictures pictures;
+    FullPortrait(state, pictures);
+    // Every part at a third of its size, as the palette holds them, and drawn in the overlays.
+    PartPictureArray smallParts = pictures.Part_Lead;
+    for (platform::Picture& p : smallParts) {
+        if (!p.IsNull()) {
+            platform::Size(p, p.Width() / 3, p.Height() / 3, platform::kSizeResample);
+        }
+    }
+    Options settings;
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const PartRecord& big = state.Parts_Big[c];
+        PartRecord& small = state.Parts_Small[c];
+        small = big;
+        for (int16_t* v : {&small.X, &small.Y, &small.StdX, &small.StdY, &small.Width, &small.Height}) {
+            *v = static_cast<int16_t>(*v / 3);
+        }
+        small.DeltaW = small.DeltaH = 0;
+        settings.OverlayPartFlags[c] = -1;
+    }
+    QImage white(100, 100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const platform::Picture base(white, 24);
+    const palette::ThumbnailScene scene{state, smallParts, settings, base, 11, palette::kOverlay, 0};
+    palette::ThumbSlot slot;
+    slot.Mask = smallParts[MaskIndex(11)];
+    slot.Main = smallParts[MainIndex(11)];
+    slot.FileNo = 1601;
+    slot.X = slot.Y = 10;
+    slot.Width = 40;
+    slot.Height = 20;
+    for (auto _ : run) {
+        palette::ThumbnailRow row;
+        palette::UpdateThumbnailRow(row, palette::PageStep::Whole,
+                                    [&](int) { return palette::DrawThumbnail(scene, slot); });
+        benchmark::DoNotOptimize(row[0].pixels().constBits());
+    }
+}
+BENCHMARK(BM_PalettePageOfOverlays)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,11 @@
-// Loading and saving a 4000 x 3000 photo as JPEG and BMP, next to the same work done by
-// ImageMagick's convert in a child process (start-up included, as a user would run it). Times are
-// wall-clock, since the child's work does not count as ours in CPU time.
+// Loading and saving a 4000 x 3000 photo as JPEG, BMP and TIFF, next to the same work done by
+// ImageMagick's convert and by libvips's command-line tool in a child process (start-up included,
+// as a user would run it; VipsStartUp times the tool on a one-pixel picture, to be taken off).
+// Times are wall-clock, since the child's work does not count as ours in CPU time.
 #include "platform/picture/ImageFile.h"
 
+#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -21,6 +22,8 @@ struct Files {
     Picture photo;
     QString jpeg = dir.filePath("photo.jpg");
     QString bmp = dir.filePath("photo.bmp");
+    QString tiff = dir.filePath("photo.tif");
+    QString tiny = dir.filePath("tiny.tif");
     QString out = dir.filePath("out");
 
     Files() {
@@ -34,7 +37,8 @@ struct Files {
         }
         photo = Picture(image, 24);
         if (Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0) ||
-            Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0)) {
+            Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0) || Save(photo, tiff, kFormatTiff, 24, 0, 0) ||
+            Save(Picture(image.copy(0, 0, 1, 1), 24), tiny, kFormatTiff, 24, 0, 0)) {
             qFatal("the benchmark's input files cannot be written");
         }
     }
@@ -55,17 +59,26 @@ void Run(benchmark::State& state, const std::function<platform::ImagingError()>&
     }
 }
 
-void Magick(benchmark::State& state, const QStringList& arguments) {
-    const QString convert = QStandardPaths::findExecutable("convert");
-    if (convert.isEmpty()) {
-        state.SkipWithError("ImageMagick's convert is not installed");
+// Another program, by its Debian path: PATH may hold others of the same name.
+void Tool(benchmark::State& state, const QString& program, const QStringList& arguments) {
+    if (!QFile::exists(program)) {
+        state.SkipWithError(qPrintable(program + " is not installed"));
         return;
     }
     Run(state, [&] {
         QProcess process;
-        process.start(convert, arguments);
+        process.start(program, arguments);
         return process.waitForFinished(120000) && process.exitCode() == 0 ? kImagingOk : kImagingFailure;
     });
+}
+
+void Magick(benchmark::State& state, const QStringList& arguments) {
+    Tool(state, "/usr/bin/convert", arguments);
+}
+
+// libvips reads a picture in full only when something needs its pixels: the average does.
+void Vips(benchmark::State& state, const QStringList& arguments) {
+    Tool(state, "/usr/bin/vips", arguments);
 }
 
 void OursLoadJpeg(benchmark::State& state) {
@@ -102,6 +115,35 @@ void OursJpegToBmp(benchmark::State& state) {
     });
 }
 
+void OursLoadTiff(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        return Load(Shared().tiff, 0, 1, 1, p);
+    });
+}
+void OursSaveTiff(benchmark::State& state) {
+    Run(state, [] { return Save(Shared().photo, Shared().out + ".tif", kFormatTiff, 24, 0, 0); });
+}
+void VipsStartUp(benchmark::State& state) {
+    Vips(state, {"avg", Shared().tiny});
+}
+void VipsLoadTiff(benchmark::State& state) {
+    Vips(state, {"avg", Shared().tiff});
+}
+void VipsLoadBmp(benchmark::State& state) {
+    Vips(state, {"avg", Shared().bmp});
+}
+void VipsTiffToTiff(benchmark::State& state) {
+    Vips(state, {"copy", Shared().tiff, Shared().out + "_v.tif"});
+}
+void OursTiffToTiff(benchmark::State& state) {
+    Run(state, [] {
+        Picture p;
+        const auto error = Load(Shared().tiff, 0, 1, 1, p);
+        return error ? error : Save(p, Shared().out + ".tif", kFormatTiff, 24, 0, 0);
+    });
+}
+
 void MagickLoadJpeg(benchmark::State& state) {
     Magick(state, {Shared().jpeg, "null:"});
 }
@@ -128,3 +170,10 @@ BENCHMARK(OursBmpToJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MagickBmpToJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OursJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MagickJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VipsStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursLoadTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VipsLoadTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VipsLoadBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursSaveTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursTiffToTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VipsTiffToTiff)->Unit(benchmark::kMillisecond)->UseRealTime();

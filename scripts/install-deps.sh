@@ -11,7 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins \
   libgl-dev libvulkan-dev \
   libjpeg-dev libtiff-dev libstb-dev libsqlite3-dev sqlite3 \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev libvips-tools \
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig \
   qt6-translations-l10n \
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libtiff-tools python3-pil \

@@ -75,11 +75,8 @@ struct PlainCommand {
 };
 
 platform::ImagingError MakeMask(Picture& p) {
-    auto error = platform::Grayscale(p, 8);
-    for (int i = 0; i < 31 && !error; ++i) {
-        error = platform::GammaCorrect(p, 20);
-    }
-    return error;
+    const auto error = platform::Grayscale(p, 8);
+    return error ? error : platform::GammaCorrectTimes(p, 20, 31);
 }
 
 const std::vector<PlainCommand>& PlainCommands() {

@@ -19,13 +19,9 @@ template <class F> ChannelTable MakeTable(F f) {
     return table;
 }
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 } // namespace
 
-ImagingError Intensity(Picture& picture, int change) {
+ImagingError Intensity(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -33,11 +29,12 @@ ImagingError Intensity(Picture& picture, int change) {
         return kImagingBadParameter;
     }
     const double k = change / 1000.0;
-    MapChannels(picture, MakeTable([k](int v) { return k < 0 ? v * (1.0 + k) : v + (255 - v) * k; }));
+    MapChannels(picture, MakeTable([k](int v) { return k < 0 ? v * (1.0 + k) : v + (255 - v) * k; }),
+                threads);
     return kImagingOk;
 }
 
-ImagingError Contrast(Picture& picture, int change) {
+ImagingError Contrast(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -47,23 +44,36 @@ ImagingError Contrast(Picture& picture, int change) {
     // Lowering scales towards grey; raising steepens until the middle becomes a threshold.
     const double gain =
         change <= 0 ? 1.0 + change / 1000.0 : (change == 1000 ? 1e6 : 1000.0 / (1000 - change));
-    MapChannels(picture, MakeTable([gain](int v) { return 127.5 + (v - 127.5) * gain; }));
+    MapChannels(picture, MakeTable([gain](int v) { return 127.5 + (v - 127.5) * gain; }), threads);
     return kImagingOk;
 }
 
-ImagingError GammaCorrect(Picture& picture, int gamma) {
+ImagingError GammaCorrect(Picture& picture, int gamma, Threads threads) {
+    return GammaCorrectTimes(picture, gamma, 1, threads);
+}
+
+ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    if (gamma <= 0) {
+    if (gamma <= 0 || times < 0) {
         return kImagingBadParameter;
     }
     const double exponent = 100.0 / gamma;
-    MapChannels(picture, MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); }));
+    const ChannelTable once = MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); });
+    ChannelTable table{};
+    for (int v = 0; v < 256; ++v) {
+        int mapped = v;
+        for (int i = 0; i < times; ++i) {
+            mapped = once[mapped];
+        }
+        table[v] = static_cast<uint8_t>(mapped);
+    }
+    MapChannels(picture, table, threads);
     return kImagingOk;
 }
 
-ImagingError Saturation(Picture& picture, int change) {
+ImagingError Saturation(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -71,15 +81,18 @@ ImagingError Saturation(Picture& picture, int change) {
         return kImagingBadParameter;
     }
     const int gain = 1024 + change * 1024 / 1000; // 10-bit fixed point
-    MapColors(picture, [gain](uint32_t c) {
-        const int y = Luma(c);
-        auto channel = [&](int v) { return uint32_t{ClampByte(y + (((v - y) * gain) >> 10))}; };
-        return (channel((c >> 16) & 0xFF) << 16) | (channel((c >> 8) & 0xFF) << 8) | channel(c & 0xFF);
-    });
+    MapColors(
+        picture,
+        [gain](uint32_t c) {
+            const int y = Luma(c);
+            auto channel = [&](int v) { return uint32_t{ClampByte(y + (((v - y) * gain) >> 10))}; };
+            return (channel((c >> 16) & 0xFF) << 16) | (channel((c >> 8) & 0xFF) << 8) | channel(c & 0xFF);
+        },
+        threads);
     return kImagingOk;
 }
 
-ImagingError Hue(Picture& picture, int degrees) {
+ImagingError Hue(Picture& picture, int degrees, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -101,39 +114,45 @@ ImagingError Hue(Picture& picture, int degrees) {
         }
         k[r][r] += 4096 - (k[r][0] + k[r][1] + k[r][2]);
     }
-    MapColors(picture, [k](uint32_t c) {
-        const int rgb[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                            static_cast<int>(c & 0xFF)};
-        auto channel = [&](int r) {
-            return uint32_t{ClampByte((k[r][0] * rgb[0] + k[r][1] * rgb[1] + k[r][2] * rgb[2] + 2048) >> 12)};
-        };
-        return (channel(0) << 16) | (channel(1) << 8) | channel(2);
-    });
+    MapColors(
+        picture,
+        [k](uint32_t c) {
+            const int rgb[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                static_cast<int>(c & 0xFF)};
+            auto channel = [&](int r) {
+                return uint32_t{
+                    ClampByte((k[r][0] * rgb[0] + k[r][1] * rgb[1] + k[r][2] * rgb[2] + 2048) >> 12)};
+            };
+            return (channel(0) << 16) | (channel(1) << 8) | channel(2);
+        },
+        threads);
     return kImagingOk;
 }
 
-ImagingError Invert(Picture& picture) {
+ImagingError Invert(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    MapColors(picture, [](uint32_t c) { return c ^ 0x00FFFFFFu; });
+    MapColors(
+        picture, [](uint32_t c) { return c ^ 0x00FFFFFFu; }, threads);
     return kImagingOk;
 }
 
-ImagingError Grayscale(Picture& picture, int bits) {
+ImagingError Grayscale(Picture& picture, int bits, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
     if (bits != 8) {
         return kImagingBadBits;
     }
-    MapColors(picture, [](uint32_t c) { return static_cast<uint32_t>(Luma(c)) * 0x010101u; });
+    MapColors(
+        picture, [](uint32_t c) { return static_cast<uint32_t>(Luma(c)) * 0x010101u; }, threads);
     picture.SetBits(8);
     picture.SetPalette(GrayPalette());
     return kImagingOk;
 }
 
-ImagingError Posterize(Picture& picture, int levels) {
+ImagingError Posterize(Picture& picture, int levels, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -141,7 +160,8 @@ ImagingError Posterize(Picture& picture, int levels) {
         return kImagingBadParameter;
     }
     const int steps = std::max(levels, 2) - 1;
-    MapChannels(picture, MakeTable([steps](int v) { return std::round(v * steps / 255.0) * 255.0 / steps; }));
+    MapChannels(picture, MakeTable([steps](int v) { return std::round(v * steps / 255.0) * 255.0 / steps; }),
+                threads);
     return kImagingOk;
 }
 

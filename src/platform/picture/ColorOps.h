@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 namespace platform {
 
@@ -9,27 +10,30 @@ namespace platform {
 // its depth, and grey stays grey wherever the operation keeps greys.
 
 // Brightness, -1000 (black) .. 1000 (white); -500 halves every channel.
-ImagingError Intensity(Picture& picture, int change);
+ImagingError Intensity(Picture& picture, int change, Threads threads = Threads::All());
 
 // Contrast around the middle grey, -1000 (flat grey) .. 1000 (black or white only).
-ImagingError Contrast(Picture& picture, int change);
+ImagingError Contrast(Picture& picture, int change, Threads threads = Threads::All());
 
 // Gamma in hundredths (100 changes nothing): above 100 lightens, below 100 darkens.
-ImagingError GammaCorrect(Picture& picture, int gamma);
+ImagingError GammaCorrect(Picture& picture, int gamma, Threads threads = Threads::All());
+
+// The same as `times` gamma corrections in a row, in one pass over the pixels.
+ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads = Threads::All());
 
 // Colourfulness in tenths of a percent, -1000 (grey) .. 1000 (twice as colourful).
-ImagingError Saturation(Picture& picture, int change);
+ImagingError Saturation(Picture& picture, int change, Threads threads = Threads::All());
 
 // Turns every hue by whole degrees: positive from red towards yellow and green.
-ImagingError Hue(Picture& picture, int degrees);
+ImagingError Hue(Picture& picture, int degrees, Threads threads = Threads::All());
 
 // Every channel to its complement.
-ImagingError Invert(Picture& picture);
+ImagingError Invert(Picture& picture, Threads threads = Threads::All());
 
 // To an 8-bit grey picture (`bits` must be 8).
-ImagingError Grayscale(Picture& picture, int bits);
+ImagingError Grayscale(Picture& picture, int bits, Threads threads = Threads::All());
 
 // `levels` steps per channel, 2..64 (1 is taken as 2).
-ImagingError Posterize(Picture& picture, int levels);
+ImagingError Posterize(Picture& picture, int levels, Threads threads = Threads::All());
 
 } // namespace platform

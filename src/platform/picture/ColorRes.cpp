@@ -3,8 +3,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/Palettes.h"
 #include "platform/picture/PixelMap.h"
-
-#include <QHash>
+#include "platform/picture/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +19,6 @@ struct Tap {
     int dx, dy, weight;
 };
 
-struct Kernel {
-    std::span<const Tap> taps;
-    int divisor;
-};
-
 constexpr Tap kFloydSteinberg[] = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
 constexpr Tap kStucki[] = {{1, 0, 8}, {2, 0, 4},  {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4},
                            {2, 1, 2}, {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4},  {1, 2, 2}, {2, 2, 1}};
@@ -36,41 +30,59 @@ constexpr Tap kStevensonArce[] = {{2, 0, 32}, {-3, 1, 12}, {-1, 1, 26}, {1, 1, 3
 constexpr Tap kJarvis[] = {{1, 0, 7}, {2, 0, 5},  {-2, 1, 3}, {-1, 1, 5}, {0, 1, 7}, {1, 1, 5},
                            {2, 1, 3}, {-2, 2, 1}, {-1, 2, 3}, {0, 2, 5},  {1, 2, 3}, {2, 2, 1}};
 
-Kernel KernelOf(int dither) {
-    switch (dither) {
-    case kDitherStucki:
-        return {kStucki, 42};
-    case kDitherBurkes:
-        return {kBurkes, 32};
-    case kDitherSierra:
-        return {kSierra, 32};
-    case kDitherStevensonArce:
-        return {kStevensonArce, 200};
-    case kDitherJarvis:
-        return {kJarvis, 48};
-    default:
-        return {kFloydSteinberg, 16};
+// The palette's own colours and their indices, in an open-addressed table small enough to stay
+// in the nearest cache: most pixels are not palette colours, and a miss costs one probe or two.
+class ExactColors {
+public:
+    explicit ExactColors(const QVector<QRgb>& palette) {
+        for (int i = 0; i < palette.size(); ++i) {
+            Slot& slot = Find(palette[i] & 0x00FFFFFFu);
+            slot = {palette[i] & 0x00FFFFFFu, i}; // a colour listed twice maps to its last entry
+        }
     }
-}
+    // The index of colour 0xRRGGBB, or -1.
+    int operator()(uint32_t rgb) const { return const_cast<ExactColors*>(this)->Find(rgb).index; }
 
-// Nearest palette entry of every colour, looked up by 5 bits per channel and filled on demand.
+private:
+    struct Slot {
+        uint32_t rgb = 0;
+        int index = -1;
+    };
+    static constexpr uint32_t kSlots = 1024; // four times the largest palette
+    Slot& Find(uint32_t rgb) {
+        uint32_t i = (rgb * 2654435761u) >> 22;
+        while (slots_[i].index >= 0 && slots_[i].rgb != rgb) {
+            i = (i + 1) % kSlots;
+        }
+        return slots_[i];
+    }
+    std::array<Slot, kSlots> slots_{};
+};
+
+// Nearest palette entry of every colour, looked up by 5 bits per channel. Filled on demand, or
+// all at once (on every core) before threads share it, since they only read it then.
 class NearestColor {
 public:
-    explicit NearestColor(const QVector<QRgb>& palette) : palette_(palette), cache_(1 << 15, -1) {
-        for (int i = 0; i < palette.size(); ++i) {
-            exact_.insert(palette[i] & 0x00FFFFFFu, i);
-        }
+    explicit NearestColor(const QVector<QRgb>& palette)
+        : palette_(palette), exact_(palette), cache_(1 << 15, -1) {}
+
+    void FillAll(Threads threads) {
+        ForEachBand(threads, 32, int64_t{1024} * palette_.size(), [this](int first, int end) {
+            for (int key = first << 10; key < end << 10; ++key) {
+                cache_[key] = static_cast<int16_t>(
+                    Search(((key >> 7) & 0xF8) | 4, ((key >> 2) & 0xF8) | 4, ((key << 3) & 0xF8) | 4));
+            }
+        });
     }
 
     int operator()(int r, int g, int b) {
         // Colours the palette holds map to themselves, so nothing is lost where no approximation is needed.
-        if (const auto hit = exact_.constFind(static_cast<QRgb>((r << 16) | (g << 8) | b));
-            hit != exact_.constEnd()) {
-            return hit.value();
+        if (const int index = exact_(static_cast<uint32_t>((r << 16) | (g << 8) | b)); index >= 0) {
+            return index;
         }
         const int key = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
         if (cache_[key] < 0) {
-            cache_[key] = Search((r & ~7) | 4, (g & ~7) | 4, (b & ~7) | 4);
+            cache_[key] = static_cast<int16_t>(Search((r & ~7) | 4, (g & ~7) | 4, (b & ~7) | 4));
         }
         return cache_[key];
     }
@@ -90,12 +102,13 @@ private:
     }
 
     const QVector<QRgb>& palette_;
-    QHash<QRgb, int> exact_;
-    std::vector<int> cache_;
+    ExactColors exact_;
+    std::vector<int16_t> cache_; // small enough to stay in the caches
 };
 
 // Error diffusion with any kernel: each pixel's rounding error is spread onto the pixels after it.
-void Diffuse(QImage& image, NearestColor& nearest, const Kernel& kernel) {
+// The divisor is a constant of each instance, so dividing costs a multiplication.
+template <int Divisor> void Diffuse(QImage& image, NearestColor& nearest, std::span<const Tap> taps) {
     const int w = image.width(), h = image.height();
     constexpr int kRows = 4, kPad = 3;
     const int stride = w + 2 * kPad;
@@ -107,13 +120,13 @@ void Diffuse(QImage& image, NearestColor& nearest, const Kernel& kernel) {
         auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const int* e = at(y, x);
-            const int r = ClampByte(static_cast<int>((line[x] >> 16) & 0xFF) + e[0] / kernel.divisor);
-            const int g = ClampByte(static_cast<int>((line[x] >> 8) & 0xFF) + e[1] / kernel.divisor);
-            const int b = ClampByte(static_cast<int>(line[x] & 0xFF) + e[2] / kernel.divisor);
+            const int r = ClampByte(static_cast<int>((line[x] >> 16) & 0xFF) + e[0] / Divisor);
+            const int g = ClampByte(static_cast<int>((line[x] >> 8) & 0xFF) + e[1] / Divisor);
+            const int b = ClampByte(static_cast<int>(line[x] & 0xFF) + e[2] / Divisor);
             const QRgb chosen = nearest.Color(nearest(r, g, b));
             line[x] = chosen | 0xFF000000u;
             const int diff[3] = {r - qRed(chosen), g - qGreen(chosen), b - qBlue(chosen)};
-            for (const Tap& t : kernel.taps) {
+            for (const Tap& t : taps) {
                 if (x + t.dx < -kPad || x + t.dx >= w + kPad) {
                     continue;
                 }
@@ -127,8 +140,44 @@ void Diffuse(QImage& image, NearestColor& nearest, const Kernel& kernel) {
     }
 }
 
+void Diffuse(QImage& image, NearestColor& nearest, int dither) {
+    switch (dither) {
+    case kDitherStucki:
+        return Diffuse<42>(image, nearest, kStucki);
+    case kDitherBurkes:
+        return Diffuse<32>(image, nearest, kBurkes);
+    case kDitherSierra:
+        return Diffuse<32>(image, nearest, kSierra);
+    case kDitherStevensonArce:
+        return Diffuse<200>(image, nearest, kStevensonArce);
+    case kDitherJarvis:
+        return Diffuse<48>(image, nearest, kJarvis);
+    default:
+        return Diffuse<16>(image, nearest, kFloydSteinberg);
+    }
+}
+
+// Every pixel to `pick(x, y, pixel)`, the rows split among the threads once every colour's
+// nearest entry is known; a small picture fills only the entries it meets, on one thread.
+template <class Pick> void MapPixels(QImage& image, NearestColor& nearest, Threads threads, Pick pick) {
+    if (int64_t{image.width()} * image.height() >= int64_t{1} << 17) {
+        nearest.FillAll(threads);
+    } else {
+        threads = Threads{1};
+    }
+    const PixelRowsOut rows(image);
+    ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* line = rows.Row(y);
+            for (int x = 0; x < image.width(); ++x) {
+                line[x] = pick(x, y, line[x]) | 0xFF000000u;
+            }
+        }
+    });
+}
+
 // Ordered dither: an 8 x 8 Bayer threshold pattern added before the nearest colour is taken.
-void Ordered(QImage& image, NearestColor& nearest, int colours) {
+void Ordered(QImage& image, NearestColor& nearest, int colours, Threads threads) {
     static constexpr int kBayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
                                          {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
                                          {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
@@ -136,26 +185,19 @@ void Ordered(QImage& image, NearestColor& nearest, int colours) {
     // The spread of the pattern matches the distance between neighbouring levels of the palette.
     const int levels = std::max(2, static_cast<int>(std::lround(std::cbrt(colours))));
     const int amplitude = 255 / (levels - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int offset = (2 * kBayer[y & 7][x & 7] + 1 - 64) * amplitude / 128;
-            const int r = ClampByte(static_cast<int>((line[x] >> 16) & 0xFF) + offset);
-            const int g = ClampByte(static_cast<int>((line[x] >> 8) & 0xFF) + offset);
-            const int b = ClampByte(static_cast<int>(line[x] & 0xFF) + offset);
-            line[x] = nearest.Color(nearest(r, g, b)) | 0xFF000000u;
-        }
-    }
+    MapPixels(image, nearest, threads, [&](int x, int y, uint32_t c) {
+        const int offset = (2 * kBayer[y & 7][x & 7] + 1 - 64) * amplitude / 128;
+        const int r = ClampByte(static_cast<int>((c >> 16) & 0xFF) + offset);
+        const int g = ClampByte(static_cast<int>((c >> 8) & 0xFF) + offset);
+        const int b = ClampByte(static_cast<int>(c & 0xFF) + offset);
+        return nearest.Color(nearest(r, g, b));
+    });
 }
 
-void Plain(QImage& image, NearestColor& nearest) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const uint32_t c = line[x];
-            line[x] = nearest.Color(nearest((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)) | 0xFF000000u;
-        }
-    }
+void Plain(QImage& image, NearestColor& nearest, Threads threads) {
+    MapPixels(image, nearest, threads, [&](int, int, uint32_t c) {
+        return nearest.Color(nearest((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+    });
 }
 
 QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours) {
@@ -171,7 +213,7 @@ QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours
 
 } // namespace
 
-ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours) {
+ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -180,13 +222,16 @@ ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int c
     }
     if (bits > 8) {
         if (bits == 16) {
-            MapChannels(picture, [] {
-                ChannelTable five{};
-                for (int i = 0; i < 256; ++i) {
-                    five[i] = static_cast<uint8_t>(((i >> 3) << 3) | (i >> 5));
-                }
-                return five;
-            }());
+            MapChannels(
+                picture,
+                [] {
+                    ChannelTable five{};
+                    for (int i = 0; i < 256; ++i) {
+                        five[i] = static_cast<uint8_t>(((i >> 3) << 3) | (i >> 5));
+                    }
+                    return five;
+                }(),
+                threads);
         }
         picture.SetBits(bits);
         picture.SetPalette({});
@@ -202,11 +247,11 @@ ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int c
     NearestColor nearest(entries);
     QImage& image = picture.pixels();
     if (dither == kDitherNone) {
-        Plain(image, nearest);
+        Plain(image, nearest, threads);
     } else if (dither == kDitherOrdered) {
-        Ordered(image, nearest, static_cast<int>(entries.size()));
+        Ordered(image, nearest, static_cast<int>(entries.size()), threads);
     } else {
-        Diffuse(image, nearest, KernelOf(dither));
+        Diffuse(image, nearest, dither);
     }
     picture.SetBits(bits);
     picture.SetPalette(entries);

@@ -40,26 +40,40 @@ inline uint32_t AddSaturated(uint32_t a, uint32_t b) {
     return (low ^ ((a ^ b) & 0x80808080u)) | ((carry >> 7) * 0xFFu);
 }
 
+template <int Op> inline uint32_t CombinePixel(uint32_t s, uint32_t d, Modifier sm, Modifier dm) {
+    const uint32_t a = ((s & sm.keep) | sm.set) ^ sm.flip;
+    const uint32_t b = ((d & dm.keep) | dm.set) ^ dm.flip;
+    uint32_t r;
+    if constexpr (Op == 0) {
+        r = a & b;
+    } else if constexpr (Op == 1) {
+        r = a | b;
+    } else if constexpr (Op == 2) {
+        r = a ^ b;
+    } else {
+        r = AddSaturated(a & kRgbMask, b & kRgbMask);
+    }
+    return (r & kRgbMask) | kAlpha;
+}
+
+// Rows go in blocks of a fixed length, which the compiler turns into SIMD code, then the rest.
 template <int Op>
 void CombineRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h, Modifier sm,
                  Modifier dm) {
+    constexpr int kBlock = 16;
     for (int y = 0; y < h; ++y) {
         auto* d = reinterpret_cast<uint32_t*>(dst.scanLine(dy + y)) + dx;
         const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy + y)) + sx;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t a = ((s[x] & sm.keep) | sm.set) ^ sm.flip;
-            const uint32_t b = ((d[x] & dm.keep) | dm.set) ^ dm.flip;
-            uint32_t r;
-            if constexpr (Op == 0) {
-                r = a & b;
-            } else if constexpr (Op == 1) {
-                r = a | b;
-            } else if constexpr (Op == 2) {
-                r = a ^ b;
-            } else {
-                r = AddSaturated(a & kRgbMask, b & kRgbMask);
+        int x = 0;
+        for (; x + kBlock <= w; x += kBlock) {
+            uint32_t block[kBlock];
+            for (int i = 0; i < kBlock; ++i) {
+                block[i] = CombinePixel<Op>(s[x + i], d[x + i], sm, dm);
             }
-            d[x] = (r & kRgbMask) | kAlpha;
+            std::copy_n(block, kBlock, d + x);
+        }
+        for (; x < w; ++x) {
+            d[x] = CombinePixel<Op>(s[x], d[x], sm, dm);
         }
     }
 }

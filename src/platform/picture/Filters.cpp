@@ -1,12 +1,15 @@
 #include "platform/picture/Filters.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
+#include "platform/picture/PixelRows.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -25,77 +28,8 @@ inline uint32_t Pack(int r, int g, int b) {
     return 0xFF000000u | (uint32_t{ClampByte(r)} << 16) | (uint32_t{ClampByte(g)} << 8) | ClampByte(b);
 }
 
-inline const uint32_t* Row(const QImage& image, int y) {
-    return reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-}
-
 inline uint32_t* Row(QImage& image, int y) {
     return reinterpret_cast<uint32_t*>(image.scanLine(y));
-}
-
-// Positions lo..hi around every index 0..n-1, clamped into the picture: entry i + k - lo is the
-// index that offset k of position i reads; one spare entry at the end lets a window slide past the end.
-std::vector<int> ClampedIndices(int n, int lo, int hi) {
-    std::vector<int> index;
-    index.reserve(static_cast<size_t>(n) + hi - lo + 1);
-    for (int i = lo; i <= n + hi; ++i) {
-        index.push_back(std::clamp(i, 0, n - 1));
-    }
-    return index;
-}
-
-// The first and last offset of a neighbourhood of `size` pixels; an even size reaches further back.
-int LowOffset(int size) {
-    return -(size / 2);
-}
-
-// Sums of every channel over the size x size neighbourhood of each pixel, three ints a pixel.
-std::vector<int> BoxSums(const QImage& image, int size) {
-    const int width = image.width(), height = image.height();
-    const int lo = LowOffset(size), hi = lo + size - 1;
-    const std::vector<int> xs = ClampedIndices(width, lo, hi), ys = ClampedIndices(height, lo, hi);
-    std::vector<int> across(static_cast<size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* row = Row(image, y);
-        int* out = &across[static_cast<size_t>(y) * width * 3];
-        int sum[3] = {0, 0, 0};
-        for (int k = 0; k < size; ++k) {
-            for (int ch = 0; ch < 3; ++ch) {
-                sum[ch] += Channel(row[xs[k]], ch);
-            }
-        }
-        for (int x = 0; x < width; ++x) {
-            for (int ch = 0; ch < 3; ++ch) {
-                out[x * 3 + ch] = sum[ch];
-                sum[ch] += Channel(row[xs[x + size]], ch) - Channel(row[xs[x]], ch);
-            }
-        }
-    }
-    std::vector<int> sums(across.size());
-    std::vector<int> column(static_cast<size_t>(width) * 3, 0);
-    const size_t stride = static_cast<size_t>(width) * 3;
-    for (int k = 0; k < size; ++k) {
-        const int* src = &across[ys[k] * stride];
-        for (size_t i = 0; i < stride; ++i) {
-            column[i] += src[i];
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        std::copy(column.begin(), column.end(), sums.begin() + static_cast<std::ptrdiff_t>(y * stride));
-        if (y + 1 < height) {
-            const int* add = &across[ys[y + size] * stride];
-            const int* sub = &across[ys[y] * stride];
-            for (size_t i = 0; i < stride; ++i) {
-                column[i] += add[i] - sub[i];
-            }
-        }
-    }
-    return sums;
-}
-
-// A copy of the pixels for operations that read neighbours while they write.
-QImage Snapshot(const Picture& picture) {
-    return picture.pixels().copy();
 }
 
 // After an operation that leaves channel-equal pixels channel-equal.
@@ -103,14 +37,29 @@ void AfterChannelwiseOp(Picture& picture) {
     picture.KeepDepthHonest(true);
 }
 
-std::array<int, 256> LumaHistogram(const QImage& image) {
+// Counts of each brightness, every band counting its own rows; sums of counts do not depend on
+// the order in which the bands finish.
+std::array<int, 256> LumaHistogram(const QImage& image, Threads threads) {
     std::array<int, 256> histogram{};
-    for (int y = 0; y < image.height(); ++y) {
-        const uint32_t* row = Row(image, y);
-        for (int x = 0; x < image.width(); ++x) {
-            ++histogram[Luma(row[x])];
+    std::mutex adding;
+    const PixelRows src(image);
+    ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
+        // Neighbouring pixels go to different counts: in smooth areas they are often equally bright,
+        // and counting both in the same place would make each count wait for the one before.
+        std::array<std::array<int, 256>, 4> own{};
+        for (int y = first; y < end; ++y) {
+            const uint32_t* row = src.Row(y);
+            for (int x = 0; x < src.Width(); ++x) {
+                ++own[x & 3][Luma(row[x])];
+            }
         }
-    }
+        const std::lock_guard lock(adding);
+        for (const auto& counts : own) {
+            for (int v = 0; v < 256; ++v) {
+                histogram[v] += counts[v];
+            }
+        }
+    });
     return histogram;
 }
 
@@ -133,10 +82,6 @@ ChannelTable StretchTable(double lo, double hi) {
         table[v] = ClampByte(static_cast<int>(std::lround((v - lo) * 255.0 / (hi - lo))));
     }
     return table;
-}
-
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
 }
 
 } // namespace
@@ -171,72 +116,7 @@ ImagingError AddNoise(Picture& picture, int range, int channel) {
     return kImagingOk;
 }
 
-ImagingError Average(Picture& picture, int size) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(size, 1, 64)) {
-        return kImagingBadParameter;
-    }
-    const std::vector<int> sums = BoxSums(picture.pixels(), size);
-    const int area = size * size;
-    QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
-        const int* s = &sums[static_cast<size_t>(y) * image.width() * 3];
-        for (int x = 0; x < image.width(); ++x, s += 3) {
-            row[x] = Pack((s[0] + area / 2) / area, (s[1] + area / 2) / area, (s[2] + area / 2) / area);
-        }
-    }
-    AfterChannelwiseOp(picture);
-    return kImagingOk;
-}
-
-ImagingError Median(Picture& picture, int size) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(size, 1, 64)) {
-        return kImagingBadParameter;
-    }
-    const QImage source = Snapshot(picture);
-    QImage& image = picture.pixels();
-    const int width = image.width(), height = image.height();
-    const int lo = LowOffset(size), hi = lo + size - 1;
-    const std::vector<int> xs = ClampedIndices(width, lo, hi), ys = ClampedIndices(height, lo, hi);
-    const int half = size * size / 2;
-    // One histogram a channel slides along each row: a step adds one column and drops another.
-    for (int y = 0; y < height; ++y) {
-        std::array<std::array<int, 256>, 3> histogram{};
-        auto addColumn = [&](int sx, int delta) {
-            for (int k = 0; k < size; ++k) {
-                const uint32_t c = Row(source, ys[y + k])[sx];
-                for (int ch = 0; ch < 3; ++ch) {
-                    histogram[ch][Channel(c, ch)] += delta;
-                }
-            }
-        };
-        for (int k = 0; k < size; ++k) {
-            addColumn(xs[k], 1);
-        }
-        uint32_t* row = Row(image, y);
-        for (int x = 0; x < width; ++x) {
-            int median[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                median[ch] = ValueAtRank(histogram[ch], half);
-            }
-            row[x] = Pack(median[0], median[1], median[2]);
-            if (x + 1 < width) {
-                addColumn(xs[x + size], 1);
-                addColumn(xs[x], -1);
-            }
-        }
-    }
-    AfterChannelwiseOp(picture);
-    return kImagingOk;
-}
-
-ImagingError Mosaic(Picture& picture, int size) {
+ImagingError Mosaic(Picture& picture, int size, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -244,61 +124,38 @@ ImagingError Mosaic(Picture& picture, int size) {
         return kImagingBadParameter;
     }
     QImage& image = picture.pixels();
-    for (int top = 0; top < image.height(); top += size) {
-        const int bottom = std::min(top + size, image.height());
-        for (int left = 0; left < image.width(); left += size) {
-            const int right = std::min(left + size, image.width());
-            long long sum[3] = {0, 0, 0};
-            for (int y = top; y < bottom; ++y) {
-                const uint32_t* row = Row(image, y);
-                for (int x = left; x < right; ++x) {
-                    for (int ch = 0; ch < 3; ++ch) {
-                        sum[ch] += Channel(row[x], ch);
+    const PixelRowsOut rows(image);
+    const int width = image.width(), height = image.height();
+    const int tileRows = (height + size - 1) / size;
+    ForEachBand(threads, tileRows, int64_t{width} * size, [&](int firstTile, int endTile) {
+        for (int top = firstTile * size; top < std::min(endTile * size, height); top += size) {
+            const int bottom = std::min(top + size, height);
+            for (int left = 0; left < width; left += size) {
+                const int right = std::min(left + size, width);
+                long long sum[3] = {0, 0, 0};
+                for (int y = top; y < bottom; ++y) {
+                    const uint32_t* row = rows.Row(y);
+                    for (int x = left; x < right; ++x) {
+                        for (int ch = 0; ch < 3; ++ch) {
+                            sum[ch] += Channel(row[x], ch);
+                        }
                     }
                 }
-            }
-            const long long area = static_cast<long long>(bottom - top) * (right - left);
-            const uint32_t mean = Pack(static_cast<int>((sum[0] + area / 2) / area),
-                                       static_cast<int>((sum[1] + area / 2) / area),
-                                       static_cast<int>((sum[2] + area / 2) / area));
-            for (int y = top; y < bottom; ++y) {
-                std::fill(Row(image, y) + left, Row(image, y) + right, mean);
+                const long long area = static_cast<long long>(bottom - top) * (right - left);
+                const uint32_t mean = Pack(static_cast<int>((sum[0] + area / 2) / area),
+                                           static_cast<int>((sum[1] + area / 2) / area),
+                                           static_cast<int>((sum[2] + area / 2) / area));
+                for (int y = top; y < bottom; ++y) {
+                    std::fill(rows.Row(y) + left, rows.Row(y) + right, mean);
+                }
             }
         }
-    }
+    });
     AfterChannelwiseOp(picture);
     return kImagingOk;
 }
 
-ImagingError Sharpen(Picture& picture, int change) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
-    }
-    // Unsharp masking against the 3 x 3 mean; a negative amount blends towards the mean instead.
-    const int amount = change > 0 ? change * 2 : change; // thousandths
-    const std::vector<int> sums = BoxSums(picture.pixels(), 3);
-    QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
-        const int* s = &sums[static_cast<size_t>(y) * image.width() * 3];
-        for (int x = 0; x < image.width(); ++x, s += 3) {
-            int rgb[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                const int v = Channel(row[x], ch);
-                // v + amount * (v - mean), with the mean kept as nine times its value.
-                rgb[ch] = v + static_cast<int>(std::lround(amount * (9.0 * v - s[ch]) / 9000.0));
-            }
-            row[x] = Pack(rgb[0], rgb[1], rgb[2]);
-        }
-    }
-    AfterChannelwiseOp(picture);
-    return kImagingOk;
-}
-
-ImagingError Emboss(Picture& picture, int direction, int depth) {
+ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -308,52 +165,50 @@ ImagingError Emboss(Picture& picture, int direction, int depth) {
     // Where the light comes from, as the neighbour each pixel is compared with.
     static constexpr int kDx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
     static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    const QImage source = Snapshot(picture);
-    QImage& image = picture.pixels();
+    // Each channel depends only on its difference from the neighbour's: a table of every difference.
+    std::array<uint8_t, 511> relief{};
+    for (int d = -255; d <= 255; ++d) {
+        relief[d + 255] = ClampByte(128 + d * depth / 250);
+    }
+    const QImage& image = picture.pixels();
     const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* lit = Row(source, std::clamp(y + kDy[direction], 0, height - 1));
-        const uint32_t* own = Row(source, y);
-        uint32_t* row = Row(image, y);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t n = lit[std::clamp(x + kDx[direction], 0, width - 1)];
-            int rgb[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                rgb[ch] = 128 + (Channel(n, ch) - Channel(own[x], ch)) * depth / 250;
-            }
-            row[x] = Pack(rgb[0], rgb[1], rgb[2]);
-        }
+    QImage out = NewPixels(width, height);
+    if (out.isNull()) {
+        return kImagingOutOfMemory;
     }
+    const PixelRows src(image);
+    const PixelRowsOut dst(out);
+    const int dx = kDx[direction];
+    ForEachBand(threads, height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* lit = reinterpret_cast<const uint8_t*>(src.ClampedRow(y + kDy[direction]));
+            const auto* own = reinterpret_cast<const uint8_t*>(src.Row(y));
+            auto* row = reinterpret_cast<uint8_t*>(dst.Row(y));
+            // Inside, the neighbour is dx pixels along; at the ends it repeats the edge pixel.
+            const int from = std::max(0, -dx), to = std::min(width, width - dx);
+            auto pixel = [&](int x, int nx) {
+                for (int b = 0; b < 3; ++b) {
+                    row[x * 4 + b] = relief[lit[nx * 4 + b] - own[x * 4 + b] + 255];
+                }
+                row[x * 4 + 3] = 0xFF;
+            };
+            for (int x = 0; x < from; ++x) {
+                pixel(x, 0);
+            }
+            for (int x = from; x < to; ++x) {
+                pixel(x, x + dx);
+            }
+            for (int x = std::max(from, to); x < width; ++x) {
+                pixel(x, width - 1);
+            }
+        }
+    });
+    picture.pixels() = std::move(out);
     AfterChannelwiseOp(picture);
     return kImagingOk;
 }
 
-ImagingError EdgeFilter(Picture& picture, int kind) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (kind != kEdgeLaplacian) {
-        return kImagingBadParameter;
-    }
-    // Eight times the pixel less its eight neighbours, as a magnitude: flat areas become black.
-    const std::vector<int> sums = BoxSums(picture.pixels(), 3);
-    QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
-        const int* s = &sums[static_cast<size_t>(y) * image.width() * 3];
-        for (int x = 0; x < image.width(); ++x, s += 3) {
-            int rgb[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                rgb[ch] = std::abs(9 * Channel(row[x], ch) - s[ch]);
-            }
-            row[x] = Pack(rgb[0], rgb[1], rgb[2]);
-        }
-    }
-    AfterChannelwiseOp(picture);
-    return kImagingOk;
-}
-
-ImagingError Halftone(Picture& picture, int kind, int angle) {
+ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -363,29 +218,55 @@ ImagingError Halftone(Picture& picture, int kind, int angle) {
     const double cell = kind == kHalftonePrint ? 8.0 : 6.0;
     const double a = angle / 100.0 * std::numbers::pi / 180.0;
     const double c = std::cos(a) * 2 * std::numbers::pi / cell, s = std::sin(a) * 2 * std::numbers::pi / cell;
+    struct UV {
+        double u, v;
+    };
+    const UV stepCos{std::cos(c), std::cos(-s)}, stepSin{std::sin(c), std::sin(-s)}; // one pixel along
     QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
-        for (int x = 0; x < image.width(); ++x) {
+    const PixelRowsOut rows(image);
+    ForEachBand(threads, image.height(), int64_t{image.width()} * 4, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* row = rows.Row(y);
+            const double py = y + 0.5;
             // The dot function rises from the centre of each cell; dark pixels ink more of it.
-            const double px = x + 0.5, py = y + 0.5;
-            const double u = px * c + py * s, v = -px * s + py * c;
             // Kept inside 0..1 so full black and full white stay solid.
-            const double spot = 0.002 + 0.996 * (std::cos(u) + std::cos(v) + 2.0) / 4.0;
-            const double ink = 1.0 - Luma(row[x]) / 255.0;
-            row[x] = ink > spot ? 0xFF000000u : 0xFFFFFFFFu;
+            auto exactSpot = [&](int x) {
+                const double px = x + 0.5;
+                const double u = px * c + py * s, v = -px * s + py * c;
+                return 0.002 + 0.996 * (std::cos(u) + std::cos(v) + 2.0) / 4.0;
+            };
+            // Along the row both angles grow by a constant step, so their cosines follow by turning
+            // a unit vector; that estimate is far closer than kMargin to the exact value, so only a
+            // pixel whose ink lies within kMargin of it needs the exact cosines.
+            constexpr double kMargin = 1e-9;
+            constexpr int kRestart = 256; // pixels between fresh starts, so rounding cannot build up
+            double cu = 0, su = 0, cv = 0, sv = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                if (x % kRestart == 0) {
+                    const double px = x + 0.5;
+                    const double u = px * c + py * s, v = -px * s + py * c;
+                    cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
+                }
+                const double estimate = 0.002 + 0.996 * (cu + cv + 2.0) / 4.0;
+                const double ink = 1.0 - Luma(row[x]) / 255.0;
+                const bool inked = std::abs(ink - estimate) > kMargin ? ink > estimate : ink > exactSpot(x);
+                row[x] = inked ? 0xFF000000u : 0xFFFFFFFFu;
+                const double nu = cu * stepCos.u - su * stepSin.u, nv = cv * stepCos.v - sv * stepSin.v;
+                su = su * stepCos.u + cu * stepSin.u, sv = sv * stepCos.v + cv * stepSin.v;
+                cu = nu, cv = nv;
+            }
         }
-    }
+    });
     picture.SetBits(1);
     picture.SetPalette({0xFF000000u, 0xFFFFFFFFu});
     return kImagingOk;
 }
 
-ImagingError HistoEqualize(Picture& picture) {
+ImagingError HistoEqualize(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    const std::array<int, 256> histogram = LumaHistogram(picture.pixels());
+    const std::array<int, 256> histogram = LumaHistogram(picture.pixels(), threads);
     const long long total = static_cast<long long>(picture.Width()) * picture.Height();
     long long below = 0;
     const long long first = histogram[ValueAtRank(histogram, 0)];
@@ -396,18 +277,18 @@ ImagingError HistoEqualize(Picture& picture) {
                        ? static_cast<uint8_t>(v)
                        : ClampByte(static_cast<int>(std::max(0LL, below - first) * 255 / (total - first)));
     }
-    MapChannels(picture, table);
+    MapChannels(picture, table, threads);
     return kImagingOk;
 }
 
-ImagingError HistoContrast(Picture& picture, int change) {
+ImagingError HistoContrast(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
     if (!InRange(change, -1000, 1000)) {
         return kImagingBadParameter;
     }
-    const std::array<int, 256> histogram = LumaHistogram(picture.pixels());
+    const std::array<int, 256> histogram = LumaHistogram(picture.pixels(), threads);
     const long long total = static_cast<long long>(picture.Width()) * picture.Height();
     if (change >= 0) {
         // At each end change / 4000 of the pixels are clipped to black or white.
@@ -415,9 +296,9 @@ ImagingError HistoContrast(Picture& picture, int change) {
         const int lo = ValueAtRank(histogram, clip);
         const int hi = ValueAtRank(histogram, total - 1 - clip);
         if (hi > lo) {
-            MapChannels(picture, StretchTable(lo, hi));
+            MapChannels(picture, StretchTable(lo, hi), threads);
         } else {
-            MapChannels(picture, StretchTable(lo - 0.5, lo + 0.5));
+            MapChannels(picture, StretchTable(lo - 0.5, lo + 0.5), threads);
         }
         return kImagingOk;
     }
@@ -427,54 +308,73 @@ ImagingError HistoContrast(Picture& picture, int change) {
     for (int v = 0; v < 256; ++v) {
         table[v] = ClampByte(static_cast<int>(std::lround(median + (v - median) * keep)));
     }
-    MapChannels(picture, table);
+    MapChannels(picture, table, threads);
     return kImagingOk;
 }
 
-ImagingError StretchIntensity(Picture& picture) {
+ImagingError StretchIntensity(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    const std::array<int, 256> histogram = LumaHistogram(picture.pixels());
+    const std::array<int, 256> histogram = LumaHistogram(picture.pixels(), threads);
     const long long total = static_cast<long long>(picture.Width()) * picture.Height();
     const int lo = ValueAtRank(histogram, 0), hi = ValueAtRank(histogram, total - 1);
     if (hi > lo) {
-        MapChannels(picture, StretchTable(lo, hi));
+        MapChannels(picture, StretchTable(lo, hi), threads);
     }
     return kImagingOk;
 }
 
-ImagingError IntensityDetect(Picture& picture, int low, int high) {
+ImagingError IntensityDetect(Picture& picture, int low, int high, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
     if (!InRange(low, 0, 255) || !InRange(high, 0, 255)) {
         return kImagingBadParameter;
     }
-    MapColors(picture, [low, high](uint32_t c) {
-        const int l = Luma(c);
-        return l >= low && l <= high ? c : 0u;
-    });
+    MapColors(
+        picture,
+        [low, high](uint32_t c) {
+            const int l = Luma(c);
+            return l >= low && l <= high ? c : 0u;
+        },
+        threads);
     return kImagingOk;
 }
 
-ImagingError GetColorCount(const Picture& picture, int& count) {
+ImagingError GetColorCount(const Picture& picture, int& count, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    QSet<uint32_t> colours;
-    const QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        const uint32_t* row = Row(image, y);
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(row[x] & 0x00FFFFFFu);
+    // One bit for every 24-bit colour: each band marks the colours of its rows in a set of its own,
+    // and the sets are joined at the end.
+    constexpr size_t kWords = (size_t{1} << 24) / 64;
+    std::vector<uint64_t> seen(kWords, 0);
+    std::mutex joining;
+    const PixelRows src(picture.pixels());
+    ForEachBand(threads, src.Height(), int64_t{src.Width()} * 4, [&](int first, int end) {
+        std::vector<uint64_t> own(kWords, 0);
+        for (int y = first; y < end; ++y) {
+            const uint32_t* row = src.Row(y);
+            for (int x = 0; x < src.Width(); ++x) {
+                const uint32_t c = row[x] & 0x00FFFFFFu;
+                own[c >> 6] |= uint64_t{1} << (c & 63);
+            }
         }
+        const std::lock_guard lock(joining);
+        for (size_t i = 0; i < kWords; ++i) {
+            seen[i] |= own[i];
+        }
+    });
+    long long total = 0;
+    for (const uint64_t word : seen) {
+        total += std::popcount(word);
     }
-    count = static_cast<int>(colours.size());
+    count = static_cast<int>(total);
     return kImagingOk;
 }
 
-ImagingError Underlay(Picture& picture, const Picture& underlay, int mode) {
+ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
     if (picture.IsNull() || underlay.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -489,18 +389,22 @@ ImagingError Underlay(Picture& picture, const Picture& underlay, int mode) {
     if (texture.isNull()) {
         return kImagingOutOfMemory;
     }
-    for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
-        const uint32_t* under = Row(texture, y % texture.height());
-        for (int x = 0; x < image.width(); ++x) {
-            const uint32_t u = under[x % texture.width()];
-            int rgb[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                rgb[ch] = (Channel(row[x], ch) * Channel(u, ch) + 127) / 255;
+    const PixelRows under(texture);
+    const PixelRowsOut rows(image);
+    ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* row = rows.Row(y);
+            const uint32_t* tile = under.Row(y % under.Height());
+            for (int x = 0, tx = 0; x < image.width(); ++x, tx = tx + 1 == under.Width() ? 0 : tx + 1) {
+                const uint32_t u = tile[tx];
+                int rgb[3];
+                for (int ch = 0; ch < 3; ++ch) {
+                    rgb[ch] = (Channel(row[x], ch) * Channel(u, ch) + 127) / 255;
+                }
+                row[x] = Pack(rgb[0], rgb[1], rgb[2]);
             }
-            row[x] = Pack(rgb[0], rgb[1], rgb[2]);
         }
-    }
+    });
     picture.KeepDepthHonest(underlay.IsGray());
     return kImagingOk;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 namespace platform {
 
 // Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
-ImagingError Flip(Picture& picture);
+ImagingError Flip(Picture& picture, Threads threads = Threads::All());
 
 // Mirrors the picture left to right. Returns 0 or an imaging error code.
-ImagingError Reverse(Picture& picture);
+ImagingError Reverse(Picture& picture, Threads threads = Threads::All());
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 #include <array>
 #include <cstdint>
@@ -14,24 +15,28 @@ using ChannelTable = std::array<uint8_t, 256>;
 // each row in blocks of a fixed length: at -O2 the compiler vectorises only loops whose trip
 // count needs no leftover iterations, so a map of plain arithmetic becomes SIMD code. A map
 // should capture what it reads by value, or the compiler must assume the row may overwrite it.
-template <class Map> void MapColors(Picture& picture, Map map) {
+template <class Map> void MapColors(Picture& picture, Map map, Threads threads) {
     constexpr int kBlock = 16;
     auto apply = [&map](uint32_t& pixel) { pixel = map(pixel & 0x00FFFFFFu) | 0xFF000000u; };
     QImage& image = picture.pixels();
-    const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        int x = 0;
-        for (; x + kBlock <= width; x += kBlock) {
-            uint32_t* block = row + x;
-            for (int i = 0; i < kBlock; ++i) {
-                apply(block[i]);
+    const int width = image.width();
+    uchar* const bits = image.bits(); // detached once, before the bands share it
+    const qsizetype stride = image.bytesPerLine();
+    ForEachBand(threads, image.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+            int x = 0;
+            for (; x + kBlock <= width; x += kBlock) {
+                uint32_t* block = row + x;
+                for (int i = 0; i < kBlock; ++i) {
+                    apply(block[i]);
+                }
+            }
+            for (; x < width; ++x) {
+                apply(row[x]);
             }
         }
-        for (; x < width; ++x) {
-            apply(row[x]);
-        }
-    }
+    });
     if (!picture.palette().isEmpty()) {
         QVector<QRgb> palette = picture.palette();
         for (QRgb& entry : palette) {
@@ -42,11 +47,19 @@ template <class Map> void MapColors(Picture& picture, Map map) {
 }
 
 // The same table applied to red, green and blue alike.
-inline void MapChannels(Picture& picture, const ChannelTable& table) {
-    MapColors(picture, [&table](uint32_t c) {
-        return (uint32_t{table[(c >> 16) & 0xFF]} << 16) | (uint32_t{table[(c >> 8) & 0xFF]} << 8) |
-               table[c & 0xFF];
-    });
+inline void MapChannels(Picture& picture, const ChannelTable& table, Threads threads) {
+    MapColors(
+        picture,
+        [&table](uint32_t c) {
+            return (uint32_t{table[(c >> 16) & 0xFF]} << 16) | (uint32_t{table[(c >> 8) & 0xFF]} << 8) |
+                   table[c & 0xFF];
+        },
+        threads);
+}
+
+// A parameter inside its range, ends included.
+inline bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
 }
 
 inline uint8_t ClampByte(int v) {

@@ -2,11 +2,16 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
+#include "platform/picture/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -81,6 +86,95 @@ Taps MakeTaps(int from, int to) {
     return t;
 }
 
+#if defined(__SSE2__)
+// The SIMD code below sums pairs of taps with one multiply-add of 16-bit values (pmaddwd): values
+// below 2^8 and weights up to 2^14 keep every product and sum exact, so it gives the same bytes
+// as plain integer sums.
+
+inline __m128i PairWeights(uint16_t a, uint16_t b) {
+    return _mm_set1_epi32(static_cast<int>(a | (uint32_t{b} << 16)));
+}
+
+// The channel sums of output pixel x, shifted down: four 32-bit lanes. `Fixed` is the number of
+// taps when known at compile time (the commonest, 2, then runs without a loop), else 0.
+template <int Fixed> inline __m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
+    const __m128i zero = _mm_setzero_si128();
+    const int taps = Fixed > 0 ? Fixed : t.taps;
+    const uint32_t* p = in + t.first[x];
+    const uint16_t* w = &t.weights[static_cast<size_t>(x) * taps];
+    __m128i acc = _mm_set1_epi32(kHalf);
+    int k = 0;
+    for (; k + 1 < taps; k += 2) {
+        const __m128i two = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + k)), zero);
+        const __m128i byChannel = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+        uint32_t pair;
+        std::memcpy(&pair, w + k, sizeof pair); // weights k and k + 1, low and high half
+        acc = _mm_add_epi32(acc, _mm_madd_epi16(byChannel, _mm_set1_epi32(static_cast<int>(pair))));
+    }
+    if (k < taps) {
+        const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p[k])), zero);
+        acc = _mm_add_epi32(acc, _mm_madd_epi16(_mm_unpacklo_epi16(one, zero), PairWeights(w[k], 0)));
+    }
+    return _mm_srli_epi32(acc, kWeightBits);
+}
+
+// One row along x into `width` pixels, two at a time.
+template <int Fixed> void ResampleRowOf(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 1 < width; x += 2) {
+        const __m128i both = _mm_packs_epi32(ChannelSums<Fixed>(in, t, x), ChannelSums<Fixed>(in, t, x + 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_packus_epi16(both, both), alpha));
+    }
+    if (x < width) {
+        const __m128i v = ChannelSums<Fixed>(in, t, x);
+        out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v))) |
+                 0xFF000000u;
+    }
+}
+
+void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
+    if (t.taps == 2) {
+        ResampleRowOf<2>(in, t, out, width);
+    } else {
+        ResampleRowOf<0>(in, t, out, width);
+    }
+}
+
+// Bytes [0, n) of the weighted sum of `taps` rows, n the largest multiple of 16 within `bytes`;
+// returns n.
+int BlendWholeVectors(const uint8_t* const* rows, const uint16_t* weights, int taps, uint8_t* out,
+                      int bytes) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i acc[4];
+        for (__m128i& a : acc) {
+            a = _mm_set1_epi32(kHalf);
+        }
+        for (int k = 0; k < taps; k += 2) {
+            const bool pair = k + 1 < taps;
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + i));
+            const __m128i b =
+                pair ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k + 1] + i)) : zero;
+            const __m128i w = PairWeights(weights[k], pair ? weights[k + 1] : 0);
+            const __m128i alo = _mm_unpacklo_epi8(a, zero), ahi = _mm_unpackhi_epi8(a, zero);
+            const __m128i blo = _mm_unpacklo_epi8(b, zero), bhi = _mm_unpackhi_epi8(b, zero);
+            acc[0] = _mm_add_epi32(acc[0], _mm_madd_epi16(_mm_unpacklo_epi16(alo, blo), w));
+            acc[1] = _mm_add_epi32(acc[1], _mm_madd_epi16(_mm_unpackhi_epi16(alo, blo), w));
+            acc[2] = _mm_add_epi32(acc[2], _mm_madd_epi16(_mm_unpacklo_epi16(ahi, bhi), w));
+            acc[3] = _mm_add_epi32(acc[3], _mm_madd_epi16(_mm_unpackhi_epi16(ahi, bhi), w));
+        }
+        const __m128i lo =
+            _mm_packs_epi32(_mm_srli_epi32(acc[0], kWeightBits), _mm_srli_epi32(acc[1], kWeightBits));
+        const __m128i hi =
+            _mm_packs_epi32(_mm_srli_epi32(acc[2], kWeightBits), _mm_srli_epi32(acc[3], kWeightBits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#else
 // One row along x into `width` pixels. Red and blue are summed side by side in the two halves of
 // a 64-bit word: each sum stays below 2^22, so neither carries into the other.
 void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
@@ -99,6 +193,8 @@ void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
                  (g >> kWeightBits) << 8 | static_cast<uint32_t>((rb & 0xFFFFFFFFu) >> kWeightBits);
     }
 }
+
+#endif
 
 // Bytes [begin, begin + N) of the weighted sum of `taps` rows. N is fixed so that the compiler
 // turns the loops into SIMD code.
@@ -124,62 +220,73 @@ inline void BlendBytes(const uint8_t* const* rows, const uint16_t* weights, int 
 // One row along y: every byte of `width` pixels blended from `taps` rows. The alpha byte blends
 // 255s into 255, so packed pixels go through whole.
 void BlendRows(const std::vector<const uint8_t*>& rows, const uint16_t* weights, uint32_t* out, int width) {
-    constexpr int kBlock = 64;
+    [[maybe_unused]] constexpr int kBlock = 64;
     const int bytes = width * 4, taps = static_cast<int>(rows.size());
     auto* target = reinterpret_cast<uint8_t*>(out);
     int i = 0;
+#if defined(__SSE2__)
+    i = BlendWholeVectors(rows.data(), weights, taps, target, bytes);
+#else
     for (; i + kBlock <= bytes; i += kBlock) {
         BlendBytes<kBlock>(rows.data(), weights, taps, target, i);
     }
+#endif
     for (; i < bytes; ++i) {
         BlendBytes<1>(rows.data(), weights, taps, target, i);
     }
 }
 
-// Bilinear or area-averaging resampling, one output row at a time. The axis that shrinks more
-// goes first, so the second pass works on the smaller picture; its intermediate rows are kept
-// only while an output row still needs them.
-QImage ResampleSmooth(const QImage& src, int width, int height) {
+// Bilinear or area-averaging resampling, one output row at a time, the rows split among the
+// threads. The axis that shrinks more goes first, so the second pass works on the smaller picture;
+// its intermediate rows are kept only while an output row still needs them.
+QImage ResampleSmooth(const QImage& src, int width, int height, Threads threads) {
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
     }
     const Taps across = MakeTaps(src.width(), width), down = MakeTaps(src.height(), height);
-    std::vector<const uint8_t*> rows(down.taps);
-    auto sourceRow = [&src](int y) { return reinterpret_cast<const uint32_t*>(src.constScanLine(y)); };
+    const PixelRows in(src);
+    const PixelRowsOut out(dst);
+    const int64_t work = int64_t{std::max(width, src.width())} * (across.taps + down.taps);
     if (width * static_cast<long long>(src.height()) <= height * static_cast<long long>(src.width())) {
         // Source rows narrowed into a ring of `down.taps` rows: row r lives in slot r % taps, and
         // a slot is reused only once every output row that needs its row is done.
-        std::vector<uint32_t> ring(static_cast<size_t>(down.taps) * width);
-        std::vector<int> held(down.taps, -1);
-        for (int y = 0; y < height; ++y) {
-            for (int k = 0; k < down.taps; ++k) {
-                const int sy = down.first[y] + k, slot = sy % down.taps;
-                uint32_t* narrowed = &ring[static_cast<size_t>(slot) * width];
-                if (held[slot] != sy) {
-                    ResampleRow(sourceRow(sy), across, narrowed, width);
-                    held[slot] = sy;
+        ForEachBand(threads, height, work, [&](int first, int end) {
+            std::vector<uint32_t> ring(static_cast<size_t>(down.taps) * width);
+            std::vector<int> held(down.taps, -1);
+            std::vector<const uint8_t*> rows(down.taps);
+            for (int y = first; y < end; ++y) {
+                for (int k = 0; k < down.taps; ++k) {
+                    const int sy = down.first[y] + k, slot = sy % down.taps;
+                    uint32_t* narrowed = &ring[static_cast<size_t>(slot) * width];
+                    if (held[slot] != sy) {
+                        ResampleRow(in.Row(sy), across, narrowed, width);
+                        held[slot] = sy;
+                    }
+                    rows[k] = reinterpret_cast<const uint8_t*>(narrowed);
                 }
-                rows[k] = reinterpret_cast<const uint8_t*>(narrowed);
+                BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], out.Row(y), width);
             }
-            BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps],
-                      reinterpret_cast<uint32_t*>(dst.scanLine(y)), width);
-        }
+        });
     } else {
-        std::vector<uint32_t> blended(src.width());
-        for (int y = 0; y < height; ++y) {
-            for (int k = 0; k < down.taps; ++k) {
-                rows[k] = reinterpret_cast<const uint8_t*>(sourceRow(down.first[y] + k));
+        ForEachBand(threads, height, work, [&](int first, int end) {
+            std::vector<uint32_t> blended(src.width());
+            std::vector<const uint8_t*> rows(down.taps);
+            for (int y = first; y < end; ++y) {
+                for (int k = 0; k < down.taps; ++k) {
+                    rows[k] = reinterpret_cast<const uint8_t*>(in.Row(down.first[y] + k));
+                }
+                BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], blended.data(),
+                          src.width());
+                ResampleRow(blended.data(), across, out.Row(y), width);
             }
-            BlendRows(rows, &down.weights[static_cast<size_t>(y) * down.taps], blended.data(), src.width());
-            ResampleRow(blended.data(), across, reinterpret_cast<uint32_t*>(dst.scanLine(y)), width);
-        }
+        });
     }
     return dst;
 }
 
 // Whole pixels repeated or dropped, each output pixel taking the source pixel under its centre.
-QImage ResampleNearest(const QImage& src, int width, int height) {
+QImage ResampleNearest(const QImage& src, int width, int height, Threads threads) {
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
@@ -188,20 +295,25 @@ QImage ResampleNearest(const QImage& src, int width, int height) {
     for (int x = 0; x < width; ++x) {
         column[x] = static_cast<int>((static_cast<long long>(2 * x + 1) * src.width()) / (2LL * width));
     }
-    for (int y = 0; y < height; ++y) {
-        const int sy = static_cast<int>((static_cast<long long>(2 * y + 1) * src.height()) / (2LL * height));
-        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
-        auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            out[x] = in[column[x]];
+    const PixelRows in(src);
+    const PixelRowsOut out(dst);
+    ForEachBand(threads, height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const int sy =
+                static_cast<int>((static_cast<long long>(2 * y + 1) * src.height()) / (2LL * height));
+            const uint32_t* from = in.Row(sy);
+            uint32_t* to = out.Row(y);
+            for (int x = 0; x < width; ++x) {
+                to[x] = from[column[x]];
+            }
         }
-    }
+    });
     return dst;
 }
 
 } // namespace
 
-ImagingError Size(Picture& picture, int width, int height, int flags) {
+ImagingError Size(Picture& picture, int width, int height, int flags, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -212,8 +324,8 @@ ImagingError Size(Picture& picture, int width, int height, int flags) {
         return kImagingOk;
     }
     const bool resample = (flags & kSizeResample) != 0;
-    QImage result = resample ? ResampleSmooth(picture.pixels(), width, height)
-                             : ResampleNearest(picture.pixels(), width, height);
+    QImage result = resample ? ResampleSmooth(picture.pixels(), width, height, threads)
+                             : ResampleNearest(picture.pixels(), width, height, threads);
     if (result.isNull()) {
         return kImagingOutOfMemory;
     }

@@ -2,12 +2,16 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
+#include "platform/picture/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -20,7 +24,7 @@ constexpr int kFullTurn = 36000;
 // along a line: pixel `ox` comes from `start(oy) + ox * step`. Half turns read rows backwards;
 // quarter turns read columns, so they go in square tiles that keep the source lines of one tile
 // in the cache while its output rows are written.
-QImage TurnQuarters(const QImage& src, int quarters) {
+QImage TurnQuarters(const QImage& src, int quarters, Threads threads) {
     const int w = src.width(), h = src.height();
     const bool swap = quarters != 2;
     QImage dst = NewPixels(swap ? h : w, swap ? w : h);
@@ -30,32 +34,36 @@ QImage TurnQuarters(const QImage& src, int quarters) {
     const qsizetype stride = src.bytesPerLine() / 4;
     const auto* in = reinterpret_cast<const uint32_t*>(src.constBits());
     const int outW = dst.width(), outH = dst.height();
+    const PixelRowsOut rows(dst);
     auto start = [&](int oy) {
         return quarters == 1 ? in + (h - 1) * stride + oy
                              : (quarters == 2 ? in + (h - 1 - oy) * stride + (w - 1) : in + (w - 1 - oy));
     };
     if (quarters == 2) {
-        for (int oy = 0; oy < outH; ++oy) {
-            std::reverse_copy(start(oy) - (w - 1), start(oy) + 1,
-                              reinterpret_cast<uint32_t*>(dst.scanLine(oy)));
-        }
+        ForEachBand(threads, outH, outW, [&](int first, int end) {
+            for (int oy = first; oy < end; ++oy) {
+                std::reverse_copy(start(oy) - (w - 1), start(oy) + 1, rows.Row(oy));
+            }
+        });
         return dst;
     }
     const qsizetype step = quarters == 1 ? -stride : stride;
     constexpr int kTile = 64;
-    for (int ty = 0; ty < outH; ty += kTile) {
-        const int yEnd = std::min(ty + kTile, outH);
-        for (int tx = 0; tx < outW; tx += kTile) {
-            const int xEnd = std::min(tx + kTile, outW);
-            for (int oy = ty; oy < yEnd; ++oy) {
-                const uint32_t* from = start(oy) + tx * step;
-                auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(oy));
-                for (int ox = tx; ox < xEnd; ++ox, from += step) {
-                    out[ox] = *from;
+    ForEachBand(threads, (outH + kTile - 1) / kTile, int64_t{outW} * kTile, [&](int firstTile, int endTile) {
+        for (int ty = firstTile * kTile; ty < std::min(endTile * kTile, outH); ty += kTile) {
+            const int yEnd = std::min(ty + kTile, outH);
+            for (int tx = 0; tx < outW; tx += kTile) {
+                const int xEnd = std::min(tx + kTile, outW);
+                for (int oy = ty; oy < yEnd; ++oy) {
+                    const uint32_t* from = start(oy) + tx * step;
+                    uint32_t* out = rows.Row(oy);
+                    for (int ox = tx; ox < xEnd; ++ox, from += step) {
+                        out[ox] = *from;
+                    }
                 }
             }
         }
-    }
+    });
     return dst;
 }
 
@@ -66,6 +74,32 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
     return rb | ag;
 }
+
+// The blend of the 2 x 2 pixels from p: across by fu/256, then down by fv/256.
+#if defined(__SSE2__)
+// Each channel as a 16-bit pair multiplied and added in one step (pmaddwd): the same sums as Lerp's.
+inline __m128i LerpPairs(__m128i pairs, uint32_t f) {
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((256 - f) | (f << 16)));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 8);
+}
+inline __m128i ChannelPairs(__m128i twoPixels16) { // a0 a1 b0 b1 ... from a0 b0 .. a1 b1 ..
+    return _mm_unpacklo_epi16(twoPixels16, _mm_srli_si128(twoPixels16, 8));
+}
+inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
+    const __m128i rows =
+        _mm_packs_epi32(LerpPairs(ChannelPairs(top), fu), LerpPairs(ChannelPairs(bottom), fu));
+    const __m128i v = LerpPairs(ChannelPairs(rows), fv);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), zero)));
+}
+#else
+inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
+    return Lerp(Lerp(p[0], p[1], fu), Lerp(p[stride], p[stride + 1], fu), fv);
+}
+#endif
 
 inline int64_t FloorDiv(int64_t a, int64_t b) { // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -111,7 +145,8 @@ struct RowPlan {
 // all lie inside the source (no tests), pixels touching the edge (tested one by one), and pixels
 // wholly outside (the fill). The output goes in vertical strips, so the slanted source lines of
 // neighbouring rows stay in the caches.
-QImage TurnBilinear(const QImage& src, double radians, int width, int height, uint32_t fill) {
+QImage TurnBilinear(const QImage& src, double radians, int width, int height, uint32_t fill,
+                    Threads threads) {
     QImage dst = NewPixels(width, height);
     if (dst.isNull()) {
         return dst;
@@ -140,37 +175,40 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     auto at = [&](int64_t x, int64_t y) {
         return (x < 0 || y < 0 || x >= w || y >= h) ? fill : in[y * srcStride + x];
     };
+    const PixelRowsOut rows(dst);
     constexpr int kStrip = 64;
-    for (int x0 = 0; x0 < width; x0 += kStrip) {
-        const int x1 = std::min(width, x0 + kStrip);
-        auto clip = [&](int x) { return std::clamp(x, x0, x1); };
-        for (int y = 0; y < height; ++y) {
-            const RowPlan& plan = plans[y];
-            auto* out = reinterpret_cast<uint32_t*>(dst.scanLine(y));
-            auto edge = [&](int from, int to) {
-                int64_t u = plan.u0 + from * stepU, v = plan.v0 + from * stepV;
-                for (int x = from; x < to; ++x, u += stepU, v += stepV) {
-                    const int64_t iu = u >> kShift, iv = v >> kShift;
+    ForEachBand(threads, height, width, [&](int first, int last) {
+        for (int x0 = 0; x0 < width; x0 += kStrip) {
+            const int x1 = std::min(width, x0 + kStrip);
+            auto clip = [&](int x) { return std::clamp(x, x0, x1); };
+            for (int y = first; y < last; ++y) {
+                const RowPlan& plan = plans[y];
+                uint32_t* out = rows.Row(y);
+                auto edge = [&](int from, int to) {
+                    int64_t u = plan.u0 + from * stepU, v = plan.v0 + from * stepV;
+                    for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+                        const int64_t iu = u >> kShift, iv = v >> kShift;
+                        const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
+                                   fv = static_cast<uint32_t>((v >> 8) & 0xFF);
+                        out[x] = Lerp(Lerp(at(iu, iv), at(iu + 1, iv), fu),
+                                      Lerp(at(iu, iv + 1), at(iu + 1, iv + 1), fu), fv);
+                    }
+                };
+                std::fill(out + x0, out + clip(plan.touching.begin), fill);
+                edge(clip(plan.touching.begin), clip(plan.inside.begin));
+                const int begin = clip(plan.inside.begin), end = clip(plan.inside.end);
+                int64_t u = plan.u0 + begin * stepU, v = plan.v0 + begin * stepV;
+                for (int x = begin; x < end; ++x, u += stepU, v += stepV) {
+                    const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
                     const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
                                fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-                    out[x] = Lerp(Lerp(at(iu, iv), at(iu + 1, iv), fu),
-                                  Lerp(at(iu, iv + 1), at(iu + 1, iv + 1), fu), fv);
+                    out[x] = Bilinear(p, srcStride, fu, fv);
                 }
-            };
-            std::fill(out + x0, out + clip(plan.touching.begin), fill);
-            edge(clip(plan.touching.begin), clip(plan.inside.begin));
-            const int begin = clip(plan.inside.begin), end = clip(plan.inside.end);
-            int64_t u = plan.u0 + begin * stepU, v = plan.v0 + begin * stepV;
-            for (int x = begin; x < end; ++x, u += stepU, v += stepV) {
-                const uint32_t* p = in + (v >> kShift) * srcStride + (u >> kShift);
-                const auto fu = static_cast<uint32_t>((u >> 8) & 0xFF),
-                           fv = static_cast<uint32_t>((v >> 8) & 0xFF);
-                out[x] = Lerp(Lerp(p[0], p[1], fu), Lerp(p[srcStride], p[srcStride + 1], fu), fv);
+                edge(clip(plan.inside.end), clip(plan.touching.end));
+                std::fill(out + clip(plan.touching.end), out + x1, fill);
             }
-            edge(clip(plan.inside.end), clip(plan.touching.end));
-            std::fill(out + clip(plan.touching.end), out + x1, fill);
         }
-    }
+    });
     return dst;
 }
 
@@ -193,7 +231,7 @@ QImage CentreOnCanvas(const QImage& turned, int width, int height, uint32_t fill
 
 } // namespace
 
-ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill) {
+ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -207,7 +245,7 @@ ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill) {
     QImage result;
     bool uncovered = true;
     if (turn % kQuarter == 0) {
-        result = TurnQuarters(src, turn / kQuarter);
+        result = TurnQuarters(src, turn / kQuarter, threads);
         uncovered = false;
         if (!resize && !result.isNull() && result.size() != src.size()) {
             result = CentreOnCanvas(result, w, h, fillPixel);
@@ -224,7 +262,7 @@ ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill) {
                 return error;
             }
         }
-        result = TurnBilinear(src, radians, width, height, fillPixel);
+        result = TurnBilinear(src, radians, width, height, fillPixel, threads);
     }
     if (result.isNull()) {
         return kImagingOutOfMemory;

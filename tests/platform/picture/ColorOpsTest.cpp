@@ -45,6 +45,19 @@ TEST(ColorOpsTest, LighterSkinVariantIsBrighterAndSlightlyHueShifted) {
     EXPECT_GT(shift, -20.0);
 }
 
+TEST(ColorOpsTest, RepeatedGammaInOnePassEqualsEachPassInTurn) {
+    const Picture all =
+        Painted(256, 2, [](int x, int y) { return y == 0 ? qRgb(x, x, x) : qRgb(x, 255 - x, x / 2); });
+    for (const auto& [gamma, times] : {std::pair{20, 31}, {250, 3}, {70, 0}}) {
+        Picture stepwise = all, atOnce = all;
+        for (int i = 0; i < times; ++i) {
+            ASSERT_EQ(GammaCorrect(stepwise, gamma), platform::kImagingOk);
+        }
+        ASSERT_EQ(GammaCorrectTimes(atOnce, gamma, times), platform::kImagingOk);
+        EXPECT_EQ(stepwise.pixels(), atOnce.pixels()) << gamma << " x " << times;
+    }
+}
+
 TEST(ColorOpsTest, DarkerHairAndGreyHairVariants) {
     Picture dark = Solid(2, 2, kHair);
     ASSERT_EQ(Intensity(dark, -500), platform::kImagingOk);

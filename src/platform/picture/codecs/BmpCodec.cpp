@@ -1,6 +1,8 @@
 #include "platform/picture/codecs/BmpCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelRows.h"
+#include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/ByteReader.h"
 #include "platform/picture/codecs/ByteWriter.h"
@@ -201,6 +203,21 @@ QRgb MaskedColour(uint32_t p, const DibLayout& d) {
     return d.alpha.mask == 0 ? qRgb(r, g, b) : LaidOnWhite(r, g, b, ChannelLevel(p, d.alpha));
 }
 
+// Plain 24-bit rows, the commonest kind, on every core.
+void DecodeBgrRows(const uint8_t* data, qint64 stride, bool topDown, QImage& image) {
+    const PixelRowsOut rows(image);
+    const int width = image.width(), height = image.height();
+    ForEachBand(Threads::All(), height, width, [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            const uint8_t* in = data + row * stride;
+            QRgb* out = rows.Row(topDown ? row : height - 1 - row);
+            for (int x = 0; x < width; ++x) {
+                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+            }
+        }
+    });
+}
+
 ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
                         QImage& image) {
     const qint64 stride = ((d.width * d.bits + 31) / 32) * 4;
@@ -210,6 +227,10 @@ ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, co
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData()) + at;
     const int width = static_cast<int>(d.width);
+    if (d.bits == 24) {
+        DecodeBgrRows(data, stride, d.topDown, image);
+        return kImagingOk;
+    }
     for (qint64 row = 0; row < d.height; ++row) {
         const uint8_t* in = data + row * stride;
         const int y = static_cast<int>(d.topDown ? row : d.height - 1 - row);
@@ -227,9 +248,6 @@ ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, co
                 break;
             case 16:
                 out[x] = MaskedColour(in[2 * x] | in[2 * x + 1] << 8, d);
-                break;
-            case 24:
-                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
                 break;
             default: {
                 const uint8_t* q = in + 4 * x;
@@ -318,7 +336,26 @@ struct DibBody {
     qsizetype pixelsAt = 0;
 };
 
-DibBody EncodeDibBody(const Picture& picture, int bits, bool core) {
+// Plain 24-bit rows, bottom up, on every core.
+void EncodeBgrRows(const QImage& pixels, uint8_t* data, qint64 stride) {
+    const PixelRows rows(pixels);
+    const int width = rows.Width(), height = rows.Height();
+    ForEachBand(Threads::All(), height, width, [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            const QRgb* in = rows.Row(height - 1 - row);
+            uint8_t* out = data + row * stride;
+            for (int x = 0; x < width; ++x) {
+                out[3 * x] = static_cast<uint8_t>(qBlue(in[x]));
+                out[3 * x + 1] = static_cast<uint8_t>(qGreen(in[x]));
+                out[3 * x + 2] = static_cast<uint8_t>(qRed(in[x]));
+            }
+            std::fill(out + 3 * width, out + stride, uint8_t{0}); // the row's padding
+        }
+    });
+}
+
+// `headroom` bytes are left free at the front, for a file header to go there without a copy.
+DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype headroom) {
     const int width = picture.Width();
     const int height = picture.Height();
     QImage indexed;
@@ -330,6 +367,7 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core) {
         palette.resize(1 << bits, qRgb(0, 0, 0)); // the short header always has a full table
     }
     DibBody body;
+    body.bytes.resize(headroom);
     ByteWriter w(body.bytes);
     const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
     if (core) {
@@ -360,9 +398,17 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core) {
         }
     }
     body.pixelsAt = body.bytes.size();
-    body.bytes.resize(body.pixelsAt + stride * height, '\0');
+    if (bits == 24) {
+        body.bytes.resize(body.pixelsAt + stride * height); // every byte is written below
+    } else {
+        body.bytes.resize(body.pixelsAt + stride * height, '\0');
+    }
     auto* data = reinterpret_cast<uint8_t*>(body.bytes.data()) + body.pixelsAt;
     const QImage& pixels = picture.pixels();
+    if (bits == 24) {
+        EncodeBgrRows(pixels, data, stride);
+        return body;
+    }
     for (int row = 0; row < height; ++row) {
         const int y = height - 1 - row;
         uint8_t* out = data + row * stride;
@@ -455,23 +501,23 @@ ImagingError DecodeBmp(const QByteArray& file, Picture& picture) {
 }
 
 QByteArray EncodeDib(const Picture& picture, int bits) {
-    return EncodeDibBody(picture, bits, false).bytes;
+    return EncodeDibBody(picture, bits, false, 0).bytes;
 }
 
 ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
     if (os2 && (picture.Width() > 0xFFFF || picture.Height() > 0xFFFF)) {
         return kImagingBadSize;
     }
-    const DibBody body = EncodeDibBody(picture, bits, os2);
-    file.clear();
-    file.reserve(kFileHeaderSize + body.bytes.size());
-    ByteWriter w(file);
+    DibBody body = EncodeDibBody(picture, bits, os2, kFileHeaderSize);
+    QByteArray header;
+    ByteWriter w(header);
     w.U8('B');
     w.U8('M');
-    w.U32(static_cast<uint32_t>(kFileHeaderSize + body.bytes.size()));
+    w.U32(static_cast<uint32_t>(body.bytes.size()));
     w.U32(0);
-    w.U32(static_cast<uint32_t>(kFileHeaderSize + body.pixelsAt));
-    file.append(body.bytes);
+    w.U32(static_cast<uint32_t>(body.pixelsAt));
+    std::copy(header.begin(), header.end(), body.bytes.begin());
+    file = std::move(body.bytes);
     return kImagingOk;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/picture/codecs/TiffCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelRows.h"
+#include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/picture/codecs/TiffMemory.h"
@@ -117,6 +119,56 @@ ImagingError DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& ima
     return kImagingOk;
 }
 
+// Uncompressed 8-bit RGB pixels in strips, the commonest kind, straight from the file's bytes
+// on every core; false when the page is of any other kind or its strips do not lie in the file.
+bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QImage& image) {
+    uint16_t planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT, extra = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    if (p.compression != COMPRESSION_NONE || p.photometric != PHOTOMETRIC_RGB || p.bitsPerSample != 8 ||
+        p.samplesPerPixel != 3 || extra != 0 || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif)) {
+        return false;
+    }
+    uint32_t rowsPerStrip = p.height;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, p.height);
+    const uint64_t* offsets = nullptr;
+    const uint64_t* counts = nullptr;
+    const uint32_t strips = (p.height + rowsPerStrip - 1) / rowsPerStrip;
+    if (!TIFFGetField(tif, TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &counts) || TIFFNumberOfStrips(tif) != strips) {
+        return false;
+    }
+    const uint64_t rowBytes = uint64_t{p.width} * 3;
+    for (uint32_t s = 0; s < strips; ++s) {
+        const uint64_t rows = std::min<uint64_t>(rowsPerStrip, p.height - uint64_t{s} * rowsPerStrip);
+        if (offsets[s] > static_cast<uint64_t>(file.size()) || rows * rowBytes > counts[s] ||
+            rows * rowBytes > static_cast<uint64_t>(file.size()) - offsets[s]) {
+            return false;
+        }
+    }
+    image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return false; // the general reader reports it
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(file.constData());
+    const PixelRowsOut out(image);
+    const int width = static_cast<int>(p.width);
+    ForEachBand(Threads::All(), static_cast<int>(p.height), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint8_t* in = data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
+            QRgb* row = out.Row(y);
+            for (int x = 0; x < width; ++x) {
+                row[x] = qRgb(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+            }
+        }
+    });
+    return true;
+}
+
 QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
     const int entries = 1 << p.bitsPerSample;
     if (p.photometric == PHOTOMETRIC_PALETTE) {
@@ -208,10 +260,11 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     const int width = picture.Width();
     const QRgb* rgb = reinterpret_cast<const QRgb*>(picture.pixels().constScanLine(y));
     if (e.bits == 24) {
+        uint8_t* samples = out.data(); // a plain pointer: stores of bytes could change the vector's own
         for (int x = 0; x < width; ++x) {
-            out[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
-            out[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
-            out[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
+            samples[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
+            samples[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
+            samples[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
         }
     } else if (e.bits == 16) {
         // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
@@ -279,8 +332,10 @@ ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
         if (const ImagingError error = DecodeSixteenBitPalette(tif, p, image)) {
             return error;
         }
-    } else if (const ImagingError error = ReadUprightTiffPage(tif, image)) {
-        return error;
+    } else if (!DecodePlainRgb(tif, file, p, image)) {
+        if (const ImagingError error = ReadUprightTiffPage(tif, image)) {
+            return error;
+        }
     }
     if (memory.errors() > 0) {
         return kImagingReadError;
@@ -310,11 +365,23 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
         indexed = IndexedForDepth(picture, encoding.bits);
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
     }
-    std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tif)) + 4);
-    for (int y = 0; y < picture.Height(); ++y) {
-        PackRow(picture, indexed, encoding, y, row);
-        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) < 0) {
-            return kImagingWriteError;
+    // Rows are packed a batch at a time on every core, then handed to libtiff in order; the
+    // file's room is taken at once, not by doubling as it grows.
+    const auto rowBytes = static_cast<size_t>(TIFFScanlineSize(tif)) + 4;
+    file.reserve(file.size() + static_cast<qsizetype>(rowBytes) * picture.Height() + (1 << 16));
+    constexpr int kBatch = 64;
+    std::vector<std::vector<uint8_t>> rows(kBatch, std::vector<uint8_t>(rowBytes));
+    for (int top = 0; top < picture.Height(); top += kBatch) {
+        const int count = std::min(kBatch, picture.Height() - top);
+        ForEachBand(Threads::All(), count, picture.Width(), [&](int first, int end) {
+            for (int i = first; i < end; ++i) {
+                PackRow(picture, indexed, encoding, top + i, rows[i]);
+            }
+        });
+        for (int i = 0; i < count; ++i) {
+            if (TIFFWriteScanline(tif, rows[i].data(), static_cast<uint32_t>(top + i), 0) < 0) {
+                return kImagingWriteError;
+            }
         }
     }
     if (!TIFFWriteDirectory(tif)) {

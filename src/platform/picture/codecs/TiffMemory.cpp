@@ -62,7 +62,9 @@ tmsize_t TiffMemory::Write(thandle_t handle, void* buffer, tmsize_t size) {
         }
         const qsizetype old = self->bytes_.size();
         self->bytes_.resize(end);
-        std::memset(self->bytes_.data() + old, 0, static_cast<size_t>(end - old));
+        if (self->pos_ > old) { // a gap before the written bytes reads as zeros
+            std::memset(self->bytes_.data() + old, 0, static_cast<size_t>(self->pos_ - old));
+        }
     }
     std::memcpy(self->bytes_.data() + self->pos_, buffer, static_cast<size_t>(size));
     self->pos_ = end;

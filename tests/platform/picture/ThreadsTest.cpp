@@ -1,0 +1,123 @@
+#include "platform/picture/ColorOps.h"
+#include "platform/picture/ColorRes.h"
+#include "platform/picture/Filters.h"
+#include "platform/picture/Mirror.h"
+#include "platform/picture/Palettes.h"
+#include "platform/picture/Resample.h"
+#include "platform/picture/Rotate.h"
+#include "platform/picture/RowBands.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <random>
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+// Rows enough for several bands, with noise and flat patches so no operation takes a shortcut.
+Picture Scene() {
+    QImage image(701, 467, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[x] = (x / 50 + y / 40) % 3 == 0 ? qRgb(x & 255, y & 255, 90) : (random() | 0xFF000000u);
+        }
+    }
+    return Picture(image, 24);
+}
+
+struct Case {
+    const char* name;
+    std::function<platform::ImagingError(Picture&, Threads)> op;
+};
+
+const Picture kUnder = [] {
+    QImage image(33, 17, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    return Picture(image, 24);
+}();
+
+const std::vector<Case> kCases = {
+    {"Intensity", [](Picture& p, Threads t) { return Intensity(p, -300, t); }},
+    {"Contrast", [](Picture& p, Threads t) { return Contrast(p, 400, t); }},
+    {"GammaCorrect", [](Picture& p, Threads t) { return GammaCorrect(p, 250, t); }},
+    {"Saturation", [](Picture& p, Threads t) { return Saturation(p, 500, t); }},
+    {"Hue", [](Picture& p, Threads t) { return Hue(p, 45, t); }},
+    {"Invert", [](Picture& p, Threads t) { return Invert(p, t); }},
+    {"Grayscale", [](Picture& p, Threads t) { return Grayscale(p, 8, t); }},
+    {"Posterize", [](Picture& p, Threads t) { return Posterize(p, 5, t); }},
+    {"Average3", [](Picture& p, Threads t) { return Average(p, 3, t); }},
+    {"Average8", [](Picture& p, Threads t) { return Average(p, 8, t); }},
+    {"Median3", [](Picture& p, Threads t) { return Median(p, 3, t); }},
+    {"Median4", [](Picture& p, Threads t) { return Median(p, 4, t); }},
+    {"Median9", [](Picture& p, Threads t) { return Median(p, 9, t); }},
+    {"Mosaic", [](Picture& p, Threads t) { return Mosaic(p, 7, t); }},
+    {"Sharpen", [](Picture& p, Threads t) { return Sharpen(p, 600, t); }},
+    {"Emboss", [](Picture& p, Threads t) { return Emboss(p, 3, 700, t); }},
+    {"EdgeFilter", [](Picture& p, Threads t) { return EdgeFilter(p, kEdgeLaplacian, t); }},
+    {"Halftone", [](Picture& p, Threads t) { return Halftone(p, kHalftoneView, 3000, t); }},
+    {"HistoEqualize", [](Picture& p, Threads t) { return HistoEqualize(p, t); }},
+    {"HistoContrast", [](Picture& p, Threads t) { return HistoContrast(p, 300, t); }},
+    {"StretchIntensity", [](Picture& p, Threads t) { return StretchIntensity(p, t); }},
+    {"IntensityDetect", [](Picture& p, Threads t) { return IntensityDetect(p, 50, 150, t); }},
+    {"ColorCount",
+     [](Picture& p, Threads t) {
+         int count = 0;
+         const auto error = GetColorCount(p, count, t);
+         return error ? error : p.Fill(static_cast<QRgb>(count)); // the count becomes the compared result
+     }},
+    {"UnderlayTile", [](Picture& p, Threads t) { return Underlay(p, kUnder, kUnderlayTile, t); }},
+    {"UnderlayStretch", [](Picture& p, Threads t) { return Underlay(p, kUnder, kUnderlayStretch, t); }},
+    {"ColorResOrdered",
+     [](Picture& p, Threads t) { return ColorRes(p, 8, kPaletteFixed, kDitherOrdered, 0, t); }},
+    {"ColorResPlain",
+     [](Picture& p, Threads t) { return ColorRes(p, 4, kPaletteOptimized, kDitherNone, 0, t); }},
+    {"ColorRes16", [](Picture& p, Threads t) { return ColorRes(p, 16, 0, 0, 0, t); }},
+    {"Flip", [](Picture& p, Threads t) { return Flip(p, t); }},
+    {"Reverse", [](Picture& p, Threads t) { return Reverse(p, t); }},
+    {"Rotate90", [](Picture& p, Threads t) { return Rotate(p, 9000, true, 0xFFFFFF, t); }},
+    {"Rotate180", [](Picture& p, Threads t) { return Rotate(p, 18000, true, 0xFFFFFF, t); }},
+    {"Rotate33", [](Picture& p, Threads t) { return Rotate(p, 3300, true, 0x123456, t); }},
+    {"SizeGrow", [](Picture& p, Threads t) { return Size(p, 1000, 600, kSizeResample, t); }},
+    {"SizeShrink", [](Picture& p, Threads t) { return Size(p, 300, 400, kSizeResample, t); }},
+    {"SizeNearest", [](Picture& p, Threads t) { return Size(p, 900, 300, 0, t); }},
+};
+
+TEST(ThreadsTest, EveryOperationGivesTheSamePictureOnOneThreadAndOnMany) {
+    const Picture scene = Scene();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Picture one = scene, many = scene;
+        one.pixels().detach();
+        many.pixels().detach();
+        ASSERT_EQ(c.op(one, Threads{.count = 1}), platform::kImagingOk);
+        ASSERT_EQ(c.op(many, Threads{.count = 7, .workPerThread = 4096}), platform::kImagingOk);
+        EXPECT_EQ(one.pixels(), many.pixels());
+        EXPECT_EQ(one.Bits(), many.Bits());
+        EXPECT_EQ(one.palette(), many.palette());
+    }
+}
+
+TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
+    std::vector<std::atomic<int>> visits(1000);
+    ForEachBand(Threads{.count = 5}, 1000, 1 << 20, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            ++visits[y];
+        }
+    });
+    for (const auto& v : visits) {
+        EXPECT_EQ(v.load(), 1);
+    }
+    EXPECT_THROW(ForEachBand(Threads{.count = 4}, 100, 1 << 20,
+                             [](int first, int) {
+                                 if (first > 0) {
+                                     throw std::runtime_error("band failed");
+                                 }
+                             }),
+                 std::runtime_error);
+}
+
+} // namespace
