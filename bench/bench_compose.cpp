@@ -85,8 +85,9 @@ void BM_PalettePageOfOverlays(benchmark::State& run) {
     // Every part at a third of its size, as the palette holds them, and drawn in the overlays.
     PartPictureArray smallParts = pictures.Part_Lead;
     for (platform::Picture& p : smallParts) {
-        if (!p.IsNull()) {
-            platform::Size(p, p.Width() / 3, p.Height() / 3, platform::kSizeResample);
+        if (!p.IsNull() && platform::Size(p, p.Width() / 3, p.Height() / 3, platform::kSizeResample)) {
+            run.SkipWithError("the parts do not shrink");
+            return;
         }
     }
     Options settings;
