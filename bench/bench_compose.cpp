@@ -66,7 +66,7 @@ void BM_ComposeFullPortrait(benchmark::State& run) {
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
     BaseCanvas base(platform::Picture(white, 24));
-    if (ComposePortrait(state, pictures, base).error != 0) {
+    if (ComposePortrait(state, pictures, base).error) {
         run.SkipWithError("the portrait does not compose");
         return;
     }
@@ -85,8 +85,9 @@ void BM_PalettePageOfOverlays(benchmark::State& run) {
     // Every part at a third of its size, as the palette holds them, and drawn in the overlays.
     PartPictureArray smallParts = pictures.Part_Lead;
     for (platform::Picture& p : smallParts) {
-        if (!p.IsNull()) {
-            platform::Size(p, p.Width() / 3, p.Height() / 3, platform::kSizeResample);
+        if (!p.IsNull() && platform::Size(p, p.Width() / 3, p.Height() / 3, platform::kSizeResample)) {
+            run.SkipWithError("the parts do not shrink");
+            return;
         }
     }
     Options settings;

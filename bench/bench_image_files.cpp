@@ -36,10 +36,11 @@ struct Files {
             }
         }
         photo = Picture(image, 24);
-        Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0);
-        Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0);
-        Save(photo, tiff, kFormatTiff, 24, 0, 0);
-        Save(Picture(image.copy(0, 0, 1, 1), 24), tiny, kFormatTiff, 24, 0, 0);
+        if (Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0) ||
+            Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0) || Save(photo, tiff, kFormatTiff, 24, 0, 0) ||
+            Save(Picture(image.copy(0, 0, 1, 1), 24), tiny, kFormatTiff, 24, 0, 0)) {
+            qFatal("the benchmark's input files cannot be written");
+        }
     }
 };
 
@@ -48,10 +49,10 @@ Files& Shared() {
     return files;
 }
 
-void Run(benchmark::State& state, const std::function<int()>& work) {
+void Run(benchmark::State& state, const std::function<platform::ImagingError()>& work) {
     Shared(); // the files are made once, outside the timing
     for (auto _ : state) {
-        if (work() != 0) {
+        if (work()) {
             state.SkipWithError("failed");
             break;
         }
@@ -67,7 +68,7 @@ void Tool(benchmark::State& state, const QString& program, const QStringList& ar
     Run(state, [&] {
         QProcess process;
         process.start(program, arguments);
-        return process.waitForFinished(120000) && process.exitCode() == 0 ? 0 : 1;
+        return process.waitForFinished(120000) && process.exitCode() == 0 ? kImagingOk : kImagingFailure;
     });
 }
 
@@ -102,14 +103,14 @@ void OursSaveBmp(benchmark::State& state) {
 void OursBmpToJpeg(benchmark::State& state) {
     Run(state, [] {
         Picture p;
-        const int error = Load(Shared().bmp, 0, 1, 1, p);
+        const auto error = Load(Shared().bmp, 0, 1, 1, p);
         return error ? error : Save(p, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0);
     });
 }
 void OursJpegToBmp(benchmark::State& state) {
     Run(state, [] {
         Picture p;
-        const int error = Load(Shared().jpeg, 0, 1, 1, p);
+        const auto error = Load(Shared().jpeg, 0, 1, 1, p);
         return error ? error : Save(p, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0);
     });
 }
@@ -138,7 +139,7 @@ void VipsTiffToTiff(benchmark::State& state) {
 void OursTiffToTiff(benchmark::State& state) {
     Run(state, [] {
         Picture p;
-        const int error = Load(Shared().tiff, 0, 1, 1, p);
+        const auto error = Load(Shared().tiff, 0, 1, 1, p);
         return error ? error : Save(p, Shared().out + ".tif", kFormatTiff, 24, 0, 0);
     });
 }

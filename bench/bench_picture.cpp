@@ -64,8 +64,11 @@ void BM_FullPortraitComposition(benchmark::State& state) {
         canvas.pixels().detach();
         for (size_t i = 0; i < boxes.size(); ++i) {
             const auto& b = boxes[i];
-            Combine(canvas, b[0], b[1], b[2], b[3], parts[i][0], 0, 0, 0);
-            Combine(canvas, b[0], b[1], b[2], b[3], parts[i][1], 0, 0, 512);
+            if (Combine(canvas, b[0], b[1], b[2], b[3], parts[i][0], 0, 0, 0) ||
+                Combine(canvas, b[0], b[1], b[2], b[3], parts[i][1], 0, 0, 512)) {
+                state.SkipWithError("Combine failed");
+                return;
+            }
         }
         benchmark::DoNotOptimize(canvas.pixels().constBits());
     }
@@ -78,8 +81,11 @@ void BM_Combine44FullCanvas(benchmark::State& state) {
     Picture canvas = Photo(kCanvasW, kCanvasH);
     for (auto _ : state) {
         for (int i = 0; i < 22; ++i) {
-            Combine(canvas, 0, 0, kCanvasW, kCanvasH, part[0], 0, 0, 0);
-            Combine(canvas, 0, 0, kCanvasW, kCanvasH, part[1], 0, 0, 512);
+            if (Combine(canvas, 0, 0, kCanvasW, kCanvasH, part[0], 0, 0, 0) ||
+                Combine(canvas, 0, 0, kCanvasW, kCanvasH, part[1], 0, 0, 512)) {
+                state.SkipWithError("Combine failed");
+                return;
+            }
         }
         benchmark::DoNotOptimize(canvas.pixels().constBits());
     }
@@ -96,7 +102,10 @@ template <class Op> void RunOnBigPicture(benchmark::State& state, Op op) {
         Picture p = original;
         p.pixels().detach();
         state.ResumeTiming();
-        op(p);
+        if (op(p)) {
+            state.SkipWithError("the operation failed");
+            break;
+        }
         benchmark::DoNotOptimize(p.pixels().constBits());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBigW) *
@@ -104,28 +113,28 @@ template <class Op> void RunOnBigPicture(benchmark::State& state, Op op) {
 }
 
 void BM_Saturation(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Saturation(p, 100); });
+    RunOnBigPicture(s, [](Picture& p) { return Saturation(p, 100); });
 }
 void BM_Hue(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Hue(p, -10); });
+    RunOnBigPicture(s, [](Picture& p) { return Hue(p, -10); });
 }
 void BM_GammaCorrect(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { GammaCorrect(p, 400); });
+    RunOnBigPicture(s, [](Picture& p) { return GammaCorrect(p, 400); });
 }
 void BM_Intensity(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Intensity(p, -500); });
+    RunOnBigPicture(s, [](Picture& p) { return Intensity(p, -500); });
 }
 void BM_Rotate30KeepSize(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Rotate(p, 3000, false, qRgb(255, 255, 255)); });
+    RunOnBigPicture(s, [](Picture& p) { return Rotate(p, 3000, false, qRgb(255, 255, 255)); });
 }
 void BM_Rotate90(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Rotate(p, 9000, true, qRgb(255, 255, 255)); });
+    RunOnBigPicture(s, [](Picture& p) { return Rotate(p, 9000, true, qRgb(255, 255, 255)); });
 }
 void BM_SizeHalf(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Size(p, kBigW / 2, kBigH / 2, kSizeResample); });
+    RunOnBigPicture(s, [](Picture& p) { return Size(p, kBigW / 2, kBigH / 2, kSizeResample); });
 }
 void BM_SizeGrow(benchmark::State& s) {
-    RunOnBigPicture(s, [](Picture& p) { Size(p, kBigW * 5 / 4, kBigH * 5 / 4, kSizeResample); });
+    RunOnBigPicture(s, [](Picture& p) { return Size(p, kBigW * 5 / 4, kBigH * 5 / 4, kSizeResample); });
 }
 BENCHMARK(BM_Saturation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hue)->Unit(benchmark::kMillisecond);

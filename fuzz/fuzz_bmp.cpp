@@ -6,8 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     platform::ImageHeader header;
-    platform::ReadBmpHeader(bytes, header);
+    static_cast<void>(platform::ReadBmpHeader(bytes, header)); // only a crash counts here
     platform::Picture picture;
-    platform::DecodeBmp(bytes, picture);
+    static_cast<void>(platform::DecodeBmp(bytes, picture)); // only a crash counts here
     return 0;
 }

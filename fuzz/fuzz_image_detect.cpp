@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (int page : {0, 2}) {
         platform::ImageHeader header;
-        platform::ReadImageHeader(bytes, page, header);
+        static_cast<void>(platform::ReadImageHeader(bytes, page, header)); // only a crash counts here
         platform::Picture picture;
-        platform::DecodeImage(bytes, page, picture);
+        static_cast<void>(platform::DecodeImage(bytes, page, picture)); // only a crash counts here
     }
     return 0;
 }

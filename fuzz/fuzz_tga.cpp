@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     platform::LooksLikeTga(bytes);
     platform::ImageHeader header;
-    platform::ReadTgaHeader(bytes, header);
+    static_cast<void>(platform::ReadTgaHeader(bytes, header)); // only a crash counts here
     platform::Picture picture;
-    platform::DecodeTga(bytes, picture);
+    static_cast<void>(platform::DecodeTga(bytes, picture)); // only a crash counts here
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const platform::Picture picture(pixels, 24);
     for (int page : {1, 2}) {
         QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-        platform::ReplaceTiffPage(picture, platform::TiffEncoding{}, page, bytes);
+        static_cast<void>(platform::ReplaceTiffPage(picture, platform::TiffEncoding{}, page,
+                                                    bytes)); // only a crash counts here
     }
     return 0;
 }

@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     platform::LooksLikeWmf(bytes);
     platform::ImageHeader header;
-    platform::ReadWmfHeader(bytes, header);
+    static_cast<void>(platform::ReadWmfHeader(bytes, header)); // only a crash counts here
     platform::Picture picture;
-    platform::DecodeWmf(bytes, picture);
+    static_cast<void>(platform::DecodeWmf(bytes, picture)); // only a crash counts here
     return 0;
 }

@@ -63,7 +63,7 @@ cv::Mat Lut(double (*f)(int)) {
 
 // OpenCV works on 4-channel BGRA pixels, the same bytes as ours.
 using CvOp = std::function<void(const cv::Mat& in, cv::Mat& out)>;
-using OurOp = std::function<void(Picture&)>;
+using OurOp = std::function<platform::ImagingError(Picture&)>;
 
 struct Row {
     const char* name;
@@ -88,33 +88,36 @@ std::vector<Row> Rows(const Picture& photo) {
         (cv::Mat_<float>(4, 4) << 0.9f, 0.1f, 0, 0, 0, 0.9f, 0.1f, 0, 0.1f, 0, 0.9f, 0, 0, 0, 0, 1);
     const Picture texture(photo.pixels().copy(0, 0, 640, 480), 24);
     return {
-        {"invert", [](Picture& p) { Invert(p); },
+        {"invert", [](Picture& p) { return Invert(p); },
          [](const cv::Mat& i, cv::Mat& o) { cv::bitwise_not(i, o); }},
-        {"brightness", [](Picture& p) { Intensity(p, -500); },
+        {"brightness", [](Picture& p) { return Intensity(p, -500); },
          [](auto& i, auto& o) { LutAll(i, o, bright); }},
-        {"contrast", [](Picture& p) { Contrast(p, 300); }, [](auto& i, auto& o) { LutAll(i, o, bright); }},
-        {"gamma", [](Picture& p) { GammaCorrect(p, 400); }, [](auto& i, auto& o) { LutAll(i, o, gamma); }},
-        {"posterize", [](Picture& p) { Posterize(p, 4); }, [](auto& i, auto& o) { LutAll(i, o, bright); }},
-        {"hue", [](Picture& p) { Hue(p, 30); }, [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
-        {"saturation", [](Picture& p) { Saturation(p, 300); },
+        {"contrast", [](Picture& p) { return Contrast(p, 300); },
+         [](auto& i, auto& o) { LutAll(i, o, bright); }},
+        {"gamma", [](Picture& p) { return GammaCorrect(p, 400); },
+         [](auto& i, auto& o) { LutAll(i, o, gamma); }},
+        {"posterize", [](Picture& p) { return Posterize(p, 4); },
+         [](auto& i, auto& o) { LutAll(i, o, bright); }},
+        {"hue", [](Picture& p) { return Hue(p, 30); }, [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
+        {"saturation", [](Picture& p) { return Saturation(p, 300); },
          [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
-        {"grayscale", [](Picture& p) { Grayscale(p, 8); },
+        {"grayscale", [](Picture& p) { return Grayscale(p, 8); },
          [](auto& i, auto& o) { cv::cvtColor(i, o, cv::COLOR_BGRA2GRAY); }},
-        {"histogram equalise", [](Picture& p) { HistoEqualize(p); },
+        {"histogram equalise", [](Picture& p) { return HistoEqualize(p); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
              cv::equalizeHist(grey, o);
          }},
-        {"histogram contrast", [](Picture& p) { HistoContrast(p, 300); },
+        {"histogram contrast", [](Picture& p) { return HistoContrast(p, 300); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
              cv::equalizeHist(grey, o);
          }},
-        {"stretch intensity", [](Picture& p) { StretchIntensity(p); },
+        {"stretch intensity", [](Picture& p) { return StretchIntensity(p); },
          [](const cv::Mat& i, cv::Mat& o) { cv::normalize(i, o, 0, 255, cv::NORM_MINMAX); }},
-        {"intensity detect", [](Picture& p) { IntensityDetect(p, 60, 200); },
+        {"intensity detect", [](Picture& p) { return IntensityDetect(p, 60, 200); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey, mask;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
@@ -124,70 +127,72 @@ std::vector<Row> Rows(const Picture& photo) {
          }},
         {"mask (grey, 31 gammas)",
          [](Picture& p) {
-             Grayscale(p, 8);
-             GammaCorrectTimes(p, 20, 31);
+             const auto error = Grayscale(p, 8);
+             return error ? error : GammaCorrectTimes(p, 20, 31);
          },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
              cv::LUT(grey, gamma, o);
          }},
-        {"fill", [](Picture& p) { p.Fill(qRgb(10, 20, 30)); },
+        {"fill", [](Picture& p) { return p.Fill(qRgb(10, 20, 30)); },
          [](const cv::Mat& i, cv::Mat& o) {
              o.create(i.size(), i.type());
              o.setTo(cv::Scalar(30, 20, 10, 255));
          }},
-        {"halftone", [](Picture& p) { Halftone(p, kHalftonePrint, 4500); },
+        {"halftone", [](Picture& p) { return Halftone(p, kHalftonePrint, 4500); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
              cv::adaptiveThreshold(grey, o, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY, 7, 0);
          }},
-        {"noise", [](Picture& p) { AddNoise(p, 100, kNoiseAll); },
+        {"noise", [](Picture& p) { return AddNoise(p, 100, kNoiseAll); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat noise(i.size(), CV_8UC4);
              cv::randu(noise, 0, 25);
              cv::add(i, noise, o);
          }},
-        {"mosaic 8", [](Picture& p) { Mosaic(p, 8); },
+        {"mosaic 8", [](Picture& p) { return Mosaic(p, 8); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat small;
              cv::resize(i, small, cv::Size(kW / 8, kH / 8), 0, 0, cv::INTER_AREA);
              cv::resize(small, o, i.size(), 0, 0, cv::INTER_NEAREST);
          }},
-        {"average 3x3", [](Picture& p) { Average(p, 3); },
+        {"average 3x3", [](Picture& p) { return Average(p, 3); },
          [](auto& i, auto& o) {
              cv::blur(i, o, {3, 3});
          }},
-        {"average 25x25", [](Picture& p) { Average(p, 25); },
+        {"average 25x25", [](Picture& p) { return Average(p, 25); },
          [](auto& i, auto& o) {
              cv::blur(i, o, {25, 25});
          }},
-        {"median 3x3", [](Picture& p) { Median(p, 3); }, [](auto& i, auto& o) { cv::medianBlur(i, o, 3); }},
-        {"median 5x5", [](Picture& p) { Median(p, 5); }, [](auto& i, auto& o) { cv::medianBlur(i, o, 5); }},
-        {"median 25x25", [](Picture& p) { Median(p, 25); },
+        {"median 3x3", [](Picture& p) { return Median(p, 3); },
+         [](auto& i, auto& o) { cv::medianBlur(i, o, 3); }},
+        {"median 5x5", [](Picture& p) { return Median(p, 5); },
+         [](auto& i, auto& o) { cv::medianBlur(i, o, 5); }},
+        {"median 25x25", [](Picture& p) { return Median(p, 25); },
          [](const cv::Mat& i, cv::Mat& o) {
              // OpenCV's large median takes three channels only.
              cv::Mat bgr;
              cv::cvtColor(i, bgr, cv::COLOR_BGRA2BGR);
              cv::medianBlur(bgr, o, 25);
          }},
-        {"sharpen", [](Picture& p) { Sharpen(p, 300); },
+        {"sharpen", [](Picture& p) { return Sharpen(p, 300); },
          [sharpen](auto& i, auto& o) { cv::filter2D(i, o, -1, sharpen); }},
-        {"emboss", [](Picture& p) { Emboss(p, 1, 500); },
+        {"emboss", [](Picture& p) { return Emboss(p, 1, 500); },
          [emboss](auto& i, auto& o) { cv::filter2D(i, o, -1, emboss); }},
         {"edge enhance",
          [](Picture& p) {
              Picture edges = p;
-             EdgeFilter(edges, kEdgeLaplacian);
-             Combine(p, 0, 0, edges.Width(), edges.Height(), edges, 0, 0, kCombineAdd);
+             const auto error = EdgeFilter(edges, kEdgeLaplacian);
+             return error ? error : Combine(p, 0, 0, edges.Width(), edges.Height(), edges, 0, 0, kCombineAdd);
          },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat edges;
              cv::Laplacian(i, edges, -1);
              cv::add(i, edges, o);
          }},
-        {"underlay (stretch)", [texture](Picture& p) { Underlay(p, texture, kUnderlayStretch); },
+        {"underlay (stretch)", [texture](Picture& p) { return Underlay(p, texture, kUnderlayStretch); },
          [texture](const cv::Mat& i, cv::Mat& o) {
              const QImage& t = texture.pixels();
              const cv::Mat small(t.height(), t.width(), CV_8UC4, const_cast<uchar*>(t.constBits()),
@@ -199,31 +204,37 @@ std::vector<Row> Rows(const Picture& photo) {
         {"colour count",
          [](Picture& p) {
              int n = 0;
-             GetColorCount(p, n);
+             return GetColorCount(p, n);
          },
          {}},
         {"256 colours, Floyd-Steinberg",
-         [](Picture& p) { ColorRes(p, 8, kPaletteOptimized, kDitherFloydSteinberg, 256); },
+         [](Picture& p) { return ColorRes(p, 8, kPaletteOptimized, kDitherFloydSteinberg, 256); },
          {}},
-        {"256 colours, no dither", [](Picture& p) { ColorRes(p, 8, kPaletteFixed, kDitherNone, 256); }, {}},
-        {"flip", [](Picture& p) { Flip(p); }, [](auto& i, auto& o) { cv::flip(i, o, 0); }},
-        {"mirror", [](Picture& p) { Reverse(p); }, [](auto& i, auto& o) { cv::flip(i, o, 1); }},
-        {"rotate 90", [](Picture& p) { Rotate(p, 9000, true, 0xFFFFFF); },
+        {"256 colours, no dither",
+         [](Picture& p) { return ColorRes(p, 8, kPaletteFixed, kDitherNone, 256); },
+         {}},
+        {"flip", [](Picture& p) { return Flip(p); }, [](auto& i, auto& o) { cv::flip(i, o, 0); }},
+        {"mirror", [](Picture& p) { return Reverse(p); }, [](auto& i, auto& o) { cv::flip(i, o, 1); }},
+        {"rotate 90", [](Picture& p) { return Rotate(p, 9000, true, 0xFFFFFF); },
          [](auto& i, auto& o) { cv::rotate(i, o, cv::ROTATE_90_CLOCKWISE); }},
-        {"rotate 30", [](Picture& p) { Rotate(p, 3000, false, 0xFFFFFF); },
+        {"rotate 30", [](Picture& p) { return Rotate(p, 3000, false, 0xFFFFFF); },
          [](const cv::Mat& i, cv::Mat& o) {
              const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kW / 2.0f, kH / 2.0f), -30, 1);
              cv::warpAffine(i, o, m, i.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
          }},
-        {"resize x2, bilinear", [](Picture& p) { Size(p, kW * 2, kH * 2, kSizeResample); },
+        {"resize x2, bilinear", [](Picture& p) { return Size(p, kW * 2, kH * 2, kSizeResample); },
          [](auto& i, auto& o) {
              cv::resize(i, o, {kW * 2, kH * 2}, 0, 0, cv::INTER_LINEAR);
          }},
-        {"resize /2, area", [](Picture& p) { Size(p, kW / 2, kH / 2, kSizeResample); },
+        {"resize /2, area", [](Picture& p) { return Size(p, kW / 2, kH / 2, kSizeResample); },
          [](auto& i, auto& o) {
              cv::resize(i, o, {kW / 2, kH / 2}, 0, 0, cv::INTER_AREA);
          }},
-        {"undo copy", [](Picture& p) { p.pixels() = p.pixels().copy(); },
+        {"undo copy",
+         [](Picture& p) {
+             p.pixels() = p.pixels().copy();
+             return platform::kImagingOk;
+         },
          [](const cv::Mat& i, cv::Mat& o) { o = i.clone(); }},
     };
 }
@@ -244,7 +255,12 @@ int main(int argc, char** argv) {
             continue;
         }
         Picture p;
-        const double ours = Millis([&] { p = Picture(image.copy(), 24); }, [&] { row.ours(p); });
+        platform::ImagingError error;
+        const double ours = Millis([&] { p = Picture(image.copy(), 24); }, [&] { error = row.ours(p); });
+        if (error) {
+            std::printf("| %s | failed with %d | - | - |\n", row.name, error.code());
+            continue;
+        }
         if (!row.theirs) {
             std::printf("| %s | %.1f | - | - |\n", row.name, ours);
             continue;

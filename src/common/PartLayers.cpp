@@ -2,15 +2,16 @@
 
 namespace common {
 
-int LayPart(platform::Picture& target, double left, double top, double width, double height,
-            const platform::Picture& mask, const platform::Picture& main, double srcLeft, double srcTop) {
+platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
+                               double height, const platform::Picture& mask, const platform::Picture& main,
+                               double srcLeft, double srcTop) {
     for (const PartLayer& layer : kPartLayers) {
-        if (const int error = platform::Combine(target, left, top, width, height, layer.Of(mask, main),
-                                                srcLeft, srcTop, layer.flags)) {
+        if (const auto error = platform::Combine(target, left, top, width, height, layer.Of(mask, main),
+                                                 srcLeft, srcTop, layer.flags)) {
             return error;
         }
     }
-    return 0;
+    return platform::kImagingOk;
 }
 
 platform::Picture ComposePart(const platform::Picture& main, const platform::Picture& mask) {
@@ -18,7 +19,10 @@ platform::Picture ComposePart(const platform::Picture& main, const platform::Pic
     if (result.IsNull() || main.IsNull()) {
         return result;
     }
-    platform::Combine(result, 0, 0, result.Width(), result.Height(), main, 0, 0, kMainLayer.flags);
+    // Both pictures are there, so only a lack of memory can stop this; the mask alone then shows
+    // the part's outline, which is all a preview needs.
+    static_cast<void>(
+        platform::Combine(result, 0, 0, result.Width(), result.Height(), main, 0, 0, kMainLayer.flags));
     return result;
 }
 

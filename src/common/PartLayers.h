@@ -29,9 +29,10 @@ inline constexpr PartLayer kMainLayer{false, platform::kCombineXor, 0xFF000000u}
 inline constexpr std::array<PartLayer, 2> kPartLayers{kMaskLayer, kMainLayer};
 
 // Both layers of one box of a part's pictures, from (srcLeft, srcTop), onto `target` at
-// (left, top), unscaled. Returns 0 or the first imaging error code.
-int LayPart(platform::Picture& target, double left, double top, double width, double height,
-            const platform::Picture& mask, const platform::Picture& main, double srcLeft, double srcTop);
+// (left, top), unscaled. Returns the first imaging error, if any.
+platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
+                               double height, const platform::Picture& mask, const platform::Picture& main,
+                               double srcLeft, double srcTop);
 
 // A part on its own, as cells and thumbnails show it: the main picture laid over its mask, so
 // the part shows in its colours on white. A part without a mask gives a null picture; one

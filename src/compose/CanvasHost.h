@@ -19,7 +19,7 @@ public:
     virtual void ShowPartPopup() = 0;
     virtual void ShowEmptySpotPopup() = 0;
     // Reports an imaging error code to the user.
-    virtual void ReportImagingError(int error) = 0;
+    virtual void ReportImagingError(platform::ImagingError error) = 0;
 };
 
 } // namespace compose

@@ -38,12 +38,12 @@ CanvasSelection::CanvasSelection(platform::ImageControl& canvas, frame::Portrait
 void CanvasSelection::Lead_view_MouseDown(int button, int, double x, double y) {
     if (pointer_ != kPointerDefault) {
         StartResize();
-    } else if (PartSelected != -1) {
+    } else if (!PartSelected) {
         if (button == ImageControl::kLeftButton) {
             click_ = QPointF(x, y);
             SelectPartAt();
             if (SelectedCategory != 0) {
-                PartSelected = -1;
+                PartSelected = true;
             }
         }
     } else {
@@ -58,9 +58,9 @@ void CanvasSelection::SelectPartAt() {
     if (c == 0) {
         return;
     }
-    const int error =
+    const auto error =
         BuildDragImage(c, state_.Parts_Big, pictures_.Part_Lead, host_.DragImageBase(), moveLead_);
-    if (error != 0) {
+    if (error) {
         host_.ReportImagingError(error);
         return;
     }
@@ -71,11 +71,11 @@ void CanvasSelection::SelectPartAt() {
 }
 
 void CanvasSelection::StartResize() {
-    if (ResizeActive == -1) {
+    if (ResizeActive) {
         return;
     }
     canvas_.SetRgnFrameStyle(0);
-    ResizeActive = -1;
+    ResizeActive = true;
     canvas_.SetRubRect(canvas_.RgnLeft(), canvas_.RgnTop(), canvas_.RgnWidth(), canvas_.RgnHeight());
     canvas_.SetRubVisible(true);
 }
@@ -103,8 +103,8 @@ void CanvasSelection::DropSelection() {
     canvas_.ClearRgn();
     SelectedCategory = 0;
     host_.DrawStamps();
-    PartDragging = 0;
-    PartSelected = 0;
+    PartDragging = false;
+    PartSelected = false;
 }
 
 void CanvasSelection::StartDrag() {
@@ -116,8 +116,8 @@ void CanvasSelection::StartDrag() {
                          canvas_.RgnWidth() * sx, canvas_.RgnHeight() * sy);
     floatPos_ = QPointF(canvas_.FloatLeft(), canvas_.FloatTop());
     canvas_.SetFloatVisible(true);
-    PartDragging = -1;
-    PartSelected = 0;
+    PartDragging = true;
+    PartSelected = false;
 }
 
 QRectF CanvasSelection::FrameTwips() const {
@@ -127,14 +127,14 @@ QRectF CanvasSelection::FrameTwips() const {
 
 void CanvasSelection::Lead_view_MouseMove(int button, int, double x, double y) {
     const bool leftDown = (button & ImageControl::kLeftButton) != 0;
-    if (leftDown && ResizeActive == -1) {
+    if (leftDown && ResizeActive) {
         MoveBand(x, y);
         return;
     }
     if (SelectedCategory != 0) {
         ShowHoverPointer(x, y);
     }
-    if (leftDown && PartDragging == -1 && canvas_.HasFloatBitmap() && canvas_.IsPointInFloat(x, y)) {
+    if (leftDown && PartDragging && canvas_.HasFloatBitmap() && canvas_.IsPointInFloat(x, y)) {
         MoveFloatingPiece(x, y);
     }
 }
@@ -168,11 +168,11 @@ void CanvasSelection::MoveFloatingPiece(double x, double y) {
 }
 
 void CanvasSelection::Lead_view_MouseUp(int button, int, double, double) {
-    if (ResizeActive == -1) {
+    if (ResizeActive) {
         CommitResizeBand();
-    } else if (button == ImageControl::kRightButton && PartSelected == -1) {
+    } else if (button == ImageControl::kRightButton && PartSelected) {
         host_.ShowPartPopup();
-    } else if (PartDragging == -1 && PartSelected == 0) {
+    } else if (PartDragging && !PartSelected) {
         CommitFloatingPiece();
     } else if (button == ImageControl::kRightButton) {
         host_.ShowEmptySpotPopup();
@@ -186,7 +186,7 @@ void CanvasSelection::CommitResizeBand() {
     canvas_.SetRubVisible(false);
     canvas_.ClearRgn();
     host_.DrawPortrait();
-    ResizeActive = 0;
+    ResizeActive = false;
     SelectedCategory = 0;
 }
 
@@ -196,7 +196,7 @@ void CanvasSelection::CommitFloatingPiece() {
     canvas_.SetFloatVisible(false);
     canvas_.ClearRgn();
     host_.DrawPortrait();
-    PartDragging = 0;
+    PartDragging = false;
     SelectedCategory = 0;
 }
 
@@ -207,11 +207,11 @@ void CanvasSelection::EndCanvasSelection() {
     canvas_.SetFloatVisible(false);
     canvas_.ClearFloatBitmap();
     canvas_.SetRubVisible(false);
-    PartDragging = 0;
-    PartSelected = 0;
+    PartDragging = false;
+    PartSelected = false;
     // With its frame gone the part cannot stay picked, nor offer a resize.
     SelectedCategory = 0;
-    ResizeActive = 0;
+    ResizeActive = false;
     SetPointer(kPointerDefault);
 }
 

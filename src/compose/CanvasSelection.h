@@ -43,10 +43,10 @@ public:
     // An empty-spot popup command: deletes the parts of the categories, in order.
     void DeleteCategories(const std::vector<int>& categories);
 
-    int PartSelected = 0; // -1 while a part is picked
-    int PartDragging = 0; // -1 while a picked part is dragged
+    bool PartSelected = false; // while a part is picked
+    bool PartDragging = false; // while a picked part is dragged
     int SelectedCategory = 0;
-    int ResizeActive = 0; // -1 while an edge or corner is dragged
+    bool ResizeActive = false; // while an edge or corner is dragged
     int Pointer() const { return pointer_; }
 
 private:

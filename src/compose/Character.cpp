@@ -31,11 +31,6 @@ constexpr int kDefaultTopTwips = 4650;
 
 enum Arrow { kLeft = 0, kUp = 1, kDown = 2, kRight = 3 };
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
-                        platform::TwipsToPixels(width), platform::TwipsToPixels(height));
-}
-
 QFont DesignFont() {
     return platform::MakeTextFont({kDesignFont, kDesignFontSize});
 }
@@ -57,16 +52,16 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
     setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));
 
     Command1 = new QPushButton(QStringLiteral("フォント"), this);
-    Place(Command1, 240, 120, 735, 495);
+    Command1->setGeometry(platform::TwipsRect(240, 120, 735, 495));
     connect(Command1, &QPushButton::clicked, this, &Character::Command1_Click);
     for (int index = 0; index < 5; ++index) {
         Command2[index] = new QPushButton(QString::number(index + 1), this);
-        Place(Command2[index], 1560 + 480 * index, 120, 375, 495);
+        Command2[index]->setGeometry(platform::TwipsRect(1560 + 480 * index, 120, 375, 495));
         connect(Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }
     Text1 = new QLineEdit(this);
     Text1->setFont(DesignFont());
-    Place(Text1, 120, 960, 3975, 495);
+    Text1->setGeometry(platform::TwipsRect(120, 960, 3975, 495));
     connect(Text1, &QLineEdit::textChanged, this, &Character::Text1_Change);
 
     const QString arrows[4] = {QStringLiteral("←"), QStringLiteral("↑"), QStringLiteral("↓"),
@@ -75,24 +70,26 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
     for (int index = 0; index < 4; ++index) {
         Command4[index] = new QPushButton(arrows[index], this);
         Command4[index]->setFont(DesignFont());
-        Place(Command4[index], arrowPlaces[index][0], arrowPlaces[index][1], 495, 375);
+        Command4[index]->setGeometry(
+            platform::TwipsRect(arrowPlaces[index][0], arrowPlaces[index][1], 495, 375));
         connect(Command4[index], &QPushButton::pressed, this, [this, index] { Command4_MouseDown(index); });
         connect(Command4[index], &QPushButton::released, this, &Character::Command4_MouseUp);
     }
     Command5 = new QPushButton(QStringLiteral("ＯＫ"), this);
-    Place(Command5, 240, 1800, 615, 495);
+    Command5->setGeometry(platform::TwipsRect(240, 1800, 615, 495));
     connect(Command5, &QPushButton::clicked, this, &Character::Command5_Click);
     Command3 = new QPushButton(QStringLiteral("消去"), this);
     Command3->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
-    Place(Command3, 3480, 1800, 615, 495);
+    Command3->setGeometry(platform::TwipsRect(3480, 1800, 615, 495));
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
     session_.Registry.Register(this);
 }
 
 void Character::Form_Load() {
-    // A missing sample leaves the dialog's preview on white.
-    platform::Load(common::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")), 0, 0, 1, LEAD1);
+    // A missing sample leaves the dialog's preview on white, which is all the user needs to see.
+    static_cast<void>(platform::Load(common::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")),
+                                     0, 0, 1, LEAD1));
     const frame::WindowState& windows = session_.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
         move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));
@@ -127,8 +124,8 @@ void Character::Disp_Character() {
     if (CurStamp >= 1) {
         SetText1(Stamp(CurStamp).Text);
     }
-    const bool burn = BurnStamps == -1;
-    BurnStamps = 0;
+    const bool burn = BurnStamps;
+    BurnStamps = false;
     EditForm* form = LoadedEditForm(session_.Registry);
     if (!form) {
         return;
@@ -254,7 +251,7 @@ void Character::Command4_MouseDown(int index) {
     if (CurStamp == 0 || Stamp(CurStamp).Shown == 0) {
         return;
     }
-    ArrowStop = 0;
+    ArrowStop = false;
     const QPointer<Character> self(this);
     while (StepArrow(index)) {
         QCoreApplication::processEvents();
@@ -265,16 +262,16 @@ void Character::Command4_MouseDown(int index) {
             break; // the window is closing
         }
         Disp_Character();
-        if (ArrowStop == -1) {
+        if (ArrowStop) {
             break;
         }
     }
-    ArrowStop = 0;
+    ArrowStop = false;
     PushHistory();
 }
 
 void Character::Command4_MouseUp() {
-    ArrowStop = -1;
+    ArrowStop = true;
 }
 
 void Character::closeEvent(QCloseEvent* event) {
@@ -304,7 +301,7 @@ void Disp_Character(frame::PelmoraSession& session) {
 
 void BurnStampsIntoCanvas(frame::PelmoraSession& session) {
     Character& window = CharacterWindow(session);
-    window.BurnStamps = -1;
+    window.BurnStamps = true;
     window.Disp_Character();
 }
 

@@ -27,8 +27,8 @@ public:
     void Form_Load();
 
     // Draws every shown stamp onto the composition window's canvas; nothing while there is
-    // no composition window. With BurnStamps -1 the stamps go into the canvas picture itself,
-    // and BurnStamps is 0 again afterwards.
+    // no composition window. With BurnStamps set the stamps go into the canvas picture itself,
+    // and BurnStamps is cleared afterwards.
     void Disp_Character();
 
     void Command1_Click();          // "フォント": the effect-text dialog
@@ -40,8 +40,8 @@ public:
     void Text1_Change();
 
     int16_t CurStamp = 0;
-    int16_t ArrowStop = 0;
-    int16_t BurnStamps = 0;
+    bool ArrowStop = false;
+    bool BurnStamps = false;
     TextEffectValues LEADDlg1;
     platform::Picture LEAD1; // the dialog's sample picture
 

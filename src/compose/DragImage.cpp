@@ -9,8 +9,8 @@ namespace compose {
 
 namespace {
 
-int DrawPartAtOrigin(int c, const frame::PartTable& parts, const frame::PartPictureArray& partLead,
-                     platform::Picture& image) {
+platform::ImagingError DrawPartAtOrigin(int c, const frame::PartTable& parts,
+                                        const frame::PartPictureArray& partLead, platform::Picture& image) {
     const frame::PartRecord& part = parts[c];
     if (part.DeltaW != 0 || part.DeltaH != 0) {
         return frame::DrawScaledPart(c, parts, partLead, image, {});
@@ -23,22 +23,23 @@ int DrawPartAtOrigin(int c, const frame::PartTable& parts, const frame::PartPict
 
 } // namespace
 
-int BuildDragImage(int c, const frame::PartTable& parts, const frame::PartPictureArray& partLead,
-                   const platform::Picture& base, platform::Picture& image) {
+platform::ImagingError BuildDragImage(int c, const frame::PartTable& parts,
+                                      const frame::PartPictureArray& partLead, const platform::Picture& base,
+                                      platform::Picture& image) {
     const frame::PartRecord& part = parts[c];
     const int width = part.Width + part.DeltaW, height = part.Height + part.DeltaH;
     const bool balloon = c == common::kBalloonCategory;
     platform::Picture drawn = base;
-    int error = platform::Size(drawn, balloon ? frame::kWideCanvasWidth : width,
-                               balloon ? frame::kTallCanvasHeight : height, platform::kSizeResample);
-    if (error == 0) {
+    auto error = platform::Size(drawn, balloon ? frame::kWideCanvasWidth : width,
+                                balloon ? frame::kTallCanvasHeight : height, platform::kSizeResample);
+    if (!error) {
         error = DrawPartAtOrigin(c, parts, partLead, drawn);
     }
-    if (error != 0) {
+    if (error) {
         return error;
     }
     image = platform::Picture(drawn.pixels().copy(0, 0, width, height), drawn.Bits());
-    return 0;
+    return platform::kImagingOk;
 }
 
 } // namespace compose

@@ -9,7 +9,8 @@ namespace compose {
 // the part's drawn size, with the part drawn at its top-left as the composition draws it
 // (resized, turned or plain). Only its top-left drawn size is shown: a speech balloon's base
 // is resampled to the wide canvas and cut to the balloon. Returns 0 or an imaging error code.
-int BuildDragImage(int c, const frame::PartTable& parts, const frame::PartPictureArray& partLead,
-                   const platform::Picture& base, platform::Picture& image);
+platform::ImagingError BuildDragImage(int c, const frame::PartTable& parts,
+                                      const frame::PartPictureArray& partLead, const platform::Picture& base,
+                                      platform::Picture& image);
 
 } // namespace compose

@@ -95,19 +95,19 @@ void EditForm::Form_Load() {
     PlaceEditWindow();
     SetMainWindowItems();
     Lead_view->hide();
-    if (shared.Document.NewLayout == -1) {
+    if (shared.Document.NewLayout) {
         StartNewLayout();
     }
     frame::FillFileTypeTables(shared.FileTypes);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    shared.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
-    shared.Documents.EditFormLoaded = -1;
+    shared.Documents.LowColorDisplay = screen && screen->depth() < 9;
+    shared.Documents.EditFormLoaded = true;
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
     mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(!name.isEmpty());
     frame::ResetHistory(shared.History, *this);
     shared.Portrait.Cur_FileNo.fill(0);
-    if (shared.Document.NewLayout == -1) {
+    if (shared.Document.NewLayout) {
         shared.Portrait.FigureStepX = 0;
         shared.Portrait.FigureStepY = 0;
     }
@@ -133,7 +133,7 @@ void EditForm::SetMainWindowItems() {
     main.Toolbar2Button(4)->setEnabled(true);
     for (int index = 0; index < 3; ++index) {
         main.MenuItem(QStringLiteral("menuVOtoolber%1").arg(index))
-            ->setChecked(session_.Windows.ToolbarVisible[index] != 0);
+            ->setChecked(session_.Windows.ToolbarVisible[index]);
     }
 }
 
@@ -189,10 +189,10 @@ void EditForm::Form_Resize() {
 void EditForm::LoadPartImages() {
     frame::SharedState& shared = session_;
     try {
-        const int error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
-                                                frame::PartsShownBefore(shared.History));
-        if (error != 0) {
-            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
+        const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
+                                                 frame::PartsShownBefore(shared.History));
+        if (error) {
+            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
         }
     } catch (const platform::DataError& error) {
         ShowError(QString::fromStdString(error.what()));
@@ -245,7 +245,7 @@ void EditForm::TearDown() {
     session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
     main.Toolbar1()->setEnabled(false);
-    shared.Documents.EditFormLoaded = 0;
+    shared.Documents.EditFormLoaded = false;
     main.Toolbar2Button(1)->setEnabled(true);
     main.Toolbar2Button(2)->setEnabled(true);
     main.Toolbar2Button(3)->setEnabled(false);
@@ -361,8 +361,8 @@ void EditForm::ShowEmptySpotPopup() {
     popups_->ShowEmptySpotPopup();
 }
 
-void EditForm::ReportImagingError(int error) {
-    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error)));
+void EditForm::ReportImagingError(platform::ImagingError error) {
+    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
 }
 
 void EditForm::PortraitStateRestored() {

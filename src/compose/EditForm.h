@@ -73,7 +73,7 @@ public:
     platform::Picture DragImageBase() override;
     void ShowPartPopup() override;
     void ShowEmptySpotPopup() override;
-    void ReportImagingError(int error) override;
+    void ReportImagingError(platform::ImagingError error) override;
 
 protected:
     bool event(QEvent* event) override;

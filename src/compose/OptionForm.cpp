@@ -41,14 +41,10 @@ const CategoryBoxLayout kCategoryBoxes[] = {
     {"optionCK", "ｵﾌﾟｼｮﾝ", 3120, 2040, {17, 0}}, {"userCK", "ﾕｰｻﾞﾊﾟｰﾂ", 3120, 2400, {2, 0}},
 };
 
-int Px(int twips) {
-    return platform::TwipsToPixels(twips);
-}
-
 template <typename Control> Control* Place(Control* control, const QString& name, int left, int top) {
     control->setObjectName(name);
     control->adjustSize();
-    control->move(Px(left), Px(top));
+    control->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
     return control;
 }
 
@@ -60,17 +56,17 @@ OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
-    setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabStrip1"));
-    tabs->setGeometry(Px(120), Px(120), Px(4935), Px(4935));
+    tabs->setGeometry(platform::TwipsRect(120, 120, 4935, 4935));
     tabs->addTab(BuildPage(), QStringLiteral("ZurudaOption"));
     OKBTN = new QPushButton(QStringLiteral("OK"), this);
     OKBTN->setObjectName(QStringLiteral("OKBTN"));
-    OKBTN->setGeometry(Px(1200), Px(5160), Px(1215), Px(375));
+    OKBTN->setGeometry(platform::TwipsRect(1200, 5160, 1215, 375));
     CANCELBTN = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     CANCELBTN->setObjectName(QStringLiteral("CANCELBTN"));
-    CANCELBTN->setGeometry(Px(2760), Px(5160), Px(1215), Px(375));
+    CANCELBTN->setGeometry(platform::TwipsRect(2760, 5160, 1215, 375));
     connect(OKBTN, &QPushButton::clicked, this, &OptionForm::OKBTN_Click);
     connect(CANCELBTN, &QPushButton::clicked, this, &OptionForm::CancelBTN_Click);
     session_.Registry.Register(this);
@@ -81,7 +77,7 @@ QWidget* OptionForm::BuildPage() {
     page->setObjectName(QStringLiteral("Frame1_0"));
     auto* parts = new QGroupBox(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"), page);
     parts->setObjectName(QStringLiteral("ZurudaFrame"));
-    parts->setGeometry(Px(120), Px(240), Px(kPageFrameWidthTwips), Px(3300));
+    parts->setGeometry(platform::TwipsRect(120, 240, kPageFrameWidthTwips, 3300));
     Place(new QLabel(QStringLiteral("*ﾊﾟｰﾂ表示方法"), parts), QStringLiteral("Label1"), 240, 300);
     Place(new QLabel(QStringLiteral("*重ねあわせ表示のとき表示するﾊﾟｰﾂ"), parts), QStringLiteral("Label2"),
           240, 1020);
@@ -106,7 +102,7 @@ QWidget* OptionForm::BuildPage() {
     }
     auto* face = new QGroupBox(QStringLiteral("似顔絵作成ｳｨﾝﾄﾞｳ"), page);
     face->setObjectName(QStringLiteral("DefoltFace"));
-    face->setGeometry(Px(120), Px(3720), Px(kPageFrameWidthTwips), Px(735));
+    face->setGeometry(platform::TwipsRect(120, 3720, kPageFrameWidthTwips, 735));
     DfltfaceCK = Place(new QCheckBox(QStringLiteral("新規作成時に似顔絵を表示する"), face),
                        QStringLiteral("DfltfaceCK"), 240, 300);
     connect(DfltfaceCK, &QCheckBox::toggled, this, &OptionForm::MarkChanged);
@@ -135,7 +131,7 @@ void OptionForm::Form_Load() {
         }
     }
     // The palette reads these choices while it is open.
-    const bool paletteClosed = shared.Palette.SelectFormOpen != -1;
+    const bool paletteClosed = !shared.Palette.SelectFormOpen;
     for (QCheckBox* box : categoryBoxes_) {
         box->setEnabled(paletteClosed);
     }

@@ -24,21 +24,17 @@ constexpr int kSliderWidthTwips = 2775;
 constexpr int kFrameWidthTwips = 4935;
 constexpr int kFrameHeightTwips = 1455;
 
-int Px(int twips) {
-    return platform::TwipsToPixels(twips);
-}
-
 QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(Px(left), Px(top), Px(kFrameWidthTwips), Px(kFrameHeightTwips));
+    frame->setGeometry(platform::TwipsRect(left, top, kFrameWidthTwips, kFrameHeightTwips));
     return frame;
 }
 
 void AddLabel(QWidget* parent, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->adjustSize();
-    label->move(Px(left), Px(top));
+    label->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
 }
 
 // The caption in front of a slider and the names of its two ends, under them. The drawn
@@ -48,13 +44,13 @@ constexpr int kDrawnSliderPixels = 22;
 void LabelSlider(QWidget* parent, int sliderLeft, int sliderTop, const QString& caption, const QString& low,
                  const QString& high) {
     AddLabel(parent, caption, 120, sliderTop + 45);
-    const int under = Px(sliderTop) + kDrawnSliderPixels;
+    const int under = platform::TwipsToPixels(sliderTop) + kDrawnSliderPixels;
     auto* lowLabel = new QLabel(low, parent);
     lowLabel->adjustSize();
-    lowLabel->move(Px(sliderLeft), under);
+    lowLabel->move(platform::TwipsToPixels(sliderLeft), under);
     auto* highLabel = new QLabel(high, parent);
     highLabel->adjustSize();
-    highLabel->move(Px(sliderLeft + kSliderWidthTwips) - highLabel->width(), under);
+    highLabel->move(platform::TwipsToPixels(sliderLeft + kSliderWidthTwips) - highLabel->width(), under);
 }
 
 } // namespace
@@ -67,7 +63,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("似顔絵調整"));
-    setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
     BuildFaceFrame();
     QWidget* eyes = BuildPairFrame(QStringLiteral("目"), 1800, QStringLiteral("離れ目"),
                                    QStringLiteral("より目"), 825, Slider3);
@@ -75,7 +71,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
     QWidget* brows = BuildPairFrame(QStringLiteral("まゆげ"), 3480, QStringLiteral("離れ眉"),
                                     QStringLiteral("より眉"), 840, Slider4);
     brows->setObjectName(QStringLiteral("Frame2_1"));
-    brows->move(Px(105), brows->y());
+    brows->move(platform::TwipsToPixels(105), brows->y());
     session_.Registry.Register(this);
     connect(&session_, &frame::PelmoraSession::portraitRestored, this, &PartsPos::ShowPortraitValues);
 }
@@ -107,7 +103,8 @@ QWidget* PartsPos::BuildPairFrame(const QString& caption, int top, const QString
 
 QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, int maximum, int tickEvery) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setGeometry(Px(left), Px(top), Px(kSliderWidthTwips), kDrawnSliderPixels);
+    slider->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
+                        platform::TwipsToPixels(kSliderWidthTwips), kDrawnSliderPixels);
     slider->setRange(minimum, maximum);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(tickEvery);
@@ -117,7 +114,7 @@ QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, in
 }
 
 void PartsPos::Form_Load() {
-    move(Px(kLeftTwips), Px(kTopTwips));
+    move(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips));
     ShowPortraitValues();
 }
 

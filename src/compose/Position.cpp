@@ -28,15 +28,11 @@ constexpr int kSliderWidthTwips = 4695;
 constexpr int kSliderHeightTwips = 495;
 constexpr int kOtherModeItem = 3;
 
-int Px(int twips) {
-    return platform::TwipsToPixels(twips);
-}
-
 // A label whose place is given in window twips, inside a frame that starts at frameTop.
 void AddLabel(QWidget* frame, const QString& text, int left, int top, int frameTop) {
     auto* label = new QLabel(text, frame);
     label->adjustSize();
-    label->move(Px(left - kFrameLeftTwips), Px(top - frameTop));
+    label->move(platform::TwipsToPixels(left - kFrameLeftTwips), platform::TwipsToPixels(top - frameTop));
 }
 
 QAction* ModeItem(frame::MainForm& main, int index) {
@@ -53,7 +49,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("人物表示位置"));
-    setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
     constexpr int kAcrossTop = 240;
     constexpr int kDownTop = 1680;
     Slider1 = AddAxis(QStringLiteral("Frame1"), QStringLiteral("左右"), kAcrossTop, kFigureStepXMin,
@@ -85,10 +81,10 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
                            int maximum, const QString& low, const QString& high) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
-    frame->setGeometry(Px(kFrameLeftTwips), Px(frameTop), Px(5415), Px(1095));
+    frame->setGeometry(platform::TwipsRect(kFrameLeftTwips, frameTop, 5415, 1095));
     auto* slider = new QSlider(Qt::Horizontal, frame);
-    slider->setGeometry(Px(kSliderLeftTwips - kFrameLeftTwips), Px(kSliderOffsetTwips), Px(kSliderWidthTwips),
-                        Px(kSliderHeightTwips));
+    slider->setGeometry(platform::TwipsRect(kSliderLeftTwips - kFrameLeftTwips, kSliderOffsetTwips,
+                                            kSliderWidthTwips, kSliderHeightTwips));
     slider->setRange(minimum, maximum);
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -97,16 +93,17 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
     AddLabel(frame, low, kFrameLeftTwips + 90, frameTop + kSliderOffsetTwips + 90, frameTop);
     auto* end = new QLabel(high, frame);
     end->adjustSize();
-    end->move(Px(kSliderLeftTwips + kSliderWidthTwips - kFrameLeftTwips) + 2, Px(kSliderOffsetTwips + 90));
+    end->move(platform::TwipsToPixels(kSliderLeftTwips + kSliderWidthTwips - kFrameLeftTwips) + 2,
+              platform::TwipsToPixels(kSliderOffsetTwips + 90));
     return slider;
 }
 
 void Position::Form_Load() {
     const frame::WindowState& windows = session_.Windows;
     if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
-        move(Px(windows.PosWinLeft), Px(windows.PosWinTop));
+        move(platform::TwipsToPixels(windows.PosWinLeft), platform::TwipsToPixels(windows.PosWinTop));
     } else {
-        move(Px(kDefaultLeftTwips), Px(kDefaultTopTwips));
+        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
     }
     ShowPortraitValues();
 }

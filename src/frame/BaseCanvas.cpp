@@ -25,21 +25,21 @@ void BaseCanvas::Replace(platform::Picture source) {
     sized_.clear();
 }
 
-int BaseCanvas::SizedTo(int width, int height, platform::Picture& canvas) {
+platform::ImagingError BaseCanvas::SizedTo(int width, int height, platform::Picture& canvas) {
     const auto held = std::find_if(sized_.begin(), sized_.end(), [&](const platform::Picture& p) {
         return p.Width() == width && p.Height() == height;
     });
     if (held != sized_.end()) {
         canvas = *held;
-        return 0;
+        return platform::kImagingOk;
     }
     platform::Picture sized = source_;
-    if (const int error = platform::Size(sized, width, height, platform::kSizeResample)) {
+    if (const platform::ImagingError error = platform::Size(sized, width, height, platform::kSizeResample)) {
         return error;
     }
     sized_.push_back(sized);
     canvas = std::move(sized);
-    return 0;
+    return platform::kImagingOk;
 }
 
 } // namespace frame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/Picture.h"
 
 #include <QByteArray>
@@ -20,8 +21,8 @@ public:
     // those last taken. Bytes that do not decode give a null base.
     void Load(const QByteArray& stored);
 
-    // The base at width x height into `canvas`; 0 or the imaging error code of resampling it.
-    int SizedTo(int width, int height, platform::Picture& canvas);
+    // The base at width x height into `canvas`, or the imaging error of resampling it.
+    platform::ImagingError SizedTo(int width, int height, platform::Picture& canvas);
 
 private:
     void Replace(platform::Picture source);

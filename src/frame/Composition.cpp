@@ -65,13 +65,14 @@ bool LayOutCanvas(PortraitState& state) {
     return false;
 }
 
-int DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas) {
+platform::ImagingError DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead,
+                                   platform::Picture& canvas) {
     const PartRecord& part = state.Parts_Big[c];
     return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X, part.Y, part.StdX, part.StdY);
 }
 
-int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                  PartOffset offset) {
+platform::ImagingError DrawUserImage(PortraitState& state, const PartPictureArray& partLead,
+                                     platform::Picture& canvas, PartOffset offset) {
     constexpr int c = common::kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -81,8 +82,8 @@ int DrawUserImage(PortraitState& state, const PartPictureArray& partLead, platfo
     return DrawScaledPart(c, state.Parts_Big, partLead, canvas, {part.X, part.Y, offset.x, offset.y});
 }
 
-int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-                   PartOffset offset) {
+platform::ImagingError DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead,
+                                      platform::Picture& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     if (IsDraggableFigurePart(c)) {
         ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -98,12 +99,12 @@ int DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead
                          part.StdX, part.StdY);
 }
 
-int DrawPart(int c, PortraitState& state, const PartPictureArray& partLead, platform::Picture& canvas,
-             PartOffset offset) {
+platform::ImagingError DrawPart(int c, PortraitState& state, const PartPictureArray& partLead,
+                                platform::Picture& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
     case common::kBackgroundCategory:
-        return state.BgOnTop == 1 ? 0 : DrawAtPlace(c, state, partLead, canvas);
+        return state.BgOnTop == 1 ? platform::kImagingOk : DrawAtPlace(c, state, partLead, canvas);
     case common::kUserImageCategory:
         return DrawUserImage(state, partLead, canvas, offset);
     case common::kBodyCategory:
@@ -154,7 +155,7 @@ CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pict
     result.wide = LayOutCanvas(state);
     const PartOffset offset = result.wide ? FigureOffset(state) : PartOffset{};
     result.error = base.SizedTo(state.CanvasWidth, state.CanvasHeight, result.canvas);
-    for (int place = 1; place <= kCategoryCount && result.error == 0; ++place) {
+    for (int place = 1; place <= kCategoryCount && !result.error; ++place) {
         const int c = state.Layer_Order[place];
         if (state.Parts_Big[c].FileNo == 0) {
             state.Cur_FileNo[c] = 0;
@@ -163,7 +164,7 @@ CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pict
         result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
         NoteDrawnPart(c, state);
     }
-    if (result.error == 0 && state.Parts_Big[common::kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
+    if (!result.error && state.Parts_Big[common::kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
         result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
     }
     return result;

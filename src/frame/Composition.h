@@ -16,8 +16,8 @@ inline constexpr int kSquareCanvasHeight = 300;
 
 struct CompositionResult {
     platform::Picture canvas;
-    bool wide = false; // the figure may be placed: the display-position menu applies
-    int error = 0;     // 0 or the imaging error code that stopped the composition half-way
+    bool wide = false;            // the figure may be placed: the display-position menu applies
+    platform::ImagingError error; // the imaging error that stopped the composition half-way
 };
 
 // Composes the portrait from scratch: the base picture at the canvas size, then every

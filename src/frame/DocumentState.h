@@ -9,7 +9,7 @@ namespace frame {
 struct DocumentState {
     QString AppPath;          // the program folder, without a trailing separator
     QString PortraitFileName; // the open portrait document; empty while untitled
-    int16_t NewLayout = 0;    // -1: the next part load takes every part's geometry from the database
+    bool NewLayout = false;   // the next part load takes every part's geometry from the database
     int16_t ExportReopen = 0; // 1 while an exported composition is closed and reopened as an image
 };
 

@@ -10,8 +10,8 @@ namespace frame {
 // Which document windows exist and which one the commands of the main window act on.
 struct DocumentWindows {
     QPointer<QWidget> ActiveChild; // the document window activated last
-    int16_t EditFormLoaded = 0;    // -1 while the composition window is loaded
-    int16_t LowColorDisplay = 0;   // -1 when the screen shows fewer than 9 bits per pixel
+    bool EditFormLoaded = false;   // while the composition window is loaded
+    bool LowColorDisplay = false;  // when the screen shows fewer than 9 bits per pixel
     int16_t PrintSource = 0;       // 1 the composition, 2 the active image window
 };
 

@@ -58,8 +58,8 @@ void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures
     const CompositionResult result = ComposePortrait(state, pictures, base);
     SwitchFigurePositionMenu(state, result.wide, ui);
     FitEditWindow(state, windows, ui);
-    if (result.error != 0) {
-        ReportFailure(ImagingErrorMessage(platform::ToInt16(result.error)), ui);
+    if (result.error) {
+        ReportFailure(ImagingErrorMessage(platform::ToInt16(result.error.code())), ui);
         return;
     }
     ui.SetCanvasPicture(result.canvas);

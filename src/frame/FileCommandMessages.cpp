@@ -8,8 +8,8 @@
 
 namespace frame {
 
-void ShowImagingError(QWidget* parent, int code, const QString& title) {
-    ShowFileError(parent, ImagingErrorMessage(platform::ToInt16(code)), title);
+void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title) {
+    ShowFileError(parent, ImagingErrorMessage(platform::ToInt16(error.code())), title);
 }
 
 void ShowFileError(QWidget* parent, const QString& text, const QString& title) {

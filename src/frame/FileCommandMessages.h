@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,7 +16,7 @@ inline const QString kConvertReadErrorTitle = QStringLiteral("ﾌｧｲﾙ読み
 inline const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 // An OK box with the text of an imaging error code.
-void ShowImagingError(QWidget* parent, int code, const QString& title);
+void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title);
 // An OK box with a text of its own.
 void ShowFileError(QWidget* parent, const QString& text, const QString& title);
 

@@ -62,15 +62,15 @@ void ConvertFormat(PelmoraSession& session) {
     ShowBusyCursor();
     QString title = kConvertReadErrorTitle;
     platform::Picture picture;
-    int error = platform::Load(source, 0, 1, -1, picture);
-    if (error == 0) {
+    platform::ImagingError error = platform::Load(source, 0, 1, -1, picture);
+    if (!error) {
         error = SavePictureAsChosen(picture, target, choice);
-        if (error != 0) {
+        if (error) {
             title = kSaveErrorTitle;
         }
     }
     ShowNormalCursor();
-    if (error != 0) {
+    if (error) {
         ShowImagingError(main, error, title);
     }
 }

@@ -30,7 +30,7 @@ bool ReplayStep(Direction direction, PortraitState& state, HistoryRing& ring, Hi
         return false;
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    (back ? ring.UndoInProgress : ring.RedoInProgress) = -1;
+    (back ? ring.UndoInProgress : ring.RedoInProgress) = true;
     ring.HistoryIndex =
         static_cast<int16_t>(back ? PreviousSlot(ring.HistoryIndex) : NextSlot(ring.HistoryIndex));
     SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, ring, ui);
@@ -57,21 +57,21 @@ void ResetHistory(HistoryRing& ring, HistoryUi& ui) {
     ring.HistoryIndex = 0;
     ring.UndoCount = 0;
     ring.RedoCount = 0;
-    ring.UndoInProgress = 0;
-    ring.RedoInProgress = 0;
+    ring.UndoInProgress = false;
+    ring.RedoInProgress = false;
     ShowCommandStates(ring, ui);
 }
 
 void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
-    if (ring.UndoInProgress == 0 && ring.RedoInProgress == 0) {
+    if (!ring.UndoInProgress && !ring.RedoInProgress) {
         ring.HistoryIndex = static_cast<int16_t>(NextSlot(ring.HistoryIndex));
         SaveRestoreSnapshot(SnapshotMode::Save, ring.HistoryIndex, state, ring, ui);
         ring.UndoCount = static_cast<int16_t>(std::min(ring.UndoCount + 1, kHistorySlots));
         ring.RedoCount = 0;
     }
     ShowCommandStates(ring, ui);
-    ring.UndoInProgress = 0;
-    ring.RedoInProgress = 0;
+    ring.UndoInProgress = false;
+    ring.RedoInProgress = false;
 }
 
 bool UndoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
@@ -83,10 +83,10 @@ bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
 }
 
 std::optional<int> SlotShownBefore(const HistoryRing& ring) {
-    if (ring.UndoInProgress != 0) {
+    if (ring.UndoInProgress) {
         return NextSlot(ring.HistoryIndex);
     }
-    if (ring.RedoInProgress != 0) {
+    if (ring.RedoInProgress) {
         return PreviousSlot(ring.HistoryIndex);
     }
     return std::nullopt;

@@ -32,11 +32,11 @@ inline constexpr int kHistorySlots = 11;
 // The undo history: a ring of eleven portrait states, so ten steps back.
 struct HistoryRing {
     std::array<HistorySnapshot, kHistorySlots + 1> History{}; // slots 1..11; 0 is never used
-    int16_t HistoryIndex = 0;   // slot of the state now shown; 0 before the first push
-    int16_t UndoCount = 0;      // states reachable backwards, the current one included
-    int16_t RedoCount = 0;      // states ahead of the current one
-    int16_t UndoInProgress = 0; // -1 from the start of an undo until the next push
-    int16_t RedoInProgress = 0; // -1 from the start of a redo until the next push
+    int16_t HistoryIndex = 0;    // slot of the state now shown; 0 before the first push
+    int16_t UndoCount = 0;       // states reachable backwards, the current one included
+    int16_t RedoCount = 0;       // states ahead of the current one
+    bool UndoInProgress = false; // from the start of an undo until the next push
+    bool RedoInProgress = false; // from the start of a redo until the next push
 };
 
 } // namespace frame

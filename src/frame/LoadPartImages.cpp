@@ -85,11 +85,11 @@ public:
         DerivePairSteps(c);
     }
 
-    int firstError() const { return firstError_; }
+    platform::ImagingError firstError() const { return firstError_; }
 
 private:
-    void Note(int error) {
-        if (firstError_ == 0) {
+    void Note(platform::ImagingError error) {
+        if (!firstError_) {
             firstError_ = error;
         }
     }
@@ -186,14 +186,15 @@ private:
     CompositionUi& ui_;
     bool newLayout_;
     bool replaying_;
-    int firstError_ = 0;
+    platform::ImagingError firstError_;
 };
 
 } // namespace
 
-int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                   platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore) {
-    PartLoader loader(state, pictures, ui, doc.NewLayout == -1, shownBefore != nullptr);
+platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
+                                      platform::DataControl& parts, CompositionUi& ui,
+                                      const PartTable* shownBefore) {
+    PartLoader loader(state, pictures, ui, doc.NewLayout, shownBefore != nullptr);
     const QString photoPath =
         common::AppFile(doc.AppPath, QString::fromLatin1(common::kUserImagesDatabaseFile));
     for (int c = 1; c <= kCategoryCount; ++c) {
@@ -213,7 +214,7 @@ int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictu
     // The body's shift goes with the face height also where no face part was loaded (an undo
     // restores the step but not the shift).
     state.ContourNudgeY = platform::ToInt16(ContourNudgeForStep(state.FaceHeightStep));
-    doc.NewLayout = 0;
+    doc.NewLayout = false;
     return loader.firstError();
 }
 

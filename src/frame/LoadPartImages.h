@@ -12,7 +12,7 @@ namespace frame {
 
 // Loads the part pictures of every category that holds a part into `pictures` and brings the
 // records into line with the parts database that `parts` is open on: a new layout
-// (`doc.NewLayout` -1, cleared here) takes every part's geometry from its rows; otherwise the
+// (`doc.NewLayout` set, cleared here) takes every part's geometry from its rows; otherwise the
 // records keep theirs and the one-third records, the background rule, the figure position,
 // the face-adjustment state and the option part's preview geometry are derived from them.
 // The user image comes from "Photo.mdb" in the program folder; `parts` is back on its own
@@ -23,9 +23,10 @@ namespace frame {
 // before it: categories whose part, size change, angle and variant are the same there keep
 // their pictures and records, and the figure position is not taken from the records.
 //
-// Returns 0 or the first imaging error code (the other categories are still loaded); errors
+// Returns no error or the first imaging error (the other categories are still loaded); errors
 // of the parts database are thrown as platform::DataError.
-int LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                   platform::DataControl& parts, CompositionUi& ui, const PartTable* shownBefore = nullptr);
+platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
+                                      platform::DataControl& parts, CompositionUi& ui,
+                                      const PartTable* shownBefore = nullptr);
 
 } // namespace frame

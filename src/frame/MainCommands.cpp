@@ -38,7 +38,7 @@ int16_t FixedStepX(int index) {
 } // namespace
 
 void MainForm::UnloadPalette() {
-    if (session_.Palette.SelectFormOpen == -1) {
+    if (session_.Palette.SelectFormOpen) {
         session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     }
 }
@@ -58,7 +58,7 @@ void MainForm::menuFNew_Click() {
     for (int slot = 1; slot <= kStampCount; ++slot) {
         portrait.Stamps[slot] = StampRecord{};
     }
-    session_.Document.NewLayout = -1;
+    session_.Document.NewLayout = true;
     session_.Document.PortraitFileName.clear();
     emit session_.documentChanged();
     emit session_.portraitChanged();
@@ -190,7 +190,7 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    session_.Windows.ToolbarVisible[index] = show ? -1 : 0;
+    session_.Windows.ToolbarVisible[index] = show;
     Run(session_.Composition.PlaceEditWindow);
 }
 
@@ -199,7 +199,7 @@ void MainForm::menuVOption_Click() {
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
-    if (!button->isVisible() || session_.Documents.EditFormLoaded == 0) {
+    if (!button->isVisible() || !session_.Documents.EditFormLoaded) {
         return;
     }
     UnloadPalette();

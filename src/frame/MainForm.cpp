@@ -73,7 +73,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
     doc.AppPath = appPath;
     shared.Settings = ReadOptions(appPath);
-    shared.Windows.ToolbarVisible = {-1, -1, 0};
+    shared.Windows.ToolbarVisible = {true, true, false};
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
     ResetLayerOrder(shared.Portrait);
     const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(appPath) : doc.PortraitFileName;

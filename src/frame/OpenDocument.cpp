@@ -11,7 +11,7 @@
 #include "frame/WindowRegistry.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 
 namespace frame {
@@ -69,18 +69,18 @@ void OpenImage(PelmoraSession& session, const QString& name) {
     ShowBusyCursor();
     viewer->show();
     platform::ImageControl* lead = LeadView(viewer);
-    int error = platform::kImagingFailure;
+    platform::ImagingError error = platform::kImagingFailure;
     if (lead) {
         error = lead->Modify(
             [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
     }
     ShowNormalCursor();
-    if (error != 0) {
+    if (error) {
         ShowImagingError(session.MainWindow(), error, kOpenErrorTitle);
         session.Registry.Unload(viewer);
         return;
     }
-    if (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay != 0) {
+    if (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay) {
         lead->ForceRepaint();
     }
 }

@@ -11,8 +11,8 @@ struct PaletteInputs {
     int16_t CategoryCode = 0;
     int16_t RecsPerPart = 0;
     QString PartsDatabaseName;
-    int16_t PaletteAtEnd = 0;   // 1 once the pager reached the end of the table
-    int16_t SelectFormOpen = 0; // -1 while the palette is open
+    int16_t PaletteAtEnd = 0;    // 1 once the pager reached the end of the table
+    bool SelectFormOpen = false; // while the palette is open
 };
 
 // Points the palette at category `c` (1..22): its rows per part and its database ("photo.mdb"

@@ -30,24 +30,25 @@ bool HasEmptyBox(const PartRecord& part) {
 
 // The part's box cut out of one of its pictures; where the box reaches past the picture it
 // takes the layer's fill, so it can never clear the target there.
-int CutBox(const PartRecord& part, const platform::Picture& source, const Layer& layer,
-           platform::Picture& box) {
-    if (const int error = box.CreateBlank(part.Width, part.Height, 24)) {
+platform::ImagingError CutBox(const PartRecord& part, const platform::Picture& source, const Layer& layer,
+                              platform::Picture& box) {
+    if (const auto error = box.CreateBlank(part.Width, part.Height, 24)) {
         return error;
     }
-    if (const int error = box.Fill(layer.fill)) {
+    if (const auto error = box.Fill(layer.fill)) {
         return error;
     }
     return platform::Combine(box, 0, 0, part.Width, part.Height, source, part.StdX, part.StdY, kCopyFlags);
 }
 
 // One layer of a resized part; `scratch` holds the part's whole picture, already turned.
-int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, platform::Picture& target,
-                    const PartPlace& place, const Layer& layer) {
+platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch,
+                                       platform::Picture& target, const PartPlace& place,
+                                       const Layer& layer) {
     const int drawnW = part.Width + part.DeltaW;
     const int drawnH = part.Height + part.DeltaH;
     if (c == common::kUserImageCategory) {
-        if (const int error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
+        if (const auto error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
             return error;
         }
         return platform::Combine(target, place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
@@ -55,10 +56,10 @@ int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, p
     if (common::IsFaceAdjustedCategory(c)) {
         // Only the box is resized, so the part keeps its place inside a picture larger than it.
         platform::Picture box;
-        if (const int error = CutBox(part, scratch, layer, box)) {
+        if (const auto error = CutBox(part, scratch, layer, box)) {
             return error;
         }
-        if (const int error = platform::Size(box, drawnW, drawnH, platform::kSizeResample)) {
+        if (const auto error = platform::Size(box, drawnW, drawnH, platform::kSizeResample)) {
             return error;
         }
         const float left = static_cast<float>(place.x) - part.DeltaW / 2.0f + place.offX;
@@ -69,7 +70,7 @@ int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, p
     const int h0 = scratch.Height();
     const int w1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(w0) * drawnW / part.Width));
     const int h1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(h0) * drawnH / part.Height));
-    if (const int error = platform::Size(scratch, w1, h1, platform::kSizeResample)) {
+    if (const auto error = platform::Size(scratch, w1, h1, platform::kSizeResample)) {
         return error;
     }
     const float rx = static_cast<float>(scratch.Width()) / w0;
@@ -80,56 +81,56 @@ int DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch, p
 
 } // namespace
 
-int DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
-                  int left, int top, int srcLeft, int srcTop) {
+platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
     const PartRecord& part = parts[c];
     return common::LayPart(target, left, top, part.Width, part.Height, partLead[MaskIndex(c)],
                            partLead[MainIndex(c)], srcLeft, srcTop);
 }
 
-int DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                    platform::Picture& target, const PartPlace& place, PartLayers layers) {
+platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                       platform::Picture& target, const PartPlace& place, PartLayers layers) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
-        return 0;
+        return platform::kImagingOk;
     }
     for (const Layer& layer : common::kPartLayers) {
         if (!Includes(layers, layer)) {
             continue;
         }
         platform::Picture box;
-        if (const int error = CutBox(part, PictureOf(partLead, c, layer), layer, box)) {
+        if (const auto error = CutBox(part, PictureOf(partLead, c, layer), layer, box)) {
             return error;
         }
-        if (const int error = platform::Rotate(box, part.Angle, false, layer.fill)) {
+        if (const auto error = platform::Rotate(box, part.Angle, false, layer.fill)) {
             return error;
         }
-        if (const int error = platform::Combine(target, place.x + place.offX, place.y + place.offY,
-                                                part.Width, part.Height, box, 0, 0, layer.flags)) {
+        if (const auto error = platform::Combine(target, place.x + place.offX, place.y + place.offY,
+                                                 part.Width, part.Height, box, 0, 0, layer.flags)) {
             return error;
         }
     }
-    return 0;
+    return platform::kImagingOk;
 }
 
-int DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead, platform::Picture& target,
-                   const PartPlace& place) {
+platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                      platform::Picture& target, const PartPlace& place) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
-        return 0;
+        return platform::kImagingOk;
     }
     for (const Layer& layer : common::kPartLayers) {
         platform::Picture scratch = PictureOf(partLead, c, layer);
         if (part.Angle != 0) {
-            if (const int error = platform::Rotate(scratch, part.Angle, false, layer.fill)) {
+            if (const auto error = platform::Rotate(scratch, part.Angle, false, layer.fill)) {
                 return error;
             }
         }
-        if (const int error = DrawScaledLayer(c, part, scratch, target, place, layer)) {
+        if (const auto error = DrawScaledLayer(c, part, scratch, target, place, layer)) {
             return error;
         }
     }
-    return 0;
+    return platform::kImagingOk;
 }
 
 } // namespace frame

@@ -50,7 +50,7 @@ void TakeRecords(PortraitState& state, const QByteArray& bytes) {
 PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
                           QString error) {
     PutDefaultSelection(state.Parts_Big);
-    doc.NewLayout = -1;
+    doc.NewLayout = true;
     return {outcome, std::move(error)};
 }
 
@@ -67,11 +67,11 @@ void PutDefaultSelection(PartTable& parts) {
 
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name) {
     if (doc.PortraitFileName.isEmpty()) {
-        doc.NewLayout = -1;
+        doc.NewLayout = true;
     }
     if (!QFileInfo::exists(name)) {
         const FileResult written = WriteDefaultPortraitFile(state, name);
-        doc.NewLayout = -1;
+        doc.NewLayout = true;
         return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error};
     }
     QByteArray bytes;
@@ -92,7 +92,7 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
     } else {
         TakeRecords(state, bytes);
     }
-    doc.NewLayout = 0;
+    doc.NewLayout = false;
     SetUserLayer(state, state.Parts_Big[2].Extra);
     state.FigurePosMode = state.Parts_Big[1].Extra;
     state.FigureStepX = state.Parts_Big[1].StepX;

@@ -30,7 +30,7 @@ void PutDefaultSelection(PartTable& parts);
 
 // Reads a document into Parts_Big, places the user image in the drawing order and takes
 // the figure position. Every value is brought into the ranges the program produces.
-// NewLayout is -1 unless a document was read.
+// NewLayout is set unless a document was read.
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Writes Parts_Big as exactly 616 bytes, replacing the file atomically. Outside the free

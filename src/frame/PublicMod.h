@@ -15,8 +15,8 @@ namespace frame {
 
 // State of the main window and the places the tool windows come back to.
 struct WindowState {
-    int16_t AppClosing = 0;                  // 1 once the main window has begun to close
-    std::array<int16_t, 3> ToolbarVisible{}; // option toolbar 1, option toolbar 2, file toolbar; -1 shown
+    int16_t AppClosing = 0;               // 1 once the main window has begun to close
+    std::array<bool, 3> ToolbarVisible{}; // option toolbar 1, option toolbar 2, file toolbar: shown
     int16_t EditWindowTop = 0;
     int16_t EditWindowLeft = 0;
     int16_t CascadeTop = 0;

@@ -45,18 +45,18 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     }
     // A file that no longer reads gives no format to keep: it is reported, not guessed at.
     platform::ImageFileInfo info;
-    int error = platform::GetFileInfo(fileName, kShownPage, info);
-    if (error == 0 && !platform::CanSaveFormat(info.InfoFormat)) {
+    platform::ImagingError error = platform::GetFileInfo(fileName, kShownPage, info);
+    if (!error && !platform::CanSaveFormat(info.InfoFormat)) {
         return OfferSaveAs(session, fileName, window);
     }
-    if (error == 0) {
+    if (!error) {
         error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
                                    info.InfoPage);
     }
-    if (error != 0) {
+    if (error) {
         ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
     }
-    return error == 0;
+    return !error;
 }
 
 // The portrait under the name chosen in Save As; the composition window takes the name.
@@ -122,9 +122,9 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     }
     lead->hide();
     ShowBusyCursor();
-    const int error = SavePictureAsChosen(lead->Bitmap(), path, choice);
+    const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice);
     ShowNormalCursor();
-    if (error != 0) {
+    if (error) {
         ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
     }
     if (composition) {
@@ -132,7 +132,7 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     } else {
         lead->show(); // an image window keeps its caption and its changes
     }
-    return error == 0;
+    return !error;
 }
 
 } // namespace

@@ -24,8 +24,8 @@ bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptions
                                        platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
 }
 
-int SavePictureAsChosen(const platform::Picture& picture, const QString& path,
-                        const SaveOptionsChoice& choice) {
+platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
+                                           const SaveOptionsChoice& choice) {
     if (choice.stamp) {
         return platform::SaveWithStamp(picture, path, choice.format, choice.bitsToSave, choice.qFactor,
                                        choice.stampWidth, choice.stampHeight, choice.stampBits);

@@ -45,7 +45,7 @@ bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptions
 
 // Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
 // was chosen; 0 or an imaging error code.
-int SavePictureAsChosen(const platform::Picture& picture, const QString& path,
-                        const SaveOptionsChoice& choice);
+platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
+                                           const SaveOptionsChoice& choice);
 
 } // namespace frame

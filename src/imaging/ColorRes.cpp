@@ -2,6 +2,7 @@
 
 #include "imaging/ModalDialog.h"
 #include "platform/system/DesignFrame.h"
+#include "platform/system/Twips.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ constexpr int kDesignBits = 24;
 
 QGroupBox* Frame(QWidget* parent, const QString& title, int l, int t, int w, int h) {
     auto* frame = platform::NewDesignFrame(title, parent);
-    PlaceTwips(*frame, l, t, w, h);
+    frame->setGeometry(platform::TwipsRect(l, t, w, h));
     return frame;
 }
 
@@ -77,9 +78,9 @@ ColorRes::ColorRes(QWidget* owner, int pictureBits) : QDialog(owner) {
     Dithering = Options(DithMethod, kDithers);
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
-    PlaceTwips(*OK, 1260, 3540, 1215, 375);
+    OK->setGeometry(platform::TwipsRect(1260, 3540, 1215, 375));
     Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    PlaceTwips(*Cancel, 2820, 3540, 1215, 375);
+    Cancel->setGeometry(platform::TwipsRect(2820, 3540, 1215, 375));
     connect(Bits, &QButtonGroup::idClicked, this, &ColorRes::Bits_Click);
     connect(OK, &QPushButton::clicked, this, &ColorRes::OK_Click);
     connect(Cancel, &QPushButton::clicked, this, &ColorRes::Cancel_Click);

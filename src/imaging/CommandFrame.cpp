@@ -20,10 +20,11 @@ Viewer* BeginImageCommand(frame::PelmoraSession& session) {
 }
 
 void RunOnPicture(Viewer& viewer, const PictureOp& op) {
-    const int error = viewer.Lead_view->Modify(op);
-    if (error != 0) {
-        platform::Dialogs().Message(viewer.Main(), frame::ImagingErrorMessage(static_cast<int16_t>(error)),
-                                    QString(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    const auto error = viewer.Lead_view->Modify(op);
+    if (error) {
+        platform::Dialogs().Message(viewer.Main(),
+                                    frame::ImagingErrorMessage(static_cast<int16_t>(error.code())), QString(),
+                                    platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     }
 }
 

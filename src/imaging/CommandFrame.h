@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,7 +20,7 @@ namespace imaging {
 class Viewer;
 
 // An operation of the imaging layer on a picture, returning 0 or an imaging error code.
-using PictureOp = std::function<int(platform::Picture&)>;
+using PictureOp = std::function<platform::ImagingError(platform::Picture&)>;
 
 // The undo copy every changing command takes first; the active image window, or null when the
 // active document window is no image window (the command then does nothing).

@@ -1,6 +1,7 @@
 #include "imaging/GetFilter.h"
 
 #include "imaging/ModalDialog.h"
+#include "platform/system/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,16 +15,16 @@ GetFilter::GetFilter(QWidget* owner) : QDialog(owner) {
     SetDialogFrame(*this, 5820, 2295);
 
     Label1 = new QLabel(QStringLiteral("ﾌｨﾙﾀｰﾀｲﾌﾟ(&T)"), this);
-    PlaceTwips(*Label1, 180, 240, 2550, 270);
+    Label1->setGeometry(platform::TwipsRect(180, 240, 2550, 270));
     FilterBox = new QListWidget(this);
     FilterBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceTwips(*FilterBox, 195, 600, 4035, 1500);
+    FilterBox->setGeometry(platform::TwipsRect(195, 600, 4035, 1500));
     Label1->setBuddy(FilterBox);
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
-    PlaceTwips(*OK, 4425, 195, 1200, 375);
+    OK->setGeometry(platform::TwipsRect(4425, 195, 1200, 375));
     Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    PlaceTwips(*Cancel, 4425, 630, 1200, 375);
+    Cancel->setGeometry(platform::TwipsRect(4425, 630, 1200, 375));
 
     connect(FilterBox, &QListWidget::currentRowChanged, this, &GetFilter::FilterBox_Click);
     connect(FilterBox, &QListWidget::itemDoubleClicked, this,

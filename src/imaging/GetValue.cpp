@@ -4,6 +4,7 @@
 #include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,33 +28,33 @@ GetValue::GetValue(QWidget* owner) : QDialog(owner) {
     SetGreyBackground(*this);
 
     GetValueType = new QLabel(QStringLiteral("Label1"), this);
-    PlaceTwips(*GetValueType, 240, 120, 4350, 255);
+    GetValueType->setGeometry(platform::TwipsRect(240, 120, 4350, 255));
     QPalette dark = GetValueType->palette();
     dark.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     GetValueType->setPalette(dark);
 
     GetValueBox = new QLineEdit(QStringLiteral("Text1"), this);
     GetValueBox->setMaxLength(5);
-    PlaceTwips(*GetValueBox, 240, 480, 735, 285);
+    GetValueBox->setGeometry(platform::TwipsRect(240, 480, 735, 285));
     new DigitKeyFilter(*GetValueBox, true);
 
     LblMin = new QLabel(this);
     LblMin->setAlignment(Qt::AlignCenter);
-    PlaceTwips(*LblMin, 1080, 480, 570, 255);
+    LblMin->setGeometry(platform::TwipsRect(1080, 480, 570, 255));
     GetValueBar = new QScrollBar(Qt::Horizontal, this);
-    PlaceTwips(*GetValueBar, 1680, 480, 2775, 315);
+    GetValueBar->setGeometry(platform::TwipsRect(1680, 480, 2775, 315));
     LblMax = new QLabel(this);
     LblMax->setAlignment(Qt::AlignCenter);
-    PlaceTwips(*LblMax, 4560, 480, 570, 255);
+    LblMax->setGeometry(platform::TwipsRect(4560, 480, 570, 255));
 
     Resize_Horz = new QCheckBox(QStringLiteral("ｻｲｽﾞ変更(&R)"), this);
-    PlaceTwips(*Resize_Horz, 2040, 1080, 1365, 255);
+    Resize_Horz->setGeometry(platform::TwipsRect(2040, 1080, 1365, 255));
 
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
-    PlaceTwips(*OK, 1200, 1560, 1200, 375);
+    OK->setGeometry(platform::TwipsRect(1200, 1560, 1200, 375));
     Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    PlaceTwips(*Cancel, 2880, 1560, 1200, 375);
+    Cancel->setGeometry(platform::TwipsRect(2880, 1560, 1200, 375));
 
     connect(GetValueBar, &QScrollBar::valueChanged, this, &GetValue::GetValueBar_Change);
     connect(GetValueBox, &QLineEdit::textChanged, this, &GetValue::GetValueBox_Change);

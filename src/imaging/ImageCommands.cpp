@@ -30,7 +30,7 @@ struct ValueCommand {
     const char* title;
     const char* unitType;
     int16_t min, max, start, largeStep, smallStep;
-    std::function<int(Picture&, int)> op;
+    std::function<platform::ImagingError(Picture&, int)> op;
     bool viewNormal;
 };
 
@@ -74,9 +74,9 @@ struct PlainCommand {
     PictureOp op;
 };
 
-int MakeMask(Picture& p) {
-    const int error = platform::Grayscale(p, 8);
-    return error != 0 ? error : platform::GammaCorrectTimes(p, 20, 31);
+platform::ImagingError MakeMask(Picture& p) {
+    const auto error = platform::Grayscale(p, 8);
+    return error ? error : platform::GammaCorrectTimes(p, 20, 31);
 }
 
 const std::vector<PlainCommand>& PlainCommands() {
@@ -194,7 +194,7 @@ void menuCCout_Click(frame::PelmoraSession& session) {
         return;
     }
     int count = 0;
-    if (platform::GetColorCount(viewer->Lead_view->Bitmap(), count) != 0) {
+    if (platform::GetColorCount(viewer->Lead_view->Bitmap(), count)) {
         return;
     }
     platform::Dialogs().Message(viewer->Main(),
@@ -228,10 +228,10 @@ void menuCEnhancp_Click(frame::PelmoraSession& session) {
     }
     Picture scratch = viewer->Lead_view->Bitmap();
     RunOnPicture(*viewer, [&scratch](Picture& p) {
-        const int error = platform::EdgeFilter(scratch, platform::kEdgeLaplacian);
-        return error != 0 ? error
-                          : platform::Combine(p, 0, 0, scratch.Width(), scratch.Height(), scratch, 0, 0,
-                                              platform::kCombineAdd);
+        const auto error = platform::EdgeFilter(scratch, platform::kEdgeLaplacian);
+        return error ? error
+                     : platform::Combine(p, 0, 0, scratch.Width(), scratch.Height(), scratch, 0, 0,
+                                         platform::kCombineAdd);
     });
     FinishImageCommand(*viewer);
 }

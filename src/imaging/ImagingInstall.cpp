@@ -6,7 +6,7 @@
 #include "frame/WindowRegistry.h"
 #include "imaging/SaveOpts.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 namespace imaging {
 
@@ -25,7 +25,7 @@ void InstallImagingHooks(frame::PelmoraSession& session) {
                           int pcdResolution) -> int16_t {
         auto* viewer = qobject_cast<Viewer*>(window);
         return viewer ? viewer->InitTheForm(title, file, page, paintWhileLoad, pcdResolution)
-                      : static_cast<int16_t>(platform::kImagingFailure);
+                      : static_cast<int16_t>(platform::kImagingFailure.code());
     };
     hooks.RunSaveOptions = [&session](const frame::SaveOptionsRequest& request) {
         return AskSaveOptions(session, request);

@@ -49,13 +49,8 @@ void SetDialogFrame(QDialog& dialog, int widthTwips, int heightTwips) {
     dialog.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
-void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
-                        platform::TwipsToPixels(width), platform::TwipsToPixels(height));
-}
-
 void PlaceOptionTwips(QWidget& button, int left, int top, int width, int height) {
-    PlaceTwips(button, left, top, width, height);
+    button.setGeometry(platform::TwipsRect(left, top, width, height));
     button.resize(std::max(button.width(), button.sizeHint().width()), button.height());
 }
 

@@ -22,10 +22,7 @@ void CenterOnScreen(QWidget& window);
 // dialogs' design font.
 void SetDialogFrame(QDialog& dialog, int widthTwips, int heightTwips);
 
-// Places a control at left, top, width and height given in twips.
-void PlaceTwips(QWidget& control, int left, int top, int width, int height);
-
-// Places an option's button like PlaceTwips, but wide enough for its whole caption in the
+// Places an option's button at a place given in twips, but wide enough for its whole caption in the
 // font in use (the design's widths assume a narrower font).
 void PlaceOptionTwips(QWidget& button, int left, int top, int width, int height);
 // Widens a frame, where needed, to hold its controls inside its line.

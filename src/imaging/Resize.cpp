@@ -7,6 +7,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
+#include "platform/system/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,16 +50,16 @@ void BuildValueRow(QGroupBox* frame, QLineEdit*& box, QLabel*& lblMin, QScrollBa
                    const QString& design) {
     box = new QLineEdit(design, frame);
     box->setMaxLength(5);
-    PlaceTwips(*box, 195, 270, 720, 285);
+    box->setGeometry(platform::TwipsRect(195, 270, 720, 285));
     new DigitKeyFilter(*box, false);
     lblMin = new QLabel(frame);
     lblMin->setAlignment(Qt::AlignCenter);
-    PlaceTwips(*lblMin, 960, 300, 555, 255);
+    lblMin->setGeometry(platform::TwipsRect(960, 300, 555, 255));
     bar = new QScrollBar(Qt::Horizontal, frame);
-    PlaceTwips(*bar, 1500, 300, 1995, 240);
+    bar->setGeometry(platform::TwipsRect(1500, 300, 1995, 240));
     lblMax = new QLabel(frame);
     lblMax->setAlignment(Qt::AlignCenter);
-    PlaceTwips(*lblMax, 3540, 300, 555, 255);
+    lblMax->setGeometry(platform::TwipsRect(3540, 300, 555, 255));
 }
 
 } // namespace
@@ -68,20 +69,20 @@ Resize::Resize(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner),
     setWindowTitle(QStringLiteral("汎用ｻｲｽﾞﾀﾞｲｱﾛｸﾞ"));
     SetDialogFrame(*this, 4605, 2790);
     Frame1 = new QGroupBox(QStringLiteral("幅"), this);
-    PlaceTwips(*Frame1, 195, 120, 4200, 750);
+    Frame1->setGeometry(platform::TwipsRect(195, 120, 4200, 750));
     BuildValueRow(Frame1, Value1Box, LblWMin, Value1Bar, LblWMax, QStringLiteral("Width"));
     Frame2 = new QGroupBox(QStringLiteral("高さ"), this);
-    PlaceTwips(*Frame2, 195, 990, 4200, 750);
+    Frame2->setGeometry(platform::TwipsRect(195, 990, 4200, 750));
     BuildValueRow(Frame2, Value2Box, LblHMin, Value2Bar, LblHMax, QStringLiteral("Height"));
     AspectRatioBox = new QCheckBox(QStringLiteral("ｱｽﾍﾟｸﾄ比に準拠(&A)"), this);
-    PlaceTwips(*AspectRatioBox, 195, 1890, 2250, 255);
+    AspectRatioBox->setGeometry(platform::TwipsRect(195, 1890, 2250, 255));
     ResampleBox = new QCheckBox(QStringLiteral("ﾘｻﾝﾌﾟﾘﾝｸﾞ(&R)"), this);
-    PlaceTwips(*ResampleBox, 3120, 1890, 1335, 255);
+    ResampleBox->setGeometry(platform::TwipsRect(3120, 1890, 1335, 255));
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
-    PlaceTwips(*OK, 810, 2295, 1200, 375);
+    OK->setGeometry(platform::TwipsRect(810, 2295, 1200, 375));
     Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    PlaceTwips(*Cancel, 2595, 2295, 1200, 375);
+    Cancel->setGeometry(platform::TwipsRect(2595, 2295, 1200, 375));
 
     boxes_ = {Value1Box, Value2Box};
     bars_ = {Value1Bar, Value2Bar};

@@ -10,6 +10,7 @@
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,14 +77,14 @@ SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platfor
     SetDialogFrame(*this, 5370, 4200);
 
     Label1 = new QLabel(QStringLiteral("ﾌｫｰﾏｯﾄ(&F):"), this);
-    PlaceTwips(*Label1, 195, 120, 1650, 200);
+    Label1->setGeometry(platform::TwipsRect(195, 120, 1650, 200));
     Format = new QListWidget(this);
-    PlaceTwips(*Format, 210, 360, 2475, 2040);
+    Format->setGeometry(platform::TwipsRect(210, 360, 2475, 2040));
     Format->setEnabled(false);
     Label1->setBuddy(Format);
 
     Frame2 = platform::NewDesignFrame(QStringLiteral("次のﾋﾞｯﾄ階層で保存"), this);
-    PlaceTwips(*Frame2, 2895, 165, 2265, 1125);
+    Frame2->setGeometry(platform::TwipsRect(2895, 165, 2265, 1125));
     Bit = new QButtonGroup(this);
     for (const DepthOption& d : kDepths) {
         auto* button = new QRadioButton(QString::fromUtf8(d.caption), Frame2);
@@ -94,31 +95,31 @@ SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platfor
     WidenToHoldControls(*Frame2);
 
     QfactorFrame = platform::NewDesignFrame(QStringLiteral("ｲﾒｰｼﾞ品質"), this);
-    PlaceTwips(*QfactorFrame, 2895, 1455, 2265, 1125);
+    QfactorFrame->setGeometry(platform::TwipsRect(2895, 1455, 2265, 1125));
     QfactorFrame->resize(Frame2->width(), QfactorFrame->height()); // the two frames stay one column
     PredefQ = new QComboBox(QfactorFrame);
-    PlaceTwips(*PredefQ, 180, 285, 1950, 300);
+    PredefQ->setGeometry(platform::TwipsRect(180, 285, 1950, 300));
     CustomQBox = new QLineEdit(QString::number(kStartQuality), QfactorFrame);
     CustomQBox->setAlignment(Qt::AlignRight);
-    PlaceTwips(*CustomQBox, 180, 705, 465, 300);
+    CustomQBox->setGeometry(platform::TwipsRect(180, 705, 465, 300));
     CustomQBar = new QScrollBar(Qt::Horizontal, QfactorFrame);
-    PlaceTwips(*CustomQBar, 735, 705, 1395, 285);
+    CustomQBar->setGeometry(platform::TwipsRect(735, 705, 1395, 285));
 
     MultipageCheck = new QCheckBox(QStringLiteral("ｲﾒｰｼﾞを追加(&A)"), this);
     MultipageCheck->setLayoutDirection(Qt::RightToLeft);
-    PlaceTwips(*MultipageCheck, 3120, 2730, 2070, 300);
+    MultipageCheck->setGeometry(platform::TwipsRect(3120, 2730, 2070, 300));
     FlavorsLabel = new QLabel(QStringLiteral("圧縮形式(V):"), this);
-    PlaceTwips(*FlavorsLabel, 210, 2850, 1485, 240);
+    FlavorsLabel->setGeometry(platform::TwipsRect(210, 2850, 1485, 240));
     Flavors = new QComboBox(this);
-    PlaceTwips(*Flavors, 210, 3120, 2490, 300);
+    Flavors->setGeometry(platform::TwipsRect(210, 3120, 2490, 300));
     SaveStampCheck = new QCheckBox(QStringLiteral("ｽﾀﾝﾌﾟｲﾒｰｼﾞの保存(&S)"), this);
     SaveStampCheck->setLayoutDirection(Qt::RightToLeft);
-    PlaceTwips(*SaveStampCheck, 3120, 3120, 2070, 270);
+    SaveStampCheck->setGeometry(platform::TwipsRect(3120, 3120, 2070, 270));
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setDefault(true);
-    PlaceTwips(*OK, 1275, 3630, 1200, 375);
+    OK->setGeometry(platform::TwipsRect(1275, 3630, 1200, 375));
     Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    PlaceTwips(*Cancel, 2880, 3630, 1200, 375);
+    Cancel->setGeometry(platform::TwipsRect(2880, 3630, 1200, 375));
 
     // Every row emptied first; the save types fill rows 0 to 5 and 7, row 6 stays empty.
     const auto& names = session_.FileTypes.SaveFormatNames;

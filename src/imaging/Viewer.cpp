@@ -8,7 +8,7 @@
 #include "imaging/ImagingState.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 
@@ -61,7 +61,7 @@ void Viewer::Form_Load() {
     children.AddKid(handle_);
     Imaging(session_).ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
-    session_.Documents.LowColorDisplay = screen && screen->depth() < 9 ? -1 : 0;
+    session_.Documents.LowColorDisplay = screen && screen->depth() < 9;
 
     const frame::WindowState& windows = session_.Windows;
     const int n = children.KidCount;
@@ -78,13 +78,14 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
     if (LoadFilename) {
         const int page = nPageNumber.value_or(0) < 2 ? 1 : *nPageNumber;
         platform::ImageFileInfo info;
-        const int error = platform::GetFileInfo(*LoadFilename, page, info);
-        if (error != 0) {
+        const auto error = platform::GetFileInfo(*LoadFilename, page, info);
+        if (error) {
             const QString title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
-            platform::Dialogs().Message(mainForm_, frame::ImagingErrorMessage(static_cast<int16_t>(error)),
-                                        title, platform::MsgButtons::Ok, platform::MsgIcon::None);
+            platform::Dialogs().Message(mainForm_,
+                                        frame::ImagingErrorMessage(static_cast<int16_t>(error.code())), title,
+                                        platform::MsgButtons::Ok, platform::MsgIcon::None);
             Title = title;
-            return platform::kImagingFailure;
+            return platform::kImagingFailure.code();
         }
         Lead_view->move(0, 0);
         resize(info.InfoWidth, info.InfoHeight);

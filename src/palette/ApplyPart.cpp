@@ -48,7 +48,8 @@ bool ReadPart(platform::Recordset& rows, const PartChoice& choice, PartRows& par
 
 platform::Picture Coloured(const platform::Picture& main, int colorMode) {
     platform::Picture copy = main;
-    frame::ApplyColorVariant(copy, colorMode);
+    // A part that cannot be recoloured (out of memory) is still better shown in its own colours.
+    static_cast<void>(frame::ApplyColorVariant(copy, colorMode));
     return copy;
 }
 

@@ -35,25 +35,21 @@ constexpr int kUserImageButton = 22;
 constexpr int kPreviewWidthTwips = 3105;
 constexpr int kPreviewHeightTwips = 2325;
 
-int Px(int twips) {
-    return platform::TwipsToPixels(twips);
-}
-
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                        int width = 1215) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(Px(left), Px(top), Px(width), Px(375));
+    button->setGeometry(platform::TwipsRect(left, top, width, 375));
     return button;
 }
 
 QLineEdit* AddPathBox(QWidget* parent, const QString& name, const QString& caption, int top) {
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(Px(120), Px(top + 45), Px(840), Px(285));
+    label->setGeometry(platform::TwipsRect(120, top + 45, 840, 285));
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setGeometry(Px(960), Px(top), Px(2880), Px(330));
+    box->setGeometry(platform::TwipsRect(960, top, 2880, 330));
     return box;
 }
 
@@ -65,7 +61,7 @@ Photo2::Photo2(frame::PelmoraSession& session, QWidget* owner)
     platform::KeepOutOfTaskbar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｲﾒｰｼﾞ登録"));
-    setFixedSize(Px(8265), Px(5505));
+    setFixedSize(platform::TwipsToPixels(8265), platform::TwipsToPixels(5505));
     QPalette lilac = palette();
     lilac.setColor(QPalette::Window, QColor(192, 192, 255));
     setPalette(lilac);
@@ -78,17 +74,18 @@ Photo2::Photo2(frame::PelmoraSession& session, QWidget* owner)
 void Photo2::BuildPreviews() {
     Lead4 = new platform::ImageControl(this);
     Lead4->setObjectName(QStringLiteral("Lead4"));
-    Lead4->setGeometry(0, 0, Px(kPreviewWidthTwips), Px(kPreviewHeightTwips));
+    Lead4->setGeometry(platform::TwipsRect(0, 0, kPreviewWidthTwips, kPreviewHeightTwips));
     Lead5 = new platform::ImageControl(this);
     Lead5->setObjectName(QStringLiteral("Lead5"));
-    Lead5->setGeometry(0, Px(kPreviewHeightTwips + 60), Px(kPreviewWidthTwips), Px(kPreviewHeightTwips));
+    Lead5->setGeometry(
+        platform::TwipsRect(0, kPreviewHeightTwips + 60, kPreviewWidthTwips, kPreviewHeightTwips));
     for (platform::ImageControl* preview : {Lead4, Lead5}) {
         connect(preview, &platform::ImageControl::Change, this,
                 [this, preview] { FitImagePreview(*preview); });
     }
     Hsb = new QScrollBar(Qt::Horizontal, this);
     Hsb->setObjectName(QStringLiteral("Hsb"));
-    Hsb->setGeometry(0, Px(2 * kPreviewHeightTwips + 120), Px(kPreviewWidthTwips), Px(255));
+    Hsb->setGeometry(platform::TwipsRect(0, 2 * kPreviewHeightTwips + 120, kPreviewWidthTwips, 255));
     Hsb->setRange(0, 0);
     connect(Hsb, &QScrollBar::valueChanged, this, &Photo2::Hsb_Change);
 }
@@ -96,12 +93,12 @@ void Photo2::BuildPreviews() {
 void Photo2::BuildButtons() {
     auto* addDelete = new QGroupBox(QStringLiteral("ｲﾒｰｼﾞ追加・削除"), this);
     addDelete->setObjectName(QStringLiteral("Frame3"));
-    addDelete->setGeometry(Px(3240), Px(120), Px(4860), Px(855));
+    addDelete->setGeometry(platform::TwipsRect(3240, 120, 4860, 855));
     Command1 = AddButton(addDelete, QStringLiteral("Command1"), QStringLiteral("ｲﾒｰｼﾞ追加"), 360, 360, 1815);
     Command2 = AddButton(addDelete, QStringLiteral("Command2"), QStringLiteral("ｲﾒｰｼﾞ削除"), 2520, 360, 1815);
     auto* info = new QGroupBox(QStringLiteral("ｲﾒｰｼﾞ情報"), this);
     info->setObjectName(QStringLiteral("Frame2"));
-    info->setGeometry(Px(3240), Px(1200), Px(4860), Px(2760));
+    info->setGeometry(platform::TwipsRect(3240, 1200, 4860, 2760));
     Cwho_main = AddPathBox(info, QStringLiteral("Cwho_main"), QStringLiteral("メイン："), 480);
     Cwho_main->setToolTip(QStringLiteral("ｲﾒｰｼﾞ名+ｲﾒｰｼﾞ番号+main/mask"));
     Cwho_mask = AddPathBox(info, QStringLiteral("Cwho_mask"), QStringLiteral("マスク："), 1080);
@@ -142,10 +139,11 @@ void Photo2::Form_Load() {
     {
         const frame::HourglassPointer hourglass;
         const QString blankPath = common::AppFile(appPath, QStringLiteral("format.bmp"));
-        if (platform::Load(blankPath, 0, 0, 1, blank_) != 0) {
-            blank_.CreateBlank(Lead4->width(), Lead4->height(), 24);
+        // Without the blank picture the previews stay empty, which shows the user no image either.
+        if (platform::Load(blankPath, 0, 0, 1, blank_)) {
+            static_cast<void>(blank_.CreateBlank(Lead4->width(), Lead4->height(), 24));
         }
-        blank_.Fill(palette().color(QPalette::Button).rgb());
+        static_cast<void>(blank_.Fill(palette().color(QPalette::Button).rgb()));
         Dpeople.SetDatabaseName(
             common::AppFile(appPath, QString::fromLatin1(common::kUserImagesDatabaseFile)));
         try {
@@ -296,8 +294,8 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         return;
     }
     platform::Picture picture;
-    const int error = platform::Load(path.text(), 0, 0, 1, picture);
-    if (error == 0) {
+    const auto error = platform::Load(path.text(), 0, 0, 1, picture);
+    if (!error) {
         preview.SetBitmap(picture);
         if (FitsLargestCanvas(picture)) {
             return;
@@ -305,7 +303,7 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         ShowMessage(QStringLiteral("似顔絵作成ウインドウに表示しきれないサイズです。\r"
                                    "575×395ピクセル以下の画像を選択して下さい。"));
     } else {
-        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error)));
+        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
     }
     ShowBlank(preview);
     path.clear();
@@ -326,16 +324,17 @@ void Photo2::Command6_Click() {
 
 // A failure writes nothing and says nothing; the dialog goes back to the image it showed.
 void Photo2::RegisterImage() {
-    int error = 0;
+    bool registered = false;
     {
         const frame::HourglassPointer hourglass;
         SetPreviewsVisible(false);
         try {
-            error = palette::RegisterUserImage(Dpeople, Text5.toInt(), Cwho_main->text(), Cwho_mask->text());
+            registered =
+                !palette::RegisterUserImage(Dpeople, Text5.toInt(), Cwho_main->text(), Cwho_mask->text());
         } catch (const platform::DataError&) {
-            error = -1;
+            registered = false;
         }
-        if (error == 0) {
+        if (registered) {
             platform::Recordset& rows = Dpeople.Recordset();
             const QSignalBlocker quiet(Hsb);
             Hsb->setMaximum(rows.RecordCount() - 1);
@@ -344,7 +343,7 @@ void Photo2::RegisterImage() {
         }
         SetPreviewsVisible(true);
     }
-    if (error != 0) {
+    if (!registered) {
         Command7_Click();
         return;
     }

@@ -64,9 +64,9 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
 
 void SelectForm::Form_Load() {
     const frame::SharedState& shared = session_;
-    category_ = shared.Palette.CategoryCode;
-    recsPerPart_ = shared.Palette.RecsPerPart;
-    Color_Mode = InitialColorMode(category_);
+    CategoryCode = shared.Palette.CategoryCode;
+    RecsPerPart = shared.Palette.RecsPerPart;
+    Color_Mode = InitialColorMode(CategoryCode);
     setFixedSize(platform::TwipsToPixels(kWidthTwips) - kFrameWidth,
                  platform::TwipsToPixels(kHeightTwips) - kFrameHeight);
     const frame::WindowState& windows = shared.Windows;
@@ -93,10 +93,10 @@ void SelectForm::Timer1_Timer() {
         return;
     }
     frame::SharedState& shared = session_;
-    const auto subCategories = SubCategories(category_);
+    const auto subCategories = SubCategories(CategoryCode);
     if (!subCategories.empty()) {
-        Combo->setObjectName(category_ == common::kBackgroundCategory ? QStringLiteral("Combo1")
-                                                                      : QStringLiteral("Combo2"));
+        Combo->setObjectName(CategoryCode == common::kBackgroundCategory ? QStringLiteral("Combo1")
+                                                                         : QStringLiteral("Combo2"));
         for (const SubCategory& entry : subCategories) {
             Combo->addItem(QString::fromUtf8(entry.caption));
         }
@@ -104,8 +104,8 @@ void SelectForm::Timer1_Timer() {
         Combo->show();
         Label->show();
     }
-    jumps_ = std::make_unique<SubCategoryJumps>(category_);
-    if (common::PairPartner(category_) > category_) {
+    jumps_ = std::make_unique<SubCategoryJumps>(CategoryCode);
+    if (common::PairPartner(CategoryCode) > CategoryCode) {
         OP3[kBothSides]->setChecked(true);
         OP3_Click(kBothSides);
         for (QAbstractButton* button : OP3) {
@@ -113,7 +113,7 @@ void SelectForm::Timer1_Timer() {
         }
     }
     for (const auto& [takes, buttons] :
-         {std::pair{TakesSkinTone(category_), OP1}, std::pair{TakesHairColor(category_), OP2}}) {
+         {std::pair{TakesSkinTone(CategoryCode), OP1}, std::pair{TakesHairColor(CategoryCode), OP2}}) {
         if (takes) {
             buttons[0]->setChecked(true);
             for (QAbstractButton* button : buttons) {
@@ -121,26 +121,26 @@ void SelectForm::Timer1_Timer() {
             }
         }
     }
-    if (category_ == common::kUserImageCategory) {
+    if (CategoryCode == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     frame::ShowBusyCursor();
-    const int button = ButtonOfCategory(category_);
+    const int button = ButtonOfCategory(CategoryCode);
     if (button >= 0) {
         Picture2->setIcon(Toolbar1->actions().at(button)->icon());
     }
     mainForm_->SetStatusText(2, QString());
-    Disp_Mode = DisplayModeFor(category_, shared.Settings.OverlayMode, recsPerPart_);
+    Disp_Mode = DisplayModeFor(CategoryCode, shared.Settings.OverlayMode, RecsPerPart);
     try {
         platform::Recordset& rows = DPeople.Recordset();
         rows.MoveFirst();
         if (rows.HasValues()) {
             WhiteLead = common::ReadPartRow(rows).Main;
         }
-        pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, category_, recsPerPart_,
+        pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, CategoryCode, RecsPerPart,
                                                   Disp_Mode == kMiddleRowAlone);
         if (pager_->OpenCategory()) {
-            TakeFirstPartGeometry(shared.Portrait, rows, category_);
+            TakeFirstPartGeometry(shared.Portrait, rows, CategoryCode);
             HSB_NoMove = true;
             HSB->setRange(1, ScrollMaximum(pager_->PictureCount()));
             HSB->setValue(1);
@@ -150,7 +150,7 @@ void SelectForm::Timer1_Timer() {
     } catch (const platform::DataError&) {
         pager_.reset(); // an unreadable database leaves the palette empty
     }
-    shared.Palette.SelectFormOpen = -1;
+    shared.Palette.SelectFormOpen = true;
     frame::ShowNormalCursor();
 }
 
@@ -179,7 +179,7 @@ void SelectForm::DispThumbnails(PageStep step) {
     static const frame::PartPictureArray kNoPictures{};
     const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
-                               category_,       Disp_Mode,
+                               CategoryCode,    Disp_Mode,
                                Color_Mode};
     for (platform::ImageControl* thumb : L1) {
         thumb->hide();
@@ -205,7 +205,7 @@ void SelectForm::MarkUsedThumbnails() {
     if (!pager_) {
         return;
     }
-    const auto used = UsedThumbnails(session_.Portrait, category_, pager_->Slots());
+    const auto used = UsedThumbnails(session_.Portrait, CategoryCode, pager_->Slots());
     for (size_t i = 0; i < L1.size(); ++i) {
         L1[i]->SetAppearance(used[i] ? platform::ImageControl::kAppearanceRaised
                                      : platform::ImageControl::kAppearanceFlat);
@@ -254,21 +254,21 @@ void SelectForm::L1_Click(int index) {
         return;
     }
     frame::PortraitState& portrait = session_.Portrait;
-    // The thumbnail flashes while the part is looked up.
-    thumb->Invert();
+    // The thumbnail flashes while the part is looked up; a flash that fails is no loss.
+    static_cast<void>(thumb->Invert());
     thumb->ForceRepaint();
     bool applied = false;
     try {
         applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
-                                  {category_, recsPerPart_, part, pictureCount, P_LR, Color_Mode});
+                                  {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
     } catch (const platform::DataError&) {
         // A failed read ends the click without a change.
     }
-    thumb->Invert();
+    static_cast<void>(thumb->Invert());
     if (!applied) {
         return;
     }
-    if (category_ == common::kUserImageCategory) {
+    if (CategoryCode == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
     ComposeAndMark();
@@ -296,14 +296,14 @@ void SelectForm::Command1_Click() {
     if (!edit) {
         return;
     }
-    EraseChosenPart(session_.Portrait, category_, P_LR, *edit);
+    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, *edit);
     ComposeAndMark();
 }
 
 void SelectForm::ChooseColor(int variant) {
     Toolbar1->hide();
     Color_Mode = variant;
-    session_.Portrait.Parts_Big[static_cast<size_t>(category_)].Extra = platform::ToInt16(variant);
+    session_.Portrait.Parts_Big[static_cast<size_t>(CategoryCode)].Extra = platform::ToInt16(variant);
     if (pager_) {
         DispThumbnails(PageStep::Whole);
     }
@@ -372,7 +372,7 @@ void SelectForm::closeEvent(QCloseEvent* event) {
     const QPoint place = frameGeometry().topLeft();
     shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));
     shared.Windows.SelWinTop = platform::ToInt16(platform::PixelsToTwips(place.y()));
-    shared.Palette.SelectFormOpen = 0;
+    shared.Palette.SelectFormOpen = false;
     unloaded_ = true;
     event->accept();
 }

@@ -89,8 +89,8 @@ private:
     ScrollPosition scroll_;
     ThumbnailRow row_;
     platform::Picture WhiteLead; // the blank base picture
-    int category_ = 0;
-    int recsPerPart_ = 0;
+    int CategoryCode = 0;        // the category and rows per part this palette was opened for
+    int RecsPerPart = 0;
     int Disp_Mode = 0;
     int Color_Mode = 0;
     int P_LR = 0;

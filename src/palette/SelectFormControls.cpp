@@ -20,11 +20,6 @@ namespace {
 
 constexpr QRgb kIconTile = 0xffffd8b0;
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    using platform::TwipsToPixels;
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -40,7 +35,7 @@ QToolButton* OptionButton(QWidget* parent, const QString& name, int left, const 
     button->setObjectName(name);
     button->setCheckable(true);
     button->setText(caption);
-    button->setGeometry(TwipsRect(left, 120, 495, 495));
+    button->setGeometry(platform::TwipsRect(left, 120, 495, 495));
     if (colour.isValid()) {
         button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 2px outset #ccc; }"
                                              "QToolButton:checked { border: 3px inset #333; }")
@@ -65,14 +60,14 @@ void Group(QObject* owner, const std::array<QAbstractButton*, N>& buttons,
 void SelectForm::BuildControls() {
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(120, 690, 8075, 1890));
+    Picture1->setGeometry(platform::TwipsRect(120, 690, 8075, 1890));
     SetBackground(Picture1, Qt::black);
 
     static constexpr int kThumbLefts[kSlotCount] = {130, 1740, 3350, 4950, 6550};
     for (int i = 0; i < kSlotCount; ++i) {
         auto* thumb = new platform::ImageControl(this);
         thumb->setObjectName(QStringLiteral("L1_%1").arg(i));
-        thumb->setGeometry(TwipsRect(kThumbLefts[i], 710, 1605, 1605));
+        thumb->setGeometry(platform::TwipsRect(kThumbLefts[i], 710, 1605, 1605));
         thumb->setMouseTracking(true);
         connect(thumb, &platform::ImageControl::Click, this, [this, i] { L1_Click(i); });
         connect(thumb, &platform::ImageControl::DblClick, this, [this, i] { L1_DblClick(i); });
@@ -82,7 +77,7 @@ void SelectForm::BuildControls() {
 
     HSB = new QScrollBar(Qt::Horizontal, this);
     HSB->setObjectName(QStringLiteral("HSB"));
-    HSB->setGeometry(TwipsRect(145, 2300, 8015, 255));
+    HSB->setGeometry(platform::TwipsRect(145, 2300, 8015, 255));
     HSB->setRange(0, 0);
     HSB->setPageStep(5);
     HSB->setSingleStep(1);
@@ -90,20 +85,20 @@ void SelectForm::BuildControls() {
 
     Picture2 = new QToolButton(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(TwipsRect(400, 150, 435, 435));
+    Picture2->setGeometry(platform::TwipsRect(400, 150, 435, 435));
     Picture2->setIconSize(Picture2->size() - QSize(4, 4));
     Picture2->setToolTip(QStringLiteral("クリックでパーツ切り替え"));
     connect(Picture2, &QToolButton::clicked, this, &SelectForm::Picture2_Click);
 
     auto* erase = new QPushButton(QStringLiteral("消去"), this);
     erase->setObjectName(QStringLiteral("Command1"));
-    erase->setGeometry(TwipsRect(5145, 120, 495, 495));
+    erase->setGeometry(platform::TwipsRect(5145, 120, 495, 495));
     erase->setStyleSheet(QStringLiteral("QPushButton { background: rgb(255, 0, 0); }"));
     connect(erase, &QPushButton::clicked, this, &SelectForm::Command1_Click);
     Command1 = erase;
 
     Combo = new QComboBox(this);
-    Combo->setGeometry(TwipsRect(1920, 320, 1335, 300));
+    Combo->setGeometry(platform::TwipsRect(1920, 320, 1335, 300));
     Combo->hide();
     connect(Combo, &QComboBox::activated, this, &SelectForm::Combo_Click);
     Label = new QLabel(QStringLiteral("カテゴリー選択"), this);
@@ -132,7 +127,7 @@ void SelectForm::BuildChoiceButtons() {
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(i == 0 ? QStringLiteral("下") : QStringLiteral("上"), this);
         button->setObjectName(QStringLiteral("OP4_%1").arg(i));
-        button->setGeometry(TwipsRect(i == 0 ? 3360 : 3960, 120, 495, 495));
+        button->setGeometry(platform::TwipsRect(i == 0 ? 3360 : 3960, 120, 495, 495));
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] { OP4_Click(i); });
         OP4[static_cast<size_t>(i)] = button;
@@ -142,7 +137,7 @@ void SelectForm::BuildChoiceButtons() {
 void SelectForm::BuildCategoryToolbar() {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(TwipsRect(120, 720, 7305, 435));
+    Toolbar1->setGeometry(platform::TwipsRect(120, 720, 7305, 435));
     Toolbar1->setIconSize(QSize(22, 22));
     Toolbar1->setAutoFillBackground(true);
     for (const CategoryButton& button : CategoryButtons()) {

@@ -14,6 +14,9 @@ namespace palette {
 
 namespace {
 
+// A thumbnail is only a preview: a layer that cannot be drawn (out of memory) leaves the rest of
+// the thumbnail as drawn, and the composition reports the failure once the part is chosen.
+
 bool IsStretched(const frame::PartRecord& record, int category) {
     return common::IsFaceAdjustedCategory(category) && (record.DeltaW != 0 || record.DeltaH != 0);
 }
@@ -22,7 +25,7 @@ bool IsStretched(const frame::PartRecord& record, int category) {
 platform::Picture MainCopy(const ThumbnailScene& scene, const ThumbSlot& slot) {
     platform::Picture copy = slot.Main;
     if (scene.colorMode != 0 && scene.colorMode != 5) {
-        frame::ApplyColorVariant(copy, scene.colorMode);
+        static_cast<void>(frame::ApplyColorVariant(copy, scene.colorMode));
     }
     return copy;
 }
@@ -36,9 +39,11 @@ void LayStretched(platform::Picture& target, const platform::Picture& source, co
         return;
     }
     platform::Picture resized = source;
-    platform::Size(resized, width, height, platform::kSizeResample);
-    platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height, resized, 0, 0,
-                      layer.flags);
+    if (platform::Size(resized, width, height, platform::kSizeResample)) {
+        return;
+    }
+    static_cast<void>(platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height,
+                                        resized, 0, 0, layer.flags));
 }
 
 void LayPart(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
@@ -48,7 +53,7 @@ void LayPart(platform::Picture& target, const platform::Picture& mask, const pla
             LayStretched(target, layer.Of(mask, main), r, layer);
         }
     } else if (r.Width != 0 && r.Height != 0) {
-        common::LayPart(target, r.X, r.Y, r.Width, r.Height, mask, main, r.StdX, r.StdY);
+        static_cast<void>(common::LayPart(target, r.X, r.Y, r.Width, r.Height, mask, main, r.StdX, r.StdY));
     }
 }
 
@@ -64,10 +69,10 @@ void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const 
         platform::Picture reduced =
             layer.Of(pictures[static_cast<size_t>(frame::MaskIndex(common::kUserImageCategory))],
                      pictures[static_cast<size_t>(frame::MainIndex(common::kUserImageCategory))]);
-        if (width > 0 && height > 0) {
-            platform::Size(reduced, width, height, platform::kSizeResample);
+        if (width > 0 && height > 0 && platform::Size(reduced, width, height, platform::kSizeResample)) {
+            continue;
         }
-        platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, layer.flags);
+        static_cast<void>(platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, layer.flags));
     }
 }
 

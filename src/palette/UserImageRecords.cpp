@@ -12,9 +12,9 @@ namespace {
 using platform::FieldValue;
 
 // Every file is read whole at its own depth.
-int LoadPicture(const QString& path, platform::Picture& picture) {
-    const int error = platform::Load(path, 0, 0, 1, picture);
-    if (error == 0) {
+platform::ImagingError LoadPicture(const QString& path, platform::Picture& picture) {
+    const auto error = platform::Load(path, 0, 0, 1, picture);
+    if (!error) {
         SetSaveFactar(picture);
     }
     return error;
@@ -54,14 +54,14 @@ int NextImageNumber(platform::Recordset& images) {
     return images.Field(u"FileNo").ToInt16() + 1;
 }
 
-int RegisterUserImage(platform::DataControl& images, int number, const QString& mainPath,
-                      const QString& maskPath) {
+platform::ImagingError RegisterUserImage(platform::DataControl& images, int number, const QString& mainPath,
+                                         const QString& maskPath) {
     platform::Picture main;
     platform::Picture mask;
-    if (const int error = LoadPicture(mainPath, main)) {
+    if (const auto error = LoadPicture(mainPath, main)) {
         return error;
     }
-    if (const int error = LoadPicture(maskPath, mask)) {
+    if (const auto error = LoadPicture(maskPath, mask)) {
         return error;
     }
     platform::Recordset& rows = images.Recordset();
@@ -80,7 +80,7 @@ int RegisterUserImage(platform::DataControl& images, int number, const QString& 
     rows.Update();
     WriteImageCount(rows);
     transaction.Commit();
-    return 0;
+    return platform::kImagingOk;
 }
 
 void DeleteUserImage(platform::DataControl& images) {

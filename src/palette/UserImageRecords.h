@@ -26,11 +26,11 @@ void SetSaveFactar(platform::Picture& picture);
 int NextImageNumber(platform::Recordset& images);
 
 // Adds user image `number` from its main and mask picture files and writes the image count
-// on the first row, all in one transaction; the recordset is read anew afterwards. Returns 0,
-// or the imaging error code of a file that cannot be loaded (nothing is written then). A
+// on the first row, all in one transaction; the recordset is read anew afterwards. Returns no
+// error, or the imaging error of a file that cannot be loaded (nothing is written then). A
 // database failure throws DataError and writes nothing.
-int RegisterUserImage(platform::DataControl& images, int number, const QString& mainPath,
-                      const QString& maskPath);
+platform::ImagingError RegisterUserImage(platform::DataControl& images, int number, const QString& mainPath,
+                                         const QString& maskPath);
 
 // Deletes the current user image and writes the new count on the first remaining row, in one
 // transaction; the recordset is read anew afterwards. Throws DataError (nothing deleted) when

@@ -10,12 +10,12 @@
 #include "partsmgr/PartsBiG.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
-#include "partsmgr/TwipsRect.h"
 #include "partsmgr/Version.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/Twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,7 +91,7 @@ PartsAdd::PartsAdd(PartsDat1& shared, QWidget* parent)
     setObjectName(QStringLiteral("PartsAdd"));
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ追加"));
     auto* central = new QWidget(this);
-    central->setFixedSize(TwipsRect(0, 0, 5385, 5040).size());
+    central->setFixedSize(platform::TwipsRect(0, 0, 5385, 5040).size());
     setCentralWidget(central);
     SetUpMenus();
     SetUpFileChoice();
@@ -144,18 +144,20 @@ void PartsAdd::SetUpMenus() {
 void PartsAdd::SetUpFileChoice() {
     QWidget* c = centralWidget();
     Drive1 = new QComboBox(c);
-    Drive1->setGeometry(TwipsRect(120, 360, 1455, 300));
+    Drive1->setGeometry(platform::TwipsRect(120, 360, 1455, 300));
     drives_ = DriveList(MountedVolumes(), QDir::homePath());
     for (const DriveEntry& drive : drives_) {
         Drive1->addItem(drive.text);
     }
-    PlacedLabel(QStringLiteral("ドライブ(&V)："), c, TwipsRect(120, 120, 975, 255))->setBuddy(Drive1);
+    PlacedLabel(QStringLiteral("ドライブ(&V)："), c, platform::TwipsRect(120, 120, 975, 255))
+        ->setBuddy(Drive1);
     dirModel_ = new QFileSystemModel(this);
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirModel_->setRootPath(QDir::rootPath());
     Dir1 = new QTreeView(c);
-    Dir1->setGeometry(TwipsRect(120, 1200, 2295, 1350));
-    PlacedLabel(QStringLiteral("ディレクトリ(&D)："), c, TwipsRect(120, 840, 1215, 255))->setBuddy(Dir1);
+    Dir1->setGeometry(platform::TwipsRect(120, 1200, 2295, 1350));
+    PlacedLabel(QStringLiteral("ディレクトリ(&D)："), c, platform::TwipsRect(120, 840, 1215, 255))
+        ->setBuddy(Dir1);
     Dir1->setModel(dirModel_);
     for (int column = 1; column < dirModel_->columnCount(); ++column) {
         Dir1->hideColumn(column);
@@ -164,22 +166,22 @@ void PartsAdd::SetUpFileChoice() {
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { SetFolder(dirModel_->filePath(index)); });
 
-    PlacedLabel(QStringLiteral("ファイル名(&N)："), c, TwipsRect(2880, 120, 1215, 255));
+    PlacedLabel(QStringLiteral("ファイル名(&N)："), c, platform::TwipsRect(2880, 120, 1215, 255));
     Text1 = new QLineEdit(c);
-    Text1->setGeometry(TwipsRect(2880, 360, 2295, 270));
+    Text1->setGeometry(platform::TwipsRect(2880, 360, 2295, 270));
     File1 = new QListWidget(c);
-    File1->setGeometry(TwipsRect(2880, 720, 2295, 1170));
+    File1->setGeometry(platform::TwipsRect(2880, 720, 2295, 1170));
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { File1_Click(item->text()); });
-    PlacedLabel(QStringLiteral("ファイルの種類(&T)："), c, TwipsRect(2880, 2040, 1695, 255));
+    PlacedLabel(QStringLiteral("ファイルの種類(&T)："), c, platform::TwipsRect(2880, 2040, 1695, 255));
     Combo1 = new QComboBox(c);
-    Combo1->setGeometry(TwipsRect(2880, 2280, 2295, 300));
+    Combo1->setGeometry(platform::TwipsRect(2880, 2280, 2295, 300));
     Combo1->addItem(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ　ﾌｧｲﾙ(*.mdb)"));
 
     SelBtn[0] = new QRadioButton(c);
-    SelBtn[0]->setGeometry(TwipsRect(240, 2640, 255, 375));
+    SelBtn[0]->setGeometry(platform::TwipsRect(240, 2640, 255, 375));
     SelBtn[1] = new QRadioButton(c);
-    SelBtn[1]->setGeometry(TwipsRect(240, 3120, 255, 255));
+    SelBtn[1]->setGeometry(platform::TwipsRect(240, 3120, 255, 255));
     for (QRadioButton* button : SelBtn) {
         connect(button, &QRadioButton::toggled, this, [this] {
             Added->setEnabled(SelBtn[0]->isChecked());
@@ -188,19 +190,19 @@ void PartsAdd::SetUpFileChoice() {
     }
     (new ClickLabel(QStringLiteral("全ﾊﾟｰﾂ"), c, [this] {
         SelBtnLbl_Click(0);
-    }))->setGeometry(TwipsRect(480, 2700, 735, 255));
+    }))->setGeometry(platform::TwipsRect(480, 2700, 735, 255));
     (new ClickLabel(QStringLiteral("選択ﾊﾟｰﾂ"), c, [this] {
         SelBtnLbl_Click(1);
-    }))->setGeometry(TwipsRect(480, 3120, 855, 255));
-    Added = PlacedButton(QStringLiteral("追加"), c, TwipsRect(1800, 2880, 975, 375));
-    PartsDsp = PlacedButton(QStringLiteral("参照"), c, TwipsRect(3000, 2880, 975, 375));
-    Cancel = PlacedButton(QStringLiteral("閉じる"), c, TwipsRect(4200, 2880, 975, 375));
+    }))->setGeometry(platform::TwipsRect(480, 3120, 855, 255));
+    Added = PlacedButton(QStringLiteral("追加"), c, platform::TwipsRect(1800, 2880, 975, 375));
+    PartsDsp = PlacedButton(QStringLiteral("参照"), c, platform::TwipsRect(3000, 2880, 975, 375));
+    Cancel = PlacedButton(QStringLiteral("閉じる"), c, platform::TwipsRect(4200, 2880, 975, 375));
     connect(Added, &QPushButton::clicked, this, &PartsAdd::Added_Click);
     connect(PartsDsp, &QPushButton::clicked, this, &PartsAdd::PartsDsp_Click);
     connect(Cancel, &QPushButton::clicked, this, &PartsAdd::Cancel_Click);
     auto* line1 = new QFrame(c);
     line1->setFrameShape(QFrame::HLine);
-    line1->setGeometry(TwipsRect(0, 3465, 6240, 30));
+    line1->setGeometry(platform::TwipsRect(0, 3465, 6240, 30));
 
     // The drive shown first is the one that holds the current folder.
     const QString folder = QDir::currentPath();
@@ -370,7 +372,7 @@ void PartsAdd::BaseFile_Open() {
 
 void PartsAdd::AddPartsFile_Clear() {
     selection_.Clear();
-    Picture1->resize(TwipsRect(0, 0, 3430, 910).size());
+    Picture1->resize(platform::TwipsRect(0, 0, 3430, 910).size());
 }
 
 void PartsAdd::Cancel_Click() {

@@ -4,9 +4,9 @@
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
-#include "partsmgr/TwipsRect.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/Twips.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -24,10 +24,10 @@ constexpr int kStripHeightWithScrollBar = 1170;
 void PartsAdd::SetUpStrip() {
     QWidget* c = centralWidget();
     Picture1 = new QWidget(c);
-    Picture1->setGeometry(TwipsRect(240, 3600, 3430, kStripHeight));
+    Picture1->setGeometry(platform::TwipsRect(240, 3600, 3430, kStripHeight));
     for (int i = 0; i < PartsSelection::kCells; ++i) {
         L1[i] = new platform::ImageControl(Picture1);
-        L1[i]->setGeometry(TwipsRect(840 * i, 0, 855, 855));
+        L1[i]->setGeometry(platform::TwipsRect(840 * i, 0, 855, 855));
         L1[i]->setMouseTracking(true);
         connect(L1[i], &platform::ImageControl::MouseUp, this,
                 [this, i](int button, int, double, double) { L1_MouseUp(i, button); });
@@ -38,12 +38,12 @@ void PartsAdd::SetUpStrip() {
         });
     }
     HSB = new QScrollBar(Qt::Horizontal, Picture1);
-    HSB->setGeometry(TwipsRect(0, 850, 3375, 255));
+    HSB->setGeometry(platform::TwipsRect(0, 850, 3375, 255));
     HSB->setPageStep(1);
     HSB->setVisible(false);
     connect(HSB, &QScrollBar::valueChanged, this, &PartsAdd::HSB_Change);
     ClearBtn = new QPushButton(QStringLiteral("クリア"), c);
-    ClearBtn->setGeometry(TwipsRect(4200, 3960, 975, 420));
+    ClearBtn->setGeometry(platform::TwipsRect(4200, 3960, 975, 420));
     connect(ClearBtn, &QPushButton::clicked, this, &PartsAdd::ClearBtn_Click);
     menuAddPopUp = new QMenu(this);
     menuAddPopUp->addAction(QStringLiteral("拡大"), this, &PartsAdd::menuAddPopUpBig_Click);
@@ -61,7 +61,8 @@ void PartsAdd::Data_Ctl() {
     HSB_NoMove = false;
     Picture1->resize(
         Picture1->width(),
-        TwipsRect(0, 0, 0, selection_.ScrollVisible() ? kStripHeightWithScrollBar : kStripHeight).height());
+        platform::TwipsRect(0, 0, 0, selection_.ScrollVisible() ? kStripHeightWithScrollBar : kStripHeight)
+            .height());
     HSB->setVisible(selection_.ScrollVisible());
     const platform::Picture blank = lst_ ? lst_->WhiteLead() : platform::Picture();
     Picture1->setUpdatesEnabled(false);
@@ -111,12 +112,13 @@ void PartsAdd::L1_MouseUp(int index, int button) {
 
 void PartsAdd::menuAddPopUpBig_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes while the part is read; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     platform::Picture main;
     platform::Picture mask;
     const bool found = lst_ && lst_->ReadPart(selection_.PictureID(), selection_.FileNoInCell(MouseSelParts),
                                               true, main, mask);
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     if (found) {
         ShowEnlarged(main, mask);
     }

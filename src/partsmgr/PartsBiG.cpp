@@ -3,8 +3,8 @@
 #include "common/Category.h"
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
-#include "partsmgr/TwipsRect.h"
 #include "platform/picture/ImageControl.h"
+#include "platform/system/Twips.h"
 
 #include <QPushButton>
 
@@ -33,12 +33,12 @@ PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     setPalette(blue);
     CloseBtn = new QPushButton(QStringLiteral("閉じる"), this);
-    CloseBtn->setGeometry(TwipsRect(120, 120, 975, 375));
+    CloseBtn->setGeometry(platform::TwipsRect(120, 120, 975, 375));
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
     Lead1 = new platform::ImageControl(this);
-    Lead1->move(TwipsRect(0, 720, 0, 0).topLeft());
+    Lead1->move(platform::TwipsRect(0, 720, 0, 0).topLeft());
     setFixedSize(FirstSize(shared_.CurPictureID));
-    move(TwipsRect(2000, 1000, 0, 0).topLeft());
+    move(platform::TwipsRect(2000, 1000, 0, 0).topLeft());
     shared_.BigLoaded = true;
 }
 

@@ -11,12 +11,12 @@
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsDeletion.h"
-#include "partsmgr/TwipsRect.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/Twips.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -51,29 +51,30 @@ QString CategoryName(int category) {
 
 PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     : QWidget(&main, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), shared_(shared),
-      main_(main), mode_(shared_.LstMode), dpeople_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
+      main_(main), mode_(shared_.LstMode),
+      dpeople_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsLst"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"), 9);
     PartsNameLbl = new QLabel(this);
-    PartsNameLbl->setGeometry(TwipsRect(120, 120, 3495, 255));
+    PartsNameLbl->setGeometry(platform::TwipsRect(120, 120, 3495, 255));
     PartsNameLbl->setFont(gothic);
     DatabaseNum = new QLabel(this);
-    DatabaseNum->setGeometry(TwipsRect(120, 360, 3495, 255));
+    DatabaseNum->setGeometry(platform::TwipsRect(120, 360, 3495, 255));
     DatabaseNum->setFont(gothic);
     PLstCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    PLstCancel->setGeometry(TwipsRect(4800, 360, 1335, 375));
+    PLstCancel->setGeometry(platform::TwipsRect(4800, 360, 1335, 375));
     PLstClose = new QPushButton(this);
-    PLstClose->setGeometry(TwipsRect(6360, 360, 1215, 375));
+    PLstClose->setGeometry(platform::TwipsRect(6360, 360, 1215, 375));
     auto* line1 = new QFrame(this);
     line1->setFrameShape(QFrame::HLine);
-    line1->setGeometry(TwipsRect(0, 945, 7800, 30));
+    line1->setGeometry(platform::TwipsRect(0, 945, 7800, 30));
     Picture1 = new QWidget(this);
-    Picture1->setGeometry(TwipsRect(120, 1080, kNarrowGrid, 3672));
+    Picture1->setGeometry(platform::TwipsRect(120, 1080, kNarrowGrid, 3672));
     for (int i = 0; i < PartsGrid::kCells; ++i) {
         L1[i] = new platform::ImageControl(Picture1);
-        L1[i]->setGeometry(TwipsRect(kCellStep * (i % PartsGrid::kColumns),
-                                     kCellStep * (i / PartsGrid::kColumns), kCellSize, kCellSize));
+        L1[i]->setGeometry(platform::TwipsRect(kCellStep * (i % PartsGrid::kColumns),
+                                               kCellStep * (i / PartsGrid::kColumns), kCellSize, kCellSize));
         L1[i]->setMouseTracking(true);
         connect(L1[i], &platform::ImageControl::MouseUp, this,
                 [this, i](int button, int, double, double) { L1_MouseUp(i, button); });
@@ -81,7 +82,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
                 [this, i] { L1[i]->setToolTip(grid_ ? grid_->ToolTip(i) : QString()); });
     }
     HSB = new QScrollBar(Qt::Vertical, Picture1);
-    HSB->setGeometry(TwipsRect(7210, 0, 255, 3615));
+    HSB->setGeometry(platform::TwipsRect(7210, 0, 255, 3615));
     HSB->setRange(1, 1);
     HSB->setPageStep(1);
     HSB->setVisible(false);
@@ -101,7 +102,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     if (mode_ != 3) {
         main_.menuOView->setEnabled(false);
     }
-    setFixedSize(TwipsRect(0, 0, 7800, 5200).size());
+    setFixedSize(platform::TwipsRect(0, 0, 7800, 5200).size());
     shared_.LstLoaded = true;
     dpeople_->SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     if (mode_ == 3) {
@@ -114,7 +115,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     } else {
         dpeople_->SetReadOnly(true);
         AddFile_Open();
-        move(TwipsRect(4140, 0, 0, 0).topLeft());
+        move(platform::TwipsRect(4140, 0, 0, 0).topLeft());
         setWindowTitle(QStringLiteral("追加ﾊﾟｰﾂ一覧"));
         PLstClose->setText(mode_ == 1 ? QStringLiteral("ＯＫ") : QStringLiteral("閉じる"));
         if (mode_ == 1) {
@@ -187,7 +188,8 @@ void PartsLst::LstData_Ctl2() {
     HSB->setRange(1, grid_->ScrollMaximum());
     HSB->setValue(grid_->ScrollValue());
     HSB_NoMove = false;
-    Picture1->resize(TwipsRect(0, 0, grid_->ScrollVisible() ? kWideGrid : kNarrowGrid, 3672).size());
+    Picture1->resize(
+        platform::TwipsRect(0, 0, grid_->ScrollVisible() ? kWideGrid : kNarrowGrid, 3672).size());
     HSB->setVisible(grid_->ScrollVisible());
     DatabaseNum->setText(QStringLiteral("ﾊﾟｰﾂ数   ：%1").arg(grid_->PictureCnt()));
     ShowGrid();
@@ -251,11 +253,12 @@ bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Pict
 
 void PartsLst::menuLstPopUpBig_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes while the part is read; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     platform::Picture main;
     platform::Picture mask;
     const bool found = ReadPart(shared_.CurPictureID, grid_->cell(MouseSelParts).fileNo, true, main, mask);
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     if (found) {
         main_.ShowEnlarged(main, mask);
     }
@@ -263,9 +266,10 @@ void PartsLst::menuLstPopUpBig_Click() {
 
 void PartsLst::menuLstPopUpAdd_Click() {
     platform::ImageControl& cell = *L1[MouseSelParts];
-    cell.Invert();
+    // The cell flashes once as the part is added; a flash that fails is no loss.
+    static_cast<void>(cell.Invert());
     cell.repaint();
-    cell.Invert();
+    static_cast<void>(cell.Invert());
     main_.AddToSelection(shared_.CurPictureID, grid_->cell(MouseSelParts).fileNo);
 }
 

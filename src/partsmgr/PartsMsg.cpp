@@ -1,6 +1,6 @@
 #include "partsmgr/PartsMsg.h"
 
-#include "partsmgr/TwipsRect.h"
+#include "platform/system/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,20 +13,21 @@ PartsMsg::PartsMsg(QWidget* owner)
     setObjectName(QStringLiteral("PartsMsg"));
     setWindowTitle(QStringLiteral("処理中"));
     auto* image1 = new QLabel(this);
-    image1->setGeometry(TwipsRect(0, 50, 480, 480));
-    image1->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(TwipsRect(0, 0, 480, 480).size()));
+    image1->setGeometry(platform::TwipsRect(0, 50, 480, 480));
+    image1->setPixmap(style()
+                          ->standardIcon(QStyle::SP_MessageBoxInformation)
+                          .pixmap(platform::TwipsRect(0, 0, 480, 480).size()));
     Label1 = new QLabel(this);
-    Label1->setGeometry(TwipsRect(600, 120, 2895, 375));
+    Label1->setGeometry(platform::TwipsRect(600, 120, 2895, 375));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     QPalette highlight = Label1->palette();
     highlight.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
     Label1->setPalette(highlight);
     Label2 = new QLabel(this);
-    Label2->setGeometry(TwipsRect(120, 720, 3855, 495));
+    Label2->setGeometry(platform::TwipsRect(120, 720, 3855, 495));
     Label2->setAlignment(Qt::AlignCenter);
-    const QRect place = TwipsRect(4000, 3000, 4155, 1785);
+    const QRect place = platform::TwipsRect(4000, 3000, 4155, 1785);
     move(place.topLeft());
     setFixedSize(place.size());
 }

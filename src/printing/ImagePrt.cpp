@@ -6,6 +6,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
 #include "printing/PrintPicture.h"
 #include "printing/PrintTarget.h"
 #include "printing/Printermodule.h"
@@ -26,7 +27,7 @@ namespace {
 
 QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twips) {
     auto* button = new QPushButton(caption, parent);
-    PlaceInTwips(button, twips);
+    button->setGeometry(platform::TwipsRect(twips));
     return button;
 }
 
@@ -40,13 +41,13 @@ ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(own
 
     Lead1 = new platform::ImageControl(this);
     Lead1->setObjectName(QStringLiteral("Lead1"));
-    PlaceInTwips(Lead1, {90, 120, 2385, 2415});
+    Lead1->setGeometry(platform::TwipsRect(90, 120, 2385, 2415));
     PicRotate = AddButton(this, QStringLiteral("ｲﾒｰｼﾞの回転"), {720, 2760, 1215, 375});
     auto* label5 = new QLabel(QStringLiteral("印刷種別"), this);
-    PlaceInTwips(label5, {2655, 240, 1005, 270});
+    label5->setGeometry(platform::TwipsRect(2655, 240, 1005, 270));
     PrintType = new QComboBox(this);
     PrintType->setEditable(true);
-    PlaceInTwips(PrintType, {2715, 480, 3150, 300});
+    PrintType->setGeometry(platform::TwipsRect(2715, 480, 3150, 300));
     PicPrint = AddButton(this, QStringLiteral("O K"), {3000, 960, 2235, 495});
     Command1 = AddButton(this, QStringLiteral("閉じる"), {3000, 1620, 2235, 495});
     cancelbt = AddButton(this, QStringLiteral("キャンセル"), {3000, 1625, 2235, 495});
@@ -54,9 +55,9 @@ ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(own
     PrinterProp = AddButton(this, QStringLiteral("プリンタ設定"), {3000, 2955, 2235, 495});
 
     auto* adjust = platform::NewDesignFrame(QStringLiteral("調整"), this);
-    PlaceInTwips(adjust, {165, 3765, 5625, 2025});
+    adjust->setGeometry(platform::TwipsRect(165, 3765, 5625, 2025));
     auto* unit = new QLabel(QStringLiteral("単位はmm"), adjust);
-    PlaceInTwips(unit, {4305, 1770, 1845, 420});
+    unit->setGeometry(platform::TwipsRect(4305, 1770, 1845, 420));
     unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The counts frame has a place in the window; inside "調整" it lies at the same spot.
     Boxes.Build(adjust, {405, 285, 2055, 585}, {3150, 285, 2055, 585}, {420, 1125, 2055, 585},
@@ -117,7 +118,8 @@ void ImagePrt::PrintType_Click(int position) {
 }
 
 void ImagePrt::PicRotate_Click() {
-    Lead1->Rotate(9000, true, qRgb(255, 255, 255));
+    // A preview that cannot be turned stays as it was on the screen, which tells the user enough.
+    static_cast<void>(Lead1->Rotate(9000, true, qRgb(255, 255, 255)));
     common::FitPictureToControl(*Lead1);
 }
 

@@ -1,7 +1,7 @@
 #include "printing/LayoutBoxes.h"
 
 #include "platform/system/DesignFrame.h"
-#include "printing/TwipsPlace.h"
+#include "platform/system/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 void AddPair(QWidget* parent, const QString& caption, const QRect& twips, const QString& firstLabel,
              const QString& secondLabel, int maxLength, std::array<QLineEdit*, 2>& boxes) {
     auto* frame = platform::NewDesignFrame(caption, parent);
-    PlaceInTwips(frame, twips);
+    frame->setGeometry(platform::TwipsRect(twips));
     const int half = frame->width() / 2;
     const int top = 15;
     const int height = std::max(18, frame->height() - top - 4);

@@ -12,8 +12,8 @@ namespace printing {
 QString DrawPreviewSheet(platform::Picture& paper, const platform::Picture& picture,
                          const PrintValues& values, QSizeF printableMm, bool landscape) {
     if (landscape) {
-        if (const int error = platform::Rotate(paper, 9000, true, qRgb(255, 255, 255))) {
-            return frame::ImagingErrorMessage(static_cast<int16_t>(error));
+        if (const auto error = platform::Rotate(paper, 9000, true, qRgb(255, 255, 255))) {
+            return frame::ImagingErrorMessage(static_cast<int16_t>(error.code()));
         }
     }
     const SheetCells sheet =
@@ -23,7 +23,7 @@ QString DrawPreviewSheet(platform::Picture& paper, const platform::Picture& pict
     }
     const QSize cell = sheet.cells.front().size();
     platform::Picture work = picture;
-    int error = platform::Size(work, cell.width(), cell.height(), platform::kSizeResample);
+    auto error = platform::Size(work, cell.width(), cell.height(), platform::kSizeResample);
     if (!error && work.Bits() != 24) {
         error = platform::ColorRes(work, 24, platform::kColorOrderBgr, platform::kDitherNone, 0);
     }
@@ -33,7 +33,7 @@ QString DrawPreviewSheet(platform::Picture& paper, const platform::Picture& pict
         }
         error = platform::Combine(paper, place.x(), place.y(), place.width(), place.height(), work, 0, 0, 0);
     }
-    return error ? frame::ImagingErrorMessage(static_cast<int16_t>(error)) : QString();
+    return error ? frame::ImagingErrorMessage(static_cast<int16_t>(error.code())) : QString();
 }
 
 } // namespace printing

@@ -3,6 +3,7 @@
 #include "frame/WindowRegistry.h"
 #include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
 #include "printing/Printermodule.h"
 #include "printing/TwipsPlace.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twips) {
     auto* button = new QPushButton(caption, parent);
-    PlaceInTwips(button, twips);
+    button->setGeometry(platform::TwipsRect(twips));
     return button;
 }
 
@@ -39,23 +40,23 @@ PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
     FixWindowInTwips(this, {45, 330, 6015, 6465});
 
     List1 = new QListWidget(this);
-    PlaceInTwips(List1, {360, 360, 3100, 2400});
+    List1->setGeometry(platform::TwipsRect(360, 360, 3100, 2400));
     AddBt = AddButton(this, QStringLiteral("追　加"), {4080, 360, 1320, 510});
     ChgBt = AddButton(this, QStringLiteral("変　更"), {4080, 1080, 1320, 510});
     DelBt = AddButton(this, QStringLiteral("削　除"), {4080, 1800, 1320, 510});
     cancelbt = AddButton(this, QStringLiteral("キャンセル"), {4080, 2400, 1335, 495});
 
     Settings = platform::NewDesignFrame(QStringLiteral("設定"), this);
-    PlaceInTwips(Settings, {225, 3015, 5625, 3225});
+    Settings->setGeometry(platform::TwipsRect(225, 3015, 5625, 3225));
     auto* label2 = new QLabel(QStringLiteral("名称"), Settings);
-    PlaceInTwips(label2, {525, 315, 400, 255});
+    label2->setGeometry(platform::TwipsRect(525, 315, 400, 255));
     FrmName = new QLineEdit(Settings);
     FrmName->setMaxLength(30);
-    PlaceInTwips(FrmName, {930, 255, 3100, 315});
+    FrmName->setGeometry(platform::TwipsRect(930, 255, 3100, 315));
     Boxes.Build(Settings, {420, 705, 2085, 540}, {3165, 705, 2085, 540}, {435, 1590, 2085, 540},
                 {3165, 1590, 2085, 540});
     auto* label1 = new QLabel(QStringLiteral("単位はmm"), Settings);
-    PlaceInTwips(label1, {4455, 2175, 1845, 420});
+    label1->setGeometry(platform::TwipsRect(4455, 2175, 1845, 420));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RegBt = AddButton(Settings, QStringLiteral("登　録"), {735, 2505, 1560, 555});
     CanBt = AddButton(Settings, QStringLiteral("キャンセル"), {3120, 2475, 1650, 600});

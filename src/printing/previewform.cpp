@@ -8,6 +8,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
 #include "printing/PreviewSheet.h"
 #include "printing/PrintTarget.h"
 #include "printing/Printermodule.h"
@@ -25,13 +26,13 @@ previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const p
     FixWindowInTwips(this, {45, 330, 6360, 6015});
     previewimg = new platform::ImageControl(this);
     previewimg->setObjectName(QStringLiteral("previewimg"));
-    PlaceInTwips(previewimg, {210, 210, 5835, 5070});
+    previewimg->setGeometry(platform::TwipsRect(210, 210, 5835, 5070));
     // A grey surround, so the edges of the white sheet show.
     QPalette palette = previewimg->palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
     previewimg->setPalette(palette);
     Command1 = new QPushButton(QStringLiteral("閉じる"), this);
-    PlaceInTwips(Command1, {2565, 5520, 1395, 345});
+    Command1->setGeometry(platform::TwipsRect(2565, 5520, 1395, 345));
     connect(Command1, &QPushButton::clicked, this, &previewform::Command1_Click);
     session_.Registry.Register(this);
 }
@@ -44,8 +45,8 @@ void previewform::Form_Load() {
         frame::HourglassPointer hourglass;
         platform::Picture paper;
         const QString file = common::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
-        if (const int error = platform::Load(file, 0, 0, 1, paper)) {
-            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error));
+        if (const auto error = platform::Load(file, 0, 0, 1, paper)) {
+            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error.code()));
         } else {
             const QPrinter& printer = session_.Printer();
             failure = DrawPreviewSheet(paper, picture_, Printermodule(session_).Values,

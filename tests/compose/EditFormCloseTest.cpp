@@ -39,7 +39,7 @@ protected:
     void ResetPortrait() {
         static_cast<SharedState&>(session) = SharedState{};
         session.Document.AppPath = dir.path();
-        session.Documents.EditFormLoaded = -1;
+        session.Documents.EditFormLoaded = true;
         session.Portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
         session.Portrait.Stamps[1].Text = QStringLiteral("Hello");
     }
@@ -72,7 +72,7 @@ TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
     EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
-    EXPECT_EQ(session.Documents.EditFormLoaded, 0);
+    EXPECT_FALSE(session.Documents.EditFormLoaded);
     EXPECT_FALSE(main->Toolbar1()->isEnabled());
     EXPECT_TRUE(main->MenuItem("menuFNew")->isVisible());
     EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
@@ -121,7 +121,7 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
                           Case{MsgAnswer::Yes, true, true}}) {
         if (!form) {
             form = new compose::EditForm(session, main);
-            session.Documents.EditFormLoaded = -1;
+            session.Documents.EditFormLoaded = true;
         }
         session.Portrait.Parts_Big[13].X = 120;
         const QString path = SavedDocument();
@@ -131,7 +131,7 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
         dialogs->Queue(c.answer);
         EXPECT_EQ(form->close(), c.closes);
         EXPECT_EQ(Bytes(path) != before, c.saves);
-        EXPECT_EQ(session.Documents.EditFormLoaded, c.closes ? 0 : -1);
+        EXPECT_EQ(session.Documents.EditFormLoaded, !c.closes);
         EXPECT_EQ(main->MenuItem("menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -144,7 +144,7 @@ TEST_F(EditFormCloseTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
     EXPECT_FALSE(form->close());
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
-    EXPECT_EQ(session.Documents.EditFormLoaded, -1);
+    EXPECT_TRUE(session.Documents.EditFormLoaded);
 }
 
 // A program folder that cannot take the autosave must not lock the user in: the failure is

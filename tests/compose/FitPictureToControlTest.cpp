@@ -20,7 +20,7 @@ TEST(FitPictureToControlTest, KeepsTheAspectRatioAndCentres) {
         platform::ImageControl control;
         control.resize(c.controlW, c.controlH);
         platform::Picture picture;
-        ASSERT_EQ(picture.CreateBlank(c.pictureW, c.pictureH, 24), 0);
+        ASSERT_EQ(picture.CreateBlank(c.pictureW, c.pictureH, 24), platform::kImagingOk);
         control.SetBitmap(picture);
         common::FitPictureToControl(control);
         EXPECT_DOUBLE_EQ(control.DisplayLeft(), c.left);

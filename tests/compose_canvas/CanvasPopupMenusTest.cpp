@@ -19,7 +19,7 @@ struct CountingHost : CanvasHost {
     void DrawStamps() override {}
     void ShowPartPopup() override {}
     void ShowEmptySpotPopup() override {}
-    void ReportImagingError(int) override {}
+    void ReportImagingError(platform::ImagingError) override {}
 };
 
 class CanvasPopupMenusTest : public ::testing::Test {

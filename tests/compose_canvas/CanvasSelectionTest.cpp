@@ -17,7 +17,8 @@ constexpr QRgb kRed = 0xFF0000u;
 struct FakeCanvasHost : CanvasHost {
     CanvasSelection* selection = nullptr;
     platform::Picture base = WhiteBase();
-    int draws = 0, stamps = 0, partPopups = 0, emptySpotPopups = 0, error = 0;
+    int draws = 0, stamps = 0, partPopups = 0, emptySpotPopups = 0;
+    platform::ImagingError error;
 
     platform::Picture DragImageBase() override { return base; }
     void DrawPortrait() override {
@@ -27,7 +28,7 @@ struct FakeCanvasHost : CanvasHost {
     void DrawStamps() override { ++stamps; }
     void ShowPartPopup() override { ++partPopups; }
     void ShowEmptySpotPopup() override { ++emptySpotPopups; }
-    void ReportImagingError(int code) override { error = code; }
+    void ReportImagingError(platform::ImagingError reported) override { error = reported; }
 };
 
 // A 300 x 300 portrait with a red mouth at (100, 200), 60 x 30.
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     PickMouth();
-    EXPECT_EQ(selection.PartSelected, -1);
+    EXPECT_TRUE(selection.PartSelected);
     EXPECT_TRUE(canvas.HasRgn());
     EXPECT_EQ(canvas.RgnFrameStyle(), 2);
     EXPECT_EQ(QRectF(canvas.RgnLeft(), canvas.RgnTop(), canvas.RgnWidth(), canvas.RgnHeight()),
@@ -80,7 +81,7 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     EXPECT_EQ(state.Parts_Big[13].X, 100);
 
     Click(kLeft, 20, 20); // anywhere else drops it and picks nothing
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_FALSE(canvas.HasRgn());
     EXPECT_EQ(host.stamps, 1);
@@ -89,8 +90,8 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
 TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     PickMouth();
     Down(kLeft, 130, 215);
-    EXPECT_EQ(selection.PartDragging, -1);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_TRUE(selection.PartDragging);
+    EXPECT_FALSE(selection.PartSelected);
     ASSERT_TRUE(canvas.FloatVisible());
     EXPECT_EQ(canvas.FloatBitmap().Width(), 60);
     EXPECT_EQ(canvas.FloatBitmap().pixels().pixel(30, 15) & 0xFFFFFFu, kRed);
@@ -106,7 +107,7 @@ TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     EXPECT_EQ(state.Parts_Small[13].X, 40);
     EXPECT_EQ(state.Parts_Small[13].Y, 70);
     EXPECT_EQ(host.draws, 1);
-    EXPECT_EQ(selection.PartDragging, 0);
+    EXPECT_FALSE(selection.PartDragging);
     EXPECT_EQ(selection.SelectedCategory, 0); // no longer picked
     EXPECT_EQ(canvas.ScaleMode(), ImageControl::kScalePixels);
     EXPECT_FALSE(canvas.FloatVisible());
@@ -117,7 +118,7 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     Move(0, 160, 215);
     EXPECT_EQ(selection.Pointer(), kPointerHorizontal);
     Down(kLeft, 160, 215);
-    EXPECT_EQ(selection.ResizeActive, -1);
+    EXPECT_TRUE(selection.ResizeActive);
     EXPECT_TRUE(canvas.RubVisible());
     EXPECT_EQ(canvas.RgnFrameStyle(), 0);
     Move(kLeft, 180, 240); // the horizontal shape keeps the height
@@ -128,7 +129,7 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     EXPECT_EQ(state.Parts_Big[13].DeltaW, 20);
     EXPECT_EQ(state.Parts_Big[13].DeltaH, 0);
     EXPECT_EQ(host.draws, 1);
-    EXPECT_EQ(selection.ResizeActive, 0);
+    EXPECT_FALSE(selection.ResizeActive);
     EXPECT_FALSE(canvas.RubVisible());
 }
 
@@ -158,16 +159,16 @@ TEST_F(CanvasSelectionTest, TheCornerResizesBothWays) {
 TEST_F(CanvasSelectionTest, TheRightButtonOpensThePopupOfWhereItLands) {
     Click(kRight, 130, 215); // nothing picked: the empty-spot popup, even over a part
     EXPECT_EQ(host.emptySpotPopups, 1);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
 
     PickMouth();
     Click(kRight, 130, 215);
     EXPECT_EQ(host.partPopups, 1);
-    EXPECT_EQ(selection.PartSelected, -1);
+    EXPECT_TRUE(selection.PartSelected);
     EXPECT_EQ(canvas.ScaleMode(), ImageControl::kScalePixels);
 
     Click(kRight, 20, 20); // outside the frame: dropped, then the empty-spot popup
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_FALSE(canvas.HasRgn());
     EXPECT_EQ(host.emptySpotPopups, 2);
     EXPECT_EQ(host.partPopups, 1);
@@ -202,20 +203,20 @@ TEST_F(CanvasSelectionTest, ACompositionEndsTheSelectionAndItsResizeShape) {
     Move(0, 160, 215);
     ASSERT_EQ(selection.Pointer(), kPointerHorizontal);
     selection.EndCanvasSelection();
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_EQ(selection.Pointer(), kPointerDefault);
     EXPECT_FALSE(canvas.HasRgn());
     Down(kLeft, 160, 215); // the frame is gone: no resize starts
-    EXPECT_EQ(selection.ResizeActive, 0);
+    EXPECT_FALSE(selection.ResizeActive);
 }
 
 TEST_F(CanvasSelectionTest, AFailedDragImagePicksNothing) {
     host.base = platform::Picture();
     Click(kLeft, 130, 215);
-    EXPECT_NE(host.error, 0);
+    EXPECT_TRUE(host.error);
     EXPECT_EQ(selection.SelectedCategory, 0);
-    EXPECT_EQ(selection.PartSelected, 0);
+    EXPECT_FALSE(selection.PartSelected);
     EXPECT_FALSE(canvas.HasRgn());
 }
 
@@ -225,13 +226,15 @@ TEST(DragImage, ShowsThePartAtItsDrawnSize) {
     PutPart(state, pictures, 13, 100, 200, 60, 30);
     state.Parts_Big[13].DeltaW = 60;
     platform::Picture image;
-    ASSERT_EQ(BuildDragImage(13, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image), 0);
+    ASSERT_EQ(BuildDragImage(13, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
+              platform::kImagingOk);
     EXPECT_EQ(image.Width(), 120);
     EXPECT_EQ(image.Height(), 30);
     EXPECT_EQ(image.pixels().pixel(110, 15) & 0xFFFFFFu, kRed);
 
     PutPart(state, pictures, 22, 150, 10, 100, 80, Qt::blue);
-    ASSERT_EQ(BuildDragImage(22, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image), 0);
+    ASSERT_EQ(BuildDragImage(22, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
+              platform::kImagingOk);
     EXPECT_EQ(image.Width(), 100);
     EXPECT_EQ(image.Height(), 80);
     EXPECT_EQ(image.pixels().pixel(50, 40) & 0xFFFFFFu, 0x0000FFu);

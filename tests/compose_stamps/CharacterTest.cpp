@@ -187,7 +187,7 @@ TEST_F(CharacterTest, ReleasingTheArrowStopsItAfterOneStep) {
     QCoreApplication::sendEvent(right, &press);
     EXPECT_EQ(Stamp(1).TextLeft, 55);
     EXPECT_EQ(Stamp(1).TextTop, 50);
-    EXPECT_EQ(window->ArrowStop, 0);
+    EXPECT_FALSE(window->ArrowStop);
     EXPECT_EQ(HistorySteps(), 2);
 }
 
@@ -295,8 +295,8 @@ TEST_F(CharacterTest, WritesPicturesOfTheWindowAndTheDialog) {
     QDir().mkpath(QStringLiteral(STAMP_ARTIFACTS_DIR));
     EXPECT_TRUE(window->grab().save(QStringLiteral(STAMP_ARTIFACTS_DIR "/character-window.png")));
     platform::Picture sample;
-    sample.CreateBlank(240, 120, 24);
-    sample.Fill(qRgb(220, 236, 250));
+    ASSERT_EQ(sample.CreateBlank(240, 120, 24), platform::kImagingOk);
+    ASSERT_EQ(sample.Fill(qRgb(220, 236, 250)), platform::kImagingOk);
     TextEffectDialog dialog(window,
                             {QStringLiteral("似顔絵"), platform::kTextShadow,
                              QStringLiteral("ＭＳ Ｐゴシック"), 24, true, false, false, false, 0x2060E0,

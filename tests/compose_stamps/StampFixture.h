@@ -28,8 +28,8 @@ protected:
         main = new frame::MainForm(session);
         form = new compose::EditForm(session, main);
         platform::Picture white;
-        white.CreateBlank(kCanvasWidth, kCanvasHeight, 24);
-        white.Fill(qRgb(255, 255, 255));
+        ASSERT_EQ(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24), platform::kImagingOk);
+        ASSERT_EQ(white.Fill(qRgb(255, 255, 255)), platform::kImagingOk);
         form->Lead_view->SetBitmap(white);
         form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
         window = &compose::CharacterWindow(session);

@@ -103,7 +103,7 @@ TEST_F(OptionFormTest, BoxTickedTwiceStillEnablesOkAndRewritesTheSameValues) {
 }
 
 TEST_F(OptionFormTest, OpenPaletteLocksTheCategoryChoices) {
-    session.Palette.SelectFormOpen = -1;
+    session.Palette.SelectFormOpen = true;
     OptionForm* dialog = Open();
     EXPECT_FALSE(dialog->CategoryBox("userCK")->isEnabled());
     EXPECT_FALSE(dialog->CategoryBox("rinkakuCK")->isEnabled());

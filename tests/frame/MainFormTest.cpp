@@ -68,7 +68,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     QStringList calls;
     session.Composition.LoadEditForm = [&] {
         calls << "LoadEditForm";
-        EXPECT_EQ(session.Document.NewLayout, -1); // the composition window reads what the load left
+        EXPECT_TRUE(session.Document.NewLayout); // the composition window reads what the load left
     };
     session.Composition.LoadPartImages = [&] { calls << "LoadPartImages"; };
     session.Composition.ShowEditForm = [&] { calls << "ShowEditForm"; };
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     EXPECT_EQ(calls, QStringList{"LoadEditForm"});
     EXPECT_EQ(form.StatusText(2), QStringLiteral("似顔絵を作成中です。"));
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Hourglass);
-    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<int16_t, 3>{-1, -1, 0}));
+    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<bool, 3>{true, true, false}));
     EXPECT_EQ(session.Settings.DefaultFaceOption, 0); // no settings file
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(session.Portrait.Layer_Order[22], 22);
@@ -107,7 +107,7 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
     MainForm form(session);
     form.Form_Load(dir.path(), name);
     EXPECT_EQ(session.Document.PortraitFileName, name);
-    EXPECT_EQ(session.Document.NewLayout, 0);
+    EXPECT_FALSE(session.Document.NewLayout);
     EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 7);
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
     QFile file(name);
@@ -125,7 +125,7 @@ TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
     MainForm form(session);
     form.Form_Load(dir.path(), name);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Document.NewLayout, -1);
+    EXPECT_TRUE(session.Document.NewLayout);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_TRUE(dialogs->shown()[0].text.contains(name));
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));

@@ -72,7 +72,7 @@ TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
     const PortraitReadResult result = LoadPortrait(state, doc, Path("Zuruda.sav"));
     EXPECT_EQ(result.outcome, PortraitReadOutcome::Created);
     EXPECT_TRUE(result.error.isEmpty());
-    EXPECT_EQ(doc.NewLayout, -1);
+    EXPECT_TRUE(doc.NewLayout);
 
     const QByteArray bytes = ReadAll(Path("Zuruda.sav"));
     ASSERT_EQ(bytes.size(), kPortraitFileBytes);
@@ -110,7 +110,7 @@ TEST_F(PortraitFileTest, SavedPortraitReadsBackWithLayerAndFigurePosition) {
     doc.PortraitFileName = name;
     const PortraitReadResult result = LoadPortrait(loaded, doc, name);
     EXPECT_EQ(result.outcome, PortraitReadOutcome::Read);
-    EXPECT_EQ(doc.NewLayout, 0);
+    EXPECT_FALSE(doc.NewLayout);
     EXPECT_EQ(loaded.Parts_Big, state.Parts_Big);
     EXPECT_EQ(loaded.Layer_Order[5], 2);
     EXPECT_EQ(loaded.FigurePosMode, 3);
@@ -141,7 +141,7 @@ TEST_F(PortraitFileTest, OlderDocumentIsConvertedInPlace) {
     doc.PortraitFileName = name;
     const PortraitReadResult result = ReadPortraitFile(state, doc, name);
     EXPECT_EQ(result.outcome, PortraitReadOutcome::Converted);
-    EXPECT_EQ(doc.NewLayout, 0);
+    EXPECT_FALSE(doc.NewLayout);
     EXPECT_EQ(ReadAll(name), Document(kPartRecordBytes, TypicalRecord));
     EXPECT_EQ(state.Parts_Big[11].Angle, -4500);
     EXPECT_EQ(state.Parts_Big[11].Extra, -4);
@@ -157,7 +157,7 @@ TEST_F(PortraitFileTest, FileOfAnotherLengthIsNeitherReadNorChangedNorKeptAsTheN
     EXPECT_EQ(result.outcome, PortraitReadOutcome::NotADocument);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(doc.PortraitFileName.isEmpty()); // the next save cannot overwrite it
-    EXPECT_EQ(doc.NewLayout, -1);
+    EXPECT_TRUE(doc.NewLayout);
     EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
     EXPECT_EQ(ReadAll(name), content);
     EXPECT_FALSE(QFile::exists(name + ".kzm"));
@@ -224,7 +224,7 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     const PortraitReadResult load = LoadPortrait(state, doc, name);
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
     EXPECT_FALSE(load.error.isEmpty());
-    EXPECT_EQ(doc.NewLayout, -1);
+    EXPECT_TRUE(doc.NewLayout);
 }
 
 // Save As over an existing document and the autosave pair, on a full disk.
@@ -258,7 +258,7 @@ TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
         EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
             << load.error.toStdString();
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
-        EXPECT_EQ(doc.NewLayout, -1);
+        EXPECT_TRUE(doc.NewLayout);
     }
     EXPECT_TRUE(QFileInfo::exists(Path("Zuruda.sav")));
     EXPECT_FALSE(QFileInfo(Path("Zuruda.sav")).isFile());

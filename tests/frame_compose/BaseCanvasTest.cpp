@@ -18,7 +18,7 @@ platform::Picture Gradient(int seed) {
 }
 
 QImage Resampled(platform::Picture picture, int width, int height) {
-    EXPECT_EQ(platform::Size(picture, width, height, platform::kSizeResample), 0);
+    EXPECT_EQ(platform::Size(picture, width, height, platform::kSizeResample), platform::kImagingOk);
     return picture.pixels();
 }
 
@@ -31,14 +31,14 @@ TEST(BaseCanvasTest, GivesTheStoredBaseAtEachCanvasSizeUntilItChanges) {
     for (int round = 0; round < 2; ++round) {
         for (const QSize size : {QSize(575, 395), QSize(300, 300), QSize(300, 395)}) {
             platform::Picture canvas;
-            ASSERT_EQ(base.SizedTo(size.width(), size.height(), canvas), 0);
+            ASSERT_EQ(base.SizedTo(size.width(), size.height(), canvas), platform::kImagingOk);
             EXPECT_EQ(canvas.pixels(), Resampled(first, size.width(), size.height()));
-            ASSERT_EQ(platform::Combine(canvas, 0, 0, 50, 50, second, 0, 0, 800), 0);
+            ASSERT_EQ(platform::Combine(canvas, 0, 0, 50, 50, second, 0, 0, 800), platform::kImagingOk);
         }
     }
     base.Load(platform::EncodePicture(second));
     platform::Picture canvas;
-    ASSERT_EQ(base.SizedTo(575, 395, canvas), 0);
+    ASSERT_EQ(base.SizedTo(575, 395, canvas), platform::kImagingOk);
     EXPECT_EQ(canvas.pixels(), Resampled(second, 575, 395));
 }
 
@@ -46,7 +46,7 @@ TEST(BaseCanvasTest, AnUndecodableBaseIsAnImagingError) {
     frame::BaseCanvas base(Gradient(5));
     base.Load(QByteArray("not a picture"));
     platform::Picture canvas;
-    EXPECT_NE(base.SizedTo(575, 395, canvas), 0);
+    EXPECT_NE(base.SizedTo(575, 395, canvas), platform::kImagingOk);
 }
 
 } // namespace

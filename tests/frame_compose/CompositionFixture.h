@@ -29,7 +29,7 @@ public:
 
     platform::Picture Compose() {
         frame::CompositionResult result = frame::ComposePortrait(state, pictures, base);
-        EXPECT_EQ(result.error, 0);
+        EXPECT_EQ(result.error, platform::kImagingOk);
         wide = result.wide;
         return result.canvas;
     }

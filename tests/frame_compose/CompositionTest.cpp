@@ -332,7 +332,7 @@ TEST_F(CompositionFixture, AMissingPictureStopsTheCompositionWithItsCode) {
     PlaceAll({7, 13});
     pictures.Part_Lead[frame::MainIndex(13)] = {};
     const frame::CompositionResult result = frame::ComposePortrait(state, pictures, base);
-    EXPECT_NE(result.error, 0);
+    EXPECT_NE(result.error, platform::kImagingOk);
 }
 
 } // namespace

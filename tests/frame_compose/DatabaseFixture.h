@@ -30,7 +30,7 @@ protected:
 
     QString PartsPath() const { return folder.filePath(QStringLiteral("Zuruda.mdb")); }
 
-    int Load(const frame::PartTable* shownBefore = nullptr) {
+    platform::ImagingError Load(const frame::PartTable* shownBefore = nullptr) {
         return frame::LoadPartImages(state, doc, pictures, data, ui, shownBefore);
     }
 

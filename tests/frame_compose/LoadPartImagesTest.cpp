@@ -14,20 +14,20 @@ bool SamePixels(const platform::Picture& a, const platform::Picture& b) {
 }
 
 platform::Picture Recoloured(platform::Picture picture, int variant) {
-    EXPECT_EQ(frame::ApplyColorVariant(picture, variant), 0);
+    EXPECT_EQ(frame::ApplyColorVariant(picture, variant), platform::kImagingOk);
     return picture;
 }
 
 constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
 
 TEST_F(DatabaseFixture, NewLayoutTakesEveryPartAndItsGeometryFromTheDatabase) {
-    doc.NewLayout = -1;
+    doc.NewLayout = true;
     for (int c : kFaceCategories) {
         state.Parts_Big[c].FileNo = 1;
         state.Parts_Big[c].StepX = 4; // kept
     }
-    EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(doc.NewLayout, 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
+    EXPECT_FALSE(doc.NewLayout);
     for (int c : kFaceCategories) {
         SCOPED_TRACE(c);
         const FixturePart& part = PartOf(parts, c);
@@ -57,7 +57,7 @@ TEST_F(DatabaseFixture, ReloadKeepsTheRecordsAndDerivesTheOneThirdRecords) {
     mouth = {1602, 100, 200, 120, 210, 60, 20, 31, 0, 0, 0, 0, 0};
     PartRecord& option = state.Parts_Big[17];
     option = {1, 101, 20, 20, 20, 40, 40, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(mouth, (PartRecord{1602, 100, 200, 120, 210, 60, 20, 31, 0, 0, 0, 0, 0}));
     EXPECT_EQ(state.Parts_Small[13], (PartRecord{0, 33, 67, 40, 70, 20, 7, 10, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(13)], MainPicture(PartOf(parts, 13, 1602))));
@@ -73,7 +73,7 @@ TEST_F(DatabaseFixture, APartNoLongerInTheDatabaseIsDropped) {
     PartRecord& nose = state.Parts_Big[14];
     nose = {1609, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0};
     state.Parts_Big[13].FileNo = 1601;
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(nose, (PartRecord{0, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(pictures.Part_Lead[MainIndex(14)].IsNull());
     EXPECT_EQ(state.Parts_Big[13].FileNo, 1601);
@@ -83,7 +83,7 @@ TEST_F(DatabaseFixture, ColourVariantsOfTheRecordsAreApplied) {
     state.Parts_Big[7] = {1601, 70, 50, 70, 50, 160, 200, 0, 0, 2, 0, 0, 0};
     state.Parts_Big[19] = {1601, 80, 30, 80, 30, 140, 40, 0, 0, 4, 0, 0, 0};
     state.Parts_Big[13] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(7)], Recoloured(MainPicture(PartOf(parts, 7)), 2)));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(19)], Recoloured(MainPicture(PartOf(parts, 19)), 4)));
     // The palette's one-third hair keeps the starting colour whatever the record's.
@@ -110,7 +110,7 @@ TEST_P(FaceStepTable, FaceStepsFollowTheFaceAdjustedParts) {
         state.Parts_Big[c].DeltaW = static_cast<int16_t>(delta.first);
         state.Parts_Big[c].DeltaH = static_cast<int16_t>(delta.second);
     }
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.FaceWidthStep, GetParam().widthStep);
     EXPECT_EQ(state.FaceHeightStep, GetParam().heightStep);
     EXPECT_EQ(state.ContourNudgeY, GetParam().nudge);
@@ -133,7 +133,7 @@ TEST_F(DatabaseFixture, PairStepsAndAnglesComeFromTheEyesAndBrows) {
     state.Parts_Big[12] = {1601, 159, 130, 165, 130, 40, 16, 0, 0, -6, 2950, 0, 0};
     state.Parts_Big[9] = {1601, 95, 110, 95, 110, 40, 8, 0, 0, 3, -1000, 0, 0};
     state.Parts_Big[10] = {1601, 165, 110, 165, 110, 40, 8, 0, 0, -8, 1000, 0, 0};
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.EyeSpacingStep, -2); // -6 / 4 = -1.5, to even; the left eye, loaded last, decides
     EXPECT_EQ(state.EyeAngle, 30);       // 29.5, to even
     EXPECT_EQ(state.BrowSpacingStep, -2);
@@ -143,7 +143,7 @@ TEST_F(DatabaseFixture, PairStepsAndAnglesComeFromTheEyesAndBrows) {
 TEST_F(DatabaseFixture, BackgroundAndBalloonSetTheRuleTheFigurePositionAndTheMenu) {
     state.Parts_Big[1] = {1602, 0, 0, 0, 0, 575, 395, 0, 0, 3, 0, 2, 1};
     state.Parts_Big[22] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 1, 0, 5, 6};
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.BgOnTop, 1);
     EXPECT_EQ(state.FigurePosMode, 1); // the balloon, loaded last
     EXPECT_EQ(state.FigureStepX, 5);
@@ -154,7 +154,7 @@ TEST_F(DatabaseFixture, BackgroundAndBalloonSetTheRuleTheFigurePositionAndTheMen
 TEST_F(DatabaseFixture, UserImageComesFromThePhotoDatabaseAndThePartsDatabaseFollows) {
     state.Parts_Big[2] = {2, 10, 10, 0, 0, 200, 320, 0, 0, 2, 0, 0, 0};
     state.Parts_Big[3] = {1601, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.Parts_Big[2].FileNo, 2);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(2)], MainPicture(UserImages()[1])));
     EXPECT_TRUE(SamePixels(pictures.SmallPart[MaskIndex(2)], MaskPicture(UserImages()[1])));
@@ -177,7 +177,7 @@ TEST_F(DatabaseFixture, AnUnreadablePhotoDatabaseDropsTheUserImageOnly) {
         }
         state.Parts_Big[2] = {1, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
         state.Parts_Big[3] = {1, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
-        EXPECT_EQ(Load(), 0);
+        EXPECT_EQ(Load(), platform::kImagingOk);
         EXPECT_EQ(state.Parts_Big[2].FileNo, 0);
         EXPECT_EQ(state.Parts_Big[3].FileNo, 1601);
         EXPECT_EQ(data.DatabaseName(), PartsPath());
@@ -188,7 +188,7 @@ TEST_F(DatabaseFixture, AnUnreadablePhotoDatabaseDropsTheUserImageOnly) {
 TEST_F(DatabaseFixture, AUserImageDeletedFromItsDatabaseIsDropped) {
     state.Parts_Big[2] = {9, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
     state.Parts_Big[13].FileNo = 1601;
-    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.Parts_Big[2].FileNo, 0);
     EXPECT_EQ(state.Parts_Big[13].FileNo, 1601);
 }
@@ -209,7 +209,7 @@ TEST_F(DatabaseFixture, UndoReloadsOnlyCategoriesThatDrawDifferently) {
         pictures.Part_Lead[MainIndex(c)] = sentinel;
     }
     state.Parts_Small[13].X = 99;
-    EXPECT_EQ(Load(&before), 0);
+    EXPECT_EQ(Load(&before), platform::kImagingOk);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(13)], sentinel));
     EXPECT_EQ(state.Parts_Small[13].X, 99);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(7)], Recoloured(MainPicture(PartOf(parts, 7)), 1)));
@@ -223,7 +223,7 @@ TEST_F(DatabaseFixture, UndoReloadsOnlyCategoriesThatDrawDifferently) {
 TEST_F(DatabaseFixture, AnUndoOfStampsOnlyLoadsNothing) {
     state.Parts_Big[13] = {1609, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // not even in the database
     const frame::PartTable before = state.Parts_Big;
-    EXPECT_EQ(Load(&before), 0);
+    EXPECT_EQ(Load(&before), platform::kImagingOk);
     EXPECT_EQ(state.Parts_Big[13].FileNo, 1609);
 }
 
@@ -233,7 +233,7 @@ TEST_F(DatabaseFixture, ContourNudgeFollowsTheFaceHeightEvenWhenNothingIsLoaded)
     state.FaceHeightStep = -1;
     state.ContourNudgeY = -2;
     const frame::PartTable before = state.Parts_Big;
-    EXPECT_EQ(Load(&before), 0);
+    EXPECT_EQ(Load(&before), platform::kImagingOk);
     EXPECT_EQ(state.ContourNudgeY, 2);
 }
 

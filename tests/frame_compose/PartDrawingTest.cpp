@@ -12,12 +12,12 @@ TEST_F(CompositionFixture, DragImageTakesTheLayersAskedFor) {
     PartRecord& eye = Place(11);
     eye.Angle = 9000; // a quarter turn is exact
     platform::Picture onWhite;
-    onWhite.CreateBlank(40, 16, 24);
-    onWhite.Fill(0xFFFFFFFFu);
+    ASSERT_EQ(onWhite.CreateBlank(40, 16, 24), platform::kImagingOk);
+    ASSERT_EQ(onWhite.Fill(0xFFFFFFFFu), platform::kImagingOk);
     platform::Picture maskOnly = onWhite;
     ASSERT_EQ(frame::DrawRotatedPart(11, state.Parts_Big, pictures.Part_Lead, maskOnly, {0, 0, 0, 0},
                                      frame::PartLayers::Mask),
-              0);
+              platform::kImagingOk);
     // 40 x 16 turned about its centre covers the middle 16 columns.
     EXPECT_EQ(At(maskOnly, 20, 8), 0u);
     EXPECT_EQ(At(maskOnly, 2, 8), kWhite);
@@ -25,15 +25,16 @@ TEST_F(CompositionFixture, DragImageTakesTheLayersAskedFor) {
     platform::Picture both = onWhite;
     ASSERT_EQ(frame::DrawRotatedPart(11, state.Parts_Big, pictures.Part_Lead, both, {0, 0, 0, 0},
                                      frame::PartLayers::Both),
-              0);
+              platform::kImagingOk);
     EXPECT_EQ(At(both, 20, 8), ColourOf(11));
 
     platform::Picture scaled = onWhite;
     eye.Angle = 0;
     eye.DeltaW = 20;
-    scaled.CreateBlank(60, 16, 24);
-    scaled.Fill(0xFFFFFFFFu);
-    ASSERT_EQ(frame::DrawScaledPart(11, state.Parts_Big, pictures.Part_Lead, scaled, {0, 0, 0, 0}), 0);
+    ASSERT_EQ(scaled.CreateBlank(60, 16, 24), platform::kImagingOk);
+    ASSERT_EQ(scaled.Fill(0xFFFFFFFFu), platform::kImagingOk);
+    ASSERT_EQ(frame::DrawScaledPart(11, state.Parts_Big, pictures.Part_Lead, scaled, {0, 0, 0, 0}),
+              platform::kImagingOk);
     EXPECT_EQ(At(scaled, 55, 8), ColourOf(11));
 }
 
@@ -51,7 +52,7 @@ platform::Picture VariantStrip() {
     QImage strip(60, 20 * 6, QImage::Format_RGB32);
     for (int variant = 0; variant <= 5; ++variant) {
         platform::Picture picture(patches, 24);
-        EXPECT_EQ(frame::ApplyColorVariant(picture, variant), 0);
+        EXPECT_EQ(frame::ApplyColorVariant(picture, variant), platform::kImagingOk);
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 60; ++x) {
                 strip.setPixel(x, variant * 20 + y, picture.pixels().pixel(x, y));
@@ -82,11 +83,11 @@ TEST(ColorVariant, OtherVariantsAndEmptyPicturesChangeNothing) {
     platform::Picture picture = VariantStrip();
     const QImage before = picture.pixels();
     for (int variant : {0, 5, 7, -1}) {
-        EXPECT_EQ(frame::ApplyColorVariant(picture, variant), 0);
+        EXPECT_EQ(frame::ApplyColorVariant(picture, variant), platform::kImagingOk);
         EXPECT_EQ(picture.pixels(), before) << variant;
     }
     platform::Picture empty;
-    EXPECT_EQ(frame::ApplyColorVariant(empty, 3), 0);
+    EXPECT_EQ(frame::ApplyColorVariant(empty, 3), platform::kImagingOk);
     EXPECT_TRUE(empty.IsNull());
 }
 

@@ -78,7 +78,7 @@ protected:
         session.Dispatch.InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
                                          int) {
             platform::ImageFileInfo info;
-            if (platform::GetFileInfo(file, 0, info) != 0) {
+            if (platform::GetFileInfo(file, 0, info)) {
                 title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
                 platform::Dialogs().Message(viewer, QString(), title, platform::MsgButtons::Ok,
                                             platform::MsgIcon::Exclamation);
@@ -115,7 +115,7 @@ protected:
         auto* viewer = new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
         viewer->setWindowTitle(file);
         platform::Picture picture;
-        EXPECT_EQ(platform::Load(file, 0, 0, -1, picture), 0);
+        EXPECT_EQ(platform::Load(file, 0, 0, -1, picture), platform::kImagingOk);
         viewer->lead->SetBitmap(picture);
         viewer->show();
         return viewer;

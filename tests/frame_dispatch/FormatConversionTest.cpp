@@ -81,7 +81,7 @@ protected:
         const QString path = Path("face.bmp");
         EXPECT_EQ(
             platform::Save(TestPicture(qRgb(200, 40, 40)), path, platform::kFormatWindowsBitmap, 24, 0, 0),
-            0);
+            platform::kImagingOk);
         ActiveViewer(path)->lead->SetBitmap(TestPicture(qRgb(0, 0, 255)));
         return path;
     }
@@ -108,7 +108,7 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
     EXPECT_FALSE(optionRequests[0].multipage);
     EXPECT_TRUE(dialogs->shown().empty());
     platform::Picture converted;
-    ASSERT_EQ(platform::Load(Path("face.jpg"), 0, 0, -1, converted), 0);
+    ASSERT_EQ(platform::Load(Path("face.jpg"), 0, 0, -1, converted), platform::kImagingOk);
     EXPECT_GT(qRed(converted.pixels().pixel(4, 4)), 150) << "the file on disk, not the window's pixels";
     QFile file(source);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -152,11 +152,11 @@ TEST_F(FormatConversionTest, ExistingTargetIsReplacedOnlyOnYes) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
     platform::ImageFileInfo info;
-    ASSERT_EQ(platform::GetFileInfo(source, 0, info), 0);
+    ASSERT_EQ(platform::GetFileInfo(source, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoBits, 24);
     dialogs->Queue(platform::MsgAnswer::Yes);
     ConvertFormat(session);
-    ASSERT_EQ(platform::GetFileInfo(source, 0, info), 0);
+    ASSERT_EQ(platform::GetFileInfo(source, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoBits, 8);
 }
 
@@ -181,7 +181,7 @@ TEST_F(FormatConversionTest, MenuAndToolbarReachTheInstalledCommands) {
         }
     }
     platform::Picture saved;
-    ASSERT_EQ(platform::Load(source, 0, 0, -1, saved), 0);
+    ASSERT_EQ(platform::Load(source, 0, 0, -1, saved), platform::kImagingOk);
     EXPECT_EQ(saved.pixels().pixel(0, 0), qRgb(0, 0, 255));
 }
 

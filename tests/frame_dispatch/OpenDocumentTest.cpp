@@ -27,7 +27,7 @@ protected:
         const QString path = Path(name);
         EXPECT_EQ(
             platform::Save(TestPicture(qRgb(200, 40, 40)), path, platform::kFormatWindowsBitmap, 24, 0, 0),
-            0);
+            platform::kImagingOk);
         return path;
     }
 
@@ -45,7 +45,7 @@ TEST_F(OpenDocumentTest, LowerCaseKztOpensThePortrait) {
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの読込み"));
     EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
     EXPECT_EQ(session.Document.PortraitFileName, path);
-    EXPECT_EQ(session.Document.NewLayout, 0);
+    EXPECT_FALSE(session.Document.NewLayout);
     EXPECT_EQ(compositionLoads, 1);
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), path);
@@ -115,7 +115,7 @@ TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthDoesNotBecomeTheDocument) {
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
     EXPECT_EQ(dialogs->shown().back().text, NotAPortraitText(path));
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Document.NewLayout, -1);
+    EXPECT_TRUE(session.Document.NewLayout);
     EXPECT_EQ(QFileInfo(path).size(), 600);
     EXPECT_FALSE(QFile::exists(path + ".kzm"));
     ASSERT_TRUE(composition);

@@ -21,7 +21,7 @@ class SaveDocumentTest : public DispatchTest {
 protected:
     platform::ImageFileInfo Info(const QString& path) {
         platform::ImageFileInfo info;
-        EXPECT_EQ(platform::GetFileInfo(path, 0, info), 0) << path.toStdString();
+        EXPECT_EQ(platform::GetFileInfo(path, 0, info), platform::kImagingOk) << path.toStdString();
         return info;
     }
 
@@ -208,7 +208,8 @@ TEST_F(SaveDocumentTest, FailedExportIsReportedAndStillReopens) {
 TEST_F(SaveDocumentTest, ImageWindowSavedAsKeepsItsCaption) {
     const QString source = Path("pic.bmp");
     ASSERT_EQ(
-        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0),
+        platform::kImagingOk);
     FakeDocumentWindow* viewer = ActiveViewer(source);
     ChooseOptions(platform::kFormatJfif411, 24, 30);
     dialogs->Queue(FileDialogAnswer{Path("copy"), kJfifSlot});
@@ -223,7 +224,8 @@ TEST_F(SaveDocumentTest, ImageWindowSavedAsKeepsItsCaption) {
 TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
     const QString source = Path("pic.bmp");
     ASSERT_EQ(
-        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+        platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatWindowsBitmap, 24, 0, 0),
+        platform::kImagingOk);
     ActiveViewer(source);
     ChooseOptions(platform::kFormatJfif444, 24, 20);
     options.stamp = true;
@@ -245,7 +247,8 @@ TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
 // cannot know which of the two will happen.
 TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
     const QString source = Path("pic.tif");
-    ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0), 0);
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0),
+              platform::kImagingOk);
     ActiveViewer(source);
     struct Case {
         bool multipage;
@@ -290,7 +293,7 @@ TEST_F(SaveDocumentTest, SaveRewritesAnImageWindowsFileInItsOwnFormat) {
         } else {
             for (int page = 1; page <= c.pages; ++page) {
                 ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), path, c.format, c.bits, 2, page > 1),
-                          0);
+                          platform::kImagingOk);
             }
         }
         FakeDocumentWindow* viewer = ActiveViewer(path);
@@ -302,10 +305,10 @@ TEST_F(SaveDocumentTest, SaveRewritesAnImageWindowsFileInItsOwnFormat) {
         EXPECT_EQ(info.InfoBits, c.bits) << c.file;
         EXPECT_EQ(info.InfoTotalPages, c.pages) << c.file;
         platform::Picture reread;
-        ASSERT_EQ(platform::Load(path, 0, 0, -1, reread), 0);
+        ASSERT_EQ(platform::Load(path, 0, 0, -1, reread), platform::kImagingOk);
         EXPECT_GT(qRed(reread.pixels().pixel(3, 3)), 200) << c.file;
         if (c.pages > 1) {
-            ASSERT_EQ(platform::Load(path, 0, 2, 1, reread), 0);
+            ASSERT_EQ(platform::Load(path, 0, 2, 1, reread), platform::kImagingOk);
             EXPECT_EQ(reread.pixels().pixel(3, 3), qRgb(10, 20, 200)) << c.file;
         }
     }
@@ -348,21 +351,23 @@ TEST_F(SaveDocumentTest, AFormatWeCannotWriteOffersSaveAs) {
 TEST_F(SaveDocumentTest, SaveWritesTheGivenWindowsPictureNotTheActiveOnes) {
     const QString first = Path("first.bmp");
     const QString second = Path("second.bmp");
-    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), first, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), first, platform::kFormatWindowsBitmap, 24, 0, 0),
+              platform::kImagingOk);
     ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), second, platform::kFormatWindowsBitmap, 24, 0, 0),
-              0);
+              platform::kImagingOk);
     FakeDocumentWindow* closing = ActiveViewer(first);
     closing->lead->SetBitmap(TestPicture(qRgb(255, 0, 0)));
     ActiveViewer(second)->lead->SetBitmap(TestPicture(qRgb(0, 255, 0)));
     SaveDocument(session, first, closing);
     platform::Picture reread;
-    ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), 0);
+    ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), platform::kImagingOk);
     EXPECT_EQ(reread.pixels().pixel(0, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing) {
     const QString path = Path("pic.bmp");
-    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), path, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+    ASSERT_EQ(platform::Save(TestPicture(qRgb(0, 0, 0)), path, platform::kFormatWindowsBitmap, 24, 0, 0),
+              platform::kImagingOk);
     FakeDocumentWindow* viewer = ActiveViewer(path);
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_FALSE(SaveDocument(session, path, viewer));

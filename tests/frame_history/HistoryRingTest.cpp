@@ -109,8 +109,8 @@ TEST_F(HistoryRingTest, UndoTwiceThenRedoOnceShowsTheFirstUndo) {
     EXPECT_TRUE(ui.redoEnabled);
     // The replayed compositions stored nothing and ended their steps.
     EXPECT_EQ(ring.HistoryIndex, 2);
-    EXPECT_EQ(ring.UndoInProgress, 0);
-    EXPECT_EQ(ring.RedoInProgress, 0);
+    EXPECT_FALSE(ring.UndoInProgress);
+    EXPECT_FALSE(ring.RedoInProgress);
 }
 
 TEST_F(HistoryRingTest, NewChangeAfterUndoDropsTheStatesAhead) {

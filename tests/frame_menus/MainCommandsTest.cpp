@@ -92,19 +92,19 @@ TEST_F(MainCommandsTest, ToolbarVisibility) {
     EXPECT_EQ(visible, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 23}));
     form.menuVOtoolber_Click(2);
     EXPECT_FALSE(form.Toolbar2()->isHidden());
-    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<int16_t, 3>{0, 0, -1}));
+    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(Checked("menuVOtoolber", 3), QStringList{"2"});
     EXPECT_EQ(placements, 3) << "the composition window follows the toolbars";
     form.menuVOtoolber_Click(0);
     EXPECT_TRUE(form.Toolbar1Button(9)->isVisible());
-    EXPECT_EQ(session.Windows.ToolbarVisible[0], -1);
+    EXPECT_TRUE(session.Windows.ToolbarVisible[0]);
 }
 
 TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     form.Toolbar1_ButtonClick(form.Toolbar1Button("me"));
     EXPECT_EQ(session.Palette.CategoryCode, 0) << "nothing without a composition window";
 
-    session.Documents.EditFormLoaded = -1;
+    session.Documents.EditFormLoaded = true;
     struct Case {
         const char* key;
         int16_t category, rows;
@@ -189,7 +189,7 @@ TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     EXPECT_EQ(documentSignals, 1);
     EXPECT_EQ(portraitSignals, 1);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Document.NewLayout, -1);
+    EXPECT_TRUE(session.Document.NewLayout);
     EXPECT_EQ(session.Portrait.FigurePosMode, 0);
     EXPECT_EQ(session.Portrait.FigureStepX, 0);
     EXPECT_EQ(session.Portrait.Parts_Big[22].StepY, 0);

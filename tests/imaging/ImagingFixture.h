@@ -53,7 +53,8 @@ protected:
     // A picture file in the test folder.
     QString WriteImage(const QString& name, const platform::Picture& picture) {
         const QString path = dir.filePath(name);
-        EXPECT_EQ(platform::Save(picture, path, platform::kFormatWindowsBitmap, 24, 0, 0), 0);
+        EXPECT_EQ(platform::Save(picture, path, platform::kFormatWindowsBitmap, 24, 0, 0),
+                  platform::kImagingOk);
         return path;
     }
 
@@ -65,7 +66,7 @@ protected:
         EXPECT_EQ(viewer->InitTheForm(title, path, 0, false, 3), 0);
         viewer->show();
         platform::Picture picture;
-        EXPECT_EQ(platform::Load(path, 0, 0, -1, picture), 0);
+        EXPECT_EQ(platform::Load(path, 0, 0, -1, picture), platform::kImagingOk);
         viewer->Lead_view->SetBitmap(picture);
         return viewer;
     }

@@ -68,7 +68,7 @@ protected:
         return n;
     }
     void SetSource(int width, int height) {
-        source.CreateBlankBitmap(width, height, 24);
+        EXPECT_EQ(source.CreateBlankBitmap(width, height, 24), platform::kImagingOk);
         Imaging(session).ResizeSource = &source;
     }
     platform::ImageControl source;

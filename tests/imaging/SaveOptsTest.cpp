@@ -23,7 +23,7 @@ protected:
         for (int i = 0; i < 7; ++i) {
             session.FileTypes.SaveFormatNames[i] = QString::fromLatin1(names[i]);
         }
-        picture.CreateBlankBitmap(640, 480, 24);
+        EXPECT_EQ(picture.CreateBlankBitmap(640, 480, 24), platform::kImagingOk);
     }
 
     struct Options {

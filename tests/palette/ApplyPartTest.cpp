@@ -114,7 +114,7 @@ TEST_F(ApplyPartTest, ColourVariantsGoIntoPicturesAndRecord) {
     EXPECT_EQ(portrait.Parts_Big[7].Extra, 1);
     platform::Picture expected(QImage(8, 8, QImage::Format_RGB32), 24);
     expected.pixels().fill(RowColour(7, 1601, 1));
-    frame::ApplyColorVariant(expected, 1);
+    ASSERT_EQ(frame::ApplyColorVariant(expected, 1), platform::kImagingOk);
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(7)), expected.pixels().pixel(0, 0));
     EXPECT_NE(Colour(pictures.Part_Lead, MainIndex(7)), RowColour(7, 1601, 1));
 

@@ -55,7 +55,7 @@ TEST_F(ThumbnailComposeTest, SinglePartInThePalettesColour) {
     EXPECT_EQ(own.pixels().pixel(0, 0), kWhite);
 
     platform::Picture variant = Filled(1, 1, red);
-    frame::ApplyColorVariant(variant, 4);
+    ASSERT_EQ(frame::ApplyColorVariant(variant, 4), platform::kImagingOk);
     const platform::Picture grey =
         palette::DrawThumbnail(Scene(3, palette::kOneThirdAlone, 4), Candidate(red));
     EXPECT_EQ(grey.pixels().pixel(3, 3), variant.pixels().pixel(0, 0));

@@ -3,7 +3,7 @@
 #include "palette/UserImagePreview.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 using palette::DeleteUserImage;
 using palette::NextImageNumber;
@@ -16,7 +16,7 @@ TEST_F(UserImageRecordsTest, FirstImageIsNumberOneAndCountsItself) {
     EXPECT_EQ(NextImageNumber(photos.Recordset()), 1);
     const QString main = PictureFile("face.png", 40, 30);
     const QString mask = PictureFile("face mask.png", 40, 30, Qt::black);
-    ASSERT_EQ(RegisterUserImage(photos, 1, main, mask), 0);
+    ASSERT_EQ(RegisterUserImage(photos, 1, main, mask), platform::kImagingOk);
     EXPECT_EQ(StoredRows(), (RowList{{1, 1}}));
     platform::Recordset& rows = photos.Recordset();
     rows.MoveFirst();
@@ -38,14 +38,15 @@ TEST_F(UserImageRecordsTest, FirstImageIsNumberOneAndCountsItself) {
 TEST_F(UserImageRecordsTest, NumbersContinueAfterTheHighestAndTheCountStaysOnTheFirstRow) {
     MakeDatabase({1, 5});
     EXPECT_EQ(NextImageNumber(photos.Recordset()), 6);
-    ASSERT_EQ(RegisterUserImage(photos, 6, PictureFile("a.png", 8, 8), PictureFile("b.png", 8, 8)), 0);
+    ASSERT_EQ(RegisterUserImage(photos, 6, PictureFile("a.png", 8, 8), PictureFile("b.png", 8, 8)),
+              platform::kImagingOk);
     EXPECT_EQ(StoredRows(), (RowList{{1, 3}, {5, std::nullopt}, {6, std::nullopt}}));
 }
 
 TEST_F(UserImageRecordsTest, AFileThatCannotBeLoadedWritesNothing) {
     MakeDatabase({1});
-    const int error = RegisterUserImage(photos, 2, PictureFile("a.png", 8, 8), folder.filePath("gone.png"));
-    EXPECT_NE(error, 0);
+    const auto error = RegisterUserImage(photos, 2, PictureFile("a.png", 8, 8), folder.filePath("gone.png"));
+    EXPECT_NE(error, platform::kImagingOk);
     EXPECT_EQ(StoredRows(), (RowList{{1, 1}}));
 }
 
@@ -71,7 +72,7 @@ TEST(UserImageRulesTest, LargestCanvasIsTheLimit) {
     } const cases[] = {{575, 395, true}, {576, 395, false}, {575, 396, false}, {1, 1, true}};
     for (const Case& c : cases) {
         platform::Picture picture;
-        ASSERT_EQ(picture.CreateBlank(c.width, c.height, 24), 0);
+        ASSERT_EQ(picture.CreateBlank(c.width, c.height, 24), platform::kImagingOk);
         EXPECT_EQ(palette::FitsLargestCanvas(picture), c.fits) << c.width << "x" << c.height;
     }
 }
@@ -85,7 +86,7 @@ TEST(UserImageRulesTest, StoredDepthKeepsMonochromeAndGreyAndTakesColourToTwenty
                        {8, false, 24}, {16, false, 24}, {32, false, 24}};
     for (const Case& c : cases) {
         platform::Picture picture;
-        ASSERT_EQ(picture.CreateBlank(4, 4, 24), 0);
+        ASSERT_EQ(picture.CreateBlank(4, 4, 24), platform::kImagingOk);
         picture.SetBits(c.bits);
         if (c.bits <= 8) {
             picture.SetPalette(c.grey ? platform::GrayPalette(1 << c.bits)

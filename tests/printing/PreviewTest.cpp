@@ -90,7 +90,7 @@ class PreviewFormTest : public PrintingFixture {};
 TEST_F(PreviewFormTest, ShowsTheShippedSheetWithTheCopies) {
     ASSERT_EQ(platform::Save(Filled(400, 574, qRgb(255, 255, 255)),
                              folder.filePath(QStringLiteral("format.bmp")), 6, 24, 0, 0),
-              0);
+              platform::kImagingOk);
     Printermodule(session).Values = Values(10, 10, 0, 0, 5, 3, 2);
     previewform form(session, nullptr, Filled(575, 395, qRgb(200, 30, 30)));
     form.Form_Load();

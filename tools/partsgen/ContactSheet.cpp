@@ -11,12 +11,15 @@ namespace partsgen {
 
 void ComposeOnto(QImage& canvas, const std::vector<const PartRow*>& fullRows) {
     platform::Picture target(canvas, 24);
+    // The sheet only shows the parts to a person: a layer that runs out of memory is left out.
     for (const PartRow* row : fullRows) {
         const QRect& b = row->box;
-        platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
-                          platform::Picture(row->pictures.mask, 24), b.x(), b.y(), platform::kCombineAnd);
-        platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
-                          platform::Picture(row->pictures.main, 24), b.x(), b.y(), platform::kCombineXor);
+        static_cast<void>(platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
+                                            platform::Picture(row->pictures.mask, 24), b.x(), b.y(),
+                                            platform::kCombineAnd));
+        static_cast<void>(platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
+                                            platform::Picture(row->pictures.main, 24), b.x(), b.y(),
+                                            platform::kCombineXor));
     }
     canvas = target.pixels();
 }

@@ -127,7 +127,7 @@ bool Replace(Picture& picture, QImage filtered) {
 
 } // namespace
 
-int Average(Picture& picture, int size, Threads threads) {
+ImagingError Average(Picture& picture, int size, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -150,7 +150,7 @@ int Average(Picture& picture, int size, Threads threads) {
                                                                                 : kImagingOutOfMemory;
 }
 
-int Sharpen(Picture& picture, int change, Threads threads) {
+ImagingError Sharpen(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -174,7 +174,7 @@ int Sharpen(Picture& picture, int change, Threads threads) {
                                                                                 : kImagingOutOfMemory;
 }
 
-int EdgeFilter(Picture& picture, int kind, Threads threads) {
+ImagingError EdgeFilter(Picture& picture, int kind, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -90,10 +90,11 @@ void ClearCanvasText(ImageControl& control) {
 void DrawCanvasText(ImageControl& control, bool intoBitmap, const QRect& box, const QString& text,
                     const QFont& font, const TextEffect& effect) {
     if (intoBitmap) {
-        control.Modify([&](Picture& picture) {
+        // Drawing text cannot fail, so there is no error to pass on.
+        static_cast<void>(control.Modify([&](Picture& picture) {
             DrawEffectText(picture, box, text, font, effect);
-            return 0;
-        });
+            return kImagingOk;
+        }));
         return;
     }
     TextLayer* layer = FindLayer(control);

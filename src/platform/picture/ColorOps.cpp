@@ -21,7 +21,7 @@ template <class F> ChannelTable MakeTable(F f) {
 
 } // namespace
 
-int Intensity(Picture& picture, int change, Threads threads) {
+ImagingError Intensity(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -34,7 +34,7 @@ int Intensity(Picture& picture, int change, Threads threads) {
     return kImagingOk;
 }
 
-int Contrast(Picture& picture, int change, Threads threads) {
+ImagingError Contrast(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -48,11 +48,11 @@ int Contrast(Picture& picture, int change, Threads threads) {
     return kImagingOk;
 }
 
-int GammaCorrect(Picture& picture, int gamma, Threads threads) {
+ImagingError GammaCorrect(Picture& picture, int gamma, Threads threads) {
     return GammaCorrectTimes(picture, gamma, 1, threads);
 }
 
-int GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads) {
+ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -73,7 +73,7 @@ int GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads) {
     return kImagingOk;
 }
 
-int Saturation(Picture& picture, int change, Threads threads) {
+ImagingError Saturation(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -92,7 +92,7 @@ int Saturation(Picture& picture, int change, Threads threads) {
     return kImagingOk;
 }
 
-int Hue(Picture& picture, int degrees, Threads threads) {
+ImagingError Hue(Picture& picture, int degrees, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -129,7 +129,7 @@ int Hue(Picture& picture, int degrees, Threads threads) {
     return kImagingOk;
 }
 
-int Invert(Picture& picture, Threads threads) {
+ImagingError Invert(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -138,7 +138,7 @@ int Invert(Picture& picture, Threads threads) {
     return kImagingOk;
 }
 
-int Grayscale(Picture& picture, int bits, Threads threads) {
+ImagingError Grayscale(Picture& picture, int bits, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -152,7 +152,7 @@ int Grayscale(Picture& picture, int bits, Threads threads) {
     return kImagingOk;
 }
 
-int Posterize(Picture& picture, int levels, Threads threads) {
+ImagingError Posterize(Picture& picture, int levels, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

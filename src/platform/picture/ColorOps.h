@@ -10,30 +10,30 @@ namespace platform {
 // its depth, and grey stays grey wherever the operation keeps greys.
 
 // Brightness, -1000 (black) .. 1000 (white); -500 halves every channel.
-int Intensity(Picture& picture, int change, Threads threads = Threads::All());
+ImagingError Intensity(Picture& picture, int change, Threads threads = Threads::All());
 
 // Contrast around the middle grey, -1000 (flat grey) .. 1000 (black or white only).
-int Contrast(Picture& picture, int change, Threads threads = Threads::All());
+ImagingError Contrast(Picture& picture, int change, Threads threads = Threads::All());
 
 // Gamma in hundredths (100 changes nothing): above 100 lightens, below 100 darkens.
-int GammaCorrect(Picture& picture, int gamma, Threads threads = Threads::All());
+ImagingError GammaCorrect(Picture& picture, int gamma, Threads threads = Threads::All());
 
 // The same as `times` gamma corrections in a row, in one pass over the pixels.
-int GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads = Threads::All());
+ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads threads = Threads::All());
 
 // Colourfulness in tenths of a percent, -1000 (grey) .. 1000 (twice as colourful).
-int Saturation(Picture& picture, int change, Threads threads = Threads::All());
+ImagingError Saturation(Picture& picture, int change, Threads threads = Threads::All());
 
 // Turns every hue by whole degrees: positive from red towards yellow and green.
-int Hue(Picture& picture, int degrees, Threads threads = Threads::All());
+ImagingError Hue(Picture& picture, int degrees, Threads threads = Threads::All());
 
 // Every channel to its complement.
-int Invert(Picture& picture, Threads threads = Threads::All());
+ImagingError Invert(Picture& picture, Threads threads = Threads::All());
 
 // To an 8-bit grey picture (`bits` must be 8).
-int Grayscale(Picture& picture, int bits, Threads threads = Threads::All());
+ImagingError Grayscale(Picture& picture, int bits, Threads threads = Threads::All());
 
 // `levels` steps per channel, 2..64 (1 is taken as 2).
-int Posterize(Picture& picture, int levels, Threads threads = Threads::All());
+ImagingError Posterize(Picture& picture, int levels, Threads threads = Threads::All());
 
 } // namespace platform

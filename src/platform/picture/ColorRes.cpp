@@ -213,7 +213,7 @@ QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours
 
 } // namespace
 
-int ColorRes(Picture& picture, int bits, int palette, int dither, int colours, Threads threads) {
+ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -106,8 +106,8 @@ long long RoundCoordinate(double v) {
 
 } // namespace
 
-int Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
-            const Picture& source, double srcLeft, double srcTop, int flags) {
+ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                     const Picture& source, double srcLeft, double srcTop, int flags) {
     if (target.IsNull() || source.IsNull()) {
         return kImagingNoBitmap;
     }

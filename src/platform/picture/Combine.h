@@ -23,7 +23,7 @@ enum CombineFlag : int {
 // `target` at (dstLeft, dstTop). Coordinates are rounded half to even; both rectangles are clipped
 // to their pictures. With flag 0 (AND) white source pixels keep the target and black ones clear it;
 // with 512 (XOR) black source pixels keep it; 288 and 800 copy. Returns 0 or an imaging error code.
-int Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
-            const Picture& source, double srcLeft, double srcTop, int flags);
+ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                     const Picture& source, double srcLeft, double srcTop, int flags);
 
 } // namespace platform

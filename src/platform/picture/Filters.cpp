@@ -86,7 +86,7 @@ ChannelTable StretchTable(double lo, double hi) {
 
 } // namespace
 
-int AddNoise(Picture& picture, int range, int channel) {
+ImagingError AddNoise(Picture& picture, int range, int channel) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -116,7 +116,7 @@ int AddNoise(Picture& picture, int range, int channel) {
     return kImagingOk;
 }
 
-int Mosaic(Picture& picture, int size, Threads threads) {
+ImagingError Mosaic(Picture& picture, int size, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -155,7 +155,7 @@ int Mosaic(Picture& picture, int size, Threads threads) {
     return kImagingOk;
 }
 
-int Emboss(Picture& picture, int direction, int depth, Threads threads) {
+ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -208,7 +208,7 @@ int Emboss(Picture& picture, int direction, int depth, Threads threads) {
     return kImagingOk;
 }
 
-int Halftone(Picture& picture, int kind, int angle, Threads threads) {
+ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -262,7 +262,7 @@ int Halftone(Picture& picture, int kind, int angle, Threads threads) {
     return kImagingOk;
 }
 
-int HistoEqualize(Picture& picture, Threads threads) {
+ImagingError HistoEqualize(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -281,7 +281,7 @@ int HistoEqualize(Picture& picture, Threads threads) {
     return kImagingOk;
 }
 
-int HistoContrast(Picture& picture, int change, Threads threads) {
+ImagingError HistoContrast(Picture& picture, int change, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -312,7 +312,7 @@ int HistoContrast(Picture& picture, int change, Threads threads) {
     return kImagingOk;
 }
 
-int StretchIntensity(Picture& picture, Threads threads) {
+ImagingError StretchIntensity(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -325,7 +325,7 @@ int StretchIntensity(Picture& picture, Threads threads) {
     return kImagingOk;
 }
 
-int IntensityDetect(Picture& picture, int low, int high, Threads threads) {
+ImagingError IntensityDetect(Picture& picture, int low, int high, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -342,7 +342,7 @@ int IntensityDetect(Picture& picture, int low, int high, Threads threads) {
     return kImagingOk;
 }
 
-int GetColorCount(const Picture& picture, int& count, Threads threads) {
+ImagingError GetColorCount(const Picture& picture, int& count, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -374,7 +374,7 @@ int GetColorCount(const Picture& picture, int& count, Threads threads) {
     return kImagingOk;
 }
 
-int Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
+ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
     if (picture.IsNull() || underlay.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -13,53 +13,53 @@ namespace platform {
 // three channels of a pixel alike (so grey stays grey), 1, 2 or 3 only red, green or blue. The same
 // picture always receives the same noise.
 enum NoiseChannel : int { kNoiseAll = 0, kNoiseRed = 1, kNoiseGreen = 2, kNoiseBlue = 3 };
-int AddNoise(Picture& picture, int range, int channel);
+ImagingError AddNoise(Picture& picture, int range, int channel);
 
 // Every channel to the mean of the `size` x `size` neighbourhood (1..64); edges repeat.
-int Average(Picture& picture, int size, Threads threads = Threads::All());
+ImagingError Average(Picture& picture, int size, Threads threads = Threads::All());
 
 // Every channel to the median of the `size` x `size` neighbourhood (1..64); edges repeat.
-int Median(Picture& picture, int size, Threads threads = Threads::All());
+ImagingError Median(Picture& picture, int size, Threads threads = Threads::All());
 
 // Tiles of `size` x `size` pixels (1..256) from the top-left corner, each in its mean colour.
-int Mosaic(Picture& picture, int size, Threads threads = Threads::All());
+ImagingError Mosaic(Picture& picture, int size, Threads threads = Threads::All());
 
 // -1000 (softened to the 3 x 3 mean) .. 1000 (edges pushed out three times as far).
-int Sharpen(Picture& picture, int change, Threads threads = Threads::All());
+ImagingError Sharpen(Picture& picture, int change, Threads threads = Threads::All());
 
 // Relief lit from one of eight directions: 0 up, 1 up-left, 2 left, 3 down-left, 4 down,
 // 5 down-right, 6 right, 7 up-right. `depth` 0..1000: 0 gives flat middle grey.
-int Emboss(Picture& picture, int direction, int depth, Threads threads = Threads::All());
+ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads = Threads::All());
 
 // Edge detectors. The edges come out light on black, so adding them to a picture enhances it.
 enum EdgeFilterKind : int { kEdgeLaplacian = 16 }; // all directions at once
-int EdgeFilter(Picture& picture, int kind, Threads threads = Threads::All());
+ImagingError EdgeFilter(Picture& picture, int kind, Threads threads = Threads::All());
 
 // A black and white screen of round dots whose rows lie at `angle` hundredths of a degree. The
 // print screen has coarse cells, the view screen fine ones. The picture becomes a 1-bit picture.
 enum HalftoneKind : int { kHalftonePrint = 0, kHalftoneView = 1 };
-int Halftone(Picture& picture, int kind, int angle, Threads threads = Threads::All());
+ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads = Threads::All());
 
 // Spreads the brightness evenly over the whole scale (one table for all three channels).
-int HistoEqualize(Picture& picture, Threads threads = Threads::All());
+ImagingError HistoEqualize(Picture& picture, Threads threads = Threads::All());
 
 // Contrast measured on the picture's own brightness histogram, -1000..1000: raising it sends the
 // darkest and lightest pixels (up to half of them at 1000) to black and white; lowering it narrows
 // the range around the median brightness (to the median alone at -1000).
-int HistoContrast(Picture& picture, int change, Threads threads = Threads::All());
+ImagingError HistoContrast(Picture& picture, int change, Threads threads = Threads::All());
 
 // Stretches the darkest brightness present to black and the lightest to white.
-int StretchIntensity(Picture& picture, Threads threads = Threads::All());
+ImagingError StretchIntensity(Picture& picture, Threads threads = Threads::All());
 
 // Keeps the pixels whose brightness lies in `low`..`high` (0..255) and makes every other pixel black.
-int IntensityDetect(Picture& picture, int low, int high, Threads threads = Threads::All());
+ImagingError IntensityDetect(Picture& picture, int low, int high, Threads threads = Threads::All());
 
 // The number of different colours in the picture's pixels.
-int GetColorCount(const Picture& picture, int& count, Threads threads = Threads::All());
+ImagingError GetColorCount(const Picture& picture, int& count, Threads threads = Threads::All());
 
 // Lays `underlay` under the picture: each pixel is multiplied by the underlay's pixel there, as a
 // texture. `mode` 0 repeats the underlay from the top-left corner, 1 stretches it to the picture.
 enum UnderlayMode : int { kUnderlayTile = 0, kUnderlayStretch = 1 };
-int Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads = Threads::All());
+ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads = Threads::All());
 
 } // namespace platform

@@ -62,59 +62,59 @@ void ImageControl::ClearBitmap() {
     emit Change();
 }
 
-int ImageControl::CreateBlankBitmap(int width, int height, int bits) {
-    const int result = picture_.CreateBlank(width, height, bits);
-    if (result == 0) {
+ImagingError ImageControl::CreateBlankBitmap(int width, int height, int bits) {
+    const ImagingError result = picture_.CreateBlank(width, height, bits);
+    if (!result) {
         PictureEdited();
         emit Change();
     }
     return result;
 }
 
-int ImageControl::Fill(QRgb colour) {
+ImagingError ImageControl::Fill(QRgb colour) {
     return Modify([colour](Picture& p) { return p.Fill(colour); });
 }
 
-int ImageControl::Combine(double dstLeft, double dstTop, double dstWidth, double dstHeight,
-                          const Picture& source, double srcLeft, double srcTop, int flags) {
+ImagingError ImageControl::Combine(double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                                   const Picture& source, double srcLeft, double srcTop, int flags) {
     return Modify([&](Picture& p) {
         return platform::Combine(p, dstLeft, dstTop, dstWidth, dstHeight, source, srcLeft, srcTop, flags);
     });
 }
 
-int ImageControl::Rotate(int angle, bool resize, QRgb fill) {
+ImagingError ImageControl::Rotate(int angle, bool resize, QRgb fill) {
     return Modify([&](Picture& p) { return platform::Rotate(p, angle, resize, fill); });
 }
 
-int ImageControl::Size(int width, int height, int flags) {
+ImagingError ImageControl::Size(int width, int height, int flags) {
     return Modify([&](Picture& p) { return platform::Size(p, width, height, flags); });
 }
 
-int ImageControl::Flip() {
+ImagingError ImageControl::Flip() {
     return Modify([](Picture& p) { return platform::Flip(p); });
 }
 
-int ImageControl::Reverse() {
+ImagingError ImageControl::Reverse() {
     return Modify([](Picture& p) { return platform::Reverse(p); });
 }
 
-int ImageControl::Saturation(int change) {
+ImagingError ImageControl::Saturation(int change) {
     return Modify([change](Picture& p) { return platform::Saturation(p, change); });
 }
 
-int ImageControl::GammaCorrect(int gamma) {
+ImagingError ImageControl::GammaCorrect(int gamma) {
     return Modify([gamma](Picture& p) { return platform::GammaCorrect(p, gamma); });
 }
 
-int ImageControl::Hue(int degrees) {
+ImagingError ImageControl::Hue(int degrees) {
     return Modify([degrees](Picture& p) { return platform::Hue(p, degrees); });
 }
 
-int ImageControl::Intensity(int change) {
+ImagingError ImageControl::Intensity(int change) {
     return Modify([change](Picture& p) { return platform::Intensity(p, change); });
 }
 
-int ImageControl::Invert() {
+ImagingError ImageControl::Invert() {
     return Modify([](Picture& p) { return platform::Invert(p); });
 }
 

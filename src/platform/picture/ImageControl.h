@@ -31,24 +31,24 @@ public:
     int BitmapHeight() const { return picture_.Height(); }
     int BitmapBits() const { return picture_.Bits(); }
     bool IsGray() const { return picture_.IsGray(); }
-    int CreateBlankBitmap(int width, int height, int bits);
+    ImagingError CreateBlankBitmap(int width, int height, int bits);
 
     // Operations on the held picture, in place; each returns 0 or an imaging error code and repaints.
-    int Fill(QRgb colour);
-    int Combine(double dstLeft, double dstTop, double dstWidth, double dstHeight, const Picture& source,
-                double srcLeft, double srcTop, int flags);
-    int Rotate(int angle, bool resize, QRgb fill);
-    int Size(int width, int height, int flags);
-    int Flip();
-    int Reverse();
-    int Saturation(int change);
-    int GammaCorrect(int gamma);
-    int Hue(int degrees);
-    int Intensity(int change);
-    int Invert();
+    ImagingError Fill(QRgb colour);
+    ImagingError Combine(double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                         const Picture& source, double srcLeft, double srcTop, int flags);
+    ImagingError Rotate(int angle, bool resize, QRgb fill);
+    ImagingError Size(int width, int height, int flags);
+    ImagingError Flip();
+    ImagingError Reverse();
+    ImagingError Saturation(int change);
+    ImagingError GammaCorrect(int gamma);
+    ImagingError Hue(int degrees);
+    ImagingError Intensity(int change);
+    ImagingError Invert();
     // Any other operation of the imaging layer: `op(Picture&)` returning its error code.
-    template <class Op> int Modify(Op op) {
-        const int result = op(picture_);
+    template <class Op> ImagingError Modify(Op op) {
+        const ImagingError result = op(picture_);
         PictureEdited();
         return result;
     }

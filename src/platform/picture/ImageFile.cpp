@@ -1,6 +1,6 @@
 #include "platform/picture/ImageFile.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/FileBytes.h"
 #include "platform/picture/codecs/FormatDetection.h"
@@ -17,8 +17,8 @@ bool IsPictureDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-int SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
-            TiffPlacement placement, const StampRequest* stamp) {
+ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
+                     TiffPlacement placement, const StampRequest* stamp) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -37,14 +37,14 @@ int SaveAny(const Picture& picture, const QString& file, int format, int bits, i
         placement = {};
     }
     if (placement.kind != TiffPlacement::NewFile) {
-        if (const int error = ReadFileBytes(file, bytes)) {
+        if (const ImagingError error = ReadFileBytes(file, bytes)) {
             return error;
         }
         if (DetectImageCodec(bytes) != ImageCodec::Tiff) {
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
     }
-    if (const int error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
+    if (const ImagingError error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
         return error;
     }
     return WriteFileBytes(file, bytes);
@@ -52,13 +52,13 @@ int SaveAny(const Picture& picture, const QString& file, int format, int bits, i
 
 } // namespace
 
-int GetFileInfo(const QString& file, int page, ImageFileInfo& info) {
+ImagingError GetFileInfo(const QString& file, int page, ImageFileInfo& info) {
     QByteArray bytes;
-    if (const int error = ReadFileBytes(file, bytes)) {
+    if (const ImagingError error = ReadFileBytes(file, bytes)) {
         return error;
     }
     ImageHeader header;
-    if (const int error = ReadImageHeader(bytes, page, header)) {
+    if (const ImagingError error = ReadImageHeader(bytes, page, header)) {
         return error;
     }
     info.InfoFormat = header.format;
@@ -67,26 +67,27 @@ int GetFileInfo(const QString& file, int page, ImageFileInfo& info) {
     info.InfoBits = header.bits;
     info.InfoPage = std::max(page, 1);
     info.InfoTotalPages = header.pages;
-    return 0;
+    return kImagingOk;
 }
 
-int Load(const QString& file, int bits, int page, int /*pages*/, Picture& picture) {
+ImagingError Load(const QString& file, int bits, int page, int /*pages*/, Picture& picture) {
     if (bits != 0 && !IsPictureDepth(bits)) {
         return kImagingBadBits;
     }
     QByteArray bytes;
-    if (const int error = ReadFileBytes(file, bytes)) {
+    if (const ImagingError error = ReadFileBytes(file, bytes)) {
         return error;
     }
     Picture loaded;
-    if (const int error = DecodeImage(bytes, page, loaded)) {
+    if (const ImagingError error = DecodeImage(bytes, page, loaded)) {
         return error;
     }
     picture = bits == 0 || bits == loaded.Bits() ? std::move(loaded) : PictureAtDepth(loaded, bits);
-    return 0;
+    return kImagingOk;
 }
 
-int Save(const Picture& picture, const QString& file, int format, int bits, int quality, int multipage) {
+ImagingError Save(const Picture& picture, const QString& file, int format, int bits, int quality,
+                  int multipage) {
     const TiffPlacement placement{multipage != 0 ? TiffPlacement::Append : TiffPlacement::NewFile};
     return SaveAny(picture, file, format, bits, quality, placement, nullptr);
 }
@@ -95,21 +96,21 @@ bool CanSaveFormat(int format) {
     return CanWriteFormat(format);
 }
 
-int SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality, int page) {
+ImagingError SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
+                      int page) {
     if (!CanWriteFormat(format)) {
         return kImagingBadFormat;
     }
     ImageFileInfo info;
-    const bool severalPages =
-        IsTiffFormat(format) && GetFileInfo(file, 1, info) == 0 && info.InfoTotalPages > 1;
+    const bool severalPages = IsTiffFormat(format) && !GetFileInfo(file, 1, info) && info.InfoTotalPages > 1;
     const TiffPlacement placement =
         severalPages ? TiffPlacement{TiffPlacement::Replace, std::max(page, 1)} : TiffPlacement{};
     const int depth = bits == 0 ? 0 : NearestWrittenDepth(format, bits);
     return SaveAny(picture, file, format, depth, quality, placement, nullptr);
 }
 
-int SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
-                  int stampWidth, int stampHeight, int stampBits) {
+ImagingError SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
+                           int stampWidth, int stampHeight, int stampBits) {
     const StampRequest stamp{stampWidth, stampHeight, stampBits};
     return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp);
 }

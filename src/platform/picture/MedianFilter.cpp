@@ -250,7 +250,7 @@ void HistogramBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbou
 
 } // namespace
 
-int Median(Picture& picture, int size, Threads threads) {
+ImagingError Median(Picture& picture, int size, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

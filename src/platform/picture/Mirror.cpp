@@ -8,7 +8,7 @@
 
 namespace platform {
 
-int Flip(Picture& picture, Threads threads) {
+ImagingError Flip(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -24,7 +24,7 @@ int Flip(Picture& picture, Threads threads) {
     return kImagingOk;
 }
 
-int Reverse(Picture& picture, Threads threads) {
+ImagingError Reverse(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

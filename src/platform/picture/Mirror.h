@@ -6,9 +6,9 @@
 namespace platform {
 
 // Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
-int Flip(Picture& picture, Threads threads = Threads::All());
+ImagingError Flip(Picture& picture, Threads threads = Threads::All());
 
 // Mirrors the picture left to right. Returns 0 or an imaging error code.
-int Reverse(Picture& picture, Threads threads = Threads::All());
+ImagingError Reverse(Picture& picture, Threads threads = Threads::All());
 
 } // namespace platform

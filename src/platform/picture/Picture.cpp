@@ -36,8 +36,8 @@ bool Picture::IsGray() const {
            std::all_of(palette_.begin(), palette_.end(), IsGrayRgb);
 }
 
-int Picture::CreateBlank(int width, int height, int bits) {
-    if (const int error = ValidatePictureSize(width, height)) {
+ImagingError Picture::CreateBlank(int width, int height, int bits) {
+    if (const ImagingError error = ValidatePictureSize(width, height)) {
         return error;
     }
     if (!IsValidBits(bits)) {
@@ -55,7 +55,7 @@ int Picture::CreateBlank(int width, int height, int bits) {
     return kImagingOk;
 }
 
-int Picture::Fill(QRgb colour) {
+ImagingError Picture::Fill(QRgb colour) {
     if (IsNull()) {
         return kImagingNoBitmap;
     }
@@ -83,7 +83,7 @@ void Picture::KeepDepthHonest(bool newColoursGray) {
     }
 }
 
-int ValidatePictureSize(long long width, long long height) {
+ImagingError ValidatePictureSize(long long width, long long height) {
     constexpr long long kMaxPixels = 1LL << 26;
     return width > 0 && height > 0 && width <= kMaxPixels && height <= kMaxPixels &&
                    width * height <= kMaxPixels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QImage>
 #include <QVector>
 
@@ -32,10 +34,10 @@ public:
     bool IsGray() const;
 
     // A new black picture; returns 0 or an imaging error code (nothing changes on failure).
-    int CreateBlank(int width, int height, int bits);
+    ImagingError CreateBlank(int width, int height, int bits);
 
     // Every pixel takes the colour. A palette picture that cannot hold it becomes 24-bit.
-    int Fill(QRgb colour);
+    ImagingError Fill(QRgb colour);
 
     // After an operation that made colours the palette may not hold: a grey picture whose new
     // colours are grey becomes an 8-bit grey picture, any other palette picture a 24-bit one.
@@ -51,7 +53,7 @@ private:
 
 // 0 when a picture of this size may be made, else the imaging error code; no operation allocates
 // more than 64 Mi pixels.
-int ValidatePictureSize(long long width, long long height);
+ImagingError ValidatePictureSize(long long width, long long height);
 
 // The 256 greys of an 8-bit grey picture.
 QVector<QRgb> GrayPalette(int entries = 256);

@@ -363,11 +363,11 @@ QImage ResampleNearest(const QImage& src, int width, int height, Threads threads
 
 } // namespace
 
-int Size(Picture& picture, int width, int height, int flags, Threads threads) {
+ImagingError Size(Picture& picture, int width, int height, int flags, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    if (const int error = ValidatePictureSize(width, height)) {
+    if (const ImagingError error = ValidatePictureSize(width, height)) {
         return error;
     }
     if (width == picture.Width() && height == picture.Height()) {

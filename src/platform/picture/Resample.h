@@ -11,6 +11,6 @@ inline constexpr int kSizeResample = 1;
 
 // Gives the whole picture the new size. A call with the present size changes nothing.
 // Returns 0 or an imaging error code.
-int Size(Picture& picture, int width, int height, int flags, Threads threads = Threads::All());
+ImagingError Size(Picture& picture, int width, int height, int flags, Threads threads = Threads::All());
 
 } // namespace platform

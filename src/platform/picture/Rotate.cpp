@@ -270,7 +270,7 @@ QImage CentreOnCanvas(const QImage& turned, int width, int height, uint32_t fill
 
 } // namespace
 
-int Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads) {
+ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -297,7 +297,7 @@ int Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads)
             const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
             width = std::max(1, static_cast<int>(std::ceil(w * c + h * s - 1e-6)));
             height = std::max(1, static_cast<int>(std::ceil(w * s + h * c - 1e-6)));
-            if (const int error = ValidatePictureSize(width, height)) {
+            if (const ImagingError error = ValidatePictureSize(width, height)) {
                 return error;
             }
         }

@@ -9,6 +9,6 @@ namespace platform {
 // for positive values. With `resize` the picture grows to hold the whole turned picture; without
 // it the size stays and the corners are cut. Uncovered pixels take `fill`. Multiples of 90 degrees
 // are exact pixel permutations; other angles sample bilinearly. Returns 0 or an imaging error code.
-int Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads = Threads::All());
+ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads threads = Threads::All());
 
 } // namespace platform

@@ -25,8 +25,8 @@ double HueOf(QRgb c) {
 // The colour variants of the parts: each call sequence must move the picture the described way.
 TEST(ColorOpsTest, StrongerSkinVariantMarkedlyRaisesSaturation) {
     Picture p = Solid(4, 4, kSkin);
-    ASSERT_EQ(Saturation(p, 100), 0);
-    ASSERT_EQ(Saturation(p, 100), 0);
+    ASSERT_EQ(Saturation(p, 100), platform::kImagingOk);
+    ASSERT_EQ(Saturation(p, 100), platform::kImagingOk);
     const QRgb c = At(p, 1, 1);
     EXPECT_GE(Chroma(c), Chroma(kSkin) * 6 / 5) << std::hex << c;
     EXPECT_NEAR(Lum(c), Lum(kSkin), 4);
@@ -34,12 +34,12 @@ TEST(ColorOpsTest, StrongerSkinVariantMarkedlyRaisesSaturation) {
 
 TEST(ColorOpsTest, LighterSkinVariantIsBrighterAndSlightlyHueShifted) {
     Picture p = Solid(4, 4, kSkin);
-    ASSERT_EQ(GammaCorrect(p, 400), 0);
-    ASSERT_EQ(Hue(p, -10), 0);
+    ASSERT_EQ(GammaCorrect(p, 400), platform::kImagingOk);
+    ASSERT_EQ(Hue(p, -10), platform::kImagingOk);
     const QRgb c = At(p, 0, 0);
     EXPECT_GT(Lum(c), Lum(kSkin) + 10);
     Picture brighterOnly = Solid(1, 1, kSkin);
-    ASSERT_EQ(GammaCorrect(brighterOnly, 400), 0);
+    ASSERT_EQ(GammaCorrect(brighterOnly, 400), platform::kImagingOk);
     const double shift = HueOf(c) - HueOf(At(brighterOnly, 0, 0));
     EXPECT_LT(shift, 0.0);
     EXPECT_GT(shift, -20.0);
@@ -51,21 +51,21 @@ TEST(ColorOpsTest, RepeatedGammaInOnePassEqualsEachPassInTurn) {
     for (const auto& [gamma, times] : {std::pair{20, 31}, {250, 3}, {70, 0}}) {
         Picture stepwise = all, atOnce = all;
         for (int i = 0; i < times; ++i) {
-            ASSERT_EQ(GammaCorrect(stepwise, gamma), 0);
+            ASSERT_EQ(GammaCorrect(stepwise, gamma), platform::kImagingOk);
         }
-        ASSERT_EQ(GammaCorrectTimes(atOnce, gamma, times), 0);
+        ASSERT_EQ(GammaCorrectTimes(atOnce, gamma, times), platform::kImagingOk);
         EXPECT_EQ(stepwise.pixels(), atOnce.pixels()) << gamma << " x " << times;
     }
 }
 
 TEST(ColorOpsTest, DarkerHairAndGreyHairVariants) {
     Picture dark = Solid(2, 2, kHair);
-    ASSERT_EQ(Intensity(dark, -500), 0);
+    ASSERT_EQ(Intensity(dark, -500), platform::kImagingOk);
     EXPECT_NEAR(Lum(At(dark, 0, 0)), Lum(kHair) / 2, 2);
 
     Picture grey = Solid(2, 2, kHair);
-    ASSERT_EQ(Saturation(grey, -1000), 0);
-    ASSERT_EQ(GammaCorrect(grey, 300), 0);
+    ASSERT_EQ(Saturation(grey, -1000), platform::kImagingOk);
+    ASSERT_EQ(GammaCorrect(grey, 300), platform::kImagingOk);
     const QRgb c = At(grey, 1, 1);
     EXPECT_TRUE(IsGrayRgb(c)) << std::hex << c;
     EXPECT_GT(Lum(c), Lum(kHair) + 40);
@@ -74,7 +74,7 @@ TEST(ColorOpsTest, DarkerHairAndGreyHairVariants) {
 TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {
     struct ToneCase {
         const char* name;
-        std::function<int(Picture&)> op;
+        std::function<platform::ImagingError(Picture&)> op;
         int expectedSign; // sign of the change of a mid-dark grey's luminance
     };
     const ToneCase cases[] = {
@@ -90,7 +90,7 @@ TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {
     const QRgb start = qRgb(70, 70, 70) & 0xFFFFFF;
     for (const ToneCase& c : cases) {
         Picture p = Solid(3, 3, start);
-        ASSERT_EQ(c.op(p), 0) << c.name;
+        ASSERT_EQ(c.op(p), platform::kImagingOk) << c.name;
         const QRgb after = At(p, 2, 2);
         EXPECT_TRUE(IsGrayRgb(after)) << c.name;
         const int diff = Lum(after) - Lum(start);
@@ -100,7 +100,7 @@ TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {
 
 TEST(ColorOpsTest, HueTurnsRedTowardsGreen) {
     Picture p = Solid(1, 1, 0xFF0000);
-    ASSERT_EQ(Hue(p, 120), 0);
+    ASSERT_EQ(Hue(p, 120), platform::kImagingOk);
     const QRgb c = At(p, 0, 0);
     EXPECT_GT(qGreen(c), qRed(c) + 60);
     EXPECT_GT(qGreen(c), qBlue(c) + 60);
@@ -108,11 +108,11 @@ TEST(ColorOpsTest, HueTurnsRedTowardsGreen) {
 
 TEST(ColorOpsTest, PalettePicturesKeepTheirDepthAndGreyPalette) {
     Picture gray;
-    ASSERT_EQ(gray.CreateBlank(4, 4, 8), 0);
-    ASSERT_EQ(gray.Fill(qRgb(100, 100, 100)), 0);
+    ASSERT_EQ(gray.CreateBlank(4, 4, 8), platform::kImagingOk);
+    ASSERT_EQ(gray.Fill(qRgb(100, 100, 100)), platform::kImagingOk);
     for (auto op : {+[](Picture& p) { return Hue(p, 40); }, +[](Picture& p) { return Saturation(p, 500); },
                     +[](Picture& p) { return Intensity(p, -200); }, +[](Picture& p) { return Invert(p); }}) {
-        ASSERT_EQ(op(gray), 0);
+        ASSERT_EQ(op(gray), platform::kImagingOk);
         EXPECT_EQ(gray.Bits(), 8);
         EXPECT_TRUE(gray.IsGray());
         EXPECT_TRUE(gray.palette().contains(gray.pixels().pixel(3, 3)));
@@ -123,10 +123,10 @@ TEST(ColorOpsTest, MaskCommandTurnsEverythingButWhiteBlack) {
     Picture p = Painted(4, 1, [](int x, int) {
         return QRgb{std::array<QRgb, 4>{0xFFFFFF, 0xF0F0F0, kSkin, 0x000000}[x]};
     });
-    ASSERT_EQ(Grayscale(p, 8), 0);
+    ASSERT_EQ(Grayscale(p, 8), platform::kImagingOk);
     EXPECT_TRUE(p.IsGray());
     for (int i = 0; i < 31; ++i) {
-        ASSERT_EQ(GammaCorrect(p, 20), 0);
+        ASSERT_EQ(GammaCorrect(p, 20), platform::kImagingOk);
     }
     EXPECT_EQ(At(p, 0, 0), 0xFFFFFFu);
     EXPECT_EQ(At(p, 1, 0), 0u);
@@ -148,7 +148,7 @@ TEST(ColorOpsTest, OutOfRangeArgumentsAndEmptyPicturesAreRefused) {
 
 TEST(ColorOpsTest, PosterizeLeavesFewLevels) {
     Picture p = Painted(256, 1, [](int x, int) { return qRgb(x, x, x); });
-    ASSERT_EQ(Posterize(p, 3), 0);
+    ASSERT_EQ(Posterize(p, 3), platform::kImagingOk);
     for (int x = 0; x < 256; ++x) {
         const int v = qRed(At(p, x, 0));
         EXPECT_TRUE(v == 0 || v == 128 || v == 255) << x << " -> " << v;

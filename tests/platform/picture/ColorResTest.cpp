@@ -36,14 +36,14 @@ bool OnlyPaletteColours(const Picture& p) {
 TEST(ColorResTest, EveryDitherKeepsTheMeanOfAGreyOnTwoColours) {
     for (int dither = kDitherFloydSteinberg; dither <= kDitherOrdered; ++dither) {
         Picture p = Solid(64, 64, 0x808080);
-        ASSERT_EQ(ColorRes(p, 1, kPaletteFixed, dither, 2), 0) << dither;
+        ASSERT_EQ(ColorRes(p, 1, kPaletteFixed, dither, 2), platform::kImagingOk) << dither;
         EXPECT_EQ(p.Bits(), 1);
         EXPECT_EQ(p.palette().size(), 2);
         EXPECT_TRUE(OnlyPaletteColours(p)) << dither;
         EXPECT_NEAR(MeanLum(p), 128, 12) << "dither " << dither;
     }
     Picture plain = Solid(8, 8, 0x808080);
-    ASSERT_EQ(ColorRes(plain, 1, kPaletteFixed, kDitherNone, 2), 0);
+    ASSERT_EQ(ColorRes(plain, 1, kPaletteFixed, kDitherNone, 2), platform::kImagingOk);
     EXPECT_TRUE(MeanLum(plain) == 0 || MeanLum(plain) == 255) << "without dithering one colour serves all";
 }
 
@@ -58,7 +58,8 @@ TEST(ColorResTest, PaletteKindsGiveTheirPalettes) {
           KindCase{8, kPaletteSystem, 256, 256}, KindCase{8, kPaletteNetscape, 256, 216},
           KindCase{4, kPaletteOptimized, 16, 16}, KindCase{8, kPaletteOptimized, 256, 256}}) {
         Picture p = gradient;
-        ASSERT_EQ(ColorRes(p, c.bits, c.kind, kDitherFloydSteinberg, c.colours), 0) << c.kind;
+        ASSERT_EQ(ColorRes(p, c.bits, c.kind, kDitherFloydSteinberg, c.colours), platform::kImagingOk)
+            << c.kind;
         EXPECT_EQ(p.Bits(), c.bits);
         EXPECT_EQ(p.palette().size(), c.expectedSize) << c.kind;
         EXPECT_TRUE(OnlyPaletteColours(p)) << c.kind;
@@ -70,27 +71,27 @@ TEST(ColorResTest, OptimizedPaletteKeepsAFewColoursExactly) {
         return std::array<QRgb, 3>{0xF0C8AA, 0x5A3C28, 0x1E90FF}[x % 3];
     });
     const Picture before = p;
-    ASSERT_EQ(ColorRes(p, 8, kPaletteOptimized, kDitherFloydSteinberg, 256), 0);
+    ASSERT_EQ(ColorRes(p, 8, kPaletteOptimized, kDitherFloydSteinberg, 256), platform::kImagingOk);
     EXPECT_EQ(p.palette().size(), 3);
     EXPECT_EQ(p.pixels(), before.pixels());
 
     Picture gray;
-    ASSERT_EQ(gray.CreateBlank(256, 1, 8), 0);
+    ASSERT_EQ(gray.CreateBlank(256, 1, 8), platform::kImagingOk);
     for (int x = 0; x < 256; ++x) {
         gray.pixels().setPixel(x, 0, qRgb(x, x, x));
     }
     const Picture ramp = gray;
-    ASSERT_EQ(ColorRes(gray, 8, kPaletteOptimized, kDitherNone, 256), 0);
+    ASSERT_EQ(ColorRes(gray, 8, kPaletteOptimized, kDitherNone, 256), platform::kImagingOk);
     EXPECT_EQ(gray.pixels(), ramp.pixels());
     EXPECT_TRUE(gray.IsGray());
 }
 
 TEST(ColorResTest, DeeperDepthsAndRefusals) {
     Picture p = Solid(4, 4, 0x0F8FFF);
-    ASSERT_EQ(ColorRes(p, 16, kColorOrderBgr, kDitherNone, 0), 0);
+    ASSERT_EQ(ColorRes(p, 16, kColorOrderBgr, kDitherNone, 0), platform::kImagingOk);
     EXPECT_EQ(p.Bits(), 16);
     EXPECT_EQ(At(p, 0, 0), 0x088CFFu);
-    ASSERT_EQ(ColorRes(p, 24, kColorOrderRgb, kDitherNone, 0), 0);
+    ASSERT_EQ(ColorRes(p, 24, kColorOrderRgb, kDitherNone, 0), platform::kImagingOk);
     EXPECT_EQ(p.Bits(), 24);
     EXPECT_EQ(At(p, 0, 0), 0x088CFFu);
 

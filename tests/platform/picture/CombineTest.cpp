@@ -44,7 +44,7 @@ TEST(CombineTest, TruthTableOnPureAndMixedPixels) {
     for (const CombineCase& c : cases) {
         Picture target = Solid(3, 2, c.target);
         const Picture source = Solid(3, 2, c.source);
-        ASSERT_EQ(Combine(target, 0, 0, 3, 2, source, 0, 0, c.flags), 0);
+        ASSERT_EQ(Combine(target, 0, 0, 3, 2, source, 0, 0, c.flags), platform::kImagingOk);
         EXPECT_EQ(At(target, 2, 1), c.expected)
             << "flags " << c.flags << " target " << std::hex << c.target << " source " << c.source;
         EXPECT_EQ(qAlpha(target.pixels().pixel(0, 0)), 255);
@@ -58,8 +58,8 @@ TEST(CombineTest, MaskThenPartDrawsTheShapeAndLeavesTheRestOfTheCanvas) {
         6, 6, [](int x, int y) { return (x == 2 || x == 3) && (y == 2 || y == 3) ? kBlack : kWhite; });
     const Picture main =
         Painted(6, 6, [](int x, int y) { return (x == 2 || x == 3) && (y == 2 || y == 3) ? kHair : kBlack; });
-    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, mask, 1, 1, 0), 0);
-    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, main, 1, 1, 512), 0);
+    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, mask, 1, 1, 0), platform::kImagingOk);
+    ASSERT_EQ(Combine(canvas, 0, 0, 4, 4, main, 1, 1, 512), platform::kImagingOk);
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool shape = (x == 1 || x == 2) && (y == 1 || y == 2);
@@ -85,7 +85,7 @@ TEST(CombineTest, ClipsBothRectanglesAndRoundsHalvesToEven) {
     };
     for (const ClipCase& c : cases) {
         Picture target = Solid(8, 8, kWhite);
-        ASSERT_EQ(Combine(target, c.dl, c.dt, c.dw, c.dh, source, c.sl, c.st, 800), 0);
+        ASSERT_EQ(Combine(target, c.dl, c.dt, c.dw, c.dh, source, c.sl, c.st, 800), platform::kImagingOk);
         if (c.lastY < c.firstY) {
             EXPECT_EQ(target.pixels(), Solid(8, 8, kWhite).pixels()) << "nothing is drawn at height 0";
             continue;
@@ -105,7 +105,7 @@ TEST(CombineTest, FractionalPlacesRoundHalfToEven) {
     const Picture dot = Solid(1, 1, kBlack);
     for (const auto& [left, drawnAt] : {std::pair{12.5, 12}, {13.5, 14}, {12.49, 12}, {-0.5, 0}}) {
         Picture target = Solid(16, 1, kWhite);
-        ASSERT_EQ(Combine(target, left, 0, 1, 1, dot, 0, 0, 0), 0);
+        ASSERT_EQ(Combine(target, left, 0, 1, 1, dot, 0, 0, 0), platform::kImagingOk);
         for (int x = 0; x < 16; ++x) {
             EXPECT_EQ(At(target, x, 0), x == drawnAt ? kBlack : kWhite) << left << " at " << x;
         }
@@ -118,13 +118,13 @@ TEST(CombineTest, RefusesMissingPicturesAndUnknownOperations) {
     EXPECT_EQ(Combine(target, 0, 0, 2, 2, empty, 0, 0, 0), kImagingNoBitmap);
     EXPECT_EQ(Combine(target, 0, 0, 2, 2, Solid(2, 2, kBlack), 0, 0, 0x400), kImagingBadParameter);
     EXPECT_EQ(At(target, 0, 0), kWhite);
-    EXPECT_EQ(Combine(target, 0, 0, 1e300, -1e300, Solid(2, 2, kBlack), 1e300, 0, 800), 0);
+    EXPECT_EQ(Combine(target, 0, 0, 1e300, -1e300, Solid(2, 2, kBlack), 1e300, 0, 800), platform::kImagingOk);
 }
 
 TEST(CombineTest, ColourIntoAPalettePictureMakesIt24Bit) {
     Picture target;
-    ASSERT_EQ(target.CreateBlank(2, 2, 8), 0);
-    ASSERT_EQ(Combine(target, 0, 0, 2, 2, Solid(2, 2, kHair), 0, 0, 512), 0);
+    ASSERT_EQ(target.CreateBlank(2, 2, 8), platform::kImagingOk);
+    ASSERT_EQ(Combine(target, 0, 0, 2, 2, Solid(2, 2, kHair), 0, 0, 512), platform::kImagingOk);
     EXPECT_EQ(target.Bits(), 24);
     EXPECT_EQ(At(target, 1, 1), kHair);
 }
@@ -136,11 +136,11 @@ TEST(CombineTest, RowsGiveEachPixelAsItComesAlone) {
                   target = Painted(11, 2, [&](int x, int y) { return colour(x + 17, y + 5); });
     for (int flags : {0x000, 0x100, 0x200, 0x300, 0x311, 0x122, 0x233, 0x320, 0x013}) {
         Picture row = target;
-        ASSERT_EQ(Combine(row, 0, 0, 11, 2, source, 0, 0, flags), 0);
+        ASSERT_EQ(Combine(row, 0, 0, 11, 2, source, 0, 0, flags), kImagingOk);
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 11; ++x) {
                 Picture alone = Solid(1, 1, At(target, x, y));
-                ASSERT_EQ(Combine(alone, 0, 0, 1, 1, Solid(1, 1, At(source, x, y)), 0, 0, flags), 0);
+                ASSERT_EQ(Combine(alone, 0, 0, 1, 1, Solid(1, 1, At(source, x, y)), 0, 0, flags), kImagingOk);
                 EXPECT_EQ(At(row, x, y), At(alone, 0, 0)) << flags << " at " << x << "," << y;
             }
         }

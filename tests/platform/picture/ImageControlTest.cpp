@@ -41,7 +41,7 @@ TEST(ImageControlTest, AssigningCopiesAndRaisesChangeClearingFrees) {
     control.ClearBitmap();
     EXPECT_FALSE(control.HasBitmap());
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(control.CreateBlankBitmap(4, 4, 24), 0);
+    EXPECT_EQ(control.CreateBlankBitmap(4, 4, 24), platform::kImagingOk);
     EXPECT_EQ(changes, 3);
 }
 
@@ -65,10 +65,10 @@ TEST(ImageControlTest, RectanglesFollowTheScaleModeAndANewSizeResetsThem) {
     EXPECT_EQ(control.DisplayHeight(), 50);
     EXPECT_EQ(control.SourceWidth(), 40) << "source rectangles stay in picture pixels";
 
-    control.Size(80, 60, 1);
+    ASSERT_EQ(control.Size(80, 60, 1), platform::kImagingOk);
     EXPECT_EQ(control.DisplayLeft(), 0);
     EXPECT_EQ(control.DisplayWidth(), 80);
-    control.Intensity(-100);
+    ASSERT_EQ(control.Intensity(-100), platform::kImagingOk);
     EXPECT_EQ(control.DisplayWidth(), 80);
 }
 

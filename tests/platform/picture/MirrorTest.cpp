@@ -10,8 +10,8 @@ using namespace platform::test;
 TEST(MirrorTest, FlipTurnsRowsAndReverseTurnsColumns) {
     const Picture original = Numbered(5, 3);
     Picture flipped = original, reversed = original;
-    ASSERT_EQ(Flip(flipped), 0);
-    ASSERT_EQ(Reverse(reversed), 0);
+    ASSERT_EQ(Flip(flipped), platform::kImagingOk);
+    ASSERT_EQ(Reverse(reversed), platform::kImagingOk);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
             EXPECT_EQ(At(flipped, x, y), At(original, x, 2 - y));

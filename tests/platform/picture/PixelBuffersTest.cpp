@@ -30,12 +30,12 @@ TEST(PixelBuffersTest, OperationsOnRecycledBuffersWriteEveryPixel) {
     const Picture original = Numbered(1100, 1000);
     Picture p = original;
     for (int turn = 0; turn < 4; ++turn) {
-        ASSERT_EQ(Rotate(p, 9000, true, 0xFFFFFF), 0);
+        ASSERT_EQ(Rotate(p, 9000, true, 0xFFFFFF), platform::kImagingOk);
     }
     EXPECT_EQ(p.pixels(), original.pixels());
 
     Picture turned = Solid(1100, 1000, 0x102030);
-    ASSERT_EQ(Rotate(turned, 4500, false, 0xFFFFFF), 0);
+    ASSERT_EQ(Rotate(turned, 4500, false, 0xFFFFFF), platform::kImagingOk);
     EXPECT_EQ(At(turned, 0, 0), 0xFFFFFFu);
     EXPECT_EQ(At(turned, 550, 500), 0x102030u);
 }

@@ -10,12 +10,12 @@ using namespace platform::test;
 TEST(ResampleTest, SameSizeChangesNothingAndNewSizesAreExact) {
     const Picture original = Numbered(13, 9);
     Picture same = original;
-    ASSERT_EQ(Size(same, 13, 9, kSizeResample), 0);
+    ASSERT_EQ(Size(same, 13, 9, kSizeResample), platform::kImagingOk);
     EXPECT_EQ(same.pixels(), original.pixels());
 
     for (const auto& [w, h] : {std::pair{575, 395}, {4, 3}, {1, 1}, {26, 5}, {6, 40}}) {
         Picture p = original;
-        ASSERT_EQ(Size(p, w, h, kSizeResample), 0);
+        ASSERT_EQ(Size(p, w, h, kSizeResample), platform::kImagingOk);
         EXPECT_EQ(p.Width(), w);
         EXPECT_EQ(p.Height(), h);
         EXPECT_EQ(p.Bits(), 24);
@@ -25,20 +25,20 @@ TEST(ResampleTest, SameSizeChangesNothingAndNewSizesAreExact) {
 TEST(ResampleTest, FlatColourStaysFlatAndShrinkingAveragesAreas) {
     for (const auto& [w, h] : {std::pair{301, 17}, {3, 2}, {1, 1}}) {
         Picture flat = Solid(40, 30, 0x7B2DC8);
-        ASSERT_EQ(Size(flat, w, h, kSizeResample), 0);
+        ASSERT_EQ(Size(flat, w, h, kSizeResample), platform::kImagingOk);
         EXPECT_EQ(At(flat, w - 1, h - 1), 0x7B2DC8u) << w << "x" << h;
         EXPECT_EQ(At(flat, w / 2, 0), 0x7B2DC8u) << w << "x" << h;
     }
     // Fine black and white stripes shrink to the grey of their average, not to one of them.
     Picture stripes = Painted(64, 64, [](int x, int) { return x % 2 ? 0xFFFFFF : 0x000000; });
-    ASSERT_EQ(Size(stripes, 8, 8, kSizeResample), 0);
+    ASSERT_EQ(Size(stripes, 8, 8, kSizeResample), platform::kImagingOk);
     EXPECT_NEAR(qRed(At(stripes, 3, 3)), 128, 1);
 }
 
 TEST(ResampleTest, GrowingBlendsAndPlainSizingRepeatsPixels) {
     const Picture two = Painted(2, 1, [](int x, int) { return x ? 0xFFFFFF : 0x000000; });
     Picture blended = two;
-    ASSERT_EQ(Size(blended, 8, 1, kSizeResample), 0);
+    ASSERT_EQ(Size(blended, 8, 1, kSizeResample), platform::kImagingOk);
     EXPECT_EQ(At(blended, 0, 0), 0u);
     EXPECT_EQ(At(blended, 7, 0), 0xFFFFFFu);
     EXPECT_GT(qRed(At(blended, 4, 0)), 0);
@@ -46,7 +46,7 @@ TEST(ResampleTest, GrowingBlendsAndPlainSizingRepeatsPixels) {
     EXPECT_LE(qRed(At(blended, 3, 0)), qRed(At(blended, 4, 0)));
 
     Picture plain = two;
-    ASSERT_EQ(Size(plain, 8, 2, 0), 0);
+    ASSERT_EQ(Size(plain, 8, 2, 0), platform::kImagingOk);
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(At(plain, x, 1), x < 4 ? 0u : 0xFFFFFFu) << x;
     }
@@ -72,9 +72,9 @@ TEST(ResampleTest, HalvingBothSidesGivesThePixelsOfHalvingOneSideAtATime) {
                 return 0xFF000000u | (n * 2246822519u >> 8);
             });
             Picture direct = source, stepwise = source;
-            ASSERT_EQ(Size(direct, w, h, kSizeResample), 0);
-            ASSERT_EQ(Size(stepwise, w, 2 * h, kSizeResample), 0);
-            ASSERT_EQ(Size(stepwise, w, h, kSizeResample), 0);
+            ASSERT_EQ(Size(direct, w, h, kSizeResample), kImagingOk);
+            ASSERT_EQ(Size(stepwise, w, 2 * h, kSizeResample), kImagingOk);
+            ASSERT_EQ(Size(stepwise, w, h, kSizeResample), kImagingOk);
             EXPECT_EQ(direct.pixels(), stepwise.pixels()) << w << "x" << h;
         }
     }

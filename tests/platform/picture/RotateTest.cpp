@@ -44,7 +44,7 @@ TEST(RotateTest, QuarterTurnsArePixelPermutationsClockwiseOnScreen) {
     };
     for (const Turn& t : turns) {
         Picture p = original;
-        ASSERT_EQ(Rotate(p, t.angle, true, kWhite), 0);
+        ASSERT_EQ(Rotate(p, t.angle, true, kWhite), platform::kImagingOk);
         ASSERT_EQ(p.Width(), t.width) << t.angle;
         ASSERT_EQ(p.Height(), t.height) << t.angle;
         for (int y = 0; y < h; ++y) {
@@ -55,13 +55,13 @@ TEST(RotateTest, QuarterTurnsArePixelPermutationsClockwiseOnScreen) {
         }
     }
     Picture full = original;
-    ASSERT_EQ(Rotate(full, 36000, false, kWhite), 0);
+    ASSERT_EQ(Rotate(full, 36000, false, kWhite), platform::kImagingOk);
     EXPECT_EQ(full.pixels(), original.pixels());
 }
 
 TEST(RotateTest, QuarterTurnKeepingTheSizeCentresAndFillsTheRest) {
     Picture p = Solid(6, 2, kBlack);
-    ASSERT_EQ(Rotate(p, 9000, false, kWhite), 0);
+    ASSERT_EQ(Rotate(p, 9000, false, kWhite), platform::kImagingOk);
     ASSERT_EQ(p.Width(), 6);
     ASSERT_EQ(p.Height(), 2);
     for (int x = 0; x < 6; ++x) {
@@ -73,13 +73,13 @@ TEST(RotateTest, PositiveAnglesTurnClockwiseAndResizeGrowsToHoldThePicture) {
     // A dot right of the centre moves down under a clockwise turn.
     Picture p = Painted(
         41, 41, [](int x, int y) { return x >= 34 && x <= 36 && y >= 19 && y <= 21 ? kBlack : kWhite; });
-    ASSERT_EQ(Rotate(p, 3000, false, kWhite), 0);
+    ASSERT_EQ(Rotate(p, 3000, false, kWhite), platform::kImagingOk);
     // 15 pixels from the centre (20,20) at 30 degrees: (20 + 13, 20 + 7.5).
     EXPECT_LT(Lum(At(p, 33, 27)), 80);
     EXPECT_EQ(At(p, 33, 13), kWhite);
 
     Picture wide = Solid(100, 50, kBlack);
-    ASSERT_EQ(Rotate(wide, 4500, true, kWhite), 0);
+    ASSERT_EQ(Rotate(wide, 4500, true, kWhite), platform::kImagingOk);
     EXPECT_EQ(wide.Width(), 107);
     EXPECT_EQ(wide.Height(), 107);
     EXPECT_EQ(At(wide, 0, 0), kWhite);
@@ -91,15 +91,15 @@ TEST(RotateTest, UncoveredCornersLeaveTheCanvasUnchangedUnderMaskAndPartFlags) {
     const int n = 30;
     Picture mask = Solid(n, n, kBlack);
     Picture main = Solid(n, n, 0x5A3C28);
-    ASSERT_EQ(Rotate(mask, -4500, false, kWhite), 0);
-    ASSERT_EQ(Rotate(main, -4500, false, kBlack), 0);
+    ASSERT_EQ(Rotate(mask, -4500, false, kWhite), platform::kImagingOk);
+    ASSERT_EQ(Rotate(main, -4500, false, kBlack), platform::kImagingOk);
     EXPECT_EQ(At(mask, 0, 0), kWhite);
     EXPECT_EQ(At(main, n - 1, n - 1), kBlack);
 
     const QRgb skin = 0xF0C8AA;
     Picture canvas = Solid(n, n, skin);
-    ASSERT_EQ(Combine(canvas, 0, 0, n, n, mask, 0, 0, 0), 0);
-    ASSERT_EQ(Combine(canvas, 0, 0, n, n, main, 0, 0, 512), 0);
+    ASSERT_EQ(Combine(canvas, 0, 0, n, n, mask, 0, 0, 0), platform::kImagingOk);
+    ASSERT_EQ(Combine(canvas, 0, 0, n, n, main, 0, 0, 512), platform::kImagingOk);
     for (const auto& [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}, {2, 1}}) {
         EXPECT_EQ(At(canvas, x, y), skin) << x << "," << y;
     }
@@ -108,10 +108,10 @@ TEST(RotateTest, UncoveredCornersLeaveTheCanvasUnchangedUnderMaskAndPartFlags) {
 
 TEST(RotateTest, GreyPicturesStayGreyAndEmptyPicturesAreRefused) {
     Picture gray;
-    ASSERT_EQ(gray.CreateBlank(10, 10, 8), 0);
-    ASSERT_EQ(Rotate(gray, 1000, false, kWhite), 0);
+    ASSERT_EQ(gray.CreateBlank(10, 10, 8), platform::kImagingOk);
+    ASSERT_EQ(Rotate(gray, 1000, false, kWhite), platform::kImagingOk);
     EXPECT_TRUE(gray.IsGray());
-    ASSERT_EQ(Rotate(gray, 1000, false, 0xFF0000), 0);
+    ASSERT_EQ(Rotate(gray, 1000, false, 0xFF0000), platform::kImagingOk);
     EXPECT_EQ(gray.Bits(), 24);
 
     Picture empty;

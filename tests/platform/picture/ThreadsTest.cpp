@@ -31,7 +31,7 @@ Picture Scene() {
 
 struct Case {
     const char* name;
-    std::function<int(Picture&, Threads)> op;
+    std::function<platform::ImagingError(Picture&, Threads)> op;
 };
 
 const Picture kUnder = [] {
@@ -66,9 +66,8 @@ const std::vector<Case> kCases = {
     {"ColorCount",
      [](Picture& p, Threads t) {
          int count = 0;
-         const int error = GetColorCount(p, count, t);
-         p.Fill(static_cast<QRgb>(count)); // the count becomes the compared result
-         return error;
+         const auto error = GetColorCount(p, count, t);
+         return error ? error : p.Fill(static_cast<QRgb>(count)); // the count becomes the compared result
      }},
     {"UnderlayTile", [](Picture& p, Threads t) { return Underlay(p, kUnder, kUnderlayTile, t); }},
     {"UnderlayStretch", [](Picture& p, Threads t) { return Underlay(p, kUnder, kUnderlayStretch, t); }},
@@ -94,8 +93,8 @@ TEST(ThreadsTest, EveryOperationGivesTheSamePictureOnOneThreadAndOnMany) {
         Picture one = scene, many = scene;
         one.pixels().detach();
         many.pixels().detach();
-        ASSERT_EQ(c.op(one, Threads{.count = 1}), 0);
-        ASSERT_EQ(c.op(many, Threads{.count = 7, .workPerThread = 4096}), 0);
+        ASSERT_EQ(c.op(one, Threads{.count = 1}), platform::kImagingOk);
+        ASSERT_EQ(c.op(many, Threads{.count = 7, .workPerThread = 4096}), platform::kImagingOk);
         EXPECT_EQ(one.pixels(), many.pixels());
         EXPECT_EQ(one.Bits(), many.Bits());
         EXPECT_EQ(one.palette(), many.palette());

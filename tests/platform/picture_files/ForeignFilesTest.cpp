@@ -3,7 +3,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255,
 class ForeignFiles : public testing::Test {
 protected:
     // Loads the bytes as a file; returns the error code.
-    int LoadBytes(const QByteArray& bytes, Picture& picture, const char* seed = nullptr) {
+    ImagingError LoadBytes(const QByteArray& bytes, Picture& picture, const char* seed = nullptr) {
         fixtures::WriteAll(path, bytes);
         if (seed) {
             fixtures::AddFuzzSeed("bmp", seed, bytes);
@@ -79,7 +79,7 @@ TEST_F(ForeignFiles, RunLengthBitmapsDecodeRunsLiteralsJumpsAndEndCodes) {
                           "\x00\x02\x02\x00\x01\x03\x00\x01",
                           18);
     Picture picture;
-    ASSERT_EQ(LoadBytes(Bitmap(6, 3, 8, 1, kFourColours, rle8), picture, "rle8"), 0);
+    ASSERT_EQ(LoadBytes(Bitmap(6, 3, 8, 1, kFourColours, rle8), picture, "rle8"), platform::kImagingOk);
     EXPECT_EQ(picture.Bits(), 8);
     EXPECT_EQ(Row(picture, 2), (std::vector<QRgb>{kRed, kRed, kRed, kGreen, kBlue, kRed}));
     EXPECT_EQ(Row(picture, 1), (std::vector<QRgb>{kBlack, kBlack, kBlue, kBlack, kBlack, kBlack}));
@@ -87,7 +87,7 @@ TEST_F(ForeignFiles, RunLengthBitmapsDecodeRunsLiteralsJumpsAndEndCodes) {
 
     // 4-bit: a run alternating two nibbles, then a literal of three nibbles (padded to a word).
     const QByteArray rle4("\x04\x12\x00\x03\x32\x10\x00\x01", 8);
-    ASSERT_EQ(LoadBytes(Bitmap(7, 1, 4, 2, kFourColours, rle4), picture, "rle4"), 0);
+    ASSERT_EQ(LoadBytes(Bitmap(7, 1, 4, 2, kFourColours, rle4), picture, "rle4"), platform::kImagingOk);
     EXPECT_EQ(picture.Bits(), 4);
     EXPECT_EQ(Row(picture, 0), (std::vector<QRgb>{kRed, kGreen, kRed, kGreen, kBlue, kGreen, kRed}));
 
@@ -110,12 +110,12 @@ TEST_F(ForeignFiles, BitFieldsAndTopDownRowsAreHonoured) {
     }
     QByteArray file = Bitmap(2, -2, 16, 3, {}, pixels, masks);
     Picture picture;
-    ASSERT_EQ(LoadBytes(file, picture, "bitfields565"), 0);
+    ASSERT_EQ(LoadBytes(file, picture, "bitfields565"), platform::kImagingOk);
     EXPECT_EQ(picture.Bits(), 16);
     EXPECT_EQ(Row(picture, 0), (std::vector<QRgb>{qRgb(255, 255, 255), kRed}));
     EXPECT_EQ(Row(picture, 1), (std::vector<QRgb>{kGreen, kBlue}));
     ImageFileInfo info;
-    ASSERT_EQ(GetFileInfo(path, 0, info), 0);
+    ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoHeight, 2);
     EXPECT_EQ(info.InfoBits, 16);
 }
@@ -133,11 +133,11 @@ TEST_F(ForeignFiles, ShortOs2HeaderWithThreeBytePalette) {
     file += QByteArray("\x00\x00\xFF\xFF\xFF\xFF", 6); // red, white
     file += QByteArray("\xA0\x00\x00\x00", 4);         // 1 0 1
     Picture picture;
-    ASSERT_EQ(LoadBytes(file, picture, "os2_core"), 0);
+    ASSERT_EQ(LoadBytes(file, picture, "os2_core"), platform::kImagingOk);
     EXPECT_EQ(picture.Bits(), 1);
     EXPECT_EQ(Row(picture, 0), (std::vector<QRgb>{qRgb(255, 255, 255), kRed, qRgb(255, 255, 255)}));
     ImageFileInfo info;
-    ASSERT_EQ(GetFileInfo(path, 0, info), 0);
+    ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoFormat, kFormatOs2Bitmap);
 }
 
@@ -153,7 +153,7 @@ TEST_F(ForeignFiles, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
     QByteArray file = Bitmap(2, 1, 32, 6, {}, pixels, masks);
     file[14] = 40; // the masks follow the short header
     Picture picture;
-    ASSERT_EQ(LoadBytes(file, picture, "alpha_bitfields"), 0);
+    ASSERT_EQ(LoadBytes(file, picture, "alpha_bitfields"), platform::kImagingOk);
     EXPECT_EQ(picture.Bits(), 32);
     EXPECT_EQ(Row(picture, 0), (std::vector<QRgb>{kRed, qRgb(127, 127, 255)}));
 
@@ -171,7 +171,7 @@ TEST_F(ForeignFiles, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
     const QString bmp = dir.filePath("alpha.bmp");
     ASSERT_TRUE(image.save(png));
     ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, bmp}));
-    ASSERT_EQ(Load(bmp, 0, 0, -1, picture), 0);
+    ASSERT_EQ(Load(bmp, 0, 0, -1, picture), platform::kImagingOk);
     EXPECT_LE(fixtures::MaxChannelDifference(picture.pixels(), fixtures::DecodedByPil(bmp)), 1);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ForeignFiles, MetafilesThatDrawAreUnsupportedAndEmptyOnesHoldNoPicture) {
 TEST_F(ForeignFiles, AMetafileBitmapDrawnByBitBltIsRead) {
     // Our own metafile's DIB, moved into a DIBBITBLT record of a plain (not placeable) metafile.
     const QString ours = dir.filePath("ours.wmf");
-    ASSERT_EQ(Save(fixtures::Stripes(4, 8), ours, kFormatWindowsMetafile, 8, 0, 0), 0);
+    ASSERT_EQ(Save(fixtures::Stripes(4, 8), ours, kFormatWindowsMetafile, 8, 0, 0), platform::kImagingOk);
     const QByteArray written = fixtures::ReadAll(ours);
     const qsizetype dibAt = 22 + 18 + 10 + 10 + 28;
     const QByteArray dib = written.mid(dibAt, written.size() - dibAt - 6);
@@ -225,7 +225,7 @@ TEST_F(ForeignFiles, AMetafileBitmapDrawnByBitBltIsRead) {
     }
     fixtures::WriteAll(path, Metafile({{0x0940, params + dib}, {0, {}}}));
     Picture picture;
-    ASSERT_EQ(Load(path, 0, 0, -1, picture), 0);
+    ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
     EXPECT_EQ(fixtures::MaxChannelDifference(picture.pixels(), fixtures::Stripes(4, 8).pixels()), 0);
 }
 
@@ -236,11 +236,11 @@ TEST_F(ForeignFiles, FormatsOfQtsPluginsLoadWithTransparencyOnWhite) {
     ASSERT_TRUE(image.save(path, "PNG"));
     fixtures::AddFuzzSeed("image_detect", "transparent.png", fixtures::ReadAll(path));
     ImageFileInfo info;
-    ASSERT_EQ(GetFileInfo(path, 0, info), 0);
+    ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoFormat, kFormatPng);
     EXPECT_EQ(info.InfoBits, 32);
     Picture picture;
-    ASSERT_EQ(Load(path, 0, 0, -1, picture), 0);
+    ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
     EXPECT_EQ(picture.pixels().pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(picture.pixels().pixel(1, 1), qRgb(255, 0, 0));
 
@@ -252,9 +252,9 @@ TEST_F(ForeignFiles, FormatsOfQtsPluginsLoadWithTransparencyOnWhite) {
     } others[] = {{"PPM", kFormatPnm}, {"XPM", kFormatXpm}, {"WEBP", kFormatWebp}, {"ICO", kFormatIco}};
     for (const auto& other : others) {
         ASSERT_TRUE(grey.save(path, other.qtName)) << other.qtName;
-        ASSERT_EQ(GetFileInfo(path, 0, info), 0) << other.qtName;
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk) << other.qtName;
         EXPECT_EQ(info.InfoFormat, other.format);
-        ASSERT_EQ(Load(path, 0, 0, -1, picture), 0) << other.qtName;
+        ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk) << other.qtName;
         EXPECT_EQ(picture.Width(), 5);
     }
 }

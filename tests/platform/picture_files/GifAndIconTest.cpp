@@ -3,7 +3,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,15 +47,15 @@ TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
         const QString path = dir.filePath(f.name);
         fixtures::AddFuzzSeed("image_detect", f.name, fixtures::ReadAll(path));
         ImageFileInfo first;
-        ASSERT_EQ(GetFileInfo(path, 1, first), 0) << f.name;
+        ASSERT_EQ(GetFileInfo(path, 1, first), platform::kImagingOk) << f.name;
         if (f.pages > 0) {
             EXPECT_EQ(first.InfoTotalPages, f.pages) << f.name;
         }
         for (int page = 1; page <= first.InfoTotalPages; ++page) {
             ImageFileInfo info;
-            ASSERT_EQ(GetFileInfo(path, page, info), 0) << f.name << " page " << page;
+            ASSERT_EQ(GetFileInfo(path, page, info), platform::kImagingOk) << f.name << " page " << page;
             Picture picture;
-            ASSERT_EQ(Load(path, 0, page, 1, picture), 0) << f.name << " page " << page;
+            ASSERT_EQ(Load(path, 0, page, 1, picture), platform::kImagingOk) << f.name << " page " << page;
             EXPECT_EQ(info.InfoBits, picture.Bits()) << f.name << " page " << page;
             EXPECT_EQ(QSize(info.InfoWidth, info.InfoHeight), picture.pixels().size()) << f.name;
             if (f.bits > 0) {
@@ -73,7 +73,7 @@ TEST_F(GifAndIcon, AGifCutShortIsAReadErrorFromTheFrameItCuts) {
     const QString cut = dir.filePath("cut.gif");
     fixtures::WriteAll(cut, whole.left(whole.size() - 20));
     Picture picture;
-    EXPECT_EQ(Load(cut, 0, 1, 1, picture), 0);
+    EXPECT_EQ(Load(cut, 0, 1, 1, picture), platform::kImagingOk);
     EXPECT_EQ(Load(cut, 0, 3, 1, picture), kImagingReadError);
     fixtures::WriteAll(cut, fixtures::ReadAll(dir.filePath("many.gif")).left(900));
     EXPECT_EQ(Load(cut, 0, 0, -1, picture), kImagingReadError);

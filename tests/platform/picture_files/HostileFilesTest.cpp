@@ -1,7 +1,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ namespace {
 
 class HostileFiles : public testing::Test {
 protected:
-    int LoadBytes(const QByteArray& bytes) {
+    ImagingError LoadBytes(const QByteArray& bytes) {
         fixtures::WriteAll(path, bytes);
         Picture picture;
         return Load(path, 0, 0, -1, picture);
@@ -32,11 +32,12 @@ TEST_F(HostileFiles, TruncatedFilesOfEveryFormatGiveAnErrorCode) {
                    {kFormatTiff, 24},         {kFormatWindowsMetafile, 8}};
     for (const auto& w : written) {
         const QString source = dir.filePath("whole");
-        ASSERT_EQ(Save(fixtures::Gradient(), source, w.format, w.bits, 20, 0), 0);
+        ASSERT_EQ(Save(fixtures::Gradient(), source, w.format, w.bits, 20, 0), platform::kImagingOk);
         const QByteArray whole = fixtures::ReadAll(source);
         for (qsizetype cut :
              {qsizetype(0), qsizetype(3), qsizetype(20), whole.size() / 2, whole.size() - 40}) {
-            EXPECT_NE(LoadBytes(whole.left(cut)), 0) << w.format << "/" << w.bits << " cut at " << cut;
+            EXPECT_NE(LoadBytes(whole.left(cut)), platform::kImagingOk)
+                << w.format << "/" << w.bits << " cut at " << cut;
         }
     }
 }
@@ -52,9 +53,9 @@ TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
         const QString whole = dir.filePath(name);
         ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {source, whole})) << name;
         Picture picture;
-        ASSERT_EQ(Load(whole, 0, 0, -1, picture), 0) << name;
+        ASSERT_EQ(Load(whole, 0, 0, -1, picture), platform::kImagingOk) << name;
         const QByteArray bytes = fixtures::ReadAll(whole);
-        EXPECT_NE(LoadBytes(bytes.left(bytes.size() * 2 / 3)), 0) << name;
+        EXPECT_NE(LoadBytes(bytes.left(bytes.size() * 2 / 3)), platform::kImagingOk) << name;
     }
 }
 
@@ -94,12 +95,12 @@ TEST_F(HostileFiles, MissingUnreadableAndUnknownFilesHaveTheirOwnCodes) {
 
 TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
     const Picture picture = fixtures::Gradient();
-    ASSERT_EQ(Save(picture, path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    ASSERT_EQ(Save(picture, path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
     const QByteArray before = fixtures::ReadAll(path);
     const struct {
         int format;
         int bits;
-        int error;
+        ImagingError error;
     } refused[] = {{kFormatWindowsBitmap, 2, kImagingBadBits},
                    {kFormatOs2Bitmap, 16, kImagingBadBits},
                    {kFormatOs2Bitmap, 32, kImagingBadBits},
@@ -117,7 +118,8 @@ TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
     EXPECT_EQ(Save(Picture(), path, kFormatWindowsBitmap, 24, 0, 0), kImagingNoBitmap);
     EXPECT_EQ(fixtures::ReadAll(path), before);
     EXPECT_EQ(Save(picture, "", kFormatWindowsBitmap, 24, 0, 0), kImagingBadFileName);
-    EXPECT_NE(Save(picture, dir.filePath("no/such/folder.bmp"), kFormatWindowsBitmap, 24, 0, 0), 0);
+    EXPECT_NE(Save(picture, dir.filePath("no/such/folder.bmp"), kFormatWindowsBitmap, 24, 0, 0),
+              platform::kImagingOk);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"hostile"}); // no temporary left over
 }
 
@@ -126,7 +128,7 @@ TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
     EXPECT_EQ(Save(wide, path, kFormatOs2Bitmap, 24, 0, 0), kImagingBadSize);
     EXPECT_EQ(Save(wide, path, kFormatWindowsMetafile, 24, 0, 0), kImagingBadSize);
     EXPECT_EQ(Save(wide, path, kFormatJfif444, 24, 20, 0), kImagingBadSize);
-    EXPECT_EQ(Save(wide, path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    EXPECT_EQ(Save(wide, path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
 }
 
 } // namespace
@@ -142,9 +144,9 @@ TEST_F(HostileFiles, NonRegularFilesAreRefusedWithoutWaiting) {
 // A small picture sits whole in the write buffer until the end: a full disk must still keep
 // the old file and give the write error.
 TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
-    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), 0);
+    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
     const QByteArray old = fixtures::ReadAll(path);
-    int error = 0;
+    ImagingError error;
     {
         testing_support::FileSizeLimit full(16);
         error = Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 8, 0, 0);

@@ -39,10 +39,10 @@ TEST_F(JpegInk, CmykAndYcckFilesReadAsColourWithInvertedInks) {
     for (const char* name : {"adobe_cmyk.jpg", "plain_cmyk.jpg", "adobe_ycck.jpg"}) {
         const QString path = dir.filePath(name);
         ImageFileInfo info;
-        ASSERT_EQ(GetFileInfo(path, 0, info), 0) << name;
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk) << name;
         EXPECT_EQ(info.InfoBits, 24) << name;
         Picture picture;
-        ASSERT_EQ(Load(path, 0, 0, -1, picture), 0) << name;
+        ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk) << name;
         EXPECT_EQ(picture.Bits(), 24) << name;
         const QImage expected = fixtures::DecodedByPil(path);
         ASSERT_EQ(picture.pixels().size(), expected.size()) << name;

@@ -1,7 +1,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -62,7 +62,7 @@ TEST_F(JpegFiles, EachJfifCodeWritesItsChromaSampling) {
         std::pair<int, int> luma;
     } cases[] = {{kFormatJfif444, {1, 1}}, {kFormatJfif422, {2, 1}}, {kFormatJfif411, {2, 2}}};
     for (const auto& c : cases) {
-        ASSERT_EQ(Save(fixtures::Gradient(), path, c.format, 24, 20, 0), 0);
+        ASSERT_EQ(Save(fixtures::Gradient(), path, c.format, 24, 20, 0), platform::kImagingOk);
         const auto factors = FrameSampling(fixtures::ReadAll(path));
         ASSERT_EQ(factors.size(), 3u) << c.format;
         EXPECT_EQ(factors[0], c.luma) << c.format;
@@ -78,7 +78,7 @@ TEST_F(JpegFiles, EachJpegTiffCodeRecordsItsChromaSampling) {
         uint16_t h, v;
     } cases[] = {{kFormatJpegTiff444, 1, 1}, {kFormatJpegTiff422, 2, 1}, {kFormatJpegTiff411, 2, 2}};
     for (const auto& c : cases) {
-        ASSERT_EQ(Save(fixtures::Gradient(), tif, c.format, 24, 20, 0), 0);
+        ASSERT_EQ(Save(fixtures::Gradient(), tif, c.format, 24, 20, 0), platform::kImagingOk);
         TIFF* t = TIFFOpen(tif.toLocal8Bit().constData(), "r");
         ASSERT_NE(t, nullptr);
         uint16_t compression = 0, h = 0, v = 0;
@@ -94,7 +94,7 @@ TEST_F(JpegFiles, EachJpegTiffCodeRecordsItsChromaSampling) {
 TEST_F(JpegFiles, QualityFactorTwoIsBestAndTwoHundredFiftyFiveWorst) {
     qint64 previous = std::numeric_limits<qint64>::max();
     for (int factor : {2, 20, 100, 255}) {
-        ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatJfif444, 24, factor, 0), 0);
+        ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatJfif444, 24, factor, 0), platform::kImagingOk);
         const qint64 size = QFileInfo(path).size();
         EXPECT_LT(size, previous) << factor;
         previous = size;
@@ -118,7 +118,8 @@ TEST_F(JpegFiles, StampIsAnExtensionSegmentRightAfterTheJfifHeader) {
                  {1, 1, 8, 0x11, 1, 768}};
     for (const auto& c : cases) {
         ASSERT_EQ(
-            SaveWithStamp(fixtures::Gradient(), path, kFormatJfif422, 24, 20, c.width, c.height, c.bits), 0);
+            SaveWithStamp(fixtures::Gradient(), path, kFormatJfif422, 24, 20, c.width, c.height, c.bits),
+            platform::kImagingOk);
         const QByteArray bytes = fixtures::ReadAll(path);
         const auto segments = Segments(bytes);
         ASSERT_GE(segments.size(), 2u);
@@ -135,12 +136,13 @@ TEST_F(JpegFiles, StampIsAnExtensionSegmentRightAfterTheJfifHeader) {
         const QImage other(path);
         EXPECT_EQ(other.size(), QSize(64, 48));
         Picture ours;
-        EXPECT_EQ(Load(path, 0, 0, -1, ours), 0);
+        EXPECT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
     }
 }
 
 TEST_F(JpegFiles, StampOfAGreyPictureKeepsItsGreys) {
-    ASSERT_EQ(SaveWithStamp(fixtures::Stripes(2, 1), path, kFormatJfif444, 8, 20, 8, 8, 8), 0);
+    ASSERT_EQ(SaveWithStamp(fixtures::Stripes(2, 1), path, kFormatJfif444, 8, 20, 8, 8, 8),
+              platform::kImagingOk);
     const Segment stamp = Segments(fixtures::ReadAll(path))[1];
     const QByteArray palette = stamp.data.mid(8, 768);
     for (int i = 0; i + 2 < palette.size(); i += 3) {
@@ -167,7 +169,8 @@ TEST_F(JpegFiles, ImageMagickReadsStampedFiles) {
         GTEST_SKIP() << "ImageMagick's identify is not installed";
     }
     for (int bits : {8, 24}) {
-        ASSERT_EQ(SaveWithStamp(fixtures::Gradient(), path, kFormatJfif411, 24, 20, 40, 30, bits), 0);
+        ASSERT_EQ(SaveWithStamp(fixtures::Gradient(), path, kFormatJfif411, 24, 20, 40, 30, bits),
+                  platform::kImagingOk);
         QProcess process;
         process.start(identify, {"-format", "%w %h %m", path});
         ASSERT_TRUE(process.waitForFinished(30000));

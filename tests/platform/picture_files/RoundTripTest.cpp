@@ -62,10 +62,10 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
     // Two colours fit one bit; every other depth gets the 16-colour fixture.
     const Picture original = c.lossless ? fixtures::Stripes(c.bits == 1 ? 2 : 16, 24) : fixtures::Gradient();
     const QString path = dir.filePath("picture");
-    ASSERT_EQ(Save(original, path, c.format, c.bits, 20, 0), 0);
+    ASSERT_EQ(Save(original, path, c.format, c.bits, 20, 0), platform::kImagingOk);
 
     ImageFileInfo info;
-    ASSERT_EQ(GetFileInfo(path, 0, info), 0);
+    ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
     // A grey JPEG has no chroma to sample: it reads as the 4:4:4 code of its family.
     const int greyJpegFormat = IsJpegTiffFormat(c.format) ? kFormatJpegTiff444 : kFormatJfif444;
     EXPECT_EQ(info.InfoFormat, !c.lossless && c.bits == 8 ? greyJpegFormat : c.format);
@@ -76,7 +76,7 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
     EXPECT_EQ(info.InfoTotalPages, 1);
 
     Picture loaded;
-    ASSERT_EQ(Load(path, 0, 0, -1, loaded), 0);
+    ASSERT_EQ(Load(path, 0, 0, -1, loaded), platform::kImagingOk);
     EXPECT_EQ(loaded.Bits(), c.bits);
     ASSERT_EQ(loaded.pixels().size(), original.pixels().size());
     if (c.lossless) {
@@ -108,9 +108,9 @@ TEST(SixteenBitTiff, EveryCommonReaderReadsTheSamePixels) {
     }
     QTemporaryDir dir;
     const QString path = dir.filePath("sixteen.tif");
-    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatTiff, 16, 0, 0), 0);
+    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatTiff, 16, 0, 0), platform::kImagingOk);
     Picture ours;
-    ASSERT_EQ(Load(path, 0, 0, -1, ours), 0);
+    ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
     EXPECT_EQ(ours.Bits(), 16);
     const QString expanded = dir.filePath("expanded.tif");
     ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiff2rgba", {path, expanded}));
@@ -126,9 +126,9 @@ TEST(ImageFileDepth, ColoursBeyondTheDepthAreApproximatedWithinItsPalette) {
     const Picture photo = fixtures::Gradient(200, 120);
     for (int bits : {1, 4, 8}) {
         const QString path = dir.filePath(QString("reduced%1.bmp").arg(bits));
-        ASSERT_EQ(Save(photo, path, kFormatWindowsBitmap, bits, 0, 0), 0) << bits;
+        ASSERT_EQ(Save(photo, path, kFormatWindowsBitmap, bits, 0, 0), platform::kImagingOk) << bits;
         Picture loaded;
-        ASSERT_EQ(Load(path, 0, 0, -1, loaded), 0);
+        ASSERT_EQ(Load(path, 0, 0, -1, loaded), platform::kImagingOk);
         EXPECT_EQ(loaded.Bits(), bits);
         EXPECT_LE(loaded.palette().size(), 1 << bits);
         for (int y = 0; y < loaded.Height(); y += 7) {
@@ -153,9 +153,10 @@ TEST(ImageFileDepth, DepthZeroKeepsThePicturesOwnDepthOrTakesTheNearestTheFormat
                           {kFormatJfif444, 4, 24},
                           {kFormatWindowsMetafile, 1, 8}};
     for (const Case& c : cases) {
-        ASSERT_EQ(Save(fixtures::Stripes(16, c.pictureBits), path, c.format, 0, 20, 0), 0) << c.format;
+        ASSERT_EQ(Save(fixtures::Stripes(16, c.pictureBits), path, c.format, 0, 20, 0), platform::kImagingOk)
+            << c.format;
         ImageFileInfo info;
-        ASSERT_EQ(GetFileInfo(path, 0, info), 0);
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
         EXPECT_EQ(info.InfoBits, c.written) << c.format << " from " << c.pictureBits;
     }
 }
@@ -163,16 +164,16 @@ TEST(ImageFileDepth, DepthZeroKeepsThePicturesOwnDepthOrTakesTheNearestTheFormat
 TEST(ImageFileDepth, LoadKeepsTheFilesDepthOrConvertsToTheAskedOne) {
     QTemporaryDir dir;
     const QString path = dir.filePath("four.bmp");
-    ASSERT_EQ(Save(fixtures::Stripes(16, 24), path, kFormatWindowsBitmap, 4, 0, 0), 0);
+    ASSERT_EQ(Save(fixtures::Stripes(16, 24), path, kFormatWindowsBitmap, 4, 0, 0), platform::kImagingOk);
     Picture own;
-    ASSERT_EQ(Load(path, 0, 1, 1, own), 0);
+    ASSERT_EQ(Load(path, 0, 1, 1, own), platform::kImagingOk);
     EXPECT_EQ(own.Bits(), 4);
     EXPECT_EQ(own.palette().size(), 16);
     Picture grey;
-    ASSERT_EQ(Load(path, 8, 1, 1, grey), 0);
+    ASSERT_EQ(Load(path, 8, 1, 1, grey), platform::kImagingOk);
     EXPECT_EQ(grey.Bits(), 8);
     Picture deep;
-    ASSERT_EQ(Load(path, 24, 1, 1, deep), 0);
+    ASSERT_EQ(Load(path, 24, 1, 1, deep), platform::kImagingOk);
     EXPECT_EQ(deep.Bits(), 24);
     EXPECT_TRUE(deep.palette().isEmpty());
     EXPECT_EQ(fixtures::MaxChannelDifference(deep.pixels(), own.pixels()), 0);

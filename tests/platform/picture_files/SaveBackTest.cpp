@@ -3,7 +3,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -80,10 +80,11 @@ TEST_F(SaveBack, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
             const QString original = Path("original.tif");
             fixtures::WriteAll(original, before);
             ImageFileInfo info;
-            ASSERT_EQ(GetFileInfo(path, page, info), 0);
+            ASSERT_EQ(GetFileInfo(path, page, info), platform::kImagingOk);
             ASSERT_EQ(info.InfoTotalPages, 3);
 
-            ASSERT_EQ(platform::SaveBack(edited, path, info.InfoFormat, info.InfoBits, 2, page), 0);
+            ASSERT_EQ(platform::SaveBack(edited, path, info.InfoFormat, info.InfoBits, 2, page),
+                      platform::kImagingOk);
 
             const QByteArray after = fixtures::ReadAll(path);
             ASSERT_GE(after.size(), before.size());
@@ -128,10 +129,12 @@ TEST_F(SaveBack, QtWrittenFormatsKeepTheirFormatAndDepth) {
         const QString path = Path(c.file);
         RunTool(kConvert, {"-size", "29x17", "gradient:red-blue", QString::fromLatin1(c.magick) + path});
         ImageFileInfo info;
-        ASSERT_EQ(GetFileInfo(path, 1, info), 0) << c.file;
+        ASSERT_EQ(GetFileInfo(path, 1, info), platform::kImagingOk) << c.file;
         ASSERT_EQ(info.InfoFormat, c.format) << c.file;
-        ASSERT_EQ(platform::SaveBack(edited, path, info.InfoFormat, info.InfoBits, 2, 1), 0) << c.file;
-        ASSERT_EQ(GetFileInfo(path, 1, info), 0) << c.file;
+        ASSERT_EQ(platform::SaveBack(edited, path, info.InfoFormat, info.InfoBits, 2, 1),
+                  platform::kImagingOk)
+            << c.file;
+        ASSERT_EQ(GetFileInfo(path, 1, info), platform::kImagingOk) << c.file;
         EXPECT_EQ(info.InfoFormat, c.format) << c.file;
         EXPECT_EQ(info.InfoBits, c.bits) << c.file;
         const QList<QByteArray> read = PilPage(path, 1).split(' ');

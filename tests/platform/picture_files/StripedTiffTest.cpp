@@ -20,7 +20,7 @@ TEST(StripedTiff, EveryStripLayoutReadsAsTheSamePicture) {
     QTemporaryDir dir;
     const Picture original = fixtures::Gradient(67, 45);
     const QString source = dir.filePath("source.tif");
-    ASSERT_EQ(Save(original, source, kFormatTiff, 24, 0, 0), 0);
+    ASSERT_EQ(Save(original, source, kFormatTiff, 24, 0, 0), platform::kImagingOk);
     const QImage flipped = original.pixels().mirrored(false, true);
     const struct {
         QStringList options;
@@ -41,7 +41,7 @@ TEST(StripedTiff, EveryStripLayoutReadsAsTheSamePicture) {
             ASSERT_EQ(QProcess::execute("/usr/bin/tiffset", {"-s", "274", "4", copy}), 0);
         }
         Picture loaded;
-        ASSERT_EQ(Load(copy, 0, 1, 1, loaded), 0);
+        ASSERT_EQ(Load(copy, 0, 1, 1, loaded), platform::kImagingOk);
         EXPECT_EQ(loaded.pixels(), c.expected);
         EXPECT_EQ(loaded.Bits(), 24);
     }

@@ -2,7 +2,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,12 +66,12 @@ TEST_F(TgaFiles, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {
         const QString path = dir.filePath(v.name);
         fixtures::AddFuzzSeed("tga", v.name, fixtures::ReadAll(path));
         ImageFileInfo info;
-        ASSERT_EQ(GetFileInfo(path, 0, info), 0) << v.name;
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk) << v.name;
         EXPECT_EQ(info.InfoFormat, kFormatTga) << v.name;
         EXPECT_EQ(info.InfoBits, v.bits) << v.name;
         EXPECT_EQ(QSize(info.InfoWidth, info.InfoHeight), QSize(7, 5)) << v.name;
         Picture picture;
-        ASSERT_EQ(Load(path, 0, 0, -1, picture), 0) << v.name;
+        ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk) << v.name;
         EXPECT_EQ(picture.Bits(), v.bits) << v.name;
         const QImage expected = fixtures::DecodedByPil(path);
         ASSERT_EQ(picture.pixels().size(), expected.size()) << v.name;
@@ -87,8 +87,8 @@ TEST_F(TgaFiles, RowsStoredRightToLeftAndAColourMapToSkipAreHonoured) {
     for (const auto& [variant, plain] : twins) {
         Picture read;
         Picture expected;
-        ASSERT_EQ(Load(dir.filePath(variant), 0, 0, -1, read), 0) << variant;
-        ASSERT_EQ(Load(dir.filePath(plain), 0, 0, -1, expected), 0) << plain;
+        ASSERT_EQ(Load(dir.filePath(variant), 0, 0, -1, read), platform::kImagingOk) << variant;
+        ASSERT_EQ(Load(dir.filePath(plain), 0, 0, -1, expected), platform::kImagingOk) << plain;
         EXPECT_EQ(read.pixels(), expected.pixels()) << variant;
     }
 }

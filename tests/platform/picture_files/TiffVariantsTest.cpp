@@ -2,7 +2,7 @@
 #include "PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ protected:
     // Loads the file and compares it with ImageMagick's reading; returns the largest difference.
     int DifferenceFromImageMagick(const QString& path, int bits) {
         ImageFileInfo info;
-        EXPECT_EQ(GetFileInfo(path, 0, info), 0);
+        EXPECT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
         Picture picture;
-        EXPECT_EQ(Load(path, 0, 0, -1, picture), 0);
+        EXPECT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
         EXPECT_EQ(info.InfoBits, bits);
         EXPECT_EQ(picture.Bits(), bits);
         const QImage expected = fixtures::DecodedByImageMagick(path);
@@ -84,8 +84,8 @@ TEST_F(TiffVariants, LabPagesGiveTheirColours) {
                                               dir.filePath("base.tif"), byPil}));
     Picture original;
     Picture lab;
-    ASSERT_EQ(Load(dir.filePath("base.tif"), 0, 0, -1, original), 0);
-    ASSERT_EQ(Load(byPil, 0, 0, -1, lab), 0);
+    ASSERT_EQ(Load(dir.filePath("base.tif"), 0, 0, -1, original), platform::kImagingOk);
+    ASSERT_EQ(Load(byPil, 0, 0, -1, lab), platform::kImagingOk);
     EXPECT_LE(fixtures::MaxChannelDifference(lab.pixels(), original.pixels()), 4);
 }
 

@@ -10,7 +10,7 @@ using namespace platform::test;
 
 namespace {
 
-using Op = std::function<int(Picture&)>;
+using Op = std::function<platform::ImagingError(Picture&)>;
 
 struct NamedOp {
     const char* name;

@@ -20,8 +20,8 @@ QFont DesignFont(double points = 24) {
 
 Picture WhitePicture(int width, int height) {
     Picture picture;
-    picture.CreateBlank(width, height, 24);
-    picture.Fill(qRgb(255, 255, 255));
+    EXPECT_EQ(picture.CreateBlank(width, height, 24), platform::kImagingOk);
+    EXPECT_EQ(picture.Fill(qRgb(255, 255, 255)), platform::kImagingOk);
     return picture;
 }
 

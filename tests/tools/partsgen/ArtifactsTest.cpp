@@ -20,19 +20,19 @@ void ApplyVariant(QImage& image, int variant) {
     platform::Picture picture(image, 24);
     switch (variant) {
     case 1:
-        platform::Saturation(picture, 100);
-        platform::Saturation(picture, 100);
+        EXPECT_EQ(platform::Saturation(picture, 100), platform::kImagingOk);
+        EXPECT_EQ(platform::Saturation(picture, 100), platform::kImagingOk);
         break;
     case 2:
-        platform::GammaCorrect(picture, 400);
-        platform::Hue(picture, -10);
+        EXPECT_EQ(platform::GammaCorrect(picture, 400), platform::kImagingOk);
+        EXPECT_EQ(platform::Hue(picture, -10), platform::kImagingOk);
         break;
     case 3:
-        platform::Intensity(picture, -500);
+        EXPECT_EQ(platform::Intensity(picture, -500), platform::kImagingOk);
         break;
     case 4:
-        platform::Saturation(picture, -1000);
-        platform::GammaCorrect(picture, 300);
+        EXPECT_EQ(platform::Saturation(picture, -1000), platform::kImagingOk);
+        EXPECT_EQ(platform::GammaCorrect(picture, 300), platform::kImagingOk);
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/BmpCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
@@ -78,7 +78,7 @@ bool IsKnownHeaderSize(uint32_t size) {
     }
 }
 
-int CheckDepthAndCompression(const DibLayout& d) {
+ImagingError CheckDepthAndCompression(const DibLayout& d) {
     const bool depthKnown =
         d.bits == 1 || d.bits == 4 || d.bits == 8 || d.bits == 16 || d.bits == 24 || d.bits == 32;
     if (!depthKnown) {
@@ -86,24 +86,24 @@ int CheckDepthAndCompression(const DibLayout& d) {
     }
     switch (d.compression) {
     case kCompressionNone:
-        return 0;
+        return kImagingOk;
     case kCompressionRle8:
-        return d.bits == 8 && !d.topDown ? 0 : kImagingBadFormat;
+        return d.bits == 8 && !d.topDown ? kImagingOk : kImagingBadFormat;
     case kCompressionRle4:
-        return d.bits == 4 && !d.topDown ? 0 : kImagingBadFormat;
+        return d.bits == 4 && !d.topDown ? kImagingOk : kImagingBadFormat;
     case kCompressionBitFields:
     case kCompressionAlphaBitFields:
         // OS/2 uses these numbers for Huffman and RLE24, which we do not read.
         if (d.os2) {
             return kImagingUnsupportedSubtype;
         }
-        return d.bits == 16 || d.bits == 32 ? 0 : kImagingBadFormat;
+        return d.bits == 16 || d.bits == 32 ? kImagingOk : kImagingBadFormat;
     default:
         return kImagingUnsupportedSubtype;
     }
 }
 
-int ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout& d) {
+ImagingError ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout& d) {
     ByteReader r(bytes, begin, end);
     const uint32_t headerSize = r.U32();
     uint32_t coloursUsed = 0;
@@ -133,10 +133,10 @@ int ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout&
     if (!r.ok()) {
         return kImagingReadError;
     }
-    if (const int error = CheckDepthAndCompression(d)) {
+    if (const ImagingError error = CheckDepthAndCompression(d)) {
         return error;
     }
-    if (const int error = CheckPictureSize(d.width, d.height)) {
+    if (const ImagingError error = CheckPictureSize(d.width, d.height)) {
         return error;
     }
     r.Seek(begin + headerSize);
@@ -188,7 +188,7 @@ int ParseDib(const QByteArray& bytes, qsizetype begin, qsizetype end, DibLayout&
         return kImagingReadError;
     }
     d.paletteEnd = r.pos();
-    return 0;
+    return kImagingOk;
 }
 
 QRgb PaletteColour(const QVector<QRgb>& palette, uint32_t index) {
@@ -218,7 +218,8 @@ void DecodeBgrRows(const uint8_t* data, qint64 stride, bool topDown, QImage& ima
     });
 }
 
-int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d, QImage& image) {
+ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
+                        QImage& image) {
     const qint64 stride = ((d.width * d.bits + 31) / 32) * 4;
     const qint64 rowBytes = (d.width * d.bits + 7) / 8;
     if (at < 0 || at > end || (d.height - 1) * stride + rowBytes > end - at) {
@@ -228,7 +229,7 @@ int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLa
     const int width = static_cast<int>(d.width);
     if (d.bits == 24) {
         DecodeBgrRows(data, stride, d.topDown, image);
-        return 0;
+        return kImagingOk;
     }
     for (qint64 row = 0; row < d.height; ++row) {
         const uint8_t* in = data + row * stride;
@@ -256,12 +257,12 @@ int DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLa
             }
         }
     }
-    return 0;
+    return kImagingOk;
 }
 
 // Run-length coded rows (bottom up): runs, end of line, end of bitmap, jumps and literal runs.
-int DecodeRunLengths(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
-                     QImage& image) {
+ImagingError DecodeRunLengths(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
+                              QImage& image) {
     ByteReader r(bytes, at, end);
     if (at < 0 || at > end) {
         return kImagingReadError;
@@ -305,7 +306,7 @@ int DecodeRunLengths(const QByteArray& bytes, qsizetype at, qsizetype end, const
             }
         }
     }
-    return r.ok() ? 0 : kImagingReadError;
+    return r.ok() ? kImagingOk : kImagingReadError;
 }
 
 void HeaderFromLayout(const DibLayout& d, ImageHeader& header) {
@@ -316,7 +317,7 @@ void HeaderFromLayout(const DibLayout& d, ImageHeader& header) {
     header.pages = 1;
 }
 
-int ReadFileHeader(const QByteArray& file, qsizetype& pixelsAt) {
+ImagingError ReadFileHeader(const QByteArray& file, qsizetype& pixelsAt) {
     ByteReader r(file);
     const uint8_t* magic = r.Take(2);
     if (!magic) {
@@ -327,7 +328,7 @@ int ReadFileHeader(const QByteArray& file, qsizetype& pixelsAt) {
     }
     r.Skip(8); // file size, reserved
     pixelsAt = r.U32();
-    return r.ok() ? 0 : kImagingReadError;
+    return r.ok() ? kImagingOk : kImagingReadError;
 }
 
 struct DibBody {
@@ -443,18 +444,19 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype hea
 
 } // namespace
 
-int ReadDibHeader(const QByteArray& bytes, qsizetype begin, qsizetype end, ImageHeader& header) {
+ImagingError ReadDibHeader(const QByteArray& bytes, qsizetype begin, qsizetype end, ImageHeader& header) {
     DibLayout d;
-    if (const int error = ParseDib(bytes, begin, end, d)) {
+    if (const ImagingError error = ParseDib(bytes, begin, end, d)) {
         return error;
     }
     HeaderFromLayout(d, header);
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, qsizetype pixelsAt, Picture& picture) {
+ImagingError DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, qsizetype pixelsAt,
+                       Picture& picture) {
     DibLayout d;
-    if (const int error = ParseDib(bytes, begin, end, d)) {
+    if (const ImagingError error = ParseDib(bytes, begin, end, d)) {
         return error;
     }
     if (pixelsAt < 0) {
@@ -464,7 +466,7 @@ int DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, qsizetype
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }
-    int error = 0;
+    ImagingError error;
     if (d.compression == kCompressionRle4 || d.compression == kCompressionRle8) {
         image.fill(PaletteColour(d.palette, 0));
         error = DecodeRunLengths(bytes, pixelsAt, end, d, image);
@@ -478,20 +480,20 @@ int DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, qsizetype
     if (d.bits <= 8) {
         picture.SetPalette(d.palette);
     }
-    return 0;
+    return kImagingOk;
 }
 
-int ReadBmpHeader(const QByteArray& file, ImageHeader& header) {
+ImagingError ReadBmpHeader(const QByteArray& file, ImageHeader& header) {
     qsizetype pixelsAt = 0;
-    if (const int error = ReadFileHeader(file, pixelsAt)) {
+    if (const ImagingError error = ReadFileHeader(file, pixelsAt)) {
         return error;
     }
     return ReadDibHeader(file, kFileHeaderSize, file.size(), header);
 }
 
-int DecodeBmp(const QByteArray& file, Picture& picture) {
+ImagingError DecodeBmp(const QByteArray& file, Picture& picture) {
     qsizetype pixelsAt = 0;
-    if (const int error = ReadFileHeader(file, pixelsAt)) {
+    if (const ImagingError error = ReadFileHeader(file, pixelsAt)) {
         return error;
     }
     // A zero offset is written by some programs: the pixels then follow the palette.
@@ -502,7 +504,7 @@ QByteArray EncodeDib(const Picture& picture, int bits) {
     return EncodeDibBody(picture, bits, false, 0).bytes;
 }
 
-int EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
+ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
     if (os2 && (picture.Width() > 0xFFFF || picture.Height() > 0xFFFF)) {
         return kImagingBadSize;
     }
@@ -516,7 +518,7 @@ int EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
     w.U32(static_cast<uint32_t>(body.pixelsAt));
     std::copy(header.begin(), header.end(), body.bytes.begin());
     file = std::move(body.bytes);
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

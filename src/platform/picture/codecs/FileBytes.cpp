@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/FileBytes.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/system/RegularFile.h"
 #include "platform/system/TextFile.h"
@@ -10,7 +10,7 @@
 
 namespace platform {
 
-int ReadFileBytes(const QString& path, QByteArray& bytes) {
+ImagingError ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
@@ -29,14 +29,14 @@ int ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (file.error() != QFileDevice::NoError) {
         return kImagingReadError;
     }
-    return 0;
+    return kImagingOk;
 }
 
-int WriteFileBytes(const QString& path, const QByteArray& bytes) {
+ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    return WriteFileAtomically(path, bytes) ? 0 : kImagingWriteError;
+    return WriteFileAtomically(path, bytes) ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace platform {
 
 // Reads the whole file; returns 0 or an imaging error code (missing, unreadable, too large).
-int ReadFileBytes(const QString& path, QByteArray& bytes);
+ImagingError ReadFileBytes(const QString& path, QByteArray& bytes);
 
 // Writes the file through a temporary file in the same folder that replaces the target only once
 // it is complete, so a failed write never leaves a half-written file. Returns 0 or an error code.
-int WriteFileBytes(const QString& path, const QByteArray& bytes);
+ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/GifCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/ByteReader.h"
 #include "platform/picture/codecs/QtImageCodec.h"
@@ -89,7 +89,7 @@ int DepthOf(const GifFrame& frame) {
     return entries <= 2 ? 1 : entries <= 16 ? 4 : 8;
 }
 
-int FrameOf(const QByteArray& file, int page, GifFrame& frame, int& count) {
+ImagingError FrameOf(const QByteArray& file, int page, GifFrame& frame, int& count) {
     const std::vector<GifFrame> frames = ReadFrames(file);
     const int index = std::max(page, 1) - 1;
     count = static_cast<int>(frames.size());
@@ -97,36 +97,36 @@ int FrameOf(const QByteArray& file, int page, GifFrame& frame, int& count) {
         return index == 0 ? kImagingReadError : kImagingBadParameter;
     }
     frame = frames[static_cast<size_t>(index)];
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace
 
-int ReadGifHeader(const QByteArray& file, int page, ImageHeader& header) {
+ImagingError ReadGifHeader(const QByteArray& file, int page, ImageHeader& header) {
     GifFrame frame;
     int count = 0;
-    if (const int error = FrameOf(file, page, frame, count)) {
+    if (const ImagingError error = FrameOf(file, page, frame, count)) {
         return error;
     }
-    if (const int error = ReadQtImageHeader(file, page, header)) {
+    if (const ImagingError error = ReadQtImageHeader(file, page, header)) {
         return error;
     }
     header.bits = DepthOf(frame);
     header.pages = count;
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeGif(const QByteArray& file, int page, Picture& picture) {
+ImagingError DecodeGif(const QByteArray& file, int page, Picture& picture) {
     GifFrame frame;
     int count = 0;
-    if (const int error = FrameOf(file, page, frame, count)) {
+    if (const ImagingError error = FrameOf(file, page, frame, count)) {
         return error;
     }
     if (!frame.complete) {
         return kImagingReadError;
     }
     Picture read;
-    if (const int error = DecodeQtImage(file, page, read)) {
+    if (const ImagingError error = DecodeQtImage(file, page, read)) {
         return error;
     }
     QVector<QRgb> palette = frame.colours;
@@ -136,7 +136,7 @@ int DecodeGif(const QByteArray& file, int page, Picture& picture) {
     read.SetBits(DepthOf(frame));
     read.SetPalette(palette);
     picture = std::move(read);
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/ImageDecoding.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/BmpCodec.h"
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/GifCodec.h"
@@ -15,20 +15,20 @@ namespace platform {
 namespace {
 
 // The codec of the file, or an error: unknown content, or a later page of a one-page format.
-int PickCodec(const QByteArray& file, int page, ImageCodec& codec) {
+ImagingError PickCodec(const QByteArray& file, int page, ImageCodec& codec) {
     codec = DetectImageCodec(file);
     if (codec == ImageCodec::Unknown) {
         return file.isEmpty() ? kImagingReadError : kImagingBadFormat;
     }
     const bool hasPages = codec == ImageCodec::Tiff || codec == ImageCodec::Gif || codec == ImageCodec::Qt;
-    return !hasPages && page > 1 ? kImagingBadParameter : 0;
+    return !hasPages && page > 1 ? kImagingBadParameter : kImagingOk;
 }
 
 } // namespace
 
-int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
+ImagingError ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     ImageCodec codec = ImageCodec::Unknown;
-    if (const int error = PickCodec(file, page, codec)) {
+    if (const ImagingError error = PickCodec(file, page, codec)) {
         return error;
     }
     switch (codec) {
@@ -49,9 +49,9 @@ int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     }
 }
 
-int DecodeImage(const QByteArray& file, int page, Picture& picture) {
+ImagingError DecodeImage(const QByteArray& file, int page, Picture& picture) {
     ImageCodec codec = ImageCodec::Unknown;
-    if (const int error = PickCodec(file, page, codec)) {
+    if (const ImagingError error = PickCodec(file, page, codec)) {
         return error;
     }
     switch (codec) {

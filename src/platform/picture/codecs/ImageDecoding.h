@@ -9,7 +9,7 @@ namespace platform {
 
 // The header and the pixels of a page of an image file held in memory, whatever its format;
 // 0 or an imaging error code. Page 0 and page 1 both mean the first page.
-int ReadImageHeader(const QByteArray& file, int page, ImageHeader& header);
-int DecodeImage(const QByteArray& file, int page, Picture& picture);
+ImagingError ReadImageHeader(const QByteArray& file, int page, ImageHeader& header);
+ImagingError DecodeImage(const QByteArray& file, int page, Picture& picture);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/ImageEncoding.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/BmpCodec.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -67,8 +67,8 @@ int SaveDepth(int format, int requested, const Picture& picture) {
     return NearestWrittenDepth(format, own);
 }
 
-int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor, const StampRequest* stamp,
-                TiffPlacement placement, QByteArray& file) {
+ImagingError EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
+                         const StampRequest* stamp, TiffPlacement placement, QByteArray& file) {
     if (stamp && !IsJfifFormat(format)) {
         return kImagingUnsupportedSubtype;
     }
@@ -96,8 +96,8 @@ int EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
     if (IsJfifFormat(format)) {
         JpegEncoding encoding{bits, SamplingOfFormat(format), JpegQualityOfFactor(qualityFactor), {}};
         if (stamp) {
-            if (const int error = MakeJfifStampSegment(picture, stamp->width, stamp->height, stamp->bits,
-                                                       encoding.app0Extension)) {
+            if (const ImagingError error = MakeJfifStampSegment(picture, stamp->width, stamp->height,
+                                                                stamp->bits, encoding.app0Extension)) {
                 return error;
             }
         }

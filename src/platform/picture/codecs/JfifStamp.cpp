@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/JfifStamp.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
 
 namespace platform {
@@ -14,7 +14,8 @@ constexpr qsizetype kMaxSegmentData = 65533; // a marker segment's length field 
 
 } // namespace
 
-int MakeJfifStampSegment(const Picture& picture, int width, int height, int bits, QByteArray& segment) {
+ImagingError MakeJfifStampSegment(const Picture& picture, int width, int height, int bits,
+                                  QByteArray& segment) {
     if (bits != 8 && bits != 24) {
         return kImagingBadBits;
     }
@@ -51,7 +52,7 @@ int MakeJfifStampSegment(const Picture& picture, int width, int height, int bits
         for (int y = 0; y < height; ++y) {
             segment.append(reinterpret_cast<const char*>(indexed.constScanLine(y)), width);
         }
-        return 0;
+        return kImagingOk;
     }
     for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scaled.constScanLine(y));
@@ -61,7 +62,7 @@ int MakeJfifStampSegment(const Picture& picture, int width, int height, int bits
             segment.append(static_cast<char>(qBlue(row[x])));
         }
     }
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ namespace platform {
 // width x height, one palette index per pixel with a 256-colour palette at 8 bits, or three
 // bytes per pixel at 24 bits. Returns 0 or an imaging error code (a size or depth the segment
 // cannot hold).
-int MakeJfifStampSegment(const Picture& picture, int width, int height, int bits, QByteArray& segment);
+ImagingError MakeJfifStampSegment(const Picture& picture, int width, int height, int bits,
+                                  QByteArray& segment);
 
 } // namespace platform

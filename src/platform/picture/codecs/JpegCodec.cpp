@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/JpegCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 
@@ -107,7 +107,7 @@ bool GuardedDecode(Decoder& d, QImage& image) {
     return true;
 }
 
-int OpenDecoder(Decoder& d, const QByteArray& file) {
+ImagingError OpenDecoder(Decoder& d, const QByteArray& file) {
     InstallErrors(d.errors);
     if (!GuardedReadHeader(d, file)) {
         return d.errors.truncated || file.size() < 4 ? kImagingReadError : kImagingBadFormat;
@@ -201,9 +201,9 @@ QImage GreyRows(const QImage& rgb32) {
 
 } // namespace
 
-int ReadJpegHeader(const QByteArray& file, ImageHeader& header) {
+ImagingError ReadJpegHeader(const QByteArray& file, ImageHeader& header) {
     Decoder d;
-    if (const int error = OpenDecoder(d, file)) {
+    if (const ImagingError error = OpenDecoder(d, file)) {
         return error;
     }
     header.format = JpegFormatOfSampling(SamplingOf(d.info), false);
@@ -211,12 +211,12 @@ int ReadJpegHeader(const QByteArray& file, ImageHeader& header) {
     header.height = static_cast<int>(d.info.image_height);
     header.bits = d.info.num_components == 1 ? 8 : 24;
     header.pages = 1;
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeJpeg(const QByteArray& file, Picture& picture) {
+ImagingError DecodeJpeg(const QByteArray& file, Picture& picture) {
     Decoder d;
-    if (const int error = OpenDecoder(d, file)) {
+    if (const ImagingError error = OpenDecoder(d, file)) {
         return error;
     }
     QImage image(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
@@ -235,7 +235,7 @@ int DecodeJpeg(const QByteArray& file, Picture& picture) {
     if (grey) {
         picture.SetPalette(GrayPalette(256));
     }
-    return 0;
+    return kImagingOk;
 }
 
 bool IsValidQualityFactor(int qualityFactor) {
@@ -246,7 +246,7 @@ int JpegQualityOfFactor(int qualityFactor) {
     return 100 - ((qualityFactor - 2) * 99 + 126) / 253;
 }
 
-int EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file) {
+ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file) {
     if (picture.Width() > JPEG_MAX_DIMENSION || picture.Height() > JPEG_MAX_DIMENSION) {
         return kImagingBadSize;
     }
@@ -257,7 +257,7 @@ int EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray&
         return kImagingWriteError;
     }
     file = QByteArray(reinterpret_cast<const char*>(e.buffer), static_cast<qsizetype>(e.size));
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

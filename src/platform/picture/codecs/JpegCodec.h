@@ -10,8 +10,8 @@ namespace platform {
 
 // JFIF files through libjpeg: 24-bit colour or 8-bit grey. A truncated or corrupt stream gives an
 // error code, never a picture padded with grey.
-int ReadJpegHeader(const QByteArray& file, ImageHeader& header);
-int DecodeJpeg(const QByteArray& file, Picture& picture);
+ImagingError ReadJpegHeader(const QByteArray& file, ImageHeader& header);
+ImagingError DecodeJpeg(const QByteArray& file, Picture& picture);
 
 // Our quality factor runs from 2 (best) to 255 (worst); libjpeg's quality from 100 down to 1.
 bool IsValidQualityFactor(int qualityFactor);
@@ -25,6 +25,6 @@ struct JpegEncoding {
 };
 
 // Returns 0 or an imaging error code.
-int EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file);
+ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file);
 
 } // namespace platform

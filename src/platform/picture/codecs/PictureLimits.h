@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QtGlobal>
 
 namespace platform {
@@ -11,6 +13,6 @@ inline constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
 inline constexpr qint64 kMaxImageFileBytes = qint64(512) << 20;
 
 // 0 when a picture of this size may be allocated; the error code otherwise.
-int CheckPictureSize(qint64 width, qint64 height);
+ImagingError CheckPictureSize(qint64 width, qint64 height);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/QtImageCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -46,7 +46,7 @@ int DepthOfFormat(QImage::Format format) {
 }
 
 // Opens a reader on the bytes, at the page, when Qt knows the format; returns 0 or an error.
-int OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
+ImagingError OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
     buffer.open(QIODevice::ReadOnly);
     reader.setDevice(&buffer);
     reader.setAutoTransform(false);
@@ -68,7 +68,7 @@ int OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
         }
     }
     const QSize size = reader.size();
-    return size.isValid() ? CheckPictureSize(size.width(), size.height()) : 0;
+    return size.isValid() ? CheckPictureSize(size.width(), size.height()) : kImagingOk;
 }
 
 QImage OnWhite(const QImage& image) {
@@ -91,12 +91,12 @@ QVector<QRgb> PaletteOnWhite(QVector<QRgb> palette) {
 
 } // namespace
 
-int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
+ImagingError ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     QByteArray bytes = file;
     QBuffer buffer(&bytes);
     QImageReader reader;
     int format = 0;
-    if (const int error = OpenReader(buffer, reader, page, format)) {
+    if (const ImagingError error = OpenReader(buffer, reader, page, format)) {
         return error;
     }
     QSize size = reader.size();
@@ -115,15 +115,15 @@ int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
     header.height = size.height();
     header.bits = bits;
     header.pages = std::max(reader.imageCount(), 1);
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
+ImagingError DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     QByteArray bytes = file;
     QBuffer buffer(&bytes);
     QImageReader reader;
     int format = 0;
-    if (const int error = OpenReader(buffer, reader, page, format)) {
+    if (const ImagingError error = OpenReader(buffer, reader, page, format)) {
         return error;
     }
     const QImage image = reader.read();
@@ -134,7 +134,7 @@ int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     if (format == kFormatXbm && !file.contains('}')) {
         return kImagingReadError;
     }
-    if (const int error = CheckPictureSize(image.width(), image.height())) {
+    if (const ImagingError error = CheckPictureSize(image.width(), image.height())) {
         return error;
     }
     const int bits = DepthOfFormat(image.format());
@@ -144,7 +144,7 @@ int DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     } else if (bits <= 8) {
         picture.SetPalette(PaletteOnWhite(image.colorTable()));
     }
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 
 // Every other format that Qt's image plug-ins read (PNG, GIF, TGA, WebP, ICO, ...). Transparent
 // parts are put on white, the background of our windows.
-int ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header);
-int DecodeQtImage(const QByteArray& file, int page, Picture& picture);
+ImagingError ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header);
+ImagingError DecodeQtImage(const QByteArray& file, int page, Picture& picture);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/QtImageEncoding.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 
@@ -96,7 +96,7 @@ std::vector<int> QtWrittenDepths(int format) {
     }
 }
 
-int EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file) {
+ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file) {
     const QByteArray name = WriterName(format, bits);
     if (name.isEmpty()) {
         return kImagingBadFormat;
@@ -112,7 +112,7 @@ int EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file
     if (format == kFormatWebp) {
         writer.setQuality(kLosslessQuality); // for PNG the quality would only lower the compression
     }
-    return writer.write(image) ? 0 : kImagingWriteError;
+    return writer.write(image) ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

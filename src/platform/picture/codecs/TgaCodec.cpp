@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/TgaCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/ByteReader.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -91,7 +91,7 @@ int DepthOf(const TgaLayout& t) {
     return t.pixelBits == 15 ? 16 : t.pixelBits;
 }
 
-int ParseFile(const QByteArray& file, TgaLayout& t) {
+ImagingError ParseFile(const QByteArray& file, TgaLayout& t) {
     if (file.size() < kHeaderSize) {
         return kImagingReadError;
     }
@@ -189,9 +189,9 @@ bool LooksLikeTga(const QByteArray& file) {
     return ParseHeader(file, t);
 }
 
-int ReadTgaHeader(const QByteArray& file, ImageHeader& header) {
+ImagingError ReadTgaHeader(const QByteArray& file, ImageHeader& header) {
     TgaLayout t;
-    if (const int error = ParseFile(file, t)) {
+    if (const ImagingError error = ParseFile(file, t)) {
         return error;
     }
     header.format = kFormatTga;
@@ -199,12 +199,12 @@ int ReadTgaHeader(const QByteArray& file, ImageHeader& header) {
     header.height = t.height;
     header.bits = DepthOf(t);
     header.pages = 1;
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeTga(const QByteArray& file, Picture& picture) {
+ImagingError DecodeTga(const QByteArray& file, Picture& picture) {
     TgaLayout t;
-    if (const int error = ParseFile(file, t)) {
+    if (const ImagingError error = ParseFile(file, t)) {
         return error;
     }
     // Raw pixels take their full size; a run-length packet holds at most 128 pixels, so a file too
@@ -252,7 +252,7 @@ int DecodeTga(const QByteArray& file, Picture& picture) {
     } else if (bits == 8) {
         picture.SetPalette(PaletteOf(file, t));
     }
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 // run-length coded, stored from the top or from the bottom, with or without alpha. A Targa file
 // has no signature; `LooksLikeTga` judges the header's fields.
 bool LooksLikeTga(const QByteArray& file);
-int ReadTgaHeader(const QByteArray& file, ImageHeader& header);
-int DecodeTga(const QByteArray& file, Picture& picture);
+ImagingError ReadTgaHeader(const QByteArray& file, ImageHeader& header);
+ImagingError DecodeTga(const QByteArray& file, Picture& picture);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/TiffCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/DepthReduction.h"
@@ -55,7 +55,7 @@ int DepthOf(const PageLayout& p) {
     }
 }
 
-int OpenPage(TiffMemory& memory, int page, PageLayout& p) {
+ImagingError OpenPage(TiffMemory& memory, int page, PageLayout& p) {
     TIFF* tif = memory.tiff();
     if (!tif) {
         return kImagingBadFormat;
@@ -97,7 +97,7 @@ int FormatOf(TIFF* tif, const PageLayout& p) {
 }
 
 // Palette pages of 16 bits per pixel, which libtiff's colour reader does not take.
-int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
+ImagingError DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
     uint16_t* red = nullptr;
     uint16_t* green = nullptr;
     uint16_t* blue = nullptr;
@@ -116,7 +116,7 @@ int DecodeSixteenBitPalette(TIFF* tif, const PageLayout& p, QImage& image) {
             out[x] = qRgb(red[i] >> 8, green[i] >> 8, blue[i] >> 8);
         }
     }
-    return 0;
+    return kImagingOk;
 }
 
 // Uncompressed 8-bit RGB pixels in strips, the commonest kind, straight from the file's bytes
@@ -296,11 +296,11 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
 
 } // namespace
 
-int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
+ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
     QByteArray bytes = file;
     TiffMemory memory(bytes, "r");
     PageLayout p;
-    if (const int error = OpenPage(memory, page, p)) {
+    if (const ImagingError error = OpenPage(memory, page, p)) {
         return error;
     }
     header.format = FormatOf(memory.tiff(), p);
@@ -309,14 +309,14 @@ int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
     header.height = static_cast<int>(transposed ? p.width : p.height);
     header.bits = DepthOf(p);
     header.pages = p.pages;
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
+ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
     QByteArray bytes = file;
     TiffMemory memory(bytes, "r");
     PageLayout p;
-    if (const int error = OpenPage(memory, page, p)) {
+    if (const ImagingError error = OpenPage(memory, page, p)) {
         return error;
     }
     if (!HoldsClaimedBytes(p, file.size())) {
@@ -329,11 +329,11 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
         if (image.isNull()) {
             return kImagingOutOfMemory;
         }
-        if (const int error = DecodeSixteenBitPalette(tif, p, image)) {
+        if (const ImagingError error = DecodeSixteenBitPalette(tif, p, image)) {
             return error;
         }
     } else if (!DecodePlainRgb(tif, file, p, image)) {
-        if (const int error = ReadUprightTiffPage(tif, image)) {
+        if (const ImagingError error = ReadUprightTiffPage(tif, image)) {
             return error;
         }
     }
@@ -347,10 +347,10 @@ int DecodeTiff(const QByteArray& file, int page, Picture& picture) {
     if (indexed && p.samplesPerPixel == 1 && p.bitsPerSample <= 8) {
         picture.SetPalette(PaletteOf(tif, p));
     }
-    return 0;
+    return kImagingOk;
 }
 
-int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file) {
+ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file) {
     if (!append) {
         file.clear();
     }
@@ -387,7 +387,7 @@ int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append
     if (!TIFFWriteDirectory(tif)) {
         return kImagingWriteError;
     }
-    return memory.Close() ? 0 : kImagingWriteError;
+    return memory.Close() ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

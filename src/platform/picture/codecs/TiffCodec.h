@@ -10,8 +10,8 @@ namespace platform {
 
 // TIFF files through libtiff: any page (1 is the first; 0 also means the first), every layout
 // libtiff can turn into colour, plus 16-bit palette pages, which earlier versions of ours wrote.
-int ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header);
-int DecodeTiff(const QByteArray& file, int page, Picture& picture);
+ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header);
+ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture);
 
 struct TiffEncoding {
     int bits = 24; // uncompressed: 1, 4, 8, 16, 24; JPEG: 8 (grey) or 24
@@ -22,6 +22,6 @@ struct TiffEncoding {
 
 // Writes a new file into `file`, or with `append` adds a page to the TIFF held in `file`.
 // Returns 0 or an imaging error code.
-int EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file);
+ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/TiffPageReplace.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -91,7 +91,8 @@ bool ReadChain(const QByteArray& file, const Layout& l, Chain& chain) {
 
 } // namespace
 
-int ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int page, QByteArray& file) {
+ImagingError ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int page,
+                             QByteArray& file) {
     Layout layout;
     Chain before;
     if (!ReadLayout(file, layout) || !ReadChain(file, layout, before)) {
@@ -101,7 +102,7 @@ int ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int pa
     if (index < 0 || index >= qsizetype(before.links.size())) {
         return kImagingBadParameter;
     }
-    if (const int error = EncodeTiff(picture, encoding, true, file)) {
+    if (const ImagingError error = EncodeTiff(picture, encoding, true, file)) {
         return error;
     }
     Chain after;
@@ -115,7 +116,7 @@ int ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int pa
     WriteAt(file, after.lastNextAt, next, layout);
     WriteAt(file, before.lastNextAt, 0, layout); // the link the append made, as it was
     WriteAt(file, before.links[index].pointerAt, quint64(added), layout);
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

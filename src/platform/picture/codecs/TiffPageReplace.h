@@ -11,6 +11,7 @@ namespace platform {
 // page is written after the end of the file and linked into the chain of pages where the old
 // one was; apart from the links, every byte of the file stays as it was, so the other pages
 // are kept exactly. Returns 0 or an imaging error code (`file` may then be half changed).
-int ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int page, QByteArray& file);
+ImagingError ReplaceTiffPage(const Picture& picture, const TiffEncoding& encoding, int page,
+                             QByteArray& file);
 
 } // namespace platform

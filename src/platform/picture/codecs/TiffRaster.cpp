@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/TiffRaster.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 
 #include <cmath>
 #include <cstring>
@@ -160,7 +160,7 @@ bool StoredTransposed(TIFF* tif) {
     return orientation >= ORIENTATION_LEFTTOP && orientation <= ORIENTATION_LEFTBOT;
 }
 
-int ReadUprightTiffPage(TIFF* tif, QImage& image) {
+ImagingError ReadUprightTiffPage(TIFF* tif, QImage& image) {
     char message[1024];
     LabImage lab{};
     TIFFRGBAImage& img = lab.img;
@@ -201,7 +201,7 @@ int ReadUprightTiffPage(TIFF* tif, QImage& image) {
     } else {
         image = std::move(stored);
     }
-    return image.isNull() ? kImagingOutOfMemory : 0;
+    return image.isNull() ? kImagingOutOfMemory : kImagingOk;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QImage>
 #include <tiffio.h>
 
@@ -12,6 +14,6 @@ bool StoredTransposed(TIFF* tif);
 // The current page's pixels through libtiff's colour reader, upright whatever the page's
 // orientation, transparency laid on white. Lab pages and signed grey samples are converted here,
 // since libtiff's own conversions of them are off. Returns 0 or an imaging error code.
-int ReadUprightTiffPage(TIFF* tif, QImage& image);
+ImagingError ReadUprightTiffPage(TIFF* tif, QImage& image);
 
 } // namespace platform

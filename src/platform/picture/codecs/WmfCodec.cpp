@@ -1,6 +1,6 @@
 #include "platform/picture/codecs/WmfCodec.h"
 
-#include "platform/picture/ImagingErrors.h"
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/BmpCodec.h"
 #include "platform/picture/codecs/ByteReader.h"
 #include "platform/picture/codecs/ByteWriter.h"
@@ -70,7 +70,7 @@ struct DibPlace {
 };
 
 // Walks the records and finds the one bitmap the metafile shows.
-int FindDib(const QByteArray& file, DibPlace& place) {
+ImagingError FindDib(const QByteArray& file, DibPlace& place) {
     ByteReader r(file);
     if (r.U32() == kPlaceableKey) {
         r.Seek(kPlaceableSize);
@@ -111,7 +111,7 @@ int FindDib(const QByteArray& file, DibPlace& place) {
         }
         r.Seek(at + size);
     }
-    return found ? 0 : kImagingUnsupportedSubtype;
+    return found ? kImagingOk : kImagingUnsupportedSubtype;
 }
 
 void Record(ByteWriter& w, uint16_t function, std::initializer_list<int> params) {
@@ -137,27 +137,27 @@ bool LooksLikeWmf(const QByteArray& file) {
            (version == 0x0100 || version == kMetafileVersion);
 }
 
-int ReadWmfHeader(const QByteArray& file, ImageHeader& header) {
+ImagingError ReadWmfHeader(const QByteArray& file, ImageHeader& header) {
     DibPlace place;
-    if (const int error = FindDib(file, place)) {
+    if (const ImagingError error = FindDib(file, place)) {
         return error;
     }
-    if (const int error = ReadDibHeader(file, place.begin, place.end, header)) {
+    if (const ImagingError error = ReadDibHeader(file, place.begin, place.end, header)) {
         return error;
     }
     header.format = kFormatWindowsMetafile;
-    return 0;
+    return kImagingOk;
 }
 
-int DecodeWmf(const QByteArray& file, Picture& picture) {
+ImagingError DecodeWmf(const QByteArray& file, Picture& picture) {
     DibPlace place;
-    if (const int error = FindDib(file, place)) {
+    if (const ImagingError error = FindDib(file, place)) {
         return error;
     }
     return DecodeDib(file, place.begin, place.end, -1, picture);
 }
 
-int EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
+ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
     const int width = picture.Width();
     const int height = picture.Height();
     if (width > 0x7FFF || height > 0x7FFF) {
@@ -194,7 +194,7 @@ int EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
     }
     file.append(dib);
     Record(w, kEndOfFile, {});
-    return 0;
+    return kImagingOk;
 }
 
 } // namespace platform

@@ -9,12 +9,12 @@ namespace platform {
 
 // Windows metafiles that hold one device-independent bitmap. A metafile that draws anything else
 // is reported as an unsupported sub-type; its drawing is not rendered.
-int ReadWmfHeader(const QByteArray& file, ImageHeader& header);
-int DecodeWmf(const QByteArray& file, Picture& picture);
+ImagingError ReadWmfHeader(const QByteArray& file, ImageHeader& header);
+ImagingError DecodeWmf(const QByteArray& file, Picture& picture);
 
 // A placeable metafile holding the picture as one stretched DIB at 8 or 24 bits; returns 0 or an
 // imaging error code (sizes beyond the metafile's 16-bit fields are refused).
-int EncodeWmf(const Picture& picture, int bits, QByteArray& file);
+ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file);
 
 // True when the bytes start like a metafile (placeable or plain).
 bool LooksLikeWmf(const QByteArray& file);
