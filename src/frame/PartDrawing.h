@@ -24,14 +24,14 @@ platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPi
                                      platform::Picture& target, int left, int top, int srcLeft, int srcTop);
 
 // Part c turned by its Angle about the centre of its box, at its database size; the size
-// changes are ignored. Returns 0 or an imaging error code; an empty box draws nothing.
+// changes are ignored. Returns kImagingOk or the imaging error; an empty box draws nothing.
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                        platform::Picture& target, const PartPlace& place, PartLayers layers);
 
 // Part c at its drawn size (Width + DeltaW by Height + DeltaH), turned by its Angle about
 // the centre of its whole picture first when it has one. The user image is scaled as a whole
 // picture and takes no offset; hairstyle, ears, contour and fringe grow about their centre;
-// every other part grows from its top-left. Returns 0 or an imaging error code; an empty box
+// every other part grows from its top-left. Returns kImagingOk or the imaging error; an empty box
 // draws nothing.
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                       platform::Picture& target, const PartPlace& place);

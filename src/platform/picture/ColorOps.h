@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Colour operations on the whole picture, in place. Each returns 0 or an imaging error code.
+// Colour operations on the whole picture, in place. Each returns kImagingOk or the imaging error.
 // They work on 24-bit colour; a palette picture has its palette changed with its pixels and keeps
 // its depth, and grey stays grey wherever the operation keeps greys.
 

@@ -23,7 +23,7 @@ enum ColorOrder : int { kColorOrderRgb = 0, kColorOrderBgr = 4 };
 // Brings the picture to `bits` (1, 4, 8, 16, 24 or 32). At 8 bits or fewer `palette` is a
 // PaletteKind and `colours` the palette size (0 takes 2^bits); the pixels become palette colours,
 // approximated with `dither`. At 16 bits each channel keeps five bits; at 24 and 32 the pixels
-// stay. Returns 0 or an imaging error code.
+// stay. Returns kImagingOk or the imaging error.
 ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours,
                       Threads threads = Threads::All());
 

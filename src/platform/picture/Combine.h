@@ -22,7 +22,7 @@ enum CombineFlag : int {
 // Lays a dstWidth x dstHeight rectangle of `source`, starting at (srcLeft, srcTop), unscaled onto
 // `target` at (dstLeft, dstTop). Coordinates are rounded half to even; both rectangles are clipped
 // to their pictures. With flag 0 (AND) white source pixels keep the target and black ones clear it;
-// with 512 (XOR) black source pixels keep it; 288 and 800 copy. Returns 0 or an imaging error code.
+// with 512 (XOR) black source pixels keep it; 288 and 800 copy. Returns kImagingOk or the imaging error.
 ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
                      const Picture& source, double srcLeft, double srcTop, int flags);
 

@@ -33,7 +33,7 @@ public:
     bool IsGray() const { return picture_.IsGray(); }
     ImagingError CreateBlankBitmap(int width, int height, int bits);
 
-    // Operations on the held picture, in place; each returns 0 or an imaging error code and repaints.
+    // Operations on the held picture, in place; each returns kImagingOk or the imaging error and repaints.
     ImagingError Fill(QRgb colour);
     ImagingError Combine(double dstLeft, double dstTop, double dstWidth, double dstHeight,
                          const Picture& source, double srcLeft, double srcTop, int flags);

@@ -17,7 +17,7 @@ struct ImageFileInfo {
     int InfoTotalPages = 0;
 };
 
-// Every call returns 0 or an imaging error code (ImagingError.h). The format of a file is judged
+// Every call returns kImagingOk or the imaging error (ImagingError.h). The format of a file is judged
 // from its content, never from its name. Page 0 and page 1 both mean the first page.
 
 ImagingError GetFileInfo(const QString& file, int page, ImageFileInfo& info);

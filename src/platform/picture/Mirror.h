@@ -5,10 +5,10 @@
 
 namespace platform {
 
-// Turns the picture upside down (top row to bottom). Returns 0 or an imaging error code.
+// Turns the picture upside down (top row to bottom). Returns kImagingOk or the imaging error.
 ImagingError Flip(Picture& picture, Threads threads = Threads::All());
 
-// Mirrors the picture left to right. Returns 0 or an imaging error code.
+// Mirrors the picture left to right. Returns kImagingOk or the imaging error.
 ImagingError Reverse(Picture& picture, Threads threads = Threads::All());
 
 } // namespace platform

@@ -33,7 +33,7 @@ public:
     // A picture of 8 bits or fewer whose palette holds only greys.
     bool IsGray() const;
 
-    // A new black picture; returns 0 or an imaging error code (nothing changes on failure).
+    // A new black picture; returns kImagingOk or the imaging error (nothing changes on failure).
     ImagingError CreateBlank(int width, int height, int bits);
 
     // Every pixel takes the colour. A palette picture that cannot hold it becomes 24-bit.

@@ -10,7 +10,7 @@ namespace platform {
 inline constexpr int kSizeResample = 1;
 
 // Gives the whole picture the new size. A call with the present size changes nothing.
-// Returns 0 or an imaging error code.
+// Returns kImagingOk or the imaging error.
 ImagingError Size(Picture& picture, int width, int height, int flags, Threads threads = Threads::All());
 
 } // namespace platform

@@ -8,13 +8,13 @@
 namespace platform {
 
 // Windows and OS/2 bitmap files: every depth, uncompressed, RLE4, RLE8 and bit fields, rows bottom
-// up or top down. Reading returns 0 or an imaging error code and never trusts a size the header
+// up or top down. Reading returns kImagingOk or the imaging error and never trusts a size the header
 // claims beyond what the file holds.
 ImagingError ReadBmpHeader(const QByteArray& file, ImageHeader& header);
 ImagingError DecodeBmp(const QByteArray& file, Picture& picture);
 
 // A Windows bitmap at 1, 4, 8, 16, 24 or 32 bits, or an OS/2 bitmap at 1, 4, 8 or 24 bits (whose
-// header holds sizes up to 65535). Returns 0 or an imaging error code.
+// header holds sizes up to 65535). Returns kImagingOk or the imaging error.
 ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file);
 
 // The device-independent bitmap inside a bitmap file or a metafile record: its header, palette

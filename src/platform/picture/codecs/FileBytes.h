@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Reads the whole file; returns 0 or an imaging error code (missing, unreadable, too large).
+// Reads the whole file; returns kImagingOk or the imaging error (missing, unreadable, too large).
 ImagingError ReadFileBytes(const QString& path, QByteArray& bytes);
 
 // Writes the file through a temporary file in the same folder that replaces the target only once

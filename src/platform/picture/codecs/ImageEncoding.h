@@ -33,7 +33,7 @@ struct TiffPlacement {
 };
 
 // The file bytes of the picture in the format. Other than a new file (TIFF formats only),
-// `file` holds an existing TIFF that gets the page. Returns 0 or an imaging error code.
+// `file` holds an existing TIFF that gets the page. Returns kImagingOk or the imaging error.
 ImagingError EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
                          const StampRequest* stamp, TiffPlacement placement, QByteArray& file);
 

@@ -24,7 +24,7 @@ struct JpegEncoding {
     QByteArray app0Extension; // written right after the JFIF header when not empty
 };
 
-// Returns 0 or an imaging error code.
+// Returns kImagingOk or the imaging error.
 ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file);
 
 } // namespace platform

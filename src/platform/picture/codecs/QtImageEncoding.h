@@ -13,7 +13,7 @@ namespace platform {
 std::vector<int> QtWrittenDepths(int format);
 
 // The file bytes of the picture in such a format at `bits` (one of its depths). WebP is
-// written losslessly. Returns 0 or an imaging error code.
+// written losslessly. Returns kImagingOk or the imaging error.
 ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file);
 
 } // namespace platform

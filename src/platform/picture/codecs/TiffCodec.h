@@ -21,7 +21,7 @@ struct TiffEncoding {
 };
 
 // Writes a new file into `file`, or with `append` adds a page to the TIFF held in `file`.
-// Returns 0 or an imaging error code.
+// Returns kImagingOk or the imaging error.
 ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file);
 
 } // namespace platform

@@ -13,7 +13,7 @@ bool StoredTransposed(TIFF* tif);
 
 // The current page's pixels through libtiff's colour reader, upright whatever the page's
 // orientation, transparency laid on white. Lab pages and signed grey samples are converted here,
-// since libtiff's own conversions of them are off. Returns 0 or an imaging error code.
+// since libtiff's own conversions of them are off. Returns kImagingOk or the imaging error.
 ImagingError ReadUprightTiffPage(TIFF* tif, QImage& image);
 
 } // namespace platform
