@@ -3,12 +3,12 @@
 #include "common/DataFiles.h"
 #include "common/PartsSchema.h"
 #include "platform/data/CompactDatabase.h"
+#include "platform/system/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace partsmgr {
 
@@ -17,7 +17,7 @@ QString CompactPartsDatabase(const QString& dataDir) {
     const QString database = common::PartsDatabasePath(dataDir);
     const QString copy = dir.filePath(QStringLiteral("tmp.mdb"));
     if (QFile::exists(copy) && !QFile::remove(copy)) {
-        return QStringLiteral("cannot delete %1").arg(copy);
+        return QStringLiteral("%1 を削除できません").arg(copy);
     }
     const QString error = platform::CompactDatabase(database, copy, common::PartsSchema());
     if (!error.isEmpty()) {
@@ -25,7 +25,7 @@ QString CompactPartsDatabase(const QString& dataDir) {
     }
     // rename(2) replaces the target atomically: either the old or the compacted database is there.
     if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database).constData()) != 0) {
-        return QStringLiteral("cannot rename %1: %2").arg(copy, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("%1 の名前を変更できません: %2").arg(copy, platform::SystemErrorText(errno));
     }
     return {};
 }

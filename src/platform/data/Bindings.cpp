@@ -10,9 +10,9 @@ namespace {
 int FieldOfKind(const TableSchema& schema, const QString& name, bool picture) {
     const int field = schema.RequireField(name);
     if ((schema.fields[field].kind == FieldKind::Picture) != picture) {
-        throw DataError(
-            DataError::Kind::NoField,
-            QStringLiteral("%1 cannot be bound to a %2 control").arg(name, picture ? "picture" : "text"));
+        throw DataError(DataError::Kind::NoField,
+                        QStringLiteral("%1 は%2ｺﾝﾄﾛｰﾙに結び付けられません")
+                            .arg(name, picture ? QStringLiteral("画像") : QStringLiteral("ﾃｷｽﾄ")));
     }
     return field;
 }

@@ -24,7 +24,7 @@ QString WriteCopy(const QString& source, const QString& target, const TableSchem
     try {
         Connection::Open(target, Connection::Mode::ReadOnly, schema);
     } catch (const DataError& error) {
-        return QStringLiteral("The compacted copy is not usable: %1").arg(error.message());
+        return QStringLiteral("最適化したｺﾋﾟｰが使えません: %1").arg(error.message());
     }
     return SyncFile(target);
 }
@@ -33,7 +33,7 @@ QString WriteCopy(const QString& source, const QString& target, const TableSchem
 
 QString CompactDatabase(const QString& source, const QString& target, const TableSchema& schema) {
     if (QFileInfo::exists(target)) {
-        return QStringLiteral("%1 already exists").arg(target);
+        return QStringLiteral("%1 はすでにあります").arg(target);
     }
     const QString error = WriteCopy(source, target, schema);
     if (!error.isEmpty()) {

@@ -31,9 +31,9 @@ std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags, 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("ﾒﾓﾘが足りません");
         sqlite3_close(db);
-        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(path, reason));
+        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("%1 を開けません: %2").arg(path, reason));
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
@@ -48,7 +48,7 @@ std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode, con
     }
     // The engine would wait on a FIFO for a writer; only a regular file can be a database.
     if (QString reason; !IsRegularFile(path, &reason)) {
-        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("Cannot open %1: %2").arg(path, reason));
+        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("%1 を開けません: %2").arg(path, reason));
     }
     if (HasWritableJournal(path)) {
         // The first read of a writing connection rolls the interrupted write back.

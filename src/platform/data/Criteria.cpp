@@ -63,14 +63,14 @@ private:
 };
 
 [[noreturn]] void Refuse(const QString& text, const QString& why) {
-    throw DataError(DataError::Kind::Criteria, QStringLiteral("Criteria \"%1\" refused: %2").arg(text, why));
+    throw DataError(DataError::Kind::Criteria, QStringLiteral("条件 \"%1\" は使えません: %2").arg(text, why));
 }
 
 Condition ParseCondition(Scanner& scanner, const QString& text, const TableSchema& schema) {
     const QStringView name = scanner.Word();
     const auto field = schema.FieldIndex(name);
     if (!field || schema.fields[*field].kind != FieldKind::Number) {
-        Refuse(text, QStringLiteral("\"%1\" is not a number field").arg(name));
+        Refuse(text, QStringLiteral("\"%1\" は数値のﾌｨｰﾙﾄﾞではありません").arg(name));
     }
     const QStringView op = scanner.Operator();
     Condition condition{*field, Condition::Op::Equal, 0};
@@ -81,14 +81,14 @@ Condition ParseCondition(Scanner& scanner, const QString& text, const TableSchem
     } else if (op == u"<=") {
         condition.op = Condition::Op::AtMost;
     } else {
-        Refuse(text, QStringLiteral("unknown operator \"%1\"").arg(op));
+        Refuse(text, QStringLiteral("演算子 \"%1\" は使えません").arg(op));
     }
     const QStringView number = scanner.Number();
     bool ok = false;
     condition.value = number.toLongLong(&ok);
     if (!ok || condition.value > std::numeric_limits<int>::max() ||
         condition.value < std::numeric_limits<int>::min()) {
-        Refuse(text, QStringLiteral("\"%1\" is not a whole number").arg(number));
+        Refuse(text, QStringLiteral("\"%1\" は整数ではありません").arg(number));
     }
     return condition;
 }
@@ -101,7 +101,7 @@ std::vector<Condition> ParseCriteria(const QString& text, const TableSchema& sch
     while (!scanner.AtEnd()) {
         const QStringView joiner = scanner.Word();
         if (joiner.compare(u"and", Qt::CaseInsensitive) != 0) {
-            Refuse(text, QStringLiteral("expected \"and\""));
+            Refuse(text, QStringLiteral("\"and\" がありません"));
         }
         conditions.push_back(ParseCondition(scanner, text, schema));
     }

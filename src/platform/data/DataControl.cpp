@@ -46,7 +46,7 @@ void DataControl::Close() {
 
 platform::Recordset& DataControl::Recordset() {
     if (!recordset_) {
-        throw DataError(DataError::Kind::NoCurrentRow, QStringLiteral("The data control is not open"));
+        throw DataError(DataError::Kind::NoCurrentRow, QStringLiteral("ﾃﾞｰﾀｺﾝﾄﾛｰﾙが開かれていません"));
     }
     return *recordset_;
 }
@@ -66,7 +66,7 @@ void DataControl::BindText(const TextBinding& binding) {
 void DataControl::BeginTrans() {
     Recordset(); // throws when closed
     if (!sqlite3_get_autocommit(connection_->handle())) {
-        throw DataError(DataError::Kind::Engine, QStringLiteral("A transaction is already open"));
+        throw DataError(DataError::Kind::Engine, QStringLiteral("ﾄﾗﾝｻﾞｸｼｮﾝはすでに始まっています"));
     }
     // Take the write lock now, so a busy file fails here rather than half-way through.
     connection_->Exec(connection_->readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");

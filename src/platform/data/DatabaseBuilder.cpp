@@ -4,13 +4,13 @@
 #include "platform/data/DataError.h"
 #include "platform/data/FileSync.h"
 #include "platform/data/Statement.h"
+#include "platform/system/FileErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace platform {
 
@@ -36,7 +36,7 @@ DatabaseBuilder::DatabaseBuilder(const QString& path, const TableSchema& schema)
                         QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open()) {
-        error_ = QStringLiteral("Cannot create a file beside %1: %2").arg(path, temp.errorString());
+        error_ = QStringLiteral("%1 のﾌｫﾙﾀﾞにﾌｧｲﾙを作れません: %2").arg(path, platform::FileErrorText(temp));
         return;
     }
     tempPath_ = temp.fileName();
@@ -63,14 +63,15 @@ void DatabaseBuilder::AddRow(const std::vector<FieldValue>& values) {
         return;
     }
     if (!insert_) {
-        error_ = QStringLiteral("%1 was already written").arg(path_);
+        error_ = QStringLiteral("%1 はすでに書き込まれています").arg(path_);
         return;
     }
     try {
         if (values.size() != schema_.fields.size()) {
-            throw DataError(
-                DataError::Kind::BadValue,
-                QStringLiteral("%1 values for %2 fields").arg(values.size()).arg(schema_.fields.size()));
+            throw DataError(DataError::Kind::BadValue,
+                            QStringLiteral("%2 個のﾌｨｰﾙﾄﾞに %1 個の値が渡されました")
+                                .arg(values.size())
+                                .arg(schema_.fields.size()));
         }
         for (size_t i = 0; i < values.size(); ++i) {
             insert_->Bind(static_cast<int>(i) + 1, values[i]);
@@ -83,7 +84,7 @@ void DatabaseBuilder::AddRow(const std::vector<FieldValue>& values) {
 
 QString DatabaseBuilder::Commit() {
     if (error_.isEmpty() && !connection_) {
-        return QStringLiteral("%1 was already written").arg(path_);
+        return QStringLiteral("%1 はすでに書き込まれています").arg(path_);
     }
     if (error_.isEmpty()) {
         try {
@@ -99,8 +100,7 @@ QString DatabaseBuilder::Commit() {
     }
     if (error_.isEmpty() &&
         std::rename(QFile::encodeName(tempPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
-        error_ =
-            QStringLiteral("Cannot write %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+        error_ = QStringLiteral("%1 に書き込めません: %2").arg(path_, platform::SystemErrorText(errno));
     }
     if (error_.isEmpty()) {
         tempPath_.clear();

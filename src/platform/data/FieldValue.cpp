@@ -18,11 +18,10 @@ int16_t FieldValue::ToInt16() const {
         if (ok) {
             return platform::ToInt16(number);
         }
-        throw DataError(DataError::Kind::BadValue,
-                        QStringLiteral("The text \"%1\" is not a number").arg(*text));
+        throw DataError(DataError::Kind::BadValue, QStringLiteral("\"%1\" は数値ではありません").arg(*text));
     }
-    throw DataError(DataError::Kind::BadValue, IsNull() ? QStringLiteral("The field is empty")
-                                                        : QStringLiteral("The field holds no number"));
+    throw DataError(DataError::Kind::BadValue,
+                    IsNull() ? QStringLiteral("ﾌｨｰﾙﾄﾞが空です") : QStringLiteral("ﾌｨｰﾙﾄﾞに数値がありません"));
 }
 
 std::optional<int16_t> FieldValue::ToOptionalInt16() const {

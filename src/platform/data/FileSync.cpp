@@ -1,8 +1,9 @@
 #include "platform/data/FileSync.h"
 
+#include "platform/system/FileErrorText.h"
+
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,14 +12,14 @@ namespace platform {
 QString SyncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("%1 を開けません: %2").arg(path, platform::SystemErrorText(errno));
     }
     const bool synced = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     return synced
                ? QString()
-               : QStringLiteral("Cannot sync %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+               : QStringLiteral("%1 をﾃﾞｨｽｸに書き込めません: %2").arg(path, platform::SystemErrorText(error));
 }
 
 } // namespace platform

@@ -139,7 +139,7 @@ void Recordset::RequireCurrentRow() const {
 void Recordset::RequireWritable() const {
     if (connection_.readOnly()) {
         throw DataError(DataError::Kind::ReadOnly,
-                        QStringLiteral("%1 is open read-only").arg(connection_.path()));
+                        QStringLiteral("%1 は読み取り専用で開かれています").arg(connection_.path()));
     }
 }
 
@@ -270,8 +270,9 @@ void Recordset::SetBookmark(const Bookmark& bookmark) {
 
 void Recordset::SetAbsolutePosition(int position) {
     if (position < 0 || position >= RecordCount()) {
-        throw DataError(DataError::Kind::BadValue,
-                        QStringLiteral("No row at position %1 of %2").arg(position).arg(RecordCount()));
+        throw DataError(
+            DataError::Kind::BadValue,
+            QStringLiteral("%2 件のうち %1 番目のﾚｺｰﾄﾞはありません").arg(position).arg(RecordCount()));
     }
     GoTo(position);
 }
@@ -287,7 +288,7 @@ FieldValue Recordset::Field(QStringView name) const {
 FieldValue Recordset::Field(int index) const {
     if (index < 0 || index >= schema_.FieldCount()) {
         throw DataError(DataError::Kind::NoField,
-                        QStringLiteral("%1 has no field number %2").arg(schema_.table).arg(index));
+                        QStringLiteral("%1 に %2 番目のﾌｨｰﾙﾄﾞはありません").arg(schema_.table).arg(index));
     }
     if (editState_ != EditState::None) {
         const auto found = pending_.find(index);
@@ -312,11 +313,11 @@ void Recordset::SetField(QStringView name, const FieldValue& value) {
 void Recordset::SetField(int index, const FieldValue& value) {
     if (index < 0 || index >= schema_.FieldCount()) {
         throw DataError(DataError::Kind::NoField,
-                        QStringLiteral("%1 has no field number %2").arg(schema_.table).arg(index));
+                        QStringLiteral("%1 に %2 番目のﾌｨｰﾙﾄﾞはありません").arg(schema_.table).arg(index));
     }
     if (editState_ == EditState::None) {
         throw DataError(DataError::Kind::NotEditing,
-                        QStringLiteral("A field was set without Edit or AddNew"));
+                        QStringLiteral("編集でも追加でもないのにﾌｨｰﾙﾄﾞが設定されました"));
     }
     pending_[index] = NormalizedFor(schema_.fields[index].kind, value);
 }
@@ -339,7 +340,8 @@ void Recordset::AddNew() {
 
 void Recordset::Update() {
     if (editState_ == EditState::None) {
-        throw DataError(DataError::Kind::NotEditing, QStringLiteral("Update without Edit or AddNew"));
+        throw DataError(DataError::Kind::NotEditing,
+                        QStringLiteral("編集でも追加でもないのに更新されました"));
     }
     if (hooks_.collectBound) {
         hooks_.collectBound();

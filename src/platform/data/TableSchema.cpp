@@ -22,7 +22,8 @@ int TableSchema::RequireField(QStringView name) const {
     if (auto index = FieldIndex(name)) {
         return *index;
     }
-    throw DataError(DataError::Kind::NoField, QStringLiteral("%1 has no field \"%2\"").arg(table).arg(name));
+    throw DataError(DataError::Kind::NoField,
+                    QStringLiteral("%1 にﾌｨｰﾙﾄﾞ \"%2\" はありません").arg(table).arg(name));
 }
 
 RecordSourceQuery TableSchema::ResolveRecordSource(const QString& text) const {
@@ -32,7 +33,7 @@ RecordSourceQuery TableSchema::ResolveRecordSource(const QString& text) const {
             return source.query;
         }
     }
-    throw DataError(DataError::Kind::RecordSource, QStringLiteral("Unknown record source \"%1\"").arg(text));
+    throw DataError(DataError::Kind::RecordSource, QStringLiteral("ﾚｺｰﾄﾞｿｰｽ \"%1\" は使えません").arg(text));
 }
 
 void CreateTable(Connection& connection, const TableSchema& schema) {
@@ -53,16 +54,16 @@ void CheckTable(Connection& connection, const TableSchema& schema) {
     } catch (const DataError& error) {
         throw DataError(
             DataError::Kind::OpenFailed,
-            QStringLiteral("%1 is not a readable database: %2").arg(connection.path(), error.message()));
+            QStringLiteral("%1 は読めるﾃﾞｰﾀﾍﾞｰｽではありません: %2").arg(connection.path(), error.message()));
     }
     if (columns.isEmpty()) {
         throw DataError(DataError::Kind::NoUsableTable,
-                        QStringLiteral("%1 has no table %2").arg(connection.path(), table));
+                        QStringLiteral("%1 にﾃｰﾌﾞﾙ %2 はありません").arg(connection.path(), table));
     }
     for (const FieldSpec& field : schema.fields) {
         if (!columns.contains(QString::fromLatin1(field.name).toLower())) {
             throw DataError(DataError::Kind::NoUsableTable,
-                            QStringLiteral("The table %1 of %2 has no field %3")
+                            QStringLiteral("%2 のﾃｰﾌﾞﾙ %1 にﾌｨｰﾙﾄﾞ %3 はありません")
                                 .arg(table, connection.path(), QString::fromLatin1(field.name)));
         }
     }
@@ -78,12 +79,12 @@ void CheckTable(Connection& connection, const TableSchema& schema) {
         key.Reset();
         if (!isTable) {
             throw DataError(DataError::Kind::NoUsableTable,
-                            QStringLiteral("%1 is not a table").arg(table));
+                            QStringLiteral("%1 はﾃｰﾌﾞﾙではありません").arg(table));
         }
     } catch (const DataError& error) {
-        throw DataError(DataError::Kind::NoUsableTable,
-                        QStringLiteral("The table %1 of %2 cannot be browsed: %3")
-                            .arg(table, connection.path(), error.message()));
+        throw DataError(
+            DataError::Kind::NoUsableTable,
+            QStringLiteral("%2 のﾃｰﾌﾞﾙ %1 を読めません: %3").arg(table, connection.path(), error.message()));
     }
 }
 
