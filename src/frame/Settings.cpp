@@ -33,10 +33,6 @@ QString SettingsPath(const QString& appPath) {
     return common::AppFile(appPath, QStringLiteral("zuruda.ini"));
 }
 
-QString ReadIniValue(const QString& appPath, const QString& section, const QString& key) {
-    return platform::ProfileReadString(SettingsPath(appPath), section, key, kMissingValue, kBufferSize);
-}
-
 int16_t SettingsNumber(const QString& text) {
     static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
     const QRegularExpressionMatch match = leading.match(text);

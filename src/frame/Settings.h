@@ -13,10 +13,6 @@ inline const QString kMissingValue = QStringLiteral("999");
 // The settings file in the program folder.
 QString SettingsPath(const QString& appPath);
 
-// One value of the settings file; "999" when the file, section or key is missing. At most
-// 254 characters, cut at the first NUL.
-QString ReadIniValue(const QString& appPath, const QString& section, const QString& key);
-
 // "A number" of the settings file: the text's leading decimal number (0 when it has none),
 // rounded half to even into 16 bits.
 int16_t SettingsNumber(const QString& text);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/system/Profile.h"
 #include "platform/system/TextFile.h"
 
 using namespace frame;
@@ -47,7 +48,8 @@ TEST_F(SettingsTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(options.StashCount, 3);
     EXPECT_EQ(options.DefaultFaceOption, 0);
     EXPECT_EQ(options.OverlayMode, 0);
-    EXPECT_EQ(ReadIniValue(dir.path(), "Option Face", "Disp"), "999");
+    EXPECT_EQ(platform::ProfileReadString(SettingsPath(dir.path()), "Option Face", "Disp", "999", 255),
+              "999");
 }
 
 TEST_F(SettingsTest, FlagsFollowTheKeysByPositionNotByName) {

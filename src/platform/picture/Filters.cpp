@@ -28,15 +28,6 @@ inline uint32_t Pack(int r, int g, int b) {
     return 0xFF000000u | (uint32_t{ClampByte(r)} << 16) | (uint32_t{ClampByte(g)} << 8) | ClampByte(b);
 }
 
-inline uint32_t* Row(QImage& image, int y) {
-    return reinterpret_cast<uint32_t*>(image.scanLine(y));
-}
-
-// After an operation that leaves channel-equal pixels channel-equal.
-void AfterChannelwiseOp(Picture& picture) {
-    picture.KeepDepthHonest(true);
-}
-
 // Counts of each brightness, every band counting its own rows; sums of counts do not depend on
 // the order in which the bands finish.
 std::array<int, 256> LumaHistogram(const QImage& image, Threads threads) {
@@ -98,7 +89,7 @@ ImagingError AddNoise(Picture& picture, int range, int channel) {
     std::uniform_int_distribution<int> offset(-amplitude, amplitude);
     QImage& image = picture.pixels();
     for (int y = 0; y < image.height(); ++y) {
-        uint32_t* row = Row(image, y);
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             int rgb[3] = {Channel(row[x], 0), Channel(row[x], 1), Channel(row[x], 2)};
             if (channel == kNoiseAll) {
@@ -151,7 +142,7 @@ ImagingError Mosaic(Picture& picture, int size, Threads threads) {
             }
         }
     });
-    AfterChannelwiseOp(picture);
+    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
     return kImagingOk;
 }
 
@@ -204,7 +195,7 @@ ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads)
         }
     });
     picture.pixels() = std::move(out);
-    AfterChannelwiseOp(picture);
+    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
     return kImagingOk;
 }
 

@@ -233,12 +233,14 @@ ImagingError DecodeTga(const QByteArray& file, Picture& picture) {
         return kImagingBadFormat;
     }
     const bool complete = !stream.overrun && width == t.width && height == t.height;
+    const bool rightToLeft = t.rightToLeft();
+    const bool alpha = t.alpha();
     for (int y = 0; complete && y < t.height; ++y) {
         const stbi_uc* in = rgba + qsizetype(y) * t.width * 4;
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < t.width; ++x, in += 4) {
-            out[t.rightToLeft() ? t.width - 1 - x : x] =
-                t.alpha() ? LaidOnWhite(in[0], in[1], in[2], in[3]) : qRgb(in[0], in[1], in[2]);
+            out[rightToLeft ? t.width - 1 - x : x] =
+                alpha ? LaidOnWhite(in[0], in[1], in[2], in[3]) : qRgb(in[0], in[1], in[2]);
         }
     }
     stbi_image_free(rgba);
