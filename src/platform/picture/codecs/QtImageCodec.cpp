@@ -8,7 +8,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -75,10 +76,12 @@ QImage OnWhite(const QImage& image) {
     if (!image.hasAlphaChannel()) {
         return image.convertToFormat(QImage::Format_RGB32);
     }
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        std::transform(row, row + result.width(), row, [](QRgb c) { return LaidOnWhite(c); });
+    }
+    result.reinterpretAsFormat(QImage::Format_RGB32); // every pixel is opaque now
     return result;
 }
 
