@@ -2,6 +2,7 @@
 
 #include "common/PeopleRow.h"
 #include "platform/picture/Picture.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +30,8 @@ void BuildDatabase(const QString& path, const std::vector<common::PeopleRow>& ro
 platform::Picture TagPicture(int tag);
 int PictureTag(const platform::Picture& picture);
 
-QByteArray ReadFileBytes(const QString& path);
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 } // namespace datatest
 
