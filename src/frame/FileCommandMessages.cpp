@@ -18,9 +18,10 @@ void ShowFileError(QWidget* parent, const QString& text, const QString& title) {
 }
 
 bool ConfirmReplace(QWidget* parent, const QString& path, const QString& title) {
-    if (!QFileInfo::exists(path)) {
-        return true;
-    }
+    return !QFileInfo::exists(path) || AskToReplace(parent, path, title);
+}
+
+bool AskToReplace(QWidget* parent, const QString& path, const QString& title) {
     const QString text = path + QStringLiteral("\r\nは既に存在します。上書きしますか？");
     return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,
                                        platform::MsgIcon::Exclamation) == platform::MsgAnswer::Yes;

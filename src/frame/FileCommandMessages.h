@@ -23,5 +23,7 @@ void ShowFileError(QWidget* parent, const QString& text, const QString& title);
 // Asks before a file that exists is replaced by one whose name the user did not type in
 // full; true when the file does not exist or the user agreed.
 bool ConfirmReplace(QWidget* parent, const QString& path, const QString& title);
+// The question itself, for a caller that knows the file exists; true when the user agreed.
+bool AskToReplace(QWidget* parent, const QString& path, const QString& title);
 
 } // namespace frame

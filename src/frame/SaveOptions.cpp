@@ -16,8 +16,11 @@ bool AddsAPage(const SaveOptionsChoice& choice) {
 
 bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
                          const QString& title) {
-    if (!AddsAPage(choice) || !QFileInfo::exists(path)) {
-        return ConfirmReplace(parent, path, title);
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    if (!AddsAPage(choice)) {
+        return AskToReplace(parent, path, title);
     }
     const QString text = path + QStringLiteral("\r\nは既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？");
     return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,

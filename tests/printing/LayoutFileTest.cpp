@@ -1,23 +1,15 @@
 #include "platform/system/ShiftJis.h"
 #include "printing/PrintLayoutFile.h"
+#include "support/FileBytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace printing {
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 PrintLayout Card() {
     return {QStringLiteral("Card"), "10", "5", "0", "0", "3", "3", "2", "2"};
@@ -36,7 +28,7 @@ TEST_F(LayoutFileTest, WritesQuotedFieldsInShiftJisWithCrLfAndReadsThemBack) {
     table.PrintLayoutCount = 2;
     ASSERT_TRUE(WriteLayoutFile(path, table));
 
-    const QByteArray bytes = ReadBytes(path);
+    const QByteArray bytes = ReadFileBytes(path);
     EXPECT_TRUE(bytes.startsWith("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"));
     EXPECT_EQ(platform::DecodeShiftJis(bytes).value_or(QString()),
               QStringLiteral("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"
@@ -58,18 +50,19 @@ TEST_F(LayoutFileTest, SavingSkipsUnnamedSlotsAndAnEmptyTableWritesAnEmptyFile) 
     table.PrintLayouts[1].LayoutName.clear();
     table.PrintLayouts[3] = Card(); // written whatever the count says
     ASSERT_TRUE(WriteLayoutFile(path, table));
-    EXPECT_EQ(ReadBytes(path), QByteArray("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"));
+    EXPECT_EQ(ReadFileBytes(path),
+              QByteArray("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"));
 
     ASSERT_TRUE(WriteLayoutFile(path, PrintLayoutTable{}));
-    EXPECT_TRUE(ReadBytes(path).isEmpty());
+    EXPECT_TRUE(ReadFileBytes(path).isEmpty());
     PrintLayoutTable read;
     EXPECT_TRUE(ReadLayoutFile(path, read).isEmpty());
     EXPECT_EQ(read.PrintLayoutCount, 0);
 }
 
 TEST_F(LayoutFileTest, AnUnnamedLineIsReadAndCounted) {
-    WriteBytes(path, "\"\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"\r\n" +
-                         LayoutLine(Card()).toLatin1() + "\r\n");
+    WriteFileBytes(path, "\"\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"\r\n" +
+                             LayoutLine(Card()).toLatin1() + "\r\n");
     PrintLayoutTable read;
     EXPECT_TRUE(ReadLayoutFile(path, read).isEmpty());
     EXPECT_EQ(read.PrintLayoutCount, 2);
@@ -78,11 +71,11 @@ TEST_F(LayoutFileTest, AnUnnamedLineIsReadAndCounted) {
 }
 
 TEST_F(LayoutFileTest, MalformedLinesAreReportedAndLeftOut) {
-    WriteBytes(path, "\"A\",\"1\",\"2\"\r\n"                                           // too few fields
-                     "\"B\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"\r\n" // too many
-                     "\"C\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\r\n"               // open quote
-                     "\"D\",10,5,0,0,3,3,2,2\r\n"                                      // plain numbers pass
-                     "\"E\",#TRUE#,5,0,0,3,3,2,2\r\n");
+    WriteFileBytes(path, "\"A\",\"1\",\"2\"\r\n"                                           // too few fields
+                         "\"B\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"\r\n" // too many
+                         "\"C\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\r\n"               // open quote
+                         "\"D\",10,5,0,0,3,3,2,2\r\n" // plain numbers pass
+                         "\"E\",#TRUE#,5,0,0,3,3,2,2\r\n");
     PrintLayoutTable read;
     const QStringList problems = ReadLayoutFile(path, read);
     EXPECT_EQ(problems.size(), 4);
@@ -98,7 +91,7 @@ TEST_F(LayoutFileTest, AtMostFiftyLayoutsAreRead) {
         layout.LayoutName = QString::number(i);
         bytes += LayoutLine(layout).toLatin1() + "\r\n";
     }
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     PrintLayoutTable read;
     EXPECT_EQ(ReadLayoutFile(path, read).size(), 2);
     EXPECT_EQ(read.PrintLayoutCount, 50);
@@ -113,7 +106,7 @@ TEST_F(LayoutFileTest, AMissingOrBrokenFileLeavesAnEmptyTable) {
     EXPECT_EQ(read.PrintLayoutCount, 0);
     EXPECT_EQ(read.PrintLayouts[7], PrintLayout{});
 
-    WriteBytes(path, QByteArray("\x81\x7f\xff", 3)); // not Shift-JIS
+    WriteFileBytes(path, QByteArray("\x81\x7f\xff", 3)); // not Shift-JIS
     EXPECT_EQ(ReadLayoutFile(path, read).size(), 1);
     EXPECT_EQ(read.PrintLayoutCount, 0);
 }

@@ -24,19 +24,6 @@ int CountPixels(const QImage& image, QRgb colour, const QRect& area) {
     return count;
 }
 
-PrintValues Values(int top, int left, int width, int height, int gap, int rows, int cols) {
-    PrintValues v;
-    v.PrtTop = top;
-    v.PrtLeft = left;
-    v.PrtWidth = width;
-    v.PrtHeight = height;
-    v.PrtVGap = gap;
-    v.PrtHGap = gap;
-    v.PrtRows = rows;
-    v.PrtCols = cols;
-    return v;
-}
-
 TEST(DrawPreviewSheet, CopiesLandInTheirCellsAndWhiteLeavesThePaper) {
     platform::Picture paper = Filled(400, 574, qRgb(255, 255, 255));
     // Black with a white right half: only the black half may mark the paper.
@@ -47,7 +34,7 @@ TEST(DrawPreviewSheet, CopiesLandInTheirCellsAndWhiteLeavesThePaper) {
         }
     }
     // 2 px per mm: 20 x 10 mm cells are 40 x 20 px at 20 px, 5 mm gaps are 10 px.
-    ASSERT_EQ(DrawPreviewSheet(paper, picture, Values(10, 10, 20, 10, 5, 2, 2), {200, 287}, false),
+    ASSERT_EQ(DrawPreviewSheet(paper, picture, Values(10, 10, 20, 10, 5, 5, 2, 2), {200, 287}, false),
               QString());
     const QImage& sheet = paper.pixels();
     const QRect cells[] = {{20, 20, 40, 20}, {70, 20, 40, 20}, {20, 50, 40, 20}, {70, 50, 40, 20}};
@@ -63,9 +50,9 @@ TEST(DrawPreviewSheet, CopiesLandInTheirCellsAndWhiteLeavesThePaper) {
 
 TEST(DrawPreviewSheet, LandscapeTurnsThePaperFirst) {
     platform::Picture paper = Filled(400, 574, qRgb(255, 255, 255));
-    ASSERT_EQ(
-        DrawPreviewSheet(paper, Filled(10, 10, qRgb(0, 0, 0)), Values(0, 0, 0, 0, 0, 1, 1), {287, 200}, true),
-        QString());
+    ASSERT_EQ(DrawPreviewSheet(paper, Filled(10, 10, qRgb(0, 0, 0)), Values(0, 0, 0, 0, 0, 0, 1, 1),
+                               {287, 200}, true),
+              QString());
     EXPECT_EQ(paper.Width(), 574);
     // The fit fills the height of the turned paper: 400 x 400 px.
     EXPECT_EQ(CountPixels(paper.pixels(), qRgb(0, 0, 0), paper.pixels().rect()), 400 * 400);
@@ -75,14 +62,15 @@ TEST(DrawPreviewSheet, APalettePictureIsCombinedInColour) {
     platform::Picture paper = Filled(100, 100, qRgb(255, 255, 255));
     platform::Picture grey = Filled(4, 4, qRgb(0, 0, 0), 8);
     grey.SetPalette(platform::GrayPalette());
-    ASSERT_EQ(DrawPreviewSheet(paper, grey, Values(0, 0, 10, 10, 0, 1, 1), {100, 100}, false), QString());
+    ASSERT_EQ(DrawPreviewSheet(paper, grey, Values(0, 0, 10, 10, 0, 0, 1, 1), {100, 100}, false), QString());
     EXPECT_EQ(CountPixels(paper.pixels(), qRgb(0, 0, 0), paper.pixels().rect()), 100);
 }
 
 TEST(DrawPreviewSheet, NoPictureIsAFailureDescription) {
     platform::Picture paper = Filled(100, 100, qRgb(255, 255, 255));
-    EXPECT_FALSE(DrawPreviewSheet(paper, platform::Picture(), Values(0, 0, 0, 0, 0, 1, 1), {100, 100}, false)
-                     .isEmpty());
+    EXPECT_FALSE(
+        DrawPreviewSheet(paper, platform::Picture(), Values(0, 0, 0, 0, 0, 0, 1, 1), {100, 100}, false)
+            .isEmpty());
 }
 
 class PreviewFormTest : public PrintingFixture {};
@@ -91,7 +79,7 @@ TEST_F(PreviewFormTest, ShowsTheShippedSheetWithTheCopies) {
     ASSERT_EQ(platform::Save(Filled(400, 574, qRgb(255, 255, 255)),
                              folder.filePath(QStringLiteral("format.bmp")), 6, 24, 0, 0),
               platform::kImagingOk);
-    Printermodule(session).Values = Values(10, 10, 0, 0, 5, 3, 2);
+    Printermodule(session).Values = Values(10, 10, 0, 0, 5, 5, 3, 2);
     previewform form(session, nullptr, Filled(575, 395, qRgb(200, 30, 30)));
     form.Form_Load();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("印刷プレビュー"));
@@ -102,7 +90,7 @@ TEST_F(PreviewFormTest, ShowsTheShippedSheetWithTheCopies) {
 }
 
 TEST_F(PreviewFormTest, AMissingSheetIsReportedAndTheWindowStillOpens) {
-    Printermodule(session).Values = Values(0, 0, 0, 0, 0, 1, 1);
+    Printermodule(session).Values = Values(0, 0, 0, 0, 0, 0, 1, 1);
     previewform form(session, nullptr, Filled(10, 10, qRgb(0, 0, 0)));
     form.Form_Load();
     EXPECT_EQ(Messages().size(), 1);

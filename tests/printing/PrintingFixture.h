@@ -17,6 +17,20 @@ QT_END_NAMESPACE
 
 namespace printing {
 
+// Print values field by field: the gap between rows comes before the one between columns.
+inline PrintValues Values(int top, int left, int width, int height, int vgap, int hgap, int rows, int cols) {
+    PrintValues v;
+    v.PrtTop = top;
+    v.PrtLeft = left;
+    v.PrtWidth = width;
+    v.PrtHeight = height;
+    v.PrtVGap = vgap;
+    v.PrtHGap = hgap;
+    v.PrtRows = rows;
+    v.PrtCols = cols;
+    return v;
+}
+
 // A program folder of its own, scripted dialogs, and an empty module state for each test.
 class PrintingFixture : public ::testing::Test {
 protected:

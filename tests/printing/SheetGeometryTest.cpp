@@ -1,22 +1,10 @@
 #include "printing/SheetGeometry.h"
+#include "PrintingFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace printing {
 namespace {
-
-PrintValues Values(int top, int left, int width, int height, int vgap, int hgap, int rows, int cols) {
-    PrintValues v;
-    v.PrtTop = top;
-    v.PrtLeft = left;
-    v.PrtWidth = width;
-    v.PrtHeight = height;
-    v.PrtVGap = vgap;
-    v.PrtHGap = hgap;
-    v.PrtRows = rows;
-    v.PrtCols = cols;
-    return v;
-}
 
 TEST(PrintCells, FitThreeRowsOfTwoColumns) {
     const SheetCells sheet = PrintCells(Values(10, 10, 0, 0, 5, 5, 3, 2), {200, 287}, {575, 395});

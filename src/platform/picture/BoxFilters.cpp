@@ -128,11 +128,8 @@ bool Replace(Picture& picture, QImage filtered) {
 } // namespace
 
 ImagingError Average(Picture& picture, int size, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(size, 1, 64)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(size, 1, 64))) {
+        return error;
     }
     if (size == 1) {
         picture.KeepDepthHonest(true);
@@ -151,11 +148,8 @@ ImagingError Average(Picture& picture, int size, Threads threads) {
 }
 
 ImagingError Sharpen(Picture& picture, int change, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(change, -1000, 1000))) {
+        return error;
     }
     // Unsharp masking against the 3 x 3 mean; a negative amount blends towards the mean instead.
     // The change of a channel depends only on nine times its value less the 3 x 3 sum, so it is

@@ -22,11 +22,8 @@ template <class F> ChannelTable MakeTable(F f) {
 } // namespace
 
 ImagingError Intensity(Picture& picture, int change, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(change, -1000, 1000))) {
+        return error;
     }
     const double k = change / 1000.0;
     MapChannels(picture, MakeTable([k](int v) { return k < 0 ? v * (1.0 + k) : v + (255 - v) * k; }),
@@ -35,11 +32,8 @@ ImagingError Intensity(Picture& picture, int change, Threads threads) {
 }
 
 ImagingError Contrast(Picture& picture, int change, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(change, -1000, 1000))) {
+        return error;
     }
     // Lowering scales towards grey; raising steepens until the middle becomes a threshold.
     const double gain =
@@ -74,11 +68,8 @@ ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads t
 }
 
 ImagingError Saturation(Picture& picture, int change, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(change, -1000, 1000))) {
+        return error;
     }
     const int gain = 1024 + change * 1024 / 1000; // 10-bit fixed point
     MapColors(
@@ -153,11 +144,8 @@ ImagingError Grayscale(Picture& picture, int bits, Threads threads) {
 }
 
 ImagingError Posterize(Picture& picture, int levels, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(levels, 1, 64)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(levels, 1, 64))) {
+        return error;
     }
     const int steps = std::max(levels, 2) - 1;
     MapChannels(picture, MakeTable([steps](int v) { return std::round(v * steps / 255.0) * 255.0 / steps; }),

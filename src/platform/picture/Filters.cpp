@@ -78,11 +78,9 @@ ChannelTable StretchTable(double lo, double hi) {
 } // namespace
 
 ImagingError AddNoise(Picture& picture, int range, int channel) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(range, 0, 1000) || !InRange(channel, 0, 3)) {
-        return kImagingBadParameter;
+    if (const ImagingError error =
+            CheckOperation(picture, InRange(range, 0, 1000) && InRange(channel, 0, 3))) {
+        return error;
     }
     const int amplitude = range * 255 / 1000;
     std::mt19937 random(0x5EED);
@@ -108,11 +106,8 @@ ImagingError AddNoise(Picture& picture, int range, int channel) {
 }
 
 ImagingError Mosaic(Picture& picture, int size, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(size, 1, 256)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(size, 1, 256))) {
+        return error;
     }
     QImage& image = picture.pixels();
     const PixelRowsOut rows(image);
@@ -147,11 +142,9 @@ ImagingError Mosaic(Picture& picture, int size, Threads threads) {
 }
 
 ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(direction, 0, 7) || !InRange(depth, 0, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error =
+            CheckOperation(picture, InRange(direction, 0, 7) && InRange(depth, 0, 1000))) {
+        return error;
     }
     // Where the light comes from, as the neighbour each pixel is compared with.
     static constexpr int kDx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
@@ -273,11 +266,8 @@ ImagingError HistoEqualize(Picture& picture, Threads threads) {
 }
 
 ImagingError HistoContrast(Picture& picture, int change, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(change, -1000, 1000)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(change, -1000, 1000))) {
+        return error;
     }
     const std::array<int, 256> histogram = LumaHistogram(picture.pixels(), threads);
     const long long total = static_cast<long long>(picture.Width()) * picture.Height();
@@ -317,11 +307,8 @@ ImagingError StretchIntensity(Picture& picture, Threads threads) {
 }
 
 ImagingError IntensityDetect(Picture& picture, int low, int high, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(low, 0, 255) || !InRange(high, 0, 255)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(low, 0, 255) && InRange(high, 0, 255))) {
+        return error;
     }
     MapColors(
         picture,

@@ -251,11 +251,8 @@ void HistogramBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbou
 } // namespace
 
 ImagingError Median(Picture& picture, int size, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (!InRange(size, 1, 64)) {
-        return kImagingBadParameter;
+    if (const ImagingError error = CheckOperation(picture, InRange(size, 1, 64))) {
+        return error;
     }
     if (size > 1) {
         const QImage& image = picture.pixels();

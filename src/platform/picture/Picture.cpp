@@ -25,6 +25,12 @@ void Picture::SetPixels(QImage pixels, int bits) {
     palette_.clear();
 }
 
+void Picture::ReplacePixels(QImage pixels) {
+    QVector<QRgb> palette = std::move(palette_);
+    SetPixels(std::move(pixels), bits_);
+    palette_ = std::move(palette);
+}
+
 void Picture::Clear() {
     pixels_ = QImage();
     bits_ = 0;

@@ -26,6 +26,8 @@ public:
     const QVector<QRgb>& palette() const { return palette_; }
 
     void SetPixels(QImage pixels, int bits);
+    // Pixels of another size or turn in place of the old ones; the depth and palette stay.
+    void ReplacePixels(QImage pixels);
     void SetBits(int bits) { bits_ = bits; }
     void SetPalette(QVector<QRgb> palette) { palette_ = std::move(palette); }
     void Clear();

@@ -62,6 +62,14 @@ inline bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
+// What every operation checks first: a picture to work on, then its parameters.
+inline ImagingError CheckOperation(const Picture& picture, bool parametersInRange) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    return parametersInRange ? kImagingOk : kImagingBadParameter;
+}
+
 inline uint8_t ClampByte(int v) {
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }

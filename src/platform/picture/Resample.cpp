@@ -379,10 +379,7 @@ ImagingError Size(Picture& picture, int width, int height, int flags, Threads th
     if (result.isNull()) {
         return kImagingOutOfMemory;
     }
-    const int bits = picture.Bits();
-    const QVector<QRgb> palette = picture.palette();
-    picture.SetPixels(std::move(result), bits);
-    picture.SetPalette(palette);
+    picture.ReplacePixels(std::move(result));
     if (resample) {
         picture.KeepDepthHonest(true); // blends of grey pixels are grey
     }

@@ -306,10 +306,7 @@ ImagingError Rotate(Picture& picture, int angle, bool resize, QRgb fill, Threads
     if (result.isNull()) {
         return kImagingOutOfMemory;
     }
-    const int bits = picture.Bits();
-    const QVector<QRgb> palette = picture.palette();
-    picture.SetPixels(std::move(result), bits);
-    picture.SetPalette(palette);
+    picture.ReplacePixels(std::move(result));
     if (turn % kQuarter != 0) {
         picture.KeepDepthHonest(IsGrayRgb(fill)); // blending makes colours between the old ones
     } else if (uncovered) {

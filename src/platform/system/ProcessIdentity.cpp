@@ -98,9 +98,7 @@ QString ProcessIdentity::RuntimeFolder(QString* error) {
         reason = SystemErrorText(errno);
     }
     if (!reason.isEmpty()) {
-        if (error) {
-            *error = Unusable(folder, reason);
-        }
+        SetError(error, Unusable(folder, reason));
         return {};
     }
     return folder;

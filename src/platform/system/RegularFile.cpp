@@ -9,16 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-void SetError(QString* error, const QString& text) {
-    if (error) {
-        *error = text;
-    }
-}
-
-} // namespace
-
 QString NotRegularFileReason() {
     return QStringLiteral("通常のﾌｧｲﾙではありません");
 }

@@ -12,14 +12,6 @@
 
 namespace platform {
 
-namespace {
-void SetError(QString* error, const QString& text) {
-    if (error) {
-        *error = text;
-    }
-}
-} // namespace
-
 std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
     QFile file;
     if (!OpenRegularFile(file, path, error)) {

@@ -4,7 +4,6 @@
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -64,17 +63,6 @@ int PictureTag(const platform::Picture& picture) {
         return -1;
     }
     return static_cast<int>(picture.pixels().pixel(0, 0) & 0xffffff);
-}
-
-QByteArray ReadFileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace datatest

@@ -2,6 +2,7 @@
 
 #include "common/PeopleRow.h"
 #include "platform/picture/Picture.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,13 +30,14 @@ void BuildDatabase(const QString& path, const std::vector<common::PeopleRow>& ro
 platform::Picture TagPicture(int tag);
 int PictureTag(const platform::Picture& picture);
 
-QByteArray ReadFileBytes(const QString& path);
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 } // namespace datatest
 
 #include "platform/data/DataControl.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace datatest {
@@ -53,5 +55,20 @@ std::unique_ptr<platform::DataControl> OpenControl(const QString& path, const QS
 // 0 header (category 0); 1-2 part 3/5; 3-4 part 3/7; 5-6 part 3/9; 7-9 part 9/1601;
 // 10-12 part 9/1602.
 QString BuildStandardDatabase(const QTemporaryDir& dir, bool withPictures = true);
+
+// Tests on the recordset of the standard fixture (without pictures) in category order.
+class StandardRecordset : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = BuildStandardDatabase(dir, false);
+        control = OpenControl(path);
+    }
+    platform::Recordset& rs() { return control->Recordset(); }
+    int FileNo() { return rs().Field(u"FileNo").ToInt16(); }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<platform::DataControl> control;
+};
 
 } // namespace datatest

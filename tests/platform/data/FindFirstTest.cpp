@@ -9,18 +9,7 @@ using namespace datatest;
 
 namespace {
 
-class FindFirst : public ::testing::Test {
-protected:
-    void SetUp() override {
-        path = BuildStandardDatabase(dir, false);
-        control = OpenControl(path);
-    }
-    Recordset& rs() { return control->Recordset(); }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<DataControl> control;
-};
+using FindFirst = StandardRecordset;
 
 TEST_F(FindFirst, SearchesFromTheFirstRowWhateverRowIsCurrent) {
     struct Case {

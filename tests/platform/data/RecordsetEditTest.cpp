@@ -9,19 +9,7 @@ using namespace datatest;
 
 namespace {
 
-class RecordsetEdits : public ::testing::Test {
-protected:
-    void SetUp() override {
-        path = BuildStandardDatabase(dir, false);
-        control = OpenControl(path);
-    }
-    Recordset& rs() { return control->Recordset(); }
-    int FileNo() { return rs().Field(u"FileNo").ToInt16(); }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<DataControl> control;
-};
+using RecordsetEdits = StandardRecordset;
 
 TEST_F(RecordsetEdits, EditWritesTheRowAndKeepsItCurrent) {
     rs().SetAbsolutePosition(3);

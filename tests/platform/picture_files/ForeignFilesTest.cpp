@@ -55,7 +55,7 @@ class ForeignFiles : public testing::Test {
 protected:
     // Loads the bytes as a file; returns the error code.
     ImagingError LoadBytes(const QByteArray& bytes, Picture& picture, const char* seed = nullptr) {
-        fixtures::WriteAll(path, bytes);
+        fixtures::WriteFileBytes(path, bytes);
         if (seed) {
             fixtures::AddFuzzSeed("bmp", seed, bytes);
         }
@@ -204,10 +204,10 @@ TEST_F(ForeignFiles, MetafilesThatDrawAreUnsupportedAndEmptyOnesHoldNoPicture) {
     ImageFileInfo info;
     const QByteArray drawing = Metafile({{0x0213, lineTo}, {0, {}}});
     fixtures::AddFuzzSeed("wmf", "line_to", drawing);
-    fixtures::WriteAll(path, drawing);
+    fixtures::WriteFileBytes(path, drawing);
     EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingUnsupportedSubtype);
     EXPECT_EQ(GetFileInfo(path, 0, info), kImagingUnsupportedSubtype);
-    fixtures::WriteAll(path, Metafile({{0, {}}}));
+    fixtures::WriteFileBytes(path, Metafile({{0, {}}}));
     EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingUnsupportedSubtype);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ForeignFiles, AMetafileBitmapDrawnByBitBltIsRead) {
     // Our own metafile's DIB, moved into a DIBBITBLT record of a plain (not placeable) metafile.
     const QString ours = dir.filePath("ours.wmf");
     ASSERT_EQ(Save(fixtures::Stripes(4, 8), ours, kFormatWindowsMetafile, 8, 0, 0), platform::kImagingOk);
-    const QByteArray written = fixtures::ReadAll(ours);
+    const QByteArray written = fixtures::ReadFileBytes(ours);
     const qsizetype dibAt = 22 + 18 + 10 + 10 + 28;
     const QByteArray dib = written.mid(dibAt, written.size() - dibAt - 6);
     QByteArray params;
@@ -223,7 +223,7 @@ TEST_F(ForeignFiles, AMetafileBitmapDrawnByBitBltIsRead) {
     for (int i = 0; i < 6; ++i) {
         Put16(params, 0);
     }
-    fixtures::WriteAll(path, Metafile({{0x0940, params + dib}, {0, {}}}));
+    fixtures::WriteFileBytes(path, Metafile({{0x0940, params + dib}, {0, {}}}));
     Picture picture;
     ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
     EXPECT_EQ(fixtures::MaxChannelDifference(picture.pixels(), fixtures::Stripes(4, 8).pixels()), 0);
@@ -234,7 +234,7 @@ TEST_F(ForeignFiles, FormatsOfQtsPluginsLoadWithTransparencyOnWhite) {
     image.fill(Qt::transparent);
     image.setPixel(1, 1, qRgba(255, 0, 0, 255));
     ASSERT_TRUE(image.save(path, "PNG"));
-    fixtures::AddFuzzSeed("image_detect", "transparent.png", fixtures::ReadAll(path));
+    fixtures::AddFuzzSeed("image_detect", "transparent.png", fixtures::ReadFileBytes(path));
     ImageFileInfo info;
     ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
     EXPECT_EQ(info.InfoFormat, kFormatPng);

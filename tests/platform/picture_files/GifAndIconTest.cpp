@@ -45,7 +45,7 @@ TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
                  {"pil.ico", 0, 0}, {"magick.ico", 0, 1},  {"magick.cur", 0, 1}};
     for (const auto& f : files) {
         const QString path = dir.filePath(f.name);
-        fixtures::AddFuzzSeed("image_detect", f.name, fixtures::ReadAll(path));
+        fixtures::AddFuzzSeed("image_detect", f.name, fixtures::ReadFileBytes(path));
         ImageFileInfo first;
         ASSERT_EQ(GetFileInfo(path, 1, first), platform::kImagingOk) << f.name;
         if (f.pages > 0) {
@@ -69,13 +69,13 @@ TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
 }
 
 TEST_F(GifAndIcon, AGifCutShortIsAReadErrorFromTheFrameItCuts) {
-    const QByteArray whole = fixtures::ReadAll(dir.filePath("animated.gif"));
+    const QByteArray whole = fixtures::ReadFileBytes(dir.filePath("animated.gif"));
     const QString cut = dir.filePath("cut.gif");
-    fixtures::WriteAll(cut, whole.left(whole.size() - 20));
+    fixtures::WriteFileBytes(cut, whole.left(whole.size() - 20));
     Picture picture;
     EXPECT_EQ(Load(cut, 0, 1, 1, picture), platform::kImagingOk);
     EXPECT_EQ(Load(cut, 0, 3, 1, picture), kImagingReadError);
-    fixtures::WriteAll(cut, fixtures::ReadAll(dir.filePath("many.gif")).left(900));
+    fixtures::WriteFileBytes(cut, fixtures::ReadFileBytes(dir.filePath("many.gif")).left(900));
     EXPECT_EQ(Load(cut, 0, 0, -1, picture), kImagingReadError);
 }
 

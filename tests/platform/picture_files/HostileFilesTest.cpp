@@ -15,7 +15,7 @@ namespace {
 class HostileFiles : public testing::Test {
 protected:
     ImagingError LoadBytes(const QByteArray& bytes) {
-        fixtures::WriteAll(path, bytes);
+        fixtures::WriteFileBytes(path, bytes);
         Picture picture;
         return Load(path, 0, 0, -1, picture);
     }
@@ -33,7 +33,7 @@ TEST_F(HostileFiles, TruncatedFilesOfEveryFormatGiveAnErrorCode) {
     for (const auto& w : written) {
         const QString source = dir.filePath("whole");
         ASSERT_EQ(Save(fixtures::Gradient(), source, w.format, w.bits, 20, 0), platform::kImagingOk);
-        const QByteArray whole = fixtures::ReadAll(source);
+        const QByteArray whole = fixtures::ReadFileBytes(source);
         for (qsizetype cut :
              {qsizetype(0), qsizetype(3), qsizetype(20), whole.size() / 2, whole.size() - 40}) {
             EXPECT_NE(LoadBytes(whole.left(cut)), platform::kImagingOk)
@@ -54,7 +54,7 @@ TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
         ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {source, whole})) << name;
         Picture picture;
         ASSERT_EQ(Load(whole, 0, 0, -1, picture), platform::kImagingOk) << name;
-        const QByteArray bytes = fixtures::ReadAll(whole);
+        const QByteArray bytes = fixtures::ReadFileBytes(whole);
         EXPECT_NE(LoadBytes(bytes.left(bytes.size() * 2 / 3)), platform::kImagingOk) << name;
     }
 }
@@ -96,7 +96,7 @@ TEST_F(HostileFiles, MissingUnreadableAndUnknownFilesHaveTheirOwnCodes) {
 TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
     const Picture picture = fixtures::Gradient();
     ASSERT_EQ(Save(picture, path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
-    const QByteArray before = fixtures::ReadAll(path);
+    const QByteArray before = fixtures::ReadFileBytes(path);
     const struct {
         int format;
         int bits;
@@ -116,7 +116,7 @@ TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {
         EXPECT_EQ(Save(picture, path, r.format, r.bits, 20, 0), r.error) << r.format << "/" << r.bits;
     }
     EXPECT_EQ(Save(Picture(), path, kFormatWindowsBitmap, 24, 0, 0), kImagingNoBitmap);
-    EXPECT_EQ(fixtures::ReadAll(path), before);
+    EXPECT_EQ(fixtures::ReadFileBytes(path), before);
     EXPECT_EQ(Save(picture, "", kFormatWindowsBitmap, 24, 0, 0), kImagingBadFileName);
     EXPECT_NE(Save(picture, dir.filePath("no/such/folder.bmp"), kFormatWindowsBitmap, 24, 0, 0),
               platform::kImagingOk);
@@ -145,12 +145,12 @@ TEST_F(HostileFiles, NonRegularFilesAreRefusedWithoutWaiting) {
 // the old file and give the write error.
 TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
     ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
-    const QByteArray old = fixtures::ReadAll(path);
+    const QByteArray old = fixtures::ReadFileBytes(path);
     ImagingError error;
     {
         testing_support::FileSizeLimit full(16);
         error = Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 8, 0, 0);
     }
     EXPECT_EQ(error, kImagingWriteError);
-    EXPECT_EQ(fixtures::ReadAll(path), old);
+    EXPECT_EQ(fixtures::ReadFileBytes(path), old);
 }

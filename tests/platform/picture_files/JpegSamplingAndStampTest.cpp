@@ -63,7 +63,7 @@ TEST_F(JpegFiles, EachJfifCodeWritesItsChromaSampling) {
     } cases[] = {{kFormatJfif444, {1, 1}}, {kFormatJfif422, {2, 1}}, {kFormatJfif411, {2, 2}}};
     for (const auto& c : cases) {
         ASSERT_EQ(Save(fixtures::Gradient(), path, c.format, 24, 20, 0), platform::kImagingOk);
-        const auto factors = FrameSampling(fixtures::ReadAll(path));
+        const auto factors = FrameSampling(fixtures::ReadFileBytes(path));
         ASSERT_EQ(factors.size(), 3u) << c.format;
         EXPECT_EQ(factors[0], c.luma) << c.format;
         EXPECT_EQ(factors[1], std::make_pair(1, 1));
@@ -120,7 +120,7 @@ TEST_F(JpegFiles, StampIsAnExtensionSegmentRightAfterTheJfifHeader) {
         ASSERT_EQ(
             SaveWithStamp(fixtures::Gradient(), path, kFormatJfif422, 24, 20, c.width, c.height, c.bits),
             platform::kImagingOk);
-        const QByteArray bytes = fixtures::ReadAll(path);
+        const QByteArray bytes = fixtures::ReadFileBytes(path);
         const auto segments = Segments(bytes);
         ASSERT_GE(segments.size(), 2u);
         EXPECT_EQ(segments[0].marker, 0xE0);
@@ -143,7 +143,7 @@ TEST_F(JpegFiles, StampIsAnExtensionSegmentRightAfterTheJfifHeader) {
 TEST_F(JpegFiles, StampOfAGreyPictureKeepsItsGreys) {
     ASSERT_EQ(SaveWithStamp(fixtures::Stripes(2, 1), path, kFormatJfif444, 8, 20, 8, 8, 8),
               platform::kImagingOk);
-    const Segment stamp = Segments(fixtures::ReadAll(path))[1];
+    const Segment stamp = Segments(fixtures::ReadFileBytes(path))[1];
     const QByteArray palette = stamp.data.mid(8, 768);
     for (int i = 0; i + 2 < palette.size(); i += 3) {
         EXPECT_TRUE(palette[i] == palette[i + 1] && palette[i + 1] == palette[i + 2]) << i;

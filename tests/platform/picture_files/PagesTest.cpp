@@ -42,7 +42,7 @@ TEST_F(TiffPages, AppendingAPageRaisesTheCountAndEachPageKeepsItsOwnFormat) {
     EXPECT_LE(fixtures::MaxChannelDifference(page.pixels(), second.pixels()), 40);
     EXPECT_EQ(Load(path, 0, 4, 1, page), kImagingBadParameter);
     EXPECT_EQ(GetFileInfo(path, 4, info), kImagingBadParameter);
-    fixtures::AddFuzzSeed("image_detect", "three_pages.tif", fixtures::ReadAll(path));
+    fixtures::AddFuzzSeed("image_detect", "three_pages.tif", fixtures::ReadFileBytes(path));
 }
 
 TEST_F(TiffPages, WithoutMultipageTheFileIsReplaced) {
@@ -56,9 +56,9 @@ TEST_F(TiffPages, WithoutMultipageTheFileIsReplaced) {
 TEST_F(TiffPages, APageIsNeverAddedToAFileThatIsNotATiff) {
     const QString bmp = dir.filePath("picture.tif");
     ASSERT_EQ(Save(fixtures::Gradient(), bmp, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
-    const QByteArray before = fixtures::ReadAll(bmp);
+    const QByteArray before = fixtures::ReadFileBytes(bmp);
     EXPECT_EQ(Save(fixtures::Gradient(), bmp, kFormatTiff, 24, 0, -1), kImagingBadFormat);
-    EXPECT_EQ(fixtures::ReadAll(bmp), before);
+    EXPECT_EQ(fixtures::ReadFileBytes(bmp), before);
 }
 
 TEST_F(TiffPages, OnePageFormatsIgnoreMultipageAndHaveOnlyAFirstPage) {

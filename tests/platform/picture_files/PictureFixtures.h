@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -41,17 +42,8 @@ inline platform::Picture Gradient(int width = 64, int height = 48) {
     return platform::Picture(image, 24);
 }
 
-inline QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 // The grey a JPEG coder makes of each colour (its Y component).
 inline QImage Luminance(const QImage& image) {
@@ -157,7 +149,7 @@ inline QImage DecodedByImageMagick(const QString& path, int page = 0) {
 inline void AddFuzzSeed(const char* target, const QString& name, const QByteArray& bytes) {
     const QString dir = QStringLiteral(FUZZ_CORPUS_DIR "/") + target;
     if (bytes.size() <= 4096 && QDir().mkpath(dir)) {
-        WriteAll(dir + "/" + name, bytes);
+        WriteFileBytes(dir + "/" + name, bytes);
     }
 }
 

@@ -94,10 +94,10 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
     }
     if (c.format == kFormatWindowsBitmap || c.format == kFormatWindowsMetafile) {
         fixtures::AddFuzzSeed(c.format == kFormatWindowsBitmap ? "bmp" : "wmf",
-                              QString("written_%1").arg(c.bits), fixtures::ReadAll(path));
+                              QString("written_%1").arg(c.bits), fixtures::ReadFileBytes(path));
     }
     fixtures::AddFuzzSeed("image_detect", QString("f%1_b%2").arg(c.format).arg(c.bits),
-                          fixtures::ReadAll(path));
+                          fixtures::ReadFileBytes(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveOptions, DialogFormatRoundTrip, testing::ValuesIn(kDialogCases), CaseName);

@@ -76,9 +76,9 @@ TEST_F(SaveBack, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
             RunTool(kConvert,
                     {"-size", "40x30", "gradient:red-blue", "-size", "50x20", "plasma:fractal", "-seed", "1",
                      "-size", "30x30", "xc:green", "-compress", "lzw", "-endian", endian, path});
-            const QByteArray before = fixtures::ReadAll(path);
+            const QByteArray before = fixtures::ReadFileBytes(path);
             const QString original = Path("original.tif");
-            fixtures::WriteAll(original, before);
+            fixtures::WriteFileBytes(original, before);
             ImageFileInfo info;
             ASSERT_EQ(GetFileInfo(path, page, info), platform::kImagingOk);
             ASSERT_EQ(info.InfoTotalPages, 3);
@@ -86,7 +86,7 @@ TEST_F(SaveBack, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
             ASSERT_EQ(platform::SaveBack(edited, path, info.InfoFormat, info.InfoBits, 2, page),
                       platform::kImagingOk);
 
-            const QByteArray after = fixtures::ReadAll(path);
+            const QByteArray after = fixtures::ReadFileBytes(path);
             ASSERT_GE(after.size(), before.size());
             int changed = 0;
             for (qsizetype i = 0; i < before.size(); ++i) {
@@ -145,10 +145,10 @@ TEST_F(SaveBack, QtWrittenFormatsKeepTheirFormatAndDepth) {
 
     const QString gif = Path("f.gif");
     RunTool(kConvert, {"-size", "29x17", "gradient:red-blue", gif});
-    const QByteArray before = fixtures::ReadAll(gif);
+    const QByteArray before = fixtures::ReadFileBytes(gif);
     EXPECT_FALSE(CanSaveFormat(kFormatGif));
     EXPECT_EQ(platform::SaveBack(edited, gif, kFormatGif, 8, 2, 1), kImagingBadFormat);
-    EXPECT_EQ(fixtures::ReadAll(gif), before);
+    EXPECT_EQ(fixtures::ReadFileBytes(gif), before);
 }
 
 } // namespace

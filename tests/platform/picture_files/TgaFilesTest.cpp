@@ -64,7 +64,7 @@ TEST_F(TgaFiles, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {
                     {"rgb16_top_id.tga", 16}, {"mapped_from_3.tga", 8}};
     for (const auto& v : variants) {
         const QString path = dir.filePath(v.name);
-        fixtures::AddFuzzSeed("tga", v.name, fixtures::ReadAll(path));
+        fixtures::AddFuzzSeed("tga", v.name, fixtures::ReadFileBytes(path));
         ImageFileInfo info;
         ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk) << v.name;
         EXPECT_EQ(info.InfoFormat, kFormatTga) << v.name;
@@ -95,20 +95,20 @@ TEST_F(TgaFiles, RowsStoredRightToLeftAndAColourMapToSkipAreHonoured) {
 
 TEST_F(TgaFiles, AFileCutShortIsAReadError) {
     for (const char* name : {"rgb.tga", "rgb_rle.tga", "mapped.tga", "mapped_rle.tga"}) {
-        const QByteArray whole = fixtures::ReadAll(dir.filePath(name));
+        const QByteArray whole = fixtures::ReadFileBytes(dir.filePath(name));
         const QString cut = dir.filePath("cut.tga");
         // PIL ends its files with a 26-byte footer; the second cut takes the last pixel byte too.
         for (qsizetype at : {qsizetype(20), whole.size() - 27}) {
-            fixtures::WriteAll(cut, whole.left(at));
+            fixtures::WriteFileBytes(cut, whole.left(at));
             Picture picture;
             EXPECT_EQ(Load(cut, 0, 0, -1, picture), kImagingReadError) << name << " cut at " << at;
         }
     }
     // A run-length header claiming far more pixels than its bytes can hold allocates nothing.
-    QByteArray claim = fixtures::ReadAll(dir.filePath("rgb_rle.tga")).left(40);
+    QByteArray claim = fixtures::ReadFileBytes(dir.filePath("rgb_rle.tga")).left(40);
     claim[12] = claim[14] = '\x40'; // 8000 x 8000, within the cap on picture size
     claim[13] = claim[15] = '\x1F';
-    fixtures::WriteAll(dir.filePath("claim.tga"), claim);
+    fixtures::WriteFileBytes(dir.filePath("claim.tga"), claim);
     Picture picture;
     EXPECT_EQ(Load(dir.filePath("claim.tga"), 0, 0, -1, picture), kImagingReadError);
 }

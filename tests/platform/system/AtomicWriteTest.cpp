@@ -1,22 +1,14 @@
 #include "platform/system/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
 
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-} // namespace
+using testing_support::ReadFileBytes;
 
 // A write that the disk refuses, small enough to sit in the write buffer until the end or
 // larger than it: the old file stays whole, no temporary file is left, the failure is told.
@@ -33,7 +25,7 @@ TEST(AtomicWriteTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
         }
         EXPECT_FALSE(written) << size;
         EXPECT_FALSE(error.isEmpty()) << size;
-        EXPECT_EQ(ReadAll(path), "old content") << size;
+        EXPECT_EQ(ReadFileBytes(path), "old content") << size;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.sav"}) << size;
     }
 }
@@ -43,7 +35,7 @@ TEST(AtomicWriteTest, ReplacesTheWholeFile) {
     const QString path = dir.filePath("a.txt");
     ASSERT_TRUE(WriteFileAtomically(path, "a longer old content"));
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
-    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(ReadFileBytes(path), "new");
     QString error;
     EXPECT_FALSE(WriteFileAtomically(dir.filePath("missing/a.txt"), "x", &error));
     EXPECT_FALSE(error.isEmpty());

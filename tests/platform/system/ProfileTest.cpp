@@ -1,7 +1,7 @@
 #include "platform/system/Profile.h"
 #include "platform/system/ShiftJis.h"
+#include "support/FileBytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,16 +12,10 @@ namespace {
 class ProfileTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray& content) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
+        testing_support::WriteFileBytes(path, content);
         return path;
     }
-    QByteArray Read() {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
+    QByteArray Read() { return testing_support::ReadFileBytes(path); }
     QTemporaryDir dir;
     QString path = dir.filePath("zuruda.ini");
 };

@@ -5,6 +5,7 @@
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/ByteReader.h"
+#include "platform/picture/codecs/ByteRows.h"
 #include "platform/picture/codecs/ByteWriter.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -203,21 +204,6 @@ QRgb MaskedColour(uint32_t p, const DibLayout& d) {
     return d.alpha.mask == 0 ? qRgb(r, g, b) : LaidOnWhite(r, g, b, ChannelLevel(p, d.alpha));
 }
 
-// Plain 24-bit rows, the commonest kind, on every core.
-void DecodeBgrRows(const uint8_t* data, qint64 stride, bool topDown, QImage& image) {
-    const PixelRowsOut rows(image);
-    const int width = image.width(), height = image.height();
-    ForEachBand(Threads::All(), height, width, [&](int first, int end) {
-        for (int row = first; row < end; ++row) {
-            const uint8_t* in = data + row * stride;
-            QRgb* out = rows.Row(topDown ? row : height - 1 - row);
-            for (int x = 0; x < width; ++x) {
-                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-            }
-        }
-    });
-}
-
 ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, const DibLayout& d,
                         QImage& image) {
     const qint64 stride = ((d.width * d.bits + 31) / 32) * 4;
@@ -226,36 +212,50 @@ ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, co
         return kImagingReadError;
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData()) + at;
-    const int width = static_cast<int>(d.width);
-    if (d.bits == 24) {
-        DecodeBgrRows(data, stride, d.topDown, image);
-        return kImagingOk;
-    }
-    for (qint64 row = 0; row < d.height; ++row) {
-        const uint8_t* in = data + row * stride;
-        const int y = static_cast<int>(d.topDown ? row : d.height - 1 - row);
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            switch (d.bits) {
-            case 1:
-                out[x] = PaletteColour(d.palette, in[x >> 3] >> (7 - (x & 7)) & 1);
-                break;
-            case 4:
-                out[x] = PaletteColour(d.palette, (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4);
-                break;
-            case 8:
-                out[x] = PaletteColour(d.palette, in[x]);
-                break;
-            case 16:
+    const qint64 lastRow = d.height - 1;
+    const bool topDown = d.topDown;
+    const auto rowAt = [=](int y) { return data + (topDown ? y : lastRow - y) * stride; };
+    const QVector<QRgb>& palette = d.palette;
+    switch (d.bits) {
+    case 1:
+        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = PaletteColour(palette, in[x >> 3] >> (7 - (x & 7)) & 1);
+            }
+        });
+        break;
+    case 4:
+        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = PaletteColour(palette, (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4);
+            }
+        });
+        break;
+    case 8:
+        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = PaletteColour(palette, in[x]);
+            }
+        });
+        break;
+    case 16:
+        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+            for (int x = 0; x < width; ++x) {
                 out[x] = MaskedColour(in[2 * x] | in[2 * x + 1] << 8, d);
-                break;
-            default: {
+            }
+        });
+        break;
+    case 24:
+        DecodeByteRows(image, rowAt, DecodeBgrRow);
+        break;
+    default:
+        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+            for (int x = 0; x < width; ++x) {
                 const uint8_t* q = in + 4 * x;
                 out[x] = MaskedColour(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24, d);
-                break;
             }
-            }
-        }
+        });
+        break;
     }
     return kImagingOk;
 }
@@ -336,24 +336,6 @@ struct DibBody {
     qsizetype pixelsAt = 0;
 };
 
-// Plain 24-bit rows, bottom up, on every core.
-void EncodeBgrRows(const QImage& pixels, uint8_t* data, qint64 stride) {
-    const PixelRows rows(pixels);
-    const int width = rows.Width(), height = rows.Height();
-    ForEachBand(Threads::All(), height, width, [&](int first, int end) {
-        for (int row = first; row < end; ++row) {
-            const QRgb* in = rows.Row(height - 1 - row);
-            uint8_t* out = data + row * stride;
-            for (int x = 0; x < width; ++x) {
-                out[3 * x] = static_cast<uint8_t>(qBlue(in[x]));
-                out[3 * x + 1] = static_cast<uint8_t>(qGreen(in[x]));
-                out[3 * x + 2] = static_cast<uint8_t>(qRed(in[x]));
-            }
-            std::fill(out + 3 * width, out + stride, uint8_t{0}); // the row's padding
-        }
-    });
-}
-
 // `headroom` bytes are left free at the front, for a file header to go there without a copy.
 DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype headroom) {
     const int width = picture.Width();
@@ -404,40 +386,49 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype hea
         body.bytes.resize(body.pixelsAt + stride * height, '\0');
     }
     auto* data = reinterpret_cast<uint8_t*>(body.bytes.data()) + body.pixelsAt;
-    const QImage& pixels = picture.pixels();
-    if (bits == 24) {
-        EncodeBgrRows(pixels, data, stride);
-        return body;
-    }
-    for (int row = 0; row < height; ++row) {
-        const int y = height - 1 - row;
-        uint8_t* out = data + row * stride;
-        if (bits <= 8) {
-            const uchar* in = indexed.constScanLine(y);
-            for (int x = 0; x < width; ++x) {
-                if (bits == 8) {
-                    out[x] = in[x];
-                } else if (bits == 4) {
-                    out[x >> 1] |= (x & 1) ? in[x] : in[x] << 4;
-                } else {
-                    out[x >> 3] |= (in[x] & 1) << (7 - (x & 7));
-                }
+    // Rows are stored bottom up; how a row is stored is chosen once for the whole picture.
+    const QImage& source = bits <= 8 ? indexed : picture.pixels();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const auto encode = [&](const auto& encodeRow) {
+        ForEachBand(Threads::All(), height, width, [&](int first, int end) {
+            for (int row = first; row < end; ++row) {
+                encodeRow(sourceBits + (height - 1 - row) * sourceStride, data + row * stride);
             }
-            continue;
-        }
-        const QRgb* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (bits == 16) {
+        });
+    };
+    switch (bits) {
+    case 1:
+    case 4:
+    case 8:
+        encode([&](const uchar* in, uint8_t* out) { PackIndexRow(in, width, bits, out); });
+        break;
+    case 16:
+        encode([&](const uchar* row, uint8_t* out) {
+            const auto* in = reinterpret_cast<const QRgb*>(row);
+            for (int x = 0; x < width; ++x) {
                 const uint16_t v = ToRgb555(in[x]);
                 out[2 * x] = v & 0xFF;
                 out[2 * x + 1] = v >> 8;
-            } else {
-                uint8_t* q = out + x * (bits / 8);
-                q[0] = qBlue(in[x]);
-                q[1] = qGreen(in[x]);
-                q[2] = qRed(in[x]);
             }
-        }
+        });
+        break;
+    case 24:
+        encode([&](const uchar* row, uint8_t* out) {
+            EncodeThreeSampleRow<2>(reinterpret_cast<const QRgb*>(row), out, width);
+            std::fill(out + 3 * width, out + stride, uint8_t{0}); // the row's padding
+        });
+        break;
+    default:
+        encode([&](const uchar* row, uint8_t* out) {
+            const auto* in = reinterpret_cast<const QRgb*>(row);
+            for (int x = 0; x < width; ++x) {
+                out[4 * x] = qBlue(in[x]);
+                out[4 * x + 1] = qGreen(in[x]);
+                out[4 * x + 2] = qRed(in[x]);
+            }
+        });
+        break;
     }
     return body;
 }

@@ -8,7 +8,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -45,40 +46,55 @@ int DepthOfFormat(QImage::Format format) {
     }
 }
 
-// Opens a reader on the bytes, at the page, when Qt knows the format; returns 0 or an error.
-ImagingError OpenReader(QBuffer& buffer, QImageReader& reader, int page, int& format) {
-    buffer.open(QIODevice::ReadOnly);
-    reader.setDevice(&buffer);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
-    format = FormatOfName(reader.format());
-    if (format == 0) {
-        return kImagingBadFormat;
-    }
-    const int index = std::max(page, 1) - 1;
-    if (index > 0 && reader.imageCount() <= index) {
-        return kImagingBadParameter;
-    }
-    // Readers that cannot jump (GIF's) reach a later frame by reading the ones before it.
-    if (index > 0 && !reader.jumpToImage(index)) {
-        for (int i = 0; i < index; ++i) {
-            if (reader.read().isNull()) {
-                return kImagingReadError;
+// Qt's reader on the bytes of a file, at one of its pages.
+class PageReader {
+public:
+    explicit PageReader(const QByteArray& file) : bytes_(file), buffer_(&bytes_) {}
+
+    // Opens the page when Qt knows the format; returns 0 or an error.
+    ImagingError Open(int page) {
+        buffer_.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer_);
+        reader.setAutoTransform(false);
+        reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
+        format = FormatOfName(reader.format());
+        if (format == 0) {
+            return kImagingBadFormat;
+        }
+        const int index = std::max(page, 1) - 1;
+        if (index > 0 && reader.imageCount() <= index) {
+            return kImagingBadParameter;
+        }
+        // Readers that cannot jump (GIF's) reach a later frame by reading the ones before it.
+        if (index > 0 && !reader.jumpToImage(index)) {
+            for (int i = 0; i < index; ++i) {
+                if (reader.read().isNull()) {
+                    return kImagingReadError;
+                }
             }
         }
+        const QSize size = reader.size();
+        return size.isValid() ? CheckPictureSize(size.width(), size.height()) : kImagingOk;
     }
-    const QSize size = reader.size();
-    return size.isValid() ? CheckPictureSize(size.width(), size.height()) : kImagingOk;
-}
+
+    QImageReader reader;
+    int format = 0;
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_;
+};
 
 QImage OnWhite(const QImage& image) {
     if (!image.hasAlphaChannel()) {
         return image.convertToFormat(QImage::Format_RGB32);
     }
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        std::transform(row, row + result.width(), row, [](QRgb c) { return LaidOnWhite(c); });
+    }
+    result.reinterpretAsFormat(QImage::Format_RGB32); // every pixel is opaque now
     return result;
 }
 
@@ -92,13 +108,12 @@ QVector<QRgb> PaletteOnWhite(QVector<QRgb> palette) {
 } // namespace
 
 ImagingError ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& header) {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
-    QImageReader reader;
-    int format = 0;
-    if (const ImagingError error = OpenReader(buffer, reader, page, format)) {
+    PageReader opened(file);
+    if (const ImagingError error = opened.Open(page)) {
         return error;
     }
+    QImageReader& reader = opened.reader;
+    const int format = opened.format;
     QSize size = reader.size();
     int bits = DepthOfFormat(reader.imageFormat());
     // An icon's directory may name another depth than its picture has; the picture counts.
@@ -119,13 +134,12 @@ ImagingError ReadQtImageHeader(const QByteArray& file, int page, ImageHeader& he
 }
 
 ImagingError DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
-    QImageReader reader;
-    int format = 0;
-    if (const ImagingError error = OpenReader(buffer, reader, page, format)) {
+    PageReader opened(file);
+    if (const ImagingError error = opened.Open(page)) {
         return error;
     }
+    QImageReader& reader = opened.reader;
+    const int format = opened.format;
     const QImage image = reader.read();
     if (image.isNull()) {
         return reader.error() == QImageReader::InvalidDataError ? kImagingBadFormat : kImagingReadError;

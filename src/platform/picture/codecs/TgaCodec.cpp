@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 // Only the Targa reader of stb_image is built, so no other format's code is reachable here.
 #define STB_IMAGE_STATIC
@@ -128,57 +129,74 @@ QVector<QRgb> PaletteOf(const QByteArray& file, const TgaLayout& t) {
     return palette;
 }
 
-// The file as the decoder takes it: no ID field, and a colour map that starts at index 0 (the
-// decoder ignores a map's first index) or none at all where only true colour is stored.
-QByteArray Normalised(const QByteArray& file, const TgaLayout& t) {
-    QByteArray out = file.left(kHeaderSize);
+// What the decoder reads: a header of its own with no ID field, and a colour map that starts at
+// index 0 (the decoder ignores a map's first index) or none at all where only true colour is
+// stored; then the file's own bytes from the map or the pixels on, read where they lie.
+struct DecoderInput {
+    QByteArray head;
+    QByteArrayView rest;
+};
+
+std::optional<DecoderInput> Normalised(const QByteArray& file, const TgaLayout& t) {
     const int entries = t.mapped() ? t.mapFirst + t.mapLength : 0;
-    out[0] = 0;
-    out[1] = static_cast<char>(t.mapped() ? 1 : 0);
-    out[3] = out[4] = 0;
-    out[5] = static_cast<char>(entries & 0xFF);
-    out[6] = static_cast<char>(entries >> 8);
-    out[7] = static_cast<char>(t.mapped() ? t.mapEntryBits : 0);
-    if (t.mapped()) {
-        if (entries > 0xFFFF) {
-            return {};
-        }
-        out.append(QByteArray(qsizetype(t.mapFirst) * t.entryBytes(), '\0'));
-        out.append(file.mid(t.mapAt(), t.pixelsAt() - t.mapAt()));
+    if (entries > 0xFFFF) {
+        return std::nullopt;
     }
-    out.append(file.mid(t.pixelsAt()));
-    return out;
+    DecoderInput input{file.left(kHeaderSize),
+                       QByteArrayView(file).sliced(t.mapped() ? t.mapAt() : t.pixelsAt())};
+    QByteArray& head = input.head;
+    head[0] = 0;
+    head[1] = static_cast<char>(t.mapped() ? 1 : 0);
+    head[3] = head[4] = 0;
+    head[5] = static_cast<char>(entries & 0xFF);
+    head[6] = static_cast<char>(entries >> 8);
+    head[7] = static_cast<char>(t.mapped() ? t.mapEntryBits : 0);
+    if (t.mapped()) {
+        head.append(QByteArray(qsizetype(t.mapFirst) * t.entryBytes(), '\0'));
+    }
+    return input;
 }
 
 // Feeds the decoder and notes whether it asked for bytes past the end: a run-length file cut short.
 struct Stream {
-    const QByteArray& bytes;
+    const DecoderInput& input;
     qsizetype pos = 0;
     bool overrun = false;
 
+    qsizetype size() const { return input.head.size() + input.rest.size(); }
+
     static int Read(void* user, char* out, int count) {
         auto* s = static_cast<Stream*>(user);
-        const qsizetype left = s->bytes.size() - s->pos;
+        const qsizetype left = s->size() - s->pos;
         if (left <= 0) {
             s->overrun = true;
             return 0;
         }
         const auto n = static_cast<int>(std::min<qsizetype>(count, left));
-        std::memcpy(out, s->bytes.constData() + s->pos, static_cast<size_t>(n));
+        const qsizetype headSize = s->input.head.size();
+        qsizetype done = 0;
+        if (s->pos < headSize) {
+            done = std::min<qsizetype>(n, headSize - s->pos);
+            std::memcpy(out, s->input.head.constData() + s->pos, static_cast<size_t>(done));
+        }
+        if (done < n) {
+            std::memcpy(out + done, s->input.rest.data() + (s->pos + done - headSize),
+                        static_cast<size_t>(n - done));
+        }
         s->pos += n;
         return n;
     }
     static void Skip(void* user, int count) {
         auto* s = static_cast<Stream*>(user);
         s->pos += count;
-        if (s->pos > s->bytes.size()) {
+        if (s->pos > s->size()) {
             s->overrun = true;
-            s->pos = s->bytes.size();
+            s->pos = s->size();
         }
     }
     static int AtEnd(void* user) {
         auto* s = static_cast<Stream*>(user);
-        return s->pos >= s->bytes.size() ? 1 : 0;
+        return s->pos >= s->size() ? 1 : 0;
     }
 };
 
@@ -215,15 +233,15 @@ ImagingError DecodeTga(const QByteArray& file, Picture& picture) {
     if (t.pixelsAt() > file.size() || leastBytes > file.size() - t.pixelsAt()) {
         return kImagingReadError;
     }
-    const QByteArray normalised = Normalised(file, t);
-    if (normalised.isEmpty()) {
+    const std::optional<DecoderInput> normalised = Normalised(file, t);
+    if (!normalised) {
         return kImagingBadFormat;
     }
     QImage image(t.width, t.height, QImage::Format_RGB32);
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }
-    Stream stream{normalised};
+    Stream stream{*normalised};
     const stbi_io_callbacks callbacks{&Stream::Read, &Stream::Skip, &Stream::AtEnd};
     int width = 0;
     int height = 0;

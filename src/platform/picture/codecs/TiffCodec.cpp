@@ -3,6 +3,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
+#include "platform/picture/codecs/ByteRows.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 #include "platform/picture/codecs/TiffMemory.h"
@@ -155,17 +156,10 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
         return false; // the general reader reports it
     }
     const auto* data = reinterpret_cast<const uint8_t*>(file.constData());
-    const PixelRowsOut out(image);
-    const int width = static_cast<int>(p.width);
-    ForEachBand(Threads::All(), static_cast<int>(p.height), width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const uint8_t* in = data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
-            QRgb* row = out.Row(y);
-            for (int x = 0; x < width; ++x) {
-                row[x] = qRgb(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
-            }
-        }
-    });
+    const auto rowAt = [=](int y) {
+        return data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
+    };
+    DecodeByteRows(image, rowAt, DecodeRgbRow);
     return true;
 }
 
@@ -260,12 +254,7 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     const int width = picture.Width();
     const QRgb* rgb = reinterpret_cast<const QRgb*>(picture.pixels().constScanLine(y));
     if (e.bits == 24) {
-        uint8_t* samples = out.data(); // a plain pointer: stores of bytes could change the vector's own
-        for (int x = 0; x < width; ++x) {
-            samples[3 * x] = static_cast<uint8_t>(qRed(rgb[x]));
-            samples[3 * x + 1] = static_cast<uint8_t>(qGreen(rgb[x]));
-            samples[3 * x + 2] = static_cast<uint8_t>(qBlue(rgb[x]));
-        }
+        EncodeThreeSampleRow<0>(rgb, out.data(), width);
     } else if (e.bits == 16) {
         // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
         // sample and its rounding to eight bits are the same level
@@ -281,16 +270,7 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
             out[x] = static_cast<uint8_t>(GreyLevel(rgb[x]));
         }
     } else {
-        const uchar* in = indexed.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            if (e.bits == 8) {
-                out[x] = in[x];
-            } else if (e.bits == 4) {
-                out[x >> 1] |= (x & 1) ? in[x] : in[x] << 4;
-            } else {
-                out[x >> 3] |= (in[x] & 1) << (7 - (x & 7));
-            }
-        }
+        PackIndexRow(indexed.constScanLine(y), width, e.bits, out.data());
     }
 }
 
