@@ -79,6 +79,12 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     connect(Lead_view, &platform::ImageControl::MouseUp, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
     session_.Registry.Register(this);
+    // Only while loaded: an unloaded window waiting for its deletion keeps no place.
+    connect(mainForm_, &frame::MainForm::placeChanged, this, [this] {
+        if (LoadedEditForm(session_.Registry) == this) {
+            PlaceEditWindow();
+        }
+    });
 }
 
 EditForm::~EditForm() = default;

@@ -131,7 +131,7 @@ void Position::UpdateAxis(FigureAxis axis, int value) {
     for (int item = 0; item <= kOtherModeItem; ++item) {
         ModeItem(*mainForm_, item)->setChecked(item == kOtherModeItem);
     }
-    frame::Run(session_.Composition.DrawPortrait);
+    session_.Composition().DrawPortrait();
     activateWindow();
 }
 

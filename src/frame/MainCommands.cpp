@@ -62,12 +62,12 @@ void MainForm::menuFNew_Click() {
     session_.Document.PortraitFileName.clear();
     emit session_.documentChanged();
     emit session_.portraitChanged();
-    Run(session_.Composition.LoadEditForm);
+    session_.Composition().LoadEditForm();
     EnableMDITimer();
 }
 
 void MainForm::menuFOpen_Click() {
-    Run(session_.Commands.OpenDocument);
+    session_.Commands().OpenDocument();
 }
 
 void MainForm::menuFClose_Click() {
@@ -88,15 +88,15 @@ void MainForm::menuFOverwrite_Click() {
 }
 
 void MainForm::menuFFilename_Click() {
-    Run(session_.Commands.SaveDocumentAs);
+    session_.Commands().SaveDocumentAs();
 }
 
 void MainForm::menuFFormat_Click() {
-    Run(session_.Commands.ConvertFormat);
+    session_.Commands().ConvertFormat();
 }
 
 void MainForm::menuFprtFrm_Click() {
-    Run(session_.Commands.ShowPrintLayoutEditor);
+    session_.Commands().ShowPrintLayoutEditor();
 }
 
 void MainForm::menuFprtset_Click() {
@@ -105,7 +105,7 @@ void MainForm::menuFprtset_Click() {
 
 void MainForm::menuFPrint_Click() {
     session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
-    Run(session_.Commands.ShowPrintWindow);
+    session_.Commands().ShowPrintWindow();
 }
 
 void MainForm::menuEUndo_Click() {
@@ -129,15 +129,12 @@ void MainForm::menuERedo_Click() {
 // The user-image database is not registered into while the palette may show it: the button
 // stays disabled until the registration dialog closes and enables it again.
 void MainForm::menuEUser_Click() {
-    if (!session_.Commands.ShowUserImageDialog) {
-        return;
-    }
     Toolbar1Button(kUserButton)->setEnabled(false);
-    session_.Commands.ShowUserImageDialog();
+    session_.Commands().ShowUserImageDialog();
 }
 
 void MainForm::menuEParts_Click() {
-    Run(session_.Commands.ShowFaceAdjustment);
+    session_.Commands().ShowFaceAdjustment();
 }
 
 void MainForm::menuVPmode_Click(int index) {
@@ -145,10 +142,7 @@ void MainForm::menuVPmode_Click(int index) {
         return;
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
-    // positions again when it closes; without that window the item has no effect.
-    if (index == kOtherPositionMode && !session_.Commands.ShowFigurePosition) {
-        return;
-    }
+    // positions again when it closes.
     for (int item = 0; item < menuVPmode_.size(); ++item) {
         menuVPmode_.at(item)->setChecked(item == index);
     }
@@ -168,9 +162,9 @@ void MainForm::menuVPmode_Click(int index) {
         }
     }
     if (index == kOtherPositionMode) {
-        session_.Commands.ShowFigurePosition();
+        session_.Commands().ShowFigurePosition();
     } else {
-        Run(session_.Composition.DrawPortrait);
+        session_.Composition().DrawPortrait();
     }
 }
 
@@ -191,11 +185,11 @@ void MainForm::menuVOtoolber_Click(int index) {
     }
     item->setChecked(show);
     session_.Windows.ToolbarVisible[index] = show;
-    Run(session_.Composition.PlaceEditWindow);
+    emit placeChanged();
 }
 
 void MainForm::menuVOption_Click() {
-    Run(session_.Commands.ShowOptions);
+    session_.Commands().ShowOptions();
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
@@ -205,7 +199,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     UnloadPalette();
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        Run(session_.Commands.ShowTextStamps);
+        session_.Commands().ShowTextStamps();
         return;
     }
     const int category = common::CategoryOfKey(key);
@@ -215,12 +209,10 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     ChoosePaletteCategory(session_.Palette, category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
-    if (session_.Commands.ShowPartsPalette) {
-        if (category == common::kUserImageCategory) {
-            MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
-        }
-        session_.Commands.ShowPartsPalette();
+    if (category == common::kUserImageCategory) {
+        MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
     }
+    session_.Commands().ShowPartsPalette();
 }
 
 void MainForm::Toolbar2_ButtonClick(QAction* button) {
@@ -234,8 +226,8 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
         QWidget* active = session_.Documents.ActiveChild;
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
-        } else if (active && session_.Commands.SaveDocument) {
-            session_.Commands.SaveDocument(active->windowTitle());
+        } else if (active) {
+            session_.Commands().SaveDocument(active->windowTitle());
         }
     } else if (key == QStringLiteral("PrintImage")) {
         menuFPrint_Click();

@@ -99,6 +99,11 @@ public:
     void DisableFigurePositionMenu() override;
     void UnloadFigurePositionWindow() override;
 
+signals:
+    // The window moved, changed size or showed or hid a toolbar: the composition window
+    // keeps its place under the toolbars.
+    void placeChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

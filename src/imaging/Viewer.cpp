@@ -171,8 +171,7 @@ bool Viewer::Form_QueryUnload() {
     }
     // The window saves its own picture, whichever window was active before.
     session_.Documents.ActiveChild = this;
-    const auto& save = session_.Commands.SaveDocument;
-    return !save || save(caption);
+    return session_.Commands().SaveDocument(caption);
 }
 
 void Viewer::Form_Unload() {

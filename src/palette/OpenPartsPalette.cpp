@@ -1,7 +1,6 @@
 #include "palette/OpenPartsPalette.h"
 
 #include "common/PartsTable.h"
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
@@ -46,10 +45,6 @@ void ShowPartsPalette(frame::PelmoraSession& session) {
     auto* form = new SelectForm(session, main);
     form->Form_Load();
     form->show();
-}
-
-void InstallPaletteCommands(frame::PelmoraSession& session) {
-    session.Commands.ShowPartsPalette = [&session] { ShowPartsPalette(session); };
 }
 
 } // namespace palette

@@ -2,7 +2,6 @@
 
 #include "common/DataFiles.h"
 #include "common/PartsTable.h"
-#include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/MainForm.h"
@@ -395,16 +394,14 @@ void Photo2::done(int result) {
     QDialog::done(result);
 }
 
-void InstallUserImageCommand(frame::PelmoraSession& session) {
-    session.Commands.ShowUserImageDialog = [&session] {
-        auto* main = session.MainWindow();
-        if (!main) {
-            return;
-        }
-        auto* dialog = new Photo2(session, main);
-        dialog->Form_Load();
-        dialog->exec();
-    };
+void ShowUserImageDialog(frame::PelmoraSession& session) {
+    auto* main = session.MainWindow();
+    if (!main) {
+        return;
+    }
+    auto* dialog = new Photo2(session, main);
+    dialog->Form_Load();
+    dialog->exec();
 }
 
 } // namespace palette

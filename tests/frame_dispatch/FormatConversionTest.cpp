@@ -1,6 +1,6 @@
 #include "frame/FormatConversion.h"
 #include "DispatchFixture.h"
-#include "frame/DocumentCommands.h"
+#include "frame/SaveDocument.h"
 
 #include <QAction>
 #include <QFile>
@@ -165,9 +165,12 @@ TEST_F(FormatConversionTest, NoActiveImageWindowDoesNothing) {
     EXPECT_TRUE(optionRequests.empty());
 }
 
-// The main window's File menu and file toolbar reach the installed commands.
-TEST_F(FormatConversionTest, MenuAndToolbarReachTheInstalledCommands) {
-    InstallDocumentCommands(session);
+// The main window's File menu and file toolbar reach the document commands.
+TEST_F(FormatConversionTest, MenuAndToolbarReachTheDocumentCommands) {
+    hooks.on["ConvertFormat"] = [this] { ConvertFormat(session); };
+    hooks.saveDocument = [this](const QString& path) {
+        return SaveDocument(session, path, session.Documents.ActiveChild);
+    };
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatJfif444, 24);
     main->MenuItem(QStringLiteral("menuFFormat"))->trigger();

@@ -1,8 +1,7 @@
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,11 +16,11 @@ namespace {
 class MainCommandsTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     void SetUp() override {
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        session.Composition.DrawPortrait = [this] { ++draws; };
-        session.Composition.PlaceEditWindow = [this] { ++placements; };
+        QObject::connect(&form, &MainForm::placeChanged, [this] { ++placements; });
     }
     void TearDown() override {
         platform::SetDialogService(std::move(previous));
@@ -39,7 +38,6 @@ protected:
     }
 
     MainForm form{session};
-    int draws = 0;
     int placements = 0;
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
@@ -61,17 +59,15 @@ TEST_F(MainCommandsTest, DisplayPositionSetsTheFigureStepsAndRedraws) {
         EXPECT_EQ(session.Portrait.Parts_Big[22].Extra, 0);
         EXPECT_EQ(Checked("menuVPmode", 4), QStringList{QString::number(c.index)});
     }
-    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(hooks.Count("DrawPortrait"), 3);
 }
 
 TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
-    int opened = 0;
-    session.Commands.ShowFigurePosition = [&] { ++opened; };
     session.Portrait.FigureStepX = 5;
     session.Portrait.FigureStepY = -2;
     form.menuVPmode_Click(3);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(hooks.Count("ShowFigurePosition"), 1);
+    EXPECT_EQ(hooks.Count("DrawPortrait"), 0);
     EXPECT_EQ(session.Portrait.FigureStepX, 5);
     EXPECT_EQ(session.Portrait.FigureStepY, -2);
     EXPECT_EQ(Checked("menuVPmode", 4), QStringList{"3"});
@@ -120,16 +116,14 @@ TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
         EXPECT_EQ(session.Palette.PaletteAtEnd, 0);
         EXPECT_EQ(form.StatusText(2), QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     }
+    EXPECT_EQ(hooks.Count("ShowPartsPalette"), 4);
 
-    int palettes = 0, stamps = 0;
-    session.Commands.ShowPartsPalette = [&] { ++palettes; };
-    session.Commands.ShowTextStamps = [&] { ++stamps; };
     form.Toolbar1_ButtonClick(form.Toolbar1Button("user"));
     EXPECT_FALSE(form.MenuItem("menuEUser")->isEnabled())
         << "no registration while the palette shows user images";
     form.Toolbar1_ButtonClick(form.Toolbar1Button("moji"));
-    EXPECT_EQ(palettes, 1);
-    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(hooks.Count("ShowPartsPalette"), 5);
+    EXPECT_EQ(hooks.Count("ShowTextStamps"), 1);
     EXPECT_EQ(session.Palette.CategoryCode, 2) << "the text window leaves the palette inputs";
 
     form.menuVOtoolber_Click(0);
@@ -141,15 +135,13 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     QWidget composition, image;
     composition.setObjectName("EditForm");
     image.setObjectName("Viewer");
-    int shown = 0;
-    session.Commands.ShowPrintWindow = [&] { ++shown; };
     session.Documents.ActiveChild = &composition;
     form.Toolbar2_ButtonClick(form.Toolbar2Button(4));
     EXPECT_EQ(session.Documents.PrintSource, 1);
     session.Documents.ActiveChild = &image;
     form.menuFPrint_Click();
     EXPECT_EQ(session.Documents.PrintSource, 2);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(hooks.Count("ShowPrintWindow"), 2);
 }
 
 TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
@@ -165,16 +157,12 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
 
-    int savedAs = 0;
-    session.Commands.SaveDocumentAs = [&] { ++savedAs; };
     session.Document.PortraitFileName.clear();
     form.menuFOverwrite_Click();
-    EXPECT_EQ(savedAs, 1) << "an untitled portrait is saved under a new name";
+    EXPECT_EQ(hooks.Count("SaveDocumentAs"), 1) << "an untitled portrait is saved under a new name";
 }
 
 TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
-    int loads = 0;
-    session.Composition.LoadEditForm = [&] { ++loads; };
     session.Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
     session.Portrait.FigurePosMode = 2;
     session.Portrait.FigureStepX = 14;
@@ -185,7 +173,7 @@ TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     QObject::connect(&session, &PelmoraSession::documentChanged, [&] { ++documentSignals; });
     QObject::connect(&session, &PelmoraSession::portraitChanged, [&] { ++portraitSignals; });
     form.Toolbar2_ButtonClick(form.Toolbar2Button(1));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
     EXPECT_EQ(documentSignals, 1);
     EXPECT_EQ(portraitSignals, 1);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "imaging/ImagingState.h"
@@ -9,6 +8,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,6 +25,7 @@ namespace imaging::test {
 class ImagingFixture : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     using Step = std::function<void(QDialog&)>;
 
     void SetUp() override {

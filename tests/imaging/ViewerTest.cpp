@@ -58,7 +58,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
     QStringList saved;
-    session.Commands.SaveDocument = [&](const QString& path) {
+    hooks.saveDocument = [&](const QString& path) {
         EXPECT_EQ(session.Documents.ActiveChild, b);
         saved << path;
         return true;
@@ -87,7 +87,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
 TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     int saves = 0;
-    session.Commands.SaveDocument = [&](const QString&) { return ++saves > 2; };
+    hooks.saveDocument = [&](const QString&) { return ++saves > 2; };
     Trigger("menuCInvert");
     const QImage edited = viewer->Lead_view->Bitmap().pixels();
     dialogs->Queue(platform::MsgAnswer::Yes);
