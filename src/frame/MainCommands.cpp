@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
 constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
-constexpr int kUserButton = 22;
 constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
@@ -129,7 +128,7 @@ void MainForm::menuERedo_Click() {
 // The user-image database is not registered into while the palette may show it: the button
 // stays disabled until the registration dialog closes and enables it again.
 void MainForm::menuEUser_Click() {
-    Toolbar1Button(kUserButton)->setEnabled(false);
+    Enter(MenuSituation::UserImageDialogShown);
     session_.Commands().ShowUserImageDialog();
 }
 
@@ -143,9 +142,7 @@ void MainForm::menuVPmode_Click(int index) {
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
     // positions again when it closes.
-    for (int item = 0; item < menuVPmode_.size(); ++item) {
-        menuVPmode_.at(item)->setChecked(item == index);
-    }
+    CheckFigurePosition(index);
     PortraitState& portrait = session_.Portrait;
     if (index == kOtherPositionMode) {
         for (int item = 0; item < kOtherPositionMode; ++item) {
@@ -210,7 +207,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
     if (category == common::kUserImageCategory) {
-        MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
+        Enter(MenuSituation::UserImagePalette);
     }
     session_.Commands().ShowPartsPalette();
 }
@@ -238,20 +235,24 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     }
 }
 
-void MainForm::EnableUndo(bool enabled) {
-    MenuItem(QStringLiteral("menuEUndo"))->setEnabled(enabled);
-    Toolbar2Button(6)->setEnabled(enabled);
-}
-
-void MainForm::EnableRedo(bool enabled) {
-    MenuItem(QStringLiteral("menuERedo"))->setEnabled(enabled);
-    Toolbar2Button(7)->setEnabled(enabled);
+void MainForm::EnableImageUndo(bool enabled) {
+    MenuItem(QStringLiteral("menuEUndo2"))->setEnabled(enabled);
 }
 
 void MainForm::EnableFigurePositionMenu(int mode) {
     MenuItem(QStringLiteral("menuVPoint"))->setEnabled(true);
+    CheckFigurePosition(mode);
+}
+
+void MainForm::CheckFigurePosition(int mode) {
     for (int item = 0; item < menuVPmode_.size(); ++item) {
         menuVPmode_.at(item)->setChecked(item == mode);
+    }
+}
+
+void MainForm::EnableFixedFigurePositions() {
+    for (int item = 0; item < kOtherPositionMode; ++item) {
+        menuVPmode_.at(item)->setEnabled(true);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "frame/WindowRegistry.h"
 #include "palette/SelectForm.h"
 
-#include <QAction>
-
 namespace palette {
 
 namespace {
@@ -31,7 +29,7 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c) {
     frame::ChoosePaletteCategory(session.Palette, c);
     if (c == common::kUserImageCategory) {
         // The user-image database is never registered into while the palette shows it.
-        main->MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
+        main->Enter(frame::MenuSituation::UserImagePalette);
     }
     main->SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     ShowPartsPalette(session);

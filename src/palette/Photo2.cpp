@@ -16,7 +16,6 @@
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +29,6 @@ namespace {
 
 constexpr int kBrowseMode = 0;
 constexpr int kAddingMode = 1;
-constexpr int kUserImageButton = 22;
 constexpr int kPreviewWidthTwips = 3105;
 constexpr int kPreviewHeightTwips = 2325;
 
@@ -387,9 +385,7 @@ void Photo2::ShowMessage(const QString& text) {
 
 void Photo2::done(int result) {
     if (auto* main = qobject_cast<frame::MainForm*>(parentWidget())) {
-        if (QAction* button = main->Toolbar1Button(kUserImageButton)) {
-            button->setEnabled(true);
-        }
+        main->Enter(frame::MenuSituation::UserImageDialogClosed);
     }
     QDialog::done(result);
 }

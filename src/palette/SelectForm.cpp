@@ -357,17 +357,14 @@ void SelectForm::Toolbar1_ButtonClick(QAction* button) {
 
 bool SelectForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        mainForm_->Toolbar2Button(1)->setEnabled(false);
-        mainForm_->Toolbar2Button(2)->setEnabled(false);
-        mainForm_->Toolbar2Button(3)->setEnabled(true);
-        mainForm_->Toolbar2Button(4)->setEnabled(true);
+        mainForm_->Enter(frame::MenuSituation::PaletteActive);
     }
     return QWidget::event(event);
 }
 
 void SelectForm::closeEvent(QCloseEvent* event) {
     frame::SharedState& shared = session_;
-    mainForm_->MenuItem(QStringLiteral("menuEUser"))->setEnabled(true);
+    mainForm_->Enter(frame::MenuSituation::PaletteClosed);
     mainForm_->SetStatusText(2, QString());
     const QPoint place = frameGeometry().topLeft();
     shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));

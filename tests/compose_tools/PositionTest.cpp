@@ -1,5 +1,6 @@
 #include "compose/Position.h"
 #include "ToolWindowFixture.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QPointer>
@@ -14,7 +15,7 @@ protected:
         window->Form_Load();
         return window;
     }
-    QAction* ModeItem(int index) { return main->MenuItem(QStringLiteral("menuVPmode%1").arg(index)); }
+    QAction* ModeItem(int index) { return MenuItem(*main, QStringLiteral("menuVPmode%1").arg(index)); }
 };
 
 TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {

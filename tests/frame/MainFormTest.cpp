@@ -7,6 +7,7 @@
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -190,7 +191,7 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
 TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     QStringList log;
     MainForm form(session);
-    QAction* point = form.MenuItem("menuVPoint");
+    QAction* point = MenuItem(form, "menuVPoint");
     new RecordingWindow(session.Registry, "Position", &log);
 
     EXPECT_TRUE(form.IsFigurePositionMenuEnabled());

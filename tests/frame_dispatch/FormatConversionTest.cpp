@@ -1,6 +1,7 @@
 #include "frame/FormatConversion.h"
 #include "DispatchFixture.h"
 #include "frame/SaveDocument.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QFile>
@@ -173,12 +174,12 @@ TEST_F(FormatConversionTest, MenuAndToolbarReachTheDocumentCommands) {
     };
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatJfif444, 24);
-    main->MenuItem(QStringLiteral("menuFFormat"))->trigger();
+    MenuItem(*main, QStringLiteral("menuFFormat"))->trigger();
     EXPECT_EQ(optionRequests.size(), 1u);
     EXPECT_TRUE(QFile::exists(Path("face.jpg")));
 
     // The toolbar's save button writes the active image window's picture into its file.
-    for (QAction* button : main->Toolbar2()->actions()) {
+    for (QAction* button : Toolbar(*main, "Toolbar2")->actions()) {
         if (button->objectName() == QStringLiteral("SaveImage")) {
             main->Toolbar2_ButtonClick(button);
         }

@@ -9,6 +9,7 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,8 +73,8 @@ protected:
         return viewer;
     }
 
-    void Trigger(const char* item) { main->MenuItem(QString::fromLatin1(item))->trigger(); }
-    bool UndoEnabled() const { return main->MenuItem(QStringLiteral("menuEUndo2"))->isEnabled(); }
+    void Trigger(const char* item) { MenuItem(*main, QString::fromLatin1(item))->trigger(); }
+    bool UndoEnabled() const { return MenuItem(*main, QStringLiteral("menuEUndo2"))->isEnabled(); }
 
     // The user presses OK or Cancel (after `work` on the dialog's controls).
     template <class Dialog> void Then(std::function<void(Dialog&)> work) {
