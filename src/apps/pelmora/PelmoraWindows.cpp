@@ -17,6 +17,17 @@
 #include "platform/picture/ImagingError.h"
 #include "printing/PrintCommands.h"
 
+namespace {
+
+// Runs `step` on the composition window when it is loaded.
+void OnEditForm(const frame::PelmoraSession& session, void (compose::EditForm::*step)()) {
+    if (compose::EditForm* form = compose::LoadedEditForm(session.Registry)) {
+        (form->*step)();
+    }
+}
+
+} // namespace
+
 void PelmoraWindows::OpenDocument() {
     frame::OpenDocument(session_);
 }
@@ -74,9 +85,7 @@ void PelmoraWindows::LoadEditForm() {
 }
 
 void PelmoraWindows::LoadPartImages() {
-    if (compose::EditForm* form = compose::LoadedEditForm(session_.Registry)) {
-        form->LoadPartImages();
-    }
+    OnEditForm(session_, &compose::EditForm::LoadPartImages);
 }
 
 void PelmoraWindows::ShowEditForm() {
@@ -89,9 +98,7 @@ void PelmoraWindows::ShowEditForm() {
 }
 
 void PelmoraWindows::DrawPortrait() {
-    if (compose::EditForm* form = compose::LoadedEditForm(session_.Registry)) {
-        form->DrawPortrait();
-    }
+    OnEditForm(session_, &compose::EditForm::DrawPortrait);
 }
 
 frame::LoadedComposition PelmoraWindows::Loaded() {
