@@ -23,7 +23,6 @@
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,6 +78,12 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     connect(Lead_view, &platform::ImageControl::MouseUp, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
     session_.Registry.Register(this);
+    // Only while loaded: an unloaded window waiting for its deletion keeps no place.
+    connect(mainForm_, &frame::MainForm::placeChanged, this, [this] {
+        if (LoadedEditForm(session_.Registry) == this) {
+            PlaceEditWindow();
+        }
+    });
 }
 
 EditForm::~EditForm() = default;
@@ -93,7 +98,7 @@ void EditForm::Form_Load() {
     }
     ResizeEditWindow(platform::PixelsToTwips(kLoadWidthPixels), platform::PixelsToTwips(kLoadHeightPixels));
     PlaceEditWindow();
-    SetMainWindowItems();
+    mainForm_->Enter(frame::MenuSituation::CompositionLoaded);
     Lead_view->hide();
     if (shared.Document.NewLayout) {
         StartNewLayout();
@@ -104,7 +109,6 @@ void EditForm::Form_Load() {
     shared.Documents.EditFormLoaded = true;
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
-    mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(!name.isEmpty());
     frame::ResetHistory(shared.History, *this);
     shared.Portrait.Cur_FileNo.fill(0);
     if (shared.Document.NewLayout) {
@@ -118,23 +122,6 @@ void EditForm::OpenPartsDatabase() {
     DPeople.SetDatabaseName(common::PartsDatabasePath(session_.Document.AppPath));
     DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
     DPeople.Refresh();
-}
-
-void EditForm::SetMainWindowItems() {
-    frame::MainForm& main = *mainForm_;
-    main.MenuItem(QStringLiteral("menuFFilename"))->setEnabled(true);
-    main.MenuItem(QStringLiteral("menuFPrint"))->setEnabled(true);
-    main.MenuItem(QStringLiteral("menuFNew"))->setEnabled(false);
-    main.MenuItem(QStringLiteral("menuFOpen"))->setEnabled(false);
-    main.Toolbar1()->setEnabled(true);
-    main.Toolbar2Button(1)->setEnabled(false);
-    main.Toolbar2Button(2)->setEnabled(false);
-    main.Toolbar2Button(3)->setEnabled(true);
-    main.Toolbar2Button(4)->setEnabled(true);
-    for (int index = 0; index < 3; ++index) {
-        main.MenuItem(QStringLiteral("menuVOtoolber%1").arg(index))
-            ->setChecked(session_.Windows.ToolbarVisible[index]);
-    }
 }
 
 // Only part numbers survive into a new layout; the part loading takes the rest from the
@@ -158,10 +145,7 @@ void EditForm::StartNewLayout() {
 
 void EditForm::Form_Activate() {
     session_.Documents.ActiveChild = this;
-    mainForm_->SetMenuMode(2);
-    mainForm_->Toolbar2Button(2)->setEnabled(false);
-    mainForm_->Toolbar2Button(3)->setEnabled(true);
-    mainForm_->Toolbar2Button(4)->setEnabled(true);
+    mainForm_->Enter(frame::MenuSituation::CompositionActive);
 }
 
 bool EditForm::event(QEvent* event) {
@@ -244,16 +228,8 @@ void EditForm::TearDown() {
     frame::MainForm& main = *mainForm_;
     session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
-    main.Toolbar1()->setEnabled(false);
+    main.Enter(frame::MenuSituation::CompositionClosed);
     shared.Documents.EditFormLoaded = false;
-    main.Toolbar2Button(1)->setEnabled(true);
-    main.Toolbar2Button(2)->setEnabled(true);
-    main.Toolbar2Button(3)->setEnabled(false);
-    main.Toolbar2Button(4)->setEnabled(false);
-    main.MenuItem(QStringLiteral("menuFNew"))->setEnabled(true);
-    main.MenuItem(QStringLiteral("menuFOpen"))->setEnabled(true);
-    main.EnableUndo(false);
-    main.EnableRedo(false);
     frame::PortraitState& portrait = shared.Portrait;
     portrait.FaceWidthStep = 0;
     portrait.FaceHeightStep = 0;
@@ -268,7 +244,6 @@ void EditForm::TearDown() {
     portrait.OptionPreviewH = 0;
     portrait.OptionPreviewPosX = 0;
     portrait.OptionPreviewPosY = 0;
-    main.SetMenuMode(1);
 }
 
 bool EditForm::IsFigurePositionMenuEnabled() const {

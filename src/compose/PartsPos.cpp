@@ -150,7 +150,7 @@ void PartsPos::Command1_Click() {
     {
         const frame::HourglassPointer hourglass;
         ApplyFaceAdjustment(session_.Portrait, Sliders());
-        frame::Run(session_.Composition.DrawPortrait);
+        session_.Composition().DrawPortrait();
     }
     activateWindow();
 }

@@ -6,7 +6,6 @@
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,10 +32,6 @@ void AddLabel(QWidget* frame, const QString& text, int left, int top, int frameT
     auto* label = new QLabel(text, frame);
     label->adjustSize();
     label->move(platform::TwipsToPixels(left - kFrameLeftTwips), platform::TwipsToPixels(top - frameTop));
-}
-
-QAction* ModeItem(frame::MainForm& main, int index) {
-    return main.MenuItem(QStringLiteral("menuVPmode%1").arg(index));
 }
 
 } // namespace
@@ -128,10 +123,8 @@ void Position::UpdateAxis(FigureAxis axis, int value) {
     if (!SetFigureStep(session_.Portrait, axis, value)) {
         return;
     }
-    for (int item = 0; item <= kOtherModeItem; ++item) {
-        ModeItem(*mainForm_, item)->setChecked(item == kOtherModeItem);
-    }
-    frame::Run(session_.Composition.DrawPortrait);
+    mainForm_->CheckFigurePosition(kOtherModeItem);
+    session_.Composition().DrawPortrait();
     activateWindow();
 }
 
@@ -157,9 +150,7 @@ void Position::closeEvent(QCloseEvent* event) {
     frame::WindowState& windows = session_.Windows;
     windows.PosWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
     windows.PosWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
-    for (int item = 0; item < kOtherModeItem; ++item) {
-        ModeItem(*mainForm_, item)->setEnabled(true);
-    }
+    mainForm_->EnableFixedFigurePositions();
     event->accept();
 }
 

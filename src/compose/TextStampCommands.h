@@ -6,7 +6,7 @@ class PelmoraSession;
 
 namespace compose {
 
-// Installs the main window's command that opens the text-stamp window.
-void InstallTextStampCommands(frame::PelmoraSession& session);
+// The main window's command that opens the text-stamp window.
+void ShowTextStamps(frame::PelmoraSession& session);
 
 } // namespace compose

@@ -3,7 +3,6 @@
 #include "compose/OptionForm.h"
 #include "compose/PartsPos.h"
 #include "compose/Position.h"
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
@@ -33,15 +32,16 @@ template <typename Window> void ShowToolWindow(frame::PelmoraSession& session, c
 
 } // namespace
 
-void InstallToolWindowCommands(frame::PelmoraSession& session) {
-    frame::CommandHooks& commands = session.Commands;
-    commands.ShowFaceAdjustment = [&session] {
-        ShowToolWindow<PartsPos>(session, QStringLiteral("PartsPos"));
-    };
-    commands.ShowFigurePosition = [&session] {
-        ShowToolWindow<Position>(session, QStringLiteral("Position"));
-    };
-    commands.ShowOptions = [&session] { ShowToolWindow<OptionForm>(session, QStringLiteral("OptionForm")); };
+void ShowFaceAdjustment(frame::PelmoraSession& session) {
+    ShowToolWindow<PartsPos>(session, QStringLiteral("PartsPos"));
+}
+
+void ShowFigurePosition(frame::PelmoraSession& session) {
+    ShowToolWindow<Position>(session, QStringLiteral("Position"));
+}
+
+void ShowOptions(frame::PelmoraSession& session) {
+    ShowToolWindow<OptionForm>(session, QStringLiteral("OptionForm"));
 }
 
 } // namespace compose

@@ -1,26 +1,27 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace frame {
 
 // The windows and document commands that the main window's menus open but that live in
-// libraries above this one. The program installs every one in its session before the main
-// window loads, and refuses to start with one missing; tests set only those they use.
-struct CommandHooks {
-    std::function<void()> OpenDocument;                    // File > Open
-    std::function<void()> SaveDocumentAs;                  // File > Save As
-    std::function<bool(const QString& path)> SaveDocument; // an image window's own file; true once saved
-    std::function<void()> ConvertFormat;                   // File > Format conversion
-    std::function<void()> ShowPrintWindow;                 // ImagePrt, modal; reads PrintSource
-    std::function<void()> ShowPrintLayoutEditor;           // PrintFormEdit, modal
-    std::function<void()> ShowUserImageDialog;             // Photo2, modal
-    std::function<void()> ShowFaceAdjustment;              // PartsPos
-    std::function<void()> ShowFigurePosition;              // Position
-    std::function<void()> ShowOptions;                     // OptionForm
-    std::function<void()> ShowPartsPalette;                // SelectForm, on the palette inputs
-    std::function<void()> ShowTextStamps;                  // Character
+// libraries above this one. The program implements them and hands them to its session
+// before the main window loads.
+class CommandHooks {
+public:
+    virtual ~CommandHooks() = default;
+    virtual void OpenDocument() = 0;                    // File > Open
+    virtual void SaveDocumentAs() = 0;                  // File > Save As
+    virtual bool SaveDocument(const QString& path) = 0; // an image window's own file; true once saved
+    virtual void ConvertFormat() = 0;                   // File > Format conversion
+    virtual void ShowPrintWindow() = 0;                 // ImagePrt, modal; reads PrintSource
+    virtual void ShowPrintLayoutEditor() = 0;           // PrintFormEdit, modal
+    virtual void ShowUserImageDialog() = 0;             // Photo2, modal
+    virtual void ShowFaceAdjustment() = 0;              // PartsPos
+    virtual void ShowFigurePosition() = 0;              // Position
+    virtual void ShowOptions() = 0;                     // OptionForm
+    virtual void ShowPartsPalette() = 0;                // SelectForm, on the palette inputs
+    virtual void ShowTextStamps() = 0;                  // Character
 };
 
 } // namespace frame

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace frame {
 
 class FrameUi;
@@ -14,28 +12,18 @@ struct LoadedComposition {
     FrameUi* ui = nullptr;
 };
 
-// What the start-up needs of the composition window, which lives in a library above this
-// one: the program installs these in its session before the main window loads (the start
-// refuses to run with one missing). Tests set only those they use; an unset one does nothing.
-struct CompositionHooks {
-    std::function<void()> LoadEditForm;        // loads the composition window without showing it
-    std::function<void()> LoadPartImages;      // every category's part pictures into it
-    std::function<void()> ShowEditForm;        // shows it modeless, owned by the main window
-    std::function<void()> DrawPortrait;        // composes the portrait
-    std::function<void()> PlaceEditWindow;     // keeps it in its place when the main window moves
-    std::function<LoadedComposition()> Loaded; // the parts palette's way to the loaded window
+// What the start-up and the other windows need of the composition window, which lives in a
+// library above this one. The program implements it and hands it to its session before the
+// main window loads. Keeping the window in its place when the main window moves is the
+// main window's `placeChanged` notice instead.
+class CompositionHooks {
+public:
+    virtual ~CompositionHooks() = default;
+    virtual void LoadEditForm() = 0;        // loads the composition window without showing it
+    virtual void LoadPartImages() = 0;      // every category's part pictures into it
+    virtual void ShowEditForm() = 0;        // shows it modeless, owned by the main window
+    virtual void DrawPortrait() = 0;        // composes the portrait
+    virtual LoadedComposition Loaded() = 0; // the parts palette's way to the loaded window
 };
-
-// The loaded composition window; both null while it is not loaded or the hook is unset.
-inline LoadedComposition LoadedEditWindow(const CompositionHooks& hooks) {
-    return hooks.Loaded ? hooks.Loaded() : LoadedComposition{};
-}
-
-// Runs a hook when it is set.
-inline void Run(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
 
 } // namespace frame

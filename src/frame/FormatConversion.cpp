@@ -47,12 +47,12 @@ QString MakeSaveFileName(const QString& fileName, int formatCode) {
 void ConvertFormat(PelmoraSession& session) {
     const QWidget* window = session.Documents.ActiveChild;
     const QString source = window ? window->windowTitle() : QString();
-    const auto& runOptions = session.Dispatch.RunSaveOptions;
-    if (source.isEmpty() || !runOptions) {
+    if (source.isEmpty()) {
         return;
     }
     FileIOState& io = session.FileIO;
-    const SaveOptionsChoice choice = runOptions({kChooseSaveFormat, io.ConvertMultipage, nullptr});
+    const SaveOptionsChoice choice =
+        session.Dispatch().RunSaveOptions({kChooseSaveFormat, io.ConvertMultipage, nullptr});
     io.ConvertMultipage = choice.multipage;
     const QString target = MakeSaveFileName(source, choice.format);
     MainForm* main = session.MainWindow();

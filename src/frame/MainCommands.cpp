@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
 constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
-constexpr int kUserButton = 22;
 constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
@@ -62,12 +61,12 @@ void MainForm::menuFNew_Click() {
     session_.Document.PortraitFileName.clear();
     emit session_.documentChanged();
     emit session_.portraitChanged();
-    Run(session_.Composition.LoadEditForm);
+    session_.Composition().LoadEditForm();
     EnableMDITimer();
 }
 
 void MainForm::menuFOpen_Click() {
-    Run(session_.Commands.OpenDocument);
+    session_.Commands().OpenDocument();
 }
 
 void MainForm::menuFClose_Click() {
@@ -88,15 +87,15 @@ void MainForm::menuFOverwrite_Click() {
 }
 
 void MainForm::menuFFilename_Click() {
-    Run(session_.Commands.SaveDocumentAs);
+    session_.Commands().SaveDocumentAs();
 }
 
 void MainForm::menuFFormat_Click() {
-    Run(session_.Commands.ConvertFormat);
+    session_.Commands().ConvertFormat();
 }
 
 void MainForm::menuFprtFrm_Click() {
-    Run(session_.Commands.ShowPrintLayoutEditor);
+    session_.Commands().ShowPrintLayoutEditor();
 }
 
 void MainForm::menuFprtset_Click() {
@@ -105,7 +104,7 @@ void MainForm::menuFprtset_Click() {
 
 void MainForm::menuFPrint_Click() {
     session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
-    Run(session_.Commands.ShowPrintWindow);
+    session_.Commands().ShowPrintWindow();
 }
 
 void MainForm::menuEUndo_Click() {
@@ -129,15 +128,12 @@ void MainForm::menuERedo_Click() {
 // The user-image database is not registered into while the palette may show it: the button
 // stays disabled until the registration dialog closes and enables it again.
 void MainForm::menuEUser_Click() {
-    if (!session_.Commands.ShowUserImageDialog) {
-        return;
-    }
-    Toolbar1Button(kUserButton)->setEnabled(false);
-    session_.Commands.ShowUserImageDialog();
+    Enter(MenuSituation::UserImageDialogShown);
+    session_.Commands().ShowUserImageDialog();
 }
 
 void MainForm::menuEParts_Click() {
-    Run(session_.Commands.ShowFaceAdjustment);
+    session_.Commands().ShowFaceAdjustment();
 }
 
 void MainForm::menuVPmode_Click(int index) {
@@ -145,13 +141,8 @@ void MainForm::menuVPmode_Click(int index) {
         return;
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
-    // positions again when it closes; without that window the item has no effect.
-    if (index == kOtherPositionMode && !session_.Commands.ShowFigurePosition) {
-        return;
-    }
-    for (int item = 0; item < menuVPmode_.size(); ++item) {
-        menuVPmode_.at(item)->setChecked(item == index);
-    }
+    // positions again when it closes.
+    CheckFigurePosition(index);
     PortraitState& portrait = session_.Portrait;
     if (index == kOtherPositionMode) {
         for (int item = 0; item < kOtherPositionMode; ++item) {
@@ -168,9 +159,9 @@ void MainForm::menuVPmode_Click(int index) {
         }
     }
     if (index == kOtherPositionMode) {
-        session_.Commands.ShowFigurePosition();
+        session_.Commands().ShowFigurePosition();
     } else {
-        Run(session_.Composition.DrawPortrait);
+        session_.Composition().DrawPortrait();
     }
 }
 
@@ -191,11 +182,11 @@ void MainForm::menuVOtoolber_Click(int index) {
     }
     item->setChecked(show);
     session_.Windows.ToolbarVisible[index] = show;
-    Run(session_.Composition.PlaceEditWindow);
+    emit placeChanged();
 }
 
 void MainForm::menuVOption_Click() {
-    Run(session_.Commands.ShowOptions);
+    session_.Commands().ShowOptions();
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
@@ -205,7 +196,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     UnloadPalette();
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
-        Run(session_.Commands.ShowTextStamps);
+        session_.Commands().ShowTextStamps();
         return;
     }
     const int category = common::CategoryOfKey(key);
@@ -215,12 +206,10 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     ChoosePaletteCategory(session_.Palette, category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
-    if (session_.Commands.ShowPartsPalette) {
-        if (category == common::kUserImageCategory) {
-            MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
-        }
-        session_.Commands.ShowPartsPalette();
+    if (category == common::kUserImageCategory) {
+        Enter(MenuSituation::UserImagePalette);
     }
+    session_.Commands().ShowPartsPalette();
 }
 
 void MainForm::Toolbar2_ButtonClick(QAction* button) {
@@ -234,8 +223,8 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
         QWidget* active = session_.Documents.ActiveChild;
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
-        } else if (active && session_.Commands.SaveDocument) {
-            session_.Commands.SaveDocument(active->windowTitle());
+        } else if (active) {
+            session_.Commands().SaveDocument(active->windowTitle());
         }
     } else if (key == QStringLiteral("PrintImage")) {
         menuFPrint_Click();
@@ -246,20 +235,24 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     }
 }
 
-void MainForm::EnableUndo(bool enabled) {
-    MenuItem(QStringLiteral("menuEUndo"))->setEnabled(enabled);
-    Toolbar2Button(6)->setEnabled(enabled);
-}
-
-void MainForm::EnableRedo(bool enabled) {
-    MenuItem(QStringLiteral("menuERedo"))->setEnabled(enabled);
-    Toolbar2Button(7)->setEnabled(enabled);
+void MainForm::EnableImageUndo(bool enabled) {
+    MenuItem(QStringLiteral("menuEUndo2"))->setEnabled(enabled);
 }
 
 void MainForm::EnableFigurePositionMenu(int mode) {
     MenuItem(QStringLiteral("menuVPoint"))->setEnabled(true);
+    CheckFigurePosition(mode);
+}
+
+void MainForm::CheckFigurePosition(int mode) {
     for (int item = 0; item < menuVPmode_.size(); ++item) {
         menuVPmode_.at(item)->setChecked(item == mode);
+    }
+}
+
+void MainForm::EnableFixedFigurePositions() {
+    for (int item = 0; item < kOtherPositionMode; ++item) {
+        menuVPmode_.at(item)->setEnabled(true);
     }
 }
 

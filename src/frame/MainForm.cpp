@@ -87,7 +87,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.CharWinLeft = windows.CharWinTop = 0;
     windows.PosWinLeft = windows.PosWinTop = 0;
     windows.AppClosing = 0;
-    Run(session_.Composition.LoadEditForm);
+    session_.Composition().LoadEditForm();
     EnableMDITimer();
 }
 
@@ -102,10 +102,10 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    const CompositionHooks& hooks = session_.Composition;
-    Run(hooks.LoadPartImages);
-    Run(hooks.ShowEditForm);
-    Run(hooks.DrawPortrait);
+    CompositionHooks& composition = session_.Composition();
+    composition.LoadPartImages();
+    composition.ShowEditForm();
+    composition.DrawPortrait();
     platform::SetScreenPointer(platform::PointerShape::Default);
     SetStatusText(2, QString());
 }
@@ -194,12 +194,12 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    Run(session_.Composition.PlaceEditWindow);
+    emit placeChanged();
 }
 
 void MainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Run(session_.Composition.PlaceEditWindow);
+    emit placeChanged();
 }
 
 } // namespace frame

@@ -18,6 +18,21 @@ class PelmoraSession;
 
 namespace frame {
 
+// What a window reports to the main window; each sets the menus and toolbars its own way.
+enum class MenuSituation {
+    ImageClosed,           // an image window closed: the menus of no document window
+    CompositionActive,     // the composition window became the active document window
+    ImageActive,           // an image window became the active document window
+    CompositionLoaded,     // the composition window loaded
+    CompositionClosed,     // the composition window closed
+    ImageLoaded,           // an image window loaded
+    PaletteActive,         // the parts palette became active
+    PaletteClosed,         // the parts palette closed: image registration is open again
+    UserImagePalette,      // the palette opens on the user images: no registration meanwhile
+    UserImageDialogShown,  // the image registration dialog opened: no user-image palette meanwhile
+    UserImageDialogClosed, // it closed
+};
+
 // The main window of Pelmora: the menus, the two toolbars, the status bar, the start of the
 // first portrait and the shutdown of every window.
 class MainForm : public QMainWindow, public FrameUi {
@@ -44,18 +59,9 @@ public:
     // later route their mouse moves here too.
     void WatchPointerOver(QWidget* widget);
 
-    // Menus and toolbars for mode 1 (no document window), 2 (the composition window is
-    // active) or 3 (an image window is active); any other mode changes nothing.
-    void SetMenuMode(int mode);
-
-    // A menu item by its name ("menuFNew", "menuVPmode0", ...), a toolbar button by its
-    // index (1-based, separators counted) or key; null when there is none.
-    QAction* MenuItem(const QString& name) const;
-    QAction* Toolbar1Button(int index) const;
-    QAction* Toolbar1Button(const QString& key) const;
-    QAction* Toolbar2Button(int index) const;
-    QToolBar* Toolbar1() const { return toolbar1_; }
-    QToolBar* Toolbar2() const { return toolbar2_; }
+    // Sets the menus and toolbars for what a window reports; the main window alone knows
+    // which items that touches.
+    void Enter(MenuSituation situation);
 
     // File menu.
     void menuFNew_Click();
@@ -87,17 +93,30 @@ public:
     // Brings the window back from the task bar and to the front, as a second start asks.
     void RestoreAndRaise();
 
-    // The undo and redo commands: the Edit menu items with file-toolbar buttons 6 and 7.
+    // The undo and redo commands: the Edit menu items with their file-toolbar buttons.
     void EnableUndo(bool enabled);
     void EnableRedo(bool enabled);
+    // The image-undo item, one enabled state for all image windows.
+    void EnableImageUndo(bool enabled);
     // Enables the display-position menu with exactly item `mode` (0..3) checked.
     void EnableFigurePositionMenu(int mode);
+    // Checks exactly display-position item `mode` (0..3).
+    void CheckFigurePosition(int mode);
+    // The fixed display positions again, once the figure-position window closes.
+    void EnableFixedFigurePositions();
     // The window's place and toolbar heights, in twips, for placing the composition window.
     MainWindowGeometry Geometry() const;
 
     bool IsFigurePositionMenuEnabled() const override;
     void DisableFigurePositionMenu() override;
     void UnloadFigurePositionWindow() override;
+
+signals:
+    // The window moved, changed size or showed or hid a toolbar: the composition window
+    // keeps its place under the toolbars.
+    void placeChanged();
+    // An image command of the Edit or Color menu was chosen: the item's name.
+    void imageCommandChosen(const QString& item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,7 +134,12 @@ private:
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
                          void (MainForm::*handler)() = nullptr);
+    QAction* AddImageItem(QMenu* menu, const QString& name, const QString& caption);
     QAction* AddSeparator(QMenu* menu, const QString& name);
+    QAction* MenuItem(const QString& name) const;
+    QAction* ToolbarButton(const QString& key) const;
+    QAction* Toolbar1Button(int index) const; // 1-based, separators counted
+    void ApplyRow(const char* item, const char* button, int effect);
     void BuildToolbars();
     void BuildStatusBar();
     void ShowLoadError(const QString& text);

@@ -44,6 +44,13 @@ QAction* MainForm::AddMenuItem(QMenu* menu, const QString& name, const QString& 
     return action;
 }
 
+// An image command: the imaging library carries it out on the active image window.
+QAction* MainForm::AddImageItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = AddMenuItem(menu, name, caption);
+    connect(action, &QAction::triggered, this, [this, name] { emit imageCommandChosen(name); });
+    return action;
+}
+
 QAction* MainForm::AddSeparator(QMenu* menu, const QString& name) {
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
@@ -82,16 +89,16 @@ void MainForm::BuildEditMenu() {
     AddSeparator(edit, QStringLiteral("ESepa1"));
     AddMenuItem(edit, QStringLiteral("menuEUser"), QStringLiteral("ｲﾒｰｼﾞ登録"), &MainForm::menuEUser_Click);
     AddMenuItem(edit, QStringLiteral("menuEParts"), QStringLiteral("ﾊﾟｰﾂ調整"), &MainForm::menuEParts_Click);
-    AddMenuItem(edit, QStringLiteral("menuEUndo2"), QStringLiteral("取り消し(&U)"))->setEnabled(false);
-    AddMenuItem(edit, QStringLiteral("menuEUpdown"), QStringLiteral("上下変換(&F)"));
-    AddMenuItem(edit, QStringLiteral("menuERightLeft"), QStringLiteral("左右変換(&R)"));
+    AddImageItem(edit, QStringLiteral("menuEUndo2"), QStringLiteral("取り消し(&U)"))->setEnabled(false);
+    AddImageItem(edit, QStringLiteral("menuEUpdown"), QStringLiteral("上下変換(&F)"));
+    AddImageItem(edit, QStringLiteral("menuERightLeft"), QStringLiteral("左右変換(&R)"));
     QMenu* rotate = AddMenu(edit, QStringLiteral("meueEScurue"), QStringLiteral("回転(&O)"));
-    AddMenuItem(rotate, QStringLiteral("menuEScurue1"), QStringLiteral("90°"));
-    AddMenuItem(rotate, QStringLiteral("menuEScurue2"), QStringLiteral("180°"));
-    AddMenuItem(rotate, QStringLiteral("menuEScurue3"), QStringLiteral("270°"));
-    AddMenuItem(rotate, QStringLiteral("menuEScurue4"), QStringLiteral("角度指定..."));
-    AddMenuItem(edit, QStringLiteral("menuEResize"), QStringLiteral("ｻｲｽﾞ変更(&Z)"));
-    AddMenuItem(edit, QStringLiteral("menuEMask"), QStringLiteral("ﾏｽｸ作成(&M)"));
+    AddImageItem(rotate, QStringLiteral("menuEScurue1"), QStringLiteral("90°"));
+    AddImageItem(rotate, QStringLiteral("menuEScurue2"), QStringLiteral("180°"));
+    AddImageItem(rotate, QStringLiteral("menuEScurue3"), QStringLiteral("270°"));
+    AddImageItem(rotate, QStringLiteral("menuEScurue4"), QStringLiteral("角度指定..."));
+    AddImageItem(edit, QStringLiteral("menuEResize"), QStringLiteral("ｻｲｽﾞ変更(&Z)"));
+    AddImageItem(edit, QStringLiteral("menuEMask"), QStringLiteral("ﾏｽｸ作成(&M)"));
 }
 
 void MainForm::BuildViewMenu() {
@@ -130,8 +137,8 @@ void MainForm::BuildViewMenu() {
 void MainForm::BuildColorMenu() {
     QMenu* color = AddMenu(nullptr, QStringLiteral("menuColor"), QStringLiteral("ｶﾗｰ(&C)"));
     QMenu* halftone = AddMenu(color, QStringLiteral("menuCHalftone"), QStringLiteral("ﾊｰﾌﾄｰﾝ(&H)"));
-    AddMenuItem(halftone, QStringLiteral("menuCHalfview"), QStringLiteral("表示用(&V)..."));
-    AddMenuItem(halftone, QStringLiteral("menuCHalfprint"), QStringLiteral("印刷用(&P)..."));
+    AddImageItem(halftone, QStringLiteral("menuCHalfview"), QStringLiteral("表示用(&V)..."));
+    AddImageItem(halftone, QStringLiteral("menuCHalfprint"), QStringLiteral("印刷用(&P)..."));
     static const ColorItem kItems[] = {
         {"menuCGrayscale", "ｸﾞﾚｰｽｹｰﾙ(&G)"},   {"menuCResolusion", "ｶﾗｰ階層(&R)"},
         {"menuCInvert", "色の反転(&I)"},      {"menuCBringhtness", "輝度(&B)..."},
@@ -142,10 +149,10 @@ void MainForm::BuildColorMenu() {
         {"menuCFill", "塗り潰し(&F)..."},
     };
     for (const ColorItem& item : kItems) {
-        AddMenuItem(color, QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
+        AddImageItem(color, QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
     }
     AddSeparator(color, QStringLiteral("CSepa1"));
-    AddMenuItem(color, QStringLiteral("menuCCout"), QStringLiteral("使用色数(&Q)..."));
+    AddImageItem(color, QStringLiteral("menuCCout"), QStringLiteral("使用色数(&Q)..."));
     AddSeparator(color, QStringLiteral("CSepa2"));
     QMenu* effect = AddMenu(color, QStringLiteral("menuCEffect"), QStringLiteral("ｴﾌｪｸﾄ(&E)"));
     static const ColorItem kEffects[] = {
@@ -156,7 +163,7 @@ void MainForm::BuildColorMenu() {
         {"menuCEnhancp", "ｴｯｼﾞの強調(&G)"},
     };
     for (const ColorItem& item : kEffects) {
-        AddMenuItem(effect, QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
+        AddImageItem(effect, QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
     }
 }
 

@@ -101,17 +101,4 @@ QAction* MainForm::Toolbar1Button(int index) const {
     return index >= 1 && index <= toolbar1Buttons_.size() ? toolbar1Buttons_.at(index - 1) : nullptr;
 }
 
-QAction* MainForm::Toolbar1Button(const QString& key) const {
-    for (QAction* button : toolbar1Buttons_) {
-        if (button->objectName() == key) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-QAction* MainForm::Toolbar2Button(int index) const {
-    return index >= 1 && index <= toolbar2Buttons_.size() ? toolbar2Buttons_.at(index - 1) : nullptr;
-}
-
 } // namespace frame

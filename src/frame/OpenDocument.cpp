@@ -46,17 +46,14 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
     session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
     emit session.documentChanged();
     emit session.portraitChanged();
-    Run(session.Composition.LoadEditForm);
+    session.Composition().LoadEditForm();
     if (main) {
         main->EnableMDITimer();
     }
 }
 
 void OpenImage(PelmoraSession& session, const QString& name) {
-    const DispatchHooks& hooks = session.Dispatch;
-    if (!hooks.LoadViewer || !hooks.InitViewer) {
-        return;
-    }
+    DispatchHooks& hooks = session.Dispatch();
     QWidget* viewer = hooks.LoadViewer();
     if (!viewer) {
         return;

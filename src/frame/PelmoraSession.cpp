@@ -18,36 +18,34 @@ void PelmoraSession::SetMainWindow(MainForm* window) {
     mainWindow_ = window;
 }
 
-QStringList PelmoraSession::MissingHooks() const {
-    QStringList missing;
-    const auto check = [&missing](const auto& hook, const char* name) {
-        if (!hook) {
-            missing << QString::fromLatin1(name);
-        }
-    };
-    check(Commands.OpenDocument, "OpenDocument");
-    check(Commands.SaveDocumentAs, "SaveDocumentAs");
-    check(Commands.SaveDocument, "SaveDocument");
-    check(Commands.ConvertFormat, "ConvertFormat");
-    check(Commands.ShowPrintWindow, "ShowPrintWindow");
-    check(Commands.ShowPrintLayoutEditor, "ShowPrintLayoutEditor");
-    check(Commands.ShowUserImageDialog, "ShowUserImageDialog");
-    check(Commands.ShowFaceAdjustment, "ShowFaceAdjustment");
-    check(Commands.ShowFigurePosition, "ShowFigurePosition");
-    check(Commands.ShowOptions, "ShowOptions");
-    check(Commands.ShowPartsPalette, "ShowPartsPalette");
-    check(Commands.ShowTextStamps, "ShowTextStamps");
-    check(Composition.LoadEditForm, "LoadEditForm");
-    check(Composition.LoadPartImages, "LoadPartImages");
-    check(Composition.ShowEditForm, "ShowEditForm");
-    check(Composition.DrawPortrait, "DrawPortrait");
-    check(Composition.PlaceEditWindow, "PlaceEditWindow");
-    check(Composition.Loaded, "Loaded");
-    check(Dispatch.LoadViewer, "LoadViewer");
-    check(Dispatch.InitViewer, "InitViewer");
-    check(Dispatch.RunSaveOptions, "RunSaveOptions");
-    check(Dispatch.BurnStamps, "BurnStamps");
-    return missing;
+namespace {
+
+template <typename Hooks> Hooks& Installed(Hooks* hooks) {
+    if (!hooks) {
+        qFatal("The session's hooks were reached before the program set them");
+    }
+    return *hooks;
+}
+
+} // namespace
+
+void PelmoraSession::SetHooks(CommandHooks& commands, CompositionHooks& composition,
+                              DispatchHooks& dispatch) {
+    commands_ = &commands;
+    composition_ = &composition;
+    dispatch_ = &dispatch;
+}
+
+CommandHooks& PelmoraSession::Commands() const {
+    return Installed(commands_);
+}
+
+CompositionHooks& PelmoraSession::Composition() const {
+    return Installed(composition_);
+}
+
+DispatchHooks& PelmoraSession::Dispatch() const {
+    return Installed(dispatch_);
 }
 
 QPrinter& PelmoraSession::Printer() {

@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -21,9 +20,9 @@ namespace frame {
 class MainForm;
 
 // Everything one run of Pelmora shares between its windows: the portrait, its history, the
-// document, the options, the window places, the loaded windows, the printer and the
-// commands that libraries above this one install. It is made once in main and handed to
-// every window by its constructor; tests make one of their own. Changes to the portrait,
+// document, the options, the window places, the loaded windows, the printer and the windows
+// of the libraries above this one, as the program implements them. It is made once in main
+// and handed to every window by its constructor; tests make one of their own. Changes to the portrait,
 // the document or the history are announced so windows can follow them.
 class PelmoraSession : public QObject, public SharedState {
     Q_OBJECT
@@ -47,14 +46,15 @@ public:
         return *static_cast<State*>(slot.get());
     }
 
-    // The names of the command hooks nothing has installed; main installs every one.
-    QStringList MissingHooks() const;
+    // Hands over the windows of the libraries above this one; the program does it before its
+    // main window loads. Reaching one before that is a programming error and stops the run.
+    void SetHooks(CommandHooks& commands, CompositionHooks& composition, DispatchHooks& dispatch);
+    CommandHooks& Commands() const;
+    CompositionHooks& Composition() const;
+    DispatchHooks& Dispatch() const;
 
     FileIOState FileIO;
     WindowRegistry Registry;
-    CommandHooks Commands;
-    CompositionHooks Composition;
-    DispatchHooks Dispatch;
 
 signals:
     void portraitChanged();
@@ -68,6 +68,9 @@ private:
     QPointer<QObject> mainWindow_;
     std::unique_ptr<QPrinter> printer_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
+    CommandHooks* commands_ = nullptr;
+    CompositionHooks* composition_ = nullptr;
+    DispatchHooks* dispatch_ = nullptr;
 };
 
 } // namespace frame

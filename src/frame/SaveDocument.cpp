@@ -88,9 +88,7 @@ bool PrepareCompositionExport(PelmoraSession& session) {
                !SavePortraitReporting(session.Portrait, name, main)) {
         return false;
     }
-    if (const auto& burn = session.Dispatch.BurnStamps) {
-        burn();
-    }
+    session.Dispatch().BurnStamps();
     session.Document.ExportReopen = 1;
     return true;
 }
@@ -106,13 +104,13 @@ void ReopenExport(PelmoraSession& session, const QString& path) {
 }
 
 bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) {
-    const auto& runOptions = session.Dispatch.RunSaveOptions;
     const QPointer<platform::ImageControl> lead = LeadView(window);
-    if (!runOptions || !lead) {
+    if (!lead) {
         return false;
     }
     FileIOState& io = session.FileIO;
-    const SaveOptionsChoice choice = runOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
+    const SaveOptionsChoice choice =
+        session.Dispatch().RunSaveOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
     io.SaveTypeIndex = choice.saveIndex;
     io.SaveMultipage = choice.multipage;
     const bool composition = IsEditForm(window);

@@ -19,10 +19,6 @@ QString CommandLineText(const QStringList& arguments) {
 }
 
 int RunPelmora(QApplication& app, PelmoraSession& session) {
-    // A command left out of main would make its menu item silently do nothing.
-    if (const QStringList missing = session.MissingHooks(); !missing.isEmpty()) {
-        qFatal("Commands not installed: %s", qPrintable(missing.join(QLatin1Char(' '))));
-    }
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();

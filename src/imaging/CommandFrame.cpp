@@ -7,8 +7,6 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 
-#include <QAction>
-
 namespace imaging {
 
 Viewer* BeginImageCommand(frame::PelmoraSession& session) {
@@ -34,17 +32,18 @@ void FinishImageCommand(Viewer& viewer) {
 }
 
 void SetImageUndoEnabled(Viewer& viewer, bool enabled) {
-    if (QAction* item = viewer.Main()->MenuItem(QStringLiteral("menuEUndo2"))) {
-        item->setEnabled(enabled);
-    }
+    viewer.Main()->EnableImageUndo(enabled);
 }
 
 void ConnectItem(frame::MainForm& main, const char* item,
                  const std::function<void(frame::PelmoraSession&)>& command) {
-    if (QAction* action = main.MenuItem(QString::fromLatin1(item))) {
-        frame::PelmoraSession& session = main.Session();
-        QObject::connect(action, &QAction::triggered, &main, [command, &session] { command(session); });
-    }
+    frame::PelmoraSession& session = main.Session();
+    QObject::connect(&main, &frame::MainForm::imageCommandChosen, &main,
+                     [name = QString::fromLatin1(item), command, &session](const QString& chosen) {
+                         if (chosen == name) {
+                             command(session);
+                         }
+                     });
 }
 
 } // namespace imaging

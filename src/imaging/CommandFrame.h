@@ -5,8 +5,6 @@
 #include <QString>
 #include <functional>
 
-class QAction;
-
 namespace frame {
 class MainForm;
 class PelmoraSession;
@@ -32,7 +30,7 @@ void FinishImageCommand(Viewer& viewer);
 // The image-undo item "取り消し(&U)", one enabled state for all image windows.
 void SetImageUndoEnabled(Viewer& viewer, bool enabled);
 
-// Connects one menu item of the main window to its command.
+// Connects one image command of the main window's menus, by its item's name, to its command.
 // Each command finds its image window in the main window's session.
 void ConnectItem(frame::MainForm& main, const char* item,
                  const std::function<void(frame::PelmoraSession&)>& command);

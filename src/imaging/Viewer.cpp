@@ -12,7 +12,6 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -47,12 +46,7 @@ Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
 }
 
 void Viewer::Form_Load() {
-    mainForm_->SetMenuMode(3);
-    mainForm_->MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(true);
-    mainForm_->MenuItem(QStringLiteral("menuFFilename"))->setEnabled(true);
-    mainForm_->MenuItem(QStringLiteral("menuFNew"))->setEnabled(false);
-    mainForm_->MenuItem(QStringLiteral("menuFOpen"))->setEnabled(false);
-    SetFileToolbar(false, true);
+    mainForm_->Enter(frame::MenuSituation::ImageLoaded);
     ConnectImageCommands(*mainForm_);
 
     ChildWindowList& children = Imaging(session_).Children;
@@ -97,15 +91,7 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
 
 void Viewer::Form_Activate() {
     session_.Documents.ActiveChild = this;
-    mainForm_->SetMenuMode(3);
-    SetFileToolbar(false, true);
-}
-
-void Viewer::SetFileToolbar(bool newImage, bool others) {
-    mainForm_->Toolbar2Button(1)->setEnabled(newImage);
-    for (int button = 2; button <= 4; ++button) {
-        mainForm_->Toolbar2Button(button)->setEnabled(others);
-    }
+    mainForm_->Enter(frame::MenuSituation::ImageActive);
 }
 
 void Viewer::ViewSnap() {
@@ -171,8 +157,7 @@ bool Viewer::Form_QueryUnload() {
     }
     // The window saves its own picture, whichever window was active before.
     session_.Documents.ActiveChild = this;
-    const auto& save = session_.Commands.SaveDocument;
-    return !save || save(caption);
+    return session_.Commands().SaveDocument(caption);
 }
 
 void Viewer::Form_Unload() {
@@ -184,9 +169,7 @@ void Viewer::Form_Unload() {
     children.RemoveKid(handle_);
     --children.KidCount;
     children.RedimKids();
-    mainForm_->Toolbar2Button(1)->setEnabled(true);
-    mainForm_->Toolbar2Button(2)->setEnabled(true);
-    mainForm_->SetMenuMode(1);
+    mainForm_->Enter(frame::MenuSituation::ImageClosed);
 }
 
 Viewer* ActiveViewer(const frame::SharedState& shared) {

@@ -61,7 +61,6 @@ private:
     // False when the window is to stay open.
     bool Form_QueryUnload();
     void Form_Unload();
-    void SetFileToolbar(bool newImage, bool others);
 
     frame::MainForm* mainForm_;
     int32_t handle_;

@@ -1,13 +1,10 @@
 #include "palette/OpenPartsPalette.h"
 
 #include "common/PartsTable.h"
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
 #include "palette/SelectForm.h"
-
-#include <QAction>
 
 namespace palette {
 
@@ -32,7 +29,7 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c) {
     frame::ChoosePaletteCategory(session.Palette, c);
     if (c == common::kUserImageCategory) {
         // The user-image database is never registered into while the palette shows it.
-        main->MenuItem(QStringLiteral("menuEUser"))->setEnabled(false);
+        main->Enter(frame::MenuSituation::UserImagePalette);
     }
     main->SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     ShowPartsPalette(session);
@@ -46,10 +43,6 @@ void ShowPartsPalette(frame::PelmoraSession& session) {
     auto* form = new SelectForm(session, main);
     form->Form_Load();
     form->show();
-}
-
-void InstallPaletteCommands(frame::PelmoraSession& session) {
-    session.Commands.ShowPartsPalette = [&session] { ShowPartsPalette(session); };
 }
 
 } // namespace palette

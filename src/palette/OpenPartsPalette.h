@@ -13,7 +13,4 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c);
 // Shows a new palette on the palette inputs as they are set, owned by the main window.
 void ShowPartsPalette(frame::PelmoraSession& session);
 
-// Installs the palette behind the main window's commands.
-void InstallPaletteCommands(frame::PelmoraSession& session);
-
 } // namespace palette

@@ -2,7 +2,6 @@
 
 #include "common/DataFiles.h"
 #include "common/PartsTable.h"
-#include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/MainForm.h"
@@ -17,7 +16,6 @@
 #include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +29,6 @@ namespace {
 
 constexpr int kBrowseMode = 0;
 constexpr int kAddingMode = 1;
-constexpr int kUserImageButton = 22;
 constexpr int kPreviewWidthTwips = 3105;
 constexpr int kPreviewHeightTwips = 2325;
 
@@ -388,23 +385,19 @@ void Photo2::ShowMessage(const QString& text) {
 
 void Photo2::done(int result) {
     if (auto* main = qobject_cast<frame::MainForm*>(parentWidget())) {
-        if (QAction* button = main->Toolbar1Button(kUserImageButton)) {
-            button->setEnabled(true);
-        }
+        main->Enter(frame::MenuSituation::UserImageDialogClosed);
     }
     QDialog::done(result);
 }
 
-void InstallUserImageCommand(frame::PelmoraSession& session) {
-    session.Commands.ShowUserImageDialog = [&session] {
-        auto* main = session.MainWindow();
-        if (!main) {
-            return;
-        }
-        auto* dialog = new Photo2(session, main);
-        dialog->Form_Load();
-        dialog->exec();
-    };
+void ShowUserImageDialog(frame::PelmoraSession& session) {
+    auto* main = session.MainWindow();
+    if (!main) {
+        return;
+    }
+    auto* dialog = new Photo2(session, main);
+    dialog->Form_Load();
+    dialog->exec();
 }
 
 } // namespace palette

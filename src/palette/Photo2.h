@@ -79,7 +79,7 @@ private:
     platform::Picture blank_;
 };
 
-// Installs the main window's user-image command.
-void InstallUserImageCommand(frame::PelmoraSession& session);
+// The main window's user-image command: the registration dialog, modal over the main window.
+void ShowUserImageDialog(frame::PelmoraSession& session);
 
 } // namespace palette

@@ -175,7 +175,7 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 
 void SelectForm::DispThumbnails(PageStep step) {
     const frame::SharedState& shared = session_;
-    const frame::PartPictures* pictures = frame::LoadedEditWindow(session_.Composition).pictures;
+    const frame::PartPictures* pictures = session_.Composition().Loaded().pictures;
     static const frame::PartPictureArray kNoPictures{};
     const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
                                shared.Settings, WhiteLead,
@@ -247,7 +247,7 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    const frame::LoadedComposition edit = frame::LoadedEditWindow(session_.Composition);
+    const frame::LoadedComposition edit = session_.Composition().Loaded();
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
     if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit.pictures) {
@@ -276,7 +276,7 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ComposeAndMark() {
-    frame::Run(session_.Composition.DrawPortrait);
+    session_.Composition().DrawPortrait();
     MarkUsedThumbnails();
 }
 
@@ -292,7 +292,7 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    frame::FrameUi* edit = frame::LoadedEditWindow(session_.Composition).ui;
+    frame::FrameUi* edit = session_.Composition().Loaded().ui;
     if (!edit) {
         return;
     }
@@ -325,7 +325,7 @@ void SelectForm::OP3_Click(int index) {
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
     MoveUserLayer(session_.Portrait, index == 1);
-    frame::Run(session_.Composition.DrawPortrait);
+    session_.Composition().DrawPortrait();
     ShowUserLayerButtons();
 }
 
@@ -347,7 +347,7 @@ void SelectForm::Toolbar1_ButtonClick(QAction* button) {
     const QString key = button->objectName();
     if (key == QStringLiteral("moji")) {
         session_.Registry.Unload(this);
-        frame::Run(session_.Commands.ShowTextStamps);
+        session_.Commands().ShowTextStamps();
         return;
     }
     if (const int category = common::CategoryOfKey(key)) {
@@ -357,17 +357,14 @@ void SelectForm::Toolbar1_ButtonClick(QAction* button) {
 
 bool SelectForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        mainForm_->Toolbar2Button(1)->setEnabled(false);
-        mainForm_->Toolbar2Button(2)->setEnabled(false);
-        mainForm_->Toolbar2Button(3)->setEnabled(true);
-        mainForm_->Toolbar2Button(4)->setEnabled(true);
+        mainForm_->Enter(frame::MenuSituation::PaletteActive);
     }
     return QWidget::event(event);
 }
 
 void SelectForm::closeEvent(QCloseEvent* event) {
     frame::SharedState& shared = session_;
-    mainForm_->MenuItem(QStringLiteral("menuEUser"))->setEnabled(true);
+    mainForm_->Enter(frame::MenuSituation::PaletteClosed);
     mainForm_->SetStatusText(2, QString());
     const QPoint place = frameGeometry().topLeft();
     shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));

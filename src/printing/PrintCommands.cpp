@@ -1,6 +1,5 @@
 #include "printing/PrintCommands.h"
 
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
@@ -25,9 +24,12 @@ template <typename Window> void ShowModal(frame::PelmoraSession& session) {
 
 } // namespace
 
-void InstallPrintCommands(frame::PelmoraSession& session) {
-    session.Commands.ShowPrintWindow = [&session] { ShowModal<ImagePrt>(session); };
-    session.Commands.ShowPrintLayoutEditor = [&session] { ShowModal<PrintFormEdit>(session); };
+void ShowPrintWindow(frame::PelmoraSession& session) {
+    ShowModal<ImagePrt>(session);
+}
+
+void ShowPrintLayoutEditor(frame::PelmoraSession& session) {
+    ShowModal<PrintFormEdit>(session);
 }
 
 } // namespace printing

@@ -6,7 +6,9 @@ class PelmoraSession;
 
 namespace printing {
 
-// Connects the main window's print commands to the print window and the layout editor.
-void InstallPrintCommands(frame::PelmoraSession& session);
+// The main window's print commands: the print window and the layout editor, each loaded
+// afresh and shown modal over the main window.
+void ShowPrintWindow(frame::PelmoraSession& session);
+void ShowPrintLayoutEditor(frame::PelmoraSession& session);
 
 } // namespace printing

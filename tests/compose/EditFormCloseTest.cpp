@@ -3,6 +3,7 @@
 #include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,18 +67,18 @@ protected:
 };
 
 TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
-    main->SetMenuMode(2);
+    main->Enter(frame::MenuSituation::CompositionActive);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
     EXPECT_FALSE(session.Documents.EditFormLoaded);
-    EXPECT_FALSE(main->Toolbar1()->isEnabled());
-    EXPECT_TRUE(main->MenuItem("menuFNew")->isVisible());
-    EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
-    EXPECT_FALSE(main->Toolbar2Button(3)->isEnabled());
-    EXPECT_TRUE(main->Toolbar2Button(1)->isEnabled());
+    EXPECT_FALSE(Toolbar(*main, "Toolbar1")->isEnabled());
+    EXPECT_TRUE(MenuItem(*main, "menuFNew")->isVisible());
+    EXPECT_FALSE(MenuItem(*main, "menuEdit")->isVisible());
+    EXPECT_FALSE(ToolbarButton(*main, "SaveImage")->isEnabled());
+    EXPECT_TRUE(ToolbarButton(*main, "NewImage")->isEnabled());
 }
 
 TEST_F(EditFormCloseTest, TitledUnchangedPortraitClosesSilently) {
@@ -127,12 +128,12 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
         const QString path = SavedDocument();
         const QByteArray before = Bytes(path);
         session.Portrait.Parts_Big[13].X = 140;
-        main->SetMenuMode(2);
+        main->Enter(frame::MenuSituation::CompositionActive);
         dialogs->Queue(c.answer);
         EXPECT_EQ(form->close(), c.closes);
         EXPECT_EQ(Bytes(path) != before, c.saves);
         EXPECT_EQ(session.Documents.EditFormLoaded, !c.closes);
-        EXPECT_EQ(main->MenuItem("menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
+        EXPECT_EQ(MenuItem(*main, "menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -184,7 +185,7 @@ TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
-    EXPECT_FALSE(main->MenuItem("menuEdit")->isVisible());
+    EXPECT_FALSE(MenuItem(*main, "menuEdit")->isVisible());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "ToolWindowFixture.h"
 #include "common/PartsTable.h"
 #include "compose/ToolWindowCommands.h"
-#include "frame/CommandHooks.h"
 #include "frame/WindowRegistry.h"
 
 #include <QSlider>
@@ -20,8 +19,7 @@ TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
     portrait.EyeAngle = 45;
     portrait.BrowSpacingStep = -2;
     portrait.BrowAngle = -90;
-    compose::InstallToolWindowCommands(session);
-    session.Commands.ShowFaceAdjustment();
+    compose::ShowFaceAdjustment(session);
     auto* window = qobject_cast<PartsPos*>(session.Registry.Find("partspos"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵調整"));
@@ -32,9 +30,9 @@ TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
     EXPECT_EQ(window->Slider3[1]->maximum(), 180);
     EXPECT_EQ(window->Slider1->minimum(), -2);
     // A second command shows the same window.
-    session.Commands.ShowFaceAdjustment();
+    compose::ShowFaceAdjustment(session);
     EXPECT_EQ(session.Registry.Find("PartsPos"), window);
-    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(Compositions(), 0);
 }
 
 TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
@@ -42,17 +40,17 @@ TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
     window->Form_Load();
     window->Slider1->setValue(2); // moved with the keyboard: nothing yet
     window->Slider3[1]->setValue(45);
-    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(Compositions(), 0);
     EXPECT_EQ(session.Portrait.FaceWidthStep, 0);
     Release(window->Slider4[0]);
-    EXPECT_EQ(compositions, 1);
+    EXPECT_EQ(Compositions(), 1);
     const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FaceWidthStep, 2);
     EXPECT_EQ(portrait.Parts_Big[7].DeltaW, 50);
     EXPECT_EQ(portrait.Parts_Big[12].Angle, 4500);
     // A release without a move still rewrites and composes.
     Release(window->Slider2);
-    EXPECT_EQ(compositions, 2);
+    EXPECT_EQ(Compositions(), 2);
 }
 
 TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
@@ -64,7 +62,7 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
     session.Portrait.FaceWidthStep = 1;
     emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), 1);
-    EXPECT_EQ(compositions, 1);
+    EXPECT_EQ(Compositions(), 1);
     Release(window->Slider2);
     EXPECT_EQ(session.Portrait.FaceWidthStep, 1);
     EXPECT_EQ(session.Portrait.Parts_Big[3].DeltaW, 25);

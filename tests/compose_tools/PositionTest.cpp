@@ -1,5 +1,6 @@
 #include "compose/Position.h"
 #include "ToolWindowFixture.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QPointer>
@@ -14,7 +15,7 @@ protected:
         window->Form_Load();
         return window;
     }
-    QAction* ModeItem(int index) { return main->MenuItem(QStringLiteral("menuVPmode%1").arg(index)); }
+    QAction* ModeItem(int index) { return MenuItem(*main, QStringLiteral("menuVPmode%1").arg(index)); }
 };
 
 TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
@@ -44,14 +45,14 @@ TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(Open()->pos(), QPoint(100, 40));
-    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(Compositions(), 0);
 }
 
 TEST_F(PositionTest, AClickAndItsReleaseComposeOnce) {
     Position* window = Open();
     window->Slider1->setValue(17); // a click on the groove
     Release(window->Slider1);
-    EXPECT_EQ(compositions, 1);
+    EXPECT_EQ(Compositions(), 1);
     const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FigureStepX, 17);
     EXPECT_EQ(portrait.FigurePosMode, 3);
@@ -60,7 +61,7 @@ TEST_F(PositionTest, AClickAndItsReleaseComposeOnce) {
     EXPECT_TRUE(ModeItem(3)->isChecked());
     EXPECT_FALSE(ModeItem(0)->isChecked());
     window->Slider2->setValue(9);
-    EXPECT_EQ(compositions, 2);
+    EXPECT_EQ(Compositions(), 2);
     EXPECT_EQ(portrait.Parts_Big[22].StepY, 9);
 }
 
@@ -68,7 +69,7 @@ TEST_F(PositionTest, AReleaseAtTheStoredStepComposesNothing) {
     Position* window = Open();
     Release(window->Slider1);
     Release(window->Slider2);
-    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(Compositions(), 0);
     EXPECT_EQ(session.Portrait.FigurePosMode, 0);
 }
 
@@ -77,5 +78,5 @@ TEST_F(PositionTest, RestoredStepsMoveTheSlidersWithoutComposing) {
     session.Portrait.FigureStepX = -3;
     emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), -3);
-    EXPECT_EQ(compositions, 0);
+    EXPECT_EQ(Compositions(), 0);
 }

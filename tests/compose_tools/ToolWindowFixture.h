@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
+#include "support/FakeHooks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -14,15 +14,14 @@
 class ToolWindowFixture : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     void SetUp() override {
         session.Document.AppPath = folder.path();
-        session.Composition.DrawPortrait = [this] { ++compositions; };
         main = new frame::MainForm(session);
     }
     void TearDown() override {
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        session.Composition.DrawPortrait = nullptr;
     }
 
     // A mouse release on a control, as the user lets go of a slider.
@@ -35,5 +34,5 @@ protected:
 
     QTemporaryDir folder;
     frame::MainForm* main = nullptr;
-    int compositions = 0;
+    int Compositions() const { return hooks.Count("DrawPortrait"); }
 };

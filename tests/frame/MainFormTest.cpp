@@ -1,5 +1,4 @@
 #include "frame/MainForm.h"
-#include "frame/CompositionHooks.h"
 #include "frame/PartRecordCodec.h"
 #include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
@@ -7,6 +6,8 @@
 #include "platform/system/CloseOnRequest.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ private:
 class MainFormTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     void SetUp() override {
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
@@ -65,14 +67,10 @@ protected:
 } // namespace
 
 TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
-    QStringList calls;
-    session.Composition.LoadEditForm = [&] {
-        calls << "LoadEditForm";
+    const QStringList& calls = hooks.calls;
+    hooks.on["LoadEditForm"] = [&] {
         EXPECT_TRUE(session.Document.NewLayout); // the composition window reads what the load left
     };
-    session.Composition.LoadPartImages = [&] { calls << "LoadPartImages"; };
-    session.Composition.ShowEditForm = [&] { calls << "ShowEditForm"; };
-    session.Composition.DrawPortrait = [&] { calls << "DrawPortrait"; };
 
     MainForm form(session);
     form.Form_Load(dir.path(), QString());
@@ -193,7 +191,7 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
 TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     QStringList log;
     MainForm form(session);
-    QAction* point = form.MenuItem("menuVPoint");
+    QAction* point = MenuItem(form, "menuVPoint");
     new RecordingWindow(session.Registry, "Position", &log);
 
     EXPECT_TRUE(form.IsFigurePositionMenuEnabled());
@@ -202,4 +200,14 @@ TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
     form.UnloadFigurePositionWindow();
     EXPECT_EQ(log, QStringList{"Position"});
     EXPECT_EQ(session.Registry.Find("position"), nullptr);
+}
+
+// The windows above frame are handed to the session by the program; reaching them before
+// that is a programming error that stops the run rather than a command that does nothing.
+TEST(PelmoraSessionDeathTest, HooksReachedBeforeTheyAreSetStopTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    frame::PelmoraSession session;
+    EXPECT_DEATH(session.Commands(), "hooks were reached before");
+    EXPECT_DEATH(session.Composition(), "hooks were reached before");
+    EXPECT_DEATH(session.Dispatch(), "hooks were reached before");
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
-#include "frame/DispatchHooks.h"
 #include "frame/FileIOState.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
@@ -10,6 +7,7 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -60,23 +58,20 @@ inline platform::Picture TestPicture(QRgb colour, int bits = 24) {
 class DispatchTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     void SetUp() override {
         session.Document.AppPath = dir.path();
         frame::FillFileTypeTables(session.FileTypes);
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new frame::MainForm(session);
-        session.Composition.LoadEditForm = [this] {
-            ++compositionLoads;
+        hooks.on["LoadEditForm"] = [this] {
             composition = new FakeDocumentWindow(session, main, frame::kEditFormName);
             const QString& name = session.Document.PortraitFileName;
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
-        session.Dispatch.LoadViewer = [this] {
-            return new FakeDocumentWindow(session, main, QStringLiteral("Viewer"));
-        };
-        session.Dispatch.InitViewer = [](QWidget* viewer, QString& title, const QString& file, int, bool,
-                                         int) {
+        hooks.loadViewer = [this] { return new FakeDocumentWindow(session, main, QStringLiteral("Viewer")); };
+        hooks.initViewer = [](QWidget* viewer, QString& title, const QString& file) {
             platform::ImageFileInfo info;
             if (platform::GetFileInfo(file, 0, info)) {
                 title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
@@ -87,11 +82,10 @@ protected:
             viewer->setWindowTitle(title);
             return int16_t{0};
         };
-        session.Dispatch.RunSaveOptions = [this](const frame::SaveOptionsRequest& request) {
+        hooks.runSaveOptions = [this](const frame::SaveOptionsRequest& request) {
             optionRequests.push_back(request);
             return options;
         };
-        session.Dispatch.BurnStamps = [this] { ++stampBurns; };
     }
 
     void TearDown() override {
@@ -104,7 +98,7 @@ protected:
 
     // A loaded, active composition window showing `picture`.
     FakeDocumentWindow* ActiveComposition(const platform::Picture& picture) {
-        session.Composition.LoadEditForm();
+        session.Composition().LoadEditForm();
         composition->lead->SetBitmap(picture);
         composition->show();
         return composition;
@@ -148,8 +142,6 @@ protected:
     std::unique_ptr<platform::DialogService> previous;
     frame::MainForm* main = nullptr;
     QPointer<FakeDocumentWindow> composition;
-    int compositionLoads = 0;
-    int stampBurns = 0;
     frame::SaveOptionsChoice options;
     std::vector<frame::SaveOptionsRequest> optionRequests;
 };

@@ -1,6 +1,7 @@
 #include "frame/FormatConversion.h"
 #include "DispatchFixture.h"
-#include "frame/DocumentCommands.h"
+#include "frame/SaveDocument.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QFile>
@@ -165,17 +166,20 @@ TEST_F(FormatConversionTest, NoActiveImageWindowDoesNothing) {
     EXPECT_TRUE(optionRequests.empty());
 }
 
-// The main window's File menu and file toolbar reach the installed commands.
-TEST_F(FormatConversionTest, MenuAndToolbarReachTheInstalledCommands) {
-    InstallDocumentCommands(session);
+// The main window's File menu and file toolbar reach the document commands.
+TEST_F(FormatConversionTest, MenuAndToolbarReachTheDocumentCommands) {
+    hooks.on["ConvertFormat"] = [this] { ConvertFormat(session); };
+    hooks.saveDocument = [this](const QString& path) {
+        return SaveDocument(session, path, session.Documents.ActiveChild);
+    };
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatJfif444, 24);
-    main->MenuItem(QStringLiteral("menuFFormat"))->trigger();
+    MenuItem(*main, QStringLiteral("menuFFormat"))->trigger();
     EXPECT_EQ(optionRequests.size(), 1u);
     EXPECT_TRUE(QFile::exists(Path("face.jpg")));
 
     // The toolbar's save button writes the active image window's picture into its file.
-    for (QAction* button : main->Toolbar2()->actions()) {
+    for (QAction* button : Toolbar(*main, "Toolbar2")->actions()) {
         if (button->objectName() == QStringLiteral("SaveImage")) {
             main->Toolbar2_ButtonClick(button);
         }

@@ -46,7 +46,7 @@ TEST_F(OpenDocumentTest, LowerCaseKztOpensThePortrait) {
     EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
     EXPECT_EQ(session.Document.PortraitFileName, path);
     EXPECT_FALSE(session.Document.NewLayout);
-    EXPECT_EQ(compositionLoads, 1);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), path);
     EXPECT_EQ(main->StatusText(2), QStringLiteral("似顔絵を作成中です。"));
@@ -60,7 +60,7 @@ TEST_F(OpenDocumentTest, UpperCaseKztGoesToAnImageWindowAndFailsThere) {
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Viewers().isEmpty());
-    EXPECT_EQ(compositionLoads, 0);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
     const auto* lead = viewers[1]->findChild<platform::ImageControl*>("Lead_view");
     EXPECT_EQ(lead->BitmapWidth(), 12);
     EXPECT_EQ(lead->BitmapBits(), 24);
-    EXPECT_EQ(compositionLoads, 0);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
 }
 
 TEST_F(OpenDocumentTest, CancelledDialogOpensNothingAndSaysNothing) {
@@ -86,7 +86,7 @@ TEST_F(OpenDocumentTest, CancelledDialogOpensNothingAndSaysNothing) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("open"));
     EXPECT_TRUE(Viewers().isEmpty());
-    EXPECT_EQ(compositionLoads, 0);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
 }
 
 // A header that reads but pixels that do not: the window is set up, then the load fails.
@@ -130,7 +130,7 @@ TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(old);
     ASSERT_TRUE(composition);
-    EXPECT_EQ(compositionLoads, 2);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 2);
     EXPECT_EQ(session.Registry.Find(kEditFormName), composition.data());
 }
 
@@ -139,7 +139,7 @@ TEST_F(OpenDocumentTest, CompositionWindowKeptOpenCancelsTheOpen) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)))->refuseClose = true;
     session.Portrait.Parts_Big[13].FileNo = 2;
     OpenFromDialog(WritePortrait("face.kzt"));
-    EXPECT_EQ(compositionLoads, 1);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
     EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 2);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);

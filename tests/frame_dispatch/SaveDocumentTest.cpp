@@ -108,7 +108,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         ChooseOptions(c.format, c.bits, 40);
         dialogs->ClearShown();
         dialogs->Queue(FileDialogAnswer{Path("face"), c.slot});
-        const int burnsBefore = stampBurns;
+        const int burnsBefore = hooks.Count("BurnStamps");
         SaveDocumentAs(session);
         const QString path = Path(c.file);
         ASSERT_EQ(optionRequests.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_FALSE(optionRequests[0].multipage);
         EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
         EXPECT_EQ(Bytes(Path("Zuruda.sav")).size(), 616);
-        EXPECT_EQ(stampBurns, burnsBefore + 1);
+        EXPECT_EQ(hooks.Count("BurnStamps"), burnsBefore + 1);
         EXPECT_EQ(Info(path).InfoFormat, c.format);
         EXPECT_EQ(Info(path).InfoBits, c.bits);
         EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
@@ -181,7 +181,7 @@ TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     SaveDocumentAs(session);
     EXPECT_EQ(optionRequests.size(), 1u);
     EXPECT_TRUE(session.FileIO.SaveMultipage) << "the dialog's multipage choice is kept";
-    EXPECT_EQ(stampBurns, 0);
+    EXPECT_EQ(hooks.Count("BurnStamps"), 0);
     EXPECT_EQ(session.Document.ExportReopen, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     ASSERT_TRUE(composition);
@@ -218,7 +218,7 @@ TEST_F(SaveDocumentTest, ImageWindowSavedAsKeepsItsCaption) {
     EXPECT_EQ(viewer->windowTitle(), source);
     EXPECT_TRUE(viewer->lead->isVisibleTo(viewer));
     EXPECT_EQ(Viewers().size(), 1);
-    EXPECT_EQ(stampBurns, 0);
+    EXPECT_EQ(hooks.Count("BurnStamps"), 0);
 }
 
 TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {

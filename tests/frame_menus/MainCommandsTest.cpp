@@ -1,8 +1,8 @@
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,11 +17,11 @@ namespace {
 class MainCommandsTest : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     void SetUp() override {
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
-        session.Composition.DrawPortrait = [this] { ++draws; };
-        session.Composition.PlaceEditWindow = [this] { ++placements; };
+        QObject::connect(&form, &MainForm::placeChanged, [this] { ++placements; });
     }
     void TearDown() override {
         platform::SetDialogService(std::move(previous));
@@ -31,7 +31,7 @@ protected:
     QStringList Checked(const QString& prefix, int count) {
         QStringList checked;
         for (int i = 0; i < count; ++i) {
-            if (form.MenuItem(prefix + QString::number(i))->isChecked()) {
+            if (MenuItem(form, prefix + QString::number(i))->isChecked()) {
                 checked << QString::number(i);
             }
         }
@@ -39,7 +39,6 @@ protected:
     }
 
     MainForm form{session};
-    int draws = 0;
     int placements = 0;
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
@@ -61,22 +60,20 @@ TEST_F(MainCommandsTest, DisplayPositionSetsTheFigureStepsAndRedraws) {
         EXPECT_EQ(session.Portrait.Parts_Big[22].Extra, 0);
         EXPECT_EQ(Checked("menuVPmode", 4), QStringList{QString::number(c.index)});
     }
-    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(hooks.Count("DrawPortrait"), 3);
 }
 
 TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
-    int opened = 0;
-    session.Commands.ShowFigurePosition = [&] { ++opened; };
     session.Portrait.FigureStepX = 5;
     session.Portrait.FigureStepY = -2;
     form.menuVPmode_Click(3);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(hooks.Count("ShowFigurePosition"), 1);
+    EXPECT_EQ(hooks.Count("DrawPortrait"), 0);
     EXPECT_EQ(session.Portrait.FigureStepX, 5);
     EXPECT_EQ(session.Portrait.FigureStepY, -2);
     EXPECT_EQ(Checked("menuVPmode", 4), QStringList{"3"});
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(form.MenuItem(QStringLiteral("menuVPmode%1").arg(i))->isEnabled());
+        EXPECT_FALSE(MenuItem(form, QStringLiteral("menuVPmode%1").arg(i))->isEnabled());
     }
 }
 
@@ -85,23 +82,23 @@ TEST_F(MainCommandsTest, ToolbarVisibility) {
     form.menuVOtoolber_Click(1);
     QList<int> visible;
     for (int i = 1; i <= 23; ++i) {
-        if (form.Toolbar1Button(i)->isVisible()) {
+        if (Toolbar(form, "Toolbar1")->actions().at(i - 1)->isVisible()) {
             visible << i;
         }
     }
     EXPECT_EQ(visible, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 23}));
     form.menuVOtoolber_Click(2);
-    EXPECT_FALSE(form.Toolbar2()->isHidden());
+    EXPECT_FALSE(Toolbar(form, "Toolbar2")->isHidden());
     EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(Checked("menuVOtoolber", 3), QStringList{"2"});
     EXPECT_EQ(placements, 3) << "the composition window follows the toolbars";
     form.menuVOtoolber_Click(0);
-    EXPECT_TRUE(form.Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(Toolbar(form, "Toolbar1")->actions().at(8)->isVisible());
     EXPECT_TRUE(session.Windows.ToolbarVisible[0]);
 }
 
 TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
-    form.Toolbar1_ButtonClick(form.Toolbar1Button("me"));
+    form.Toolbar1_ButtonClick(ToolbarButton(form, "me"));
     EXPECT_EQ(session.Palette.CategoryCode, 0) << "nothing without a composition window";
 
     session.Documents.EditFormLoaded = true;
@@ -113,27 +110,25 @@ TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     for (const Case c : {Case{"me", 11, 3, "zuruda.mdb"}, Case{"kamigata", 3, 2, "zuruda.mdb"},
                          Case{"user", 2, 1, "photo.mdb"}, Case{"option", 17, 3, "zuruda.mdb"}}) {
         session.Palette.PaletteAtEnd = 1;
-        form.Toolbar1_ButtonClick(form.Toolbar1Button(c.key));
+        form.Toolbar1_ButtonClick(ToolbarButton(form, c.key));
         EXPECT_EQ(session.Palette.CategoryCode, c.category) << c.key;
         EXPECT_EQ(session.Palette.RecsPerPart, c.rows) << c.key;
         EXPECT_EQ(session.Palette.PartsDatabaseName, QString::fromLatin1(c.database));
         EXPECT_EQ(session.Palette.PaletteAtEnd, 0);
         EXPECT_EQ(form.StatusText(2), QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     }
+    EXPECT_EQ(hooks.Count("ShowPartsPalette"), 4);
 
-    int palettes = 0, stamps = 0;
-    session.Commands.ShowPartsPalette = [&] { ++palettes; };
-    session.Commands.ShowTextStamps = [&] { ++stamps; };
-    form.Toolbar1_ButtonClick(form.Toolbar1Button("user"));
-    EXPECT_FALSE(form.MenuItem("menuEUser")->isEnabled())
+    form.Toolbar1_ButtonClick(ToolbarButton(form, "user"));
+    EXPECT_FALSE(MenuItem(form, "menuEUser")->isEnabled())
         << "no registration while the palette shows user images";
-    form.Toolbar1_ButtonClick(form.Toolbar1Button("moji"));
-    EXPECT_EQ(palettes, 1);
-    EXPECT_EQ(stamps, 1);
+    form.Toolbar1_ButtonClick(ToolbarButton(form, "moji"));
+    EXPECT_EQ(hooks.Count("ShowPartsPalette"), 5);
+    EXPECT_EQ(hooks.Count("ShowTextStamps"), 1);
     EXPECT_EQ(session.Palette.CategoryCode, 2) << "the text window leaves the palette inputs";
 
     form.menuVOtoolber_Click(0);
-    form.Toolbar1_ButtonClick(form.Toolbar1Button("hige"));
+    form.Toolbar1_ButtonClick(ToolbarButton(form, "hige"));
     EXPECT_EQ(session.Palette.CategoryCode, 2) << "a hidden button does nothing";
 }
 
@@ -141,15 +136,13 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     QWidget composition, image;
     composition.setObjectName("EditForm");
     image.setObjectName("Viewer");
-    int shown = 0;
-    session.Commands.ShowPrintWindow = [&] { ++shown; };
     session.Documents.ActiveChild = &composition;
-    form.Toolbar2_ButtonClick(form.Toolbar2Button(4));
+    form.Toolbar2_ButtonClick(ToolbarButton(form, "PrintImage"));
     EXPECT_EQ(session.Documents.PrintSource, 1);
     session.Documents.ActiveChild = &image;
     form.menuFPrint_Click();
     EXPECT_EQ(session.Documents.PrintSource, 2);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(hooks.Count("ShowPrintWindow"), 2);
 }
 
 TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
@@ -165,16 +158,12 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
 
-    int savedAs = 0;
-    session.Commands.SaveDocumentAs = [&] { ++savedAs; };
     session.Document.PortraitFileName.clear();
     form.menuFOverwrite_Click();
-    EXPECT_EQ(savedAs, 1) << "an untitled portrait is saved under a new name";
+    EXPECT_EQ(hooks.Count("SaveDocumentAs"), 1) << "an untitled portrait is saved under a new name";
 }
 
 TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
-    int loads = 0;
-    session.Composition.LoadEditForm = [&] { ++loads; };
     session.Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
     session.Portrait.FigurePosMode = 2;
     session.Portrait.FigureStepX = 14;
@@ -184,8 +173,8 @@ TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     int documentSignals = 0, portraitSignals = 0;
     QObject::connect(&session, &PelmoraSession::documentChanged, [&] { ++documentSignals; });
     QObject::connect(&session, &PelmoraSession::portraitChanged, [&] { ++portraitSignals; });
-    form.Toolbar2_ButtonClick(form.Toolbar2Button(1));
-    EXPECT_EQ(loads, 1);
+    form.Toolbar2_ButtonClick(ToolbarButton(form, "NewImage"));
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
     EXPECT_EQ(documentSignals, 1);
     EXPECT_EQ(portraitSignals, 1);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());

@@ -2,6 +2,7 @@
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "platform/system/MousePointer.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using frame::MainForm;
+using frame::MenuSituation;
 
 // Main windows on a session of their own.
 class MenuModeTest : public ::testing::Test {
@@ -42,7 +44,7 @@ using MenuStates = QMap<QString, QString>;
 MenuStates StatesOf(MainForm& form, const QStringList& names = kModeItems) {
     MenuStates states;
     for (const QString& name : names) {
-        QAction* item = form.MenuItem(name);
+        QAction* item = MenuItem(form, name);
         const bool visible = item->isVisible();
         // Qt reports a hidden item as disabled; its own enabled state shows once it is shown.
         item->setVisible(true);
@@ -72,13 +74,13 @@ MenuStates DesignTime() {
 TEST_F(MenuModeTest, DesignTimeStateOfTheMenus) {
     MainForm form(session);
     EXPECT_EQ(StatesOf(form), DesignTime());
-    EXPECT_TRUE(form.Toolbar2()->isHidden());
-    EXPECT_FALSE(form.Toolbar1()->isHidden());
-    EXPECT_TRUE(form.MenuItem("menuVPmode0")->isChecked());
-    EXPECT_FALSE(form.MenuItem("menuVPmode1")->isChecked());
-    EXPECT_TRUE(form.MenuItem("menuVOtoolber0")->isChecked());
-    EXPECT_TRUE(form.MenuItem("menuVOtoolber1")->isChecked());
-    EXPECT_FALSE(form.MenuItem("menuVOtoolber2")->isChecked());
+    EXPECT_TRUE(Toolbar(form, "Toolbar2")->isHidden());
+    EXPECT_FALSE(Toolbar(form, "Toolbar1")->isHidden());
+    EXPECT_TRUE(MenuItem(form, "menuVPmode0")->isChecked());
+    EXPECT_FALSE(MenuItem(form, "menuVPmode1")->isChecked());
+    EXPECT_TRUE(MenuItem(form, "menuVOtoolber0")->isChecked());
+    EXPECT_TRUE(MenuItem(form, "menuVOtoolber1")->isChecked());
+    EXPECT_FALSE(MenuItem(form, "menuVOtoolber2")->isChecked());
 }
 
 TEST_F(MenuModeTest, EachModeFromTheDesignTimeState) {
@@ -112,68 +114,112 @@ TEST_F(MenuModeTest, EachModeFromTheDesignTimeState) {
                                                  {"menuEParts", "hE"},
                                                  {"menuVPoint", "hE"},
                                                  {"menuVToolber", "hE"}});
-    const std::pair<int, MenuStates> cases[] = {{1, mode1}, {2, mode2}, {3, mode3}};
-    for (const auto& [mode, expected] : cases) {
+    const std::pair<MenuSituation, MenuStates> cases[] = {{MenuSituation::ImageClosed, mode1},
+                                                          {MenuSituation::CompositionActive, mode2},
+                                                          {MenuSituation::ImageActive, mode3}};
+    for (const auto& [situation, expected] : cases) {
         MainForm form(session);
-        form.SetMenuMode(mode);
-        EXPECT_EQ(StatesOf(form), expected) << "mode " << mode;
+        form.Enter(situation);
+        EXPECT_EQ(StatesOf(form), expected) << "situation " << static_cast<int>(situation);
     }
 }
 
-TEST_F(MenuModeTest, OtherModesChangeNothing) {
-    for (const int mode : {0, 4, -1, 32767}) {
-        MainForm form(session);
-        form.SetMenuMode(3);
-        form.MenuItem("menuFOverwrite")->setEnabled(false);
-        const MenuStates before = StatesOf(form);
-        form.SetMenuMode(mode);
-        EXPECT_EQ(StatesOf(form), before) << "mode " << mode;
+// A menu item's own enabled state; Qt reports a hidden one as disabled.
+bool OwnEnabled(QAction* item) {
+    const bool visible = item->isVisible();
+    item->setVisible(true);
+    const bool enabled = item->isEnabled();
+    item->setVisible(visible);
+    return enabled;
+}
+
+// The file toolbar's New, Open, Undo and Redo are the menu items' commands: whatever a
+// window reports, one is offered exactly when the other is.
+TEST_F(MenuModeTest, ToolbarAndMenuAgreeInEverySituation) {
+    const std::pair<const char*, const char*> pairs[] = {{"menuFNew", "NewImage"},
+                                                         {"menuFOpen", "OpenImage"},
+                                                         {"menuEUndo", "UndoImage"},
+                                                         {"menuERedo", "RedoImage"}};
+    const auto agree = [&](MainForm& form, const std::string& when) {
+        for (const auto& [item, button] : pairs) {
+            EXPECT_EQ(ToolbarButton(form, button)->isEnabled(), OwnEnabled(MenuItem(form, item)))
+                << item << " after " << when;
+        }
+    };
+    const MenuSituation all[] = {MenuSituation::CompositionLoaded,     MenuSituation::CompositionActive,
+                                 MenuSituation::PaletteActive,         MenuSituation::UserImagePalette,
+                                 MenuSituation::PaletteClosed,         MenuSituation::UserImageDialogShown,
+                                 MenuSituation::UserImageDialogClosed, MenuSituation::ImageLoaded,
+                                 MenuSituation::ImageActive,           MenuSituation::ImageClosed,
+                                 MenuSituation::CompositionClosed};
+    MainForm walked(session);
+    Toolbar(walked, "Toolbar2")->show();
+    for (const MenuSituation situation : all) {
+        MainForm fresh(session);
+        fresh.Enter(situation);
+        agree(fresh, "a fresh window entered " + std::to_string(static_cast<int>(situation)));
+        walked.Enter(situation);
+        agree(walked, "the walk reached " + std::to_string(static_cast<int>(situation)));
+        walked.EnableUndo(true);
+        walked.EnableRedo(false);
+        agree(walked, "undo steps");
     }
+}
+
+// A new image window turns Open off in the menu and on the toolbar alike until it is set up.
+TEST_F(MenuModeTest, ALoadingImageWindowOffersNoOpen) {
+    MainForm form(session);
+    form.Enter(MenuSituation::ImageLoaded);
+    EXPECT_FALSE(OwnEnabled(MenuItem(form, "menuFOpen")));
+    EXPECT_FALSE(ToolbarButton(form, "OpenImage")->isEnabled());
+    form.Enter(MenuSituation::ImageActive);
+    EXPECT_TRUE(MenuItem(form, "menuFOpen")->isEnabled());
+    EXPECT_TRUE(ToolbarButton(form, "OpenImage")->isEnabled());
 }
 
 TEST_F(MenuModeTest, SequencesKeepWhatTheDashCellsLeave) {
     // Composition, image, composition: no toolbar submenu and no separator under "進む(&R)".
     MainForm form(session);
-    form.SetMenuMode(2);
-    form.SetMenuMode(3);
-    form.SetMenuMode(2);
+    form.Enter(MenuSituation::CompositionActive);
+    form.Enter(MenuSituation::ImageActive);
+    form.Enter(MenuSituation::CompositionActive);
     EXPECT_EQ(
         StatesOf(form, {"menuVPoint", "menuVToolber", "ESepa1", "menuEUser"}),
         (MenuStates{{"menuVPoint", "VE"}, {"menuVToolber", "hE"}, {"ESepa1", "hE"}, {"menuEUser", "VE"}}));
 
     // An image window straight from mode 1: its File menu has neither separator.
     MainForm image(session);
-    image.SetMenuMode(1);
-    image.SetMenuMode(3);
+    image.Enter(MenuSituation::ImageClosed);
+    image.Enter(MenuSituation::ImageActive);
     EXPECT_EQ(StatesOf(image, {"FSepa0", "FSepa2", "menuFClose"}),
               (MenuStates{{"FSepa0", "hE"}, {"FSepa2", "hE"}, {"menuFClose", "VE"}}));
 
     // Mode 2 leaves the enabled state of Save and Print to whoever set it.
     MainForm saved(session);
-    saved.SetMenuMode(3);
-    saved.MenuItem("menuFOverwrite")->setEnabled(false);
-    saved.MenuItem("menuFPrint")->setEnabled(false);
-    saved.SetMenuMode(2);
+    saved.Enter(MenuSituation::ImageActive);
+    MenuItem(saved, "menuFOverwrite")->setEnabled(false);
+    MenuItem(saved, "menuFPrint")->setEnabled(false);
+    saved.Enter(MenuSituation::CompositionActive);
     EXPECT_EQ(StatesOf(saved, {"menuFOverwrite", "menuFPrint"}),
               (MenuStates{{"menuFOverwrite", "Vd"}, {"menuFPrint", "Vd"}}));
 }
 
 TEST_F(MenuModeTest, ModeOneDisablesSaveAndPrintButtonsOnlyOnAShownFileToolbar) {
     MainForm hidden(session);
-    hidden.SetMenuMode(1);
-    EXPECT_TRUE(hidden.Toolbar2Button(3)->isEnabled());
-    EXPECT_TRUE(hidden.Toolbar2Button(4)->isEnabled());
-    hidden.Toolbar2()->show();
-    EXPECT_TRUE(hidden.Toolbar2Button(3)->isEnabled()) << "shown later in the state it had";
+    hidden.Enter(MenuSituation::ImageClosed);
+    EXPECT_TRUE(ToolbarButton(hidden, "SaveImage")->isEnabled());
+    EXPECT_TRUE(ToolbarButton(hidden, "PrintImage")->isEnabled());
+    Toolbar(hidden, "Toolbar2")->show();
+    EXPECT_TRUE(ToolbarButton(hidden, "SaveImage")->isEnabled()) << "shown later in the state it had";
 
     MainForm shown(session);
-    shown.Toolbar2()->show();
-    shown.SetMenuMode(1);
-    EXPECT_FALSE(shown.Toolbar2Button(3)->isEnabled());
-    EXPECT_FALSE(shown.Toolbar2Button(4)->isEnabled());
-    EXPECT_TRUE(shown.Toolbar2Button(1)->isEnabled());
-    shown.SetMenuMode(2);
-    EXPECT_FALSE(shown.Toolbar2Button(3)->isEnabled()) << "mode 2 leaves the toolbar to its window";
+    Toolbar(shown, "Toolbar2")->show();
+    shown.Enter(MenuSituation::ImageClosed);
+    EXPECT_FALSE(ToolbarButton(shown, "SaveImage")->isEnabled());
+    EXPECT_FALSE(ToolbarButton(shown, "PrintImage")->isEnabled());
+    EXPECT_TRUE(ToolbarButton(shown, "NewImage")->isEnabled());
+    shown.Enter(MenuSituation::CompositionActive);
+    EXPECT_TRUE(ToolbarButton(shown, "SaveImage")->isEnabled()) << "the composition window can be saved";
 }
 
 TEST_F(MenuModeTest, OneNormalCursorEndsAnyNumberOfBusyOnes) {

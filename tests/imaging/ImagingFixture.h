@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/CommandHooks.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "imaging/ImagingState.h"
@@ -9,6 +8,8 @@
 #include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ namespace imaging::test {
 class ImagingFixture : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
+    FakeHooks hooks{session};
     using Step = std::function<void(QDialog&)>;
 
     void SetUp() override {
@@ -71,8 +73,8 @@ protected:
         return viewer;
     }
 
-    void Trigger(const char* item) { main->MenuItem(QString::fromLatin1(item))->trigger(); }
-    bool UndoEnabled() const { return main->MenuItem(QStringLiteral("menuEUndo2"))->isEnabled(); }
+    void Trigger(const char* item) { MenuItem(*main, QString::fromLatin1(item))->trigger(); }
+    bool UndoEnabled() const { return MenuItem(*main, QStringLiteral("menuEUndo2"))->isEnabled(); }
 
     // The user presses OK or Cancel (after `work` on the dialog's controls).
     template <class Dialog> void Then(std::function<void(Dialog&)> work) {

@@ -1,5 +1,6 @@
 #include "ImagingFixture.h"
 #include "platform/system/Twips.h"
+#include "support/MainWindowItems.h"
 
 #include <QFile>
 
@@ -33,8 +34,8 @@ TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
     EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
     EXPECT_EQ(second->size(), QSize(20, 10));
     EXPECT_EQ(session.Documents.ActiveChild, second);
-    EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
-    EXPECT_FALSE(main->Toolbar2Button(1)->isEnabled());
+    EXPECT_TRUE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible());
+    EXPECT_FALSE(ToolbarButton(*main, "NewImage")->isEnabled());
 }
 
 TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
@@ -58,7 +59,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
     QStringList saved;
-    session.Commands.SaveDocument = [&](const QString& path) {
+    hooks.saveDocument = [&](const QString& path) {
         EXPECT_EQ(session.Documents.ActiveChild, b);
         saved << path;
         return true;
@@ -73,7 +74,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     EXPECT_EQ(saved, QStringList{b->windowTitle()});
     EXPECT_EQ(Imaging(session).ImageModified, 1);
     EXPECT_EQ(Imaging(session).Children.KidCount, 1);
-    EXPECT_FALSE(main->MenuItem(QStringLiteral("menuColor"))->isVisible()); // menu mode 1
+    EXPECT_FALSE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible()); // menu mode 1
 
     dialogs->Queue(platform::MsgAnswer::No);
     a->close();
@@ -87,7 +88,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
 TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
     int saves = 0;
-    session.Commands.SaveDocument = [&](const QString&) { return ++saves > 2; };
+    hooks.saveDocument = [&](const QString&) { return ++saves > 2; };
     Trigger("menuCInvert");
     const QImage edited = viewer->Lead_view->Bitmap().pixels();
     dialogs->Queue(platform::MsgAnswer::Yes);
@@ -97,7 +98,7 @@ TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     EXPECT_EQ(session.Windows.AppClosing, 0);
     EXPECT_EQ(Imaging(session).Children.KidCount, 1);
     EXPECT_EQ(viewer->Lead_view->Bitmap().pixels(), edited);
-    EXPECT_TRUE(main->MenuItem(QStringLiteral("menuColor"))->isVisible());
+    EXPECT_TRUE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible());
 
     dialogs->Queue(platform::MsgAnswer::Yes); // the save works this time
     EXPECT_TRUE(viewer->close());

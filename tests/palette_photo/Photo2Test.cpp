@@ -4,6 +4,7 @@
 #include "frame/PelmoraSession.h"
 #include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/MainWindowItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -168,7 +169,7 @@ TEST_F(Photo2Test, DeleteWithoutImagesDoesNothingAndClosingGivesTheButtonBack) {
     EXPECT_TRUE(dialog->Command2->isEnabled()); // as designed, until images exist
     dialog->Command2_Click();
     EXPECT_TRUE(Messages().isEmpty());
-    QAction* userButton = main->Toolbar1Button(22);
+    QAction* userButton = ToolbarButton(*main, "user");
     userButton->setEnabled(false);
     dialog->Command3->click();
     EXPECT_TRUE(userButton->isEnabled());

@@ -1,0 +1,133 @@
+#include "PelmoraWindows.h"
+
+#include "compose/Character.h"
+#include "compose/EditForm.h"
+#include "compose/TextStampCommands.h"
+#include "compose/ToolWindowCommands.h"
+#include "frame/FormatConversion.h"
+#include "frame/MainForm.h"
+#include "frame/OpenDocument.h"
+#include "frame/PelmoraSession.h"
+#include "frame/SaveDocument.h"
+#include "frame/WindowRegistry.h"
+#include "imaging/SaveOpts.h"
+#include "imaging/Viewer.h"
+#include "palette/OpenPartsPalette.h"
+#include "palette/Photo2.h"
+#include "platform/picture/ImagingError.h"
+#include "printing/PrintCommands.h"
+
+namespace {
+
+// Runs `step` on the composition window when it is loaded.
+void OnEditForm(const frame::PelmoraSession& session, void (compose::EditForm::*step)()) {
+    if (compose::EditForm* form = compose::LoadedEditForm(session.Registry)) {
+        (form->*step)();
+    }
+}
+
+} // namespace
+
+void PelmoraWindows::OpenDocument() {
+    frame::OpenDocument(session_);
+}
+
+void PelmoraWindows::SaveDocumentAs() {
+    frame::SaveDocumentAs(session_);
+}
+
+bool PelmoraWindows::SaveDocument(const QString& path) {
+    return frame::SaveDocument(session_, path, session_.Documents.ActiveChild);
+}
+
+void PelmoraWindows::ConvertFormat() {
+    frame::ConvertFormat(session_);
+}
+
+void PelmoraWindows::ShowPrintWindow() {
+    printing::ShowPrintWindow(session_);
+}
+
+void PelmoraWindows::ShowPrintLayoutEditor() {
+    printing::ShowPrintLayoutEditor(session_);
+}
+
+void PelmoraWindows::ShowUserImageDialog() {
+    palette::ShowUserImageDialog(session_);
+}
+
+void PelmoraWindows::ShowFaceAdjustment() {
+    compose::ShowFaceAdjustment(session_);
+}
+
+void PelmoraWindows::ShowFigurePosition() {
+    compose::ShowFigurePosition(session_);
+}
+
+void PelmoraWindows::ShowOptions() {
+    compose::ShowOptions(session_);
+}
+
+void PelmoraWindows::ShowPartsPalette() {
+    palette::ShowPartsPalette(session_);
+}
+
+void PelmoraWindows::ShowTextStamps() {
+    compose::ShowTextStamps(session_);
+}
+
+// Loads the composition window under the main window unless it is loaded.
+void PelmoraWindows::LoadEditForm() {
+    frame::MainForm* main = session_.MainWindow();
+    if (main && !compose::LoadedEditForm(session_.Registry)) {
+        (new compose::EditForm(session_, main))->Form_Load();
+    }
+}
+
+void PelmoraWindows::LoadPartImages() {
+    OnEditForm(session_, &compose::EditForm::LoadPartImages);
+}
+
+void PelmoraWindows::ShowEditForm() {
+    if (compose::EditForm* form = compose::LoadedEditForm(session_.Registry)) {
+        form->show();
+        form->raise();
+        form->activateWindow();
+        form->Form_Activate();
+    }
+}
+
+void PelmoraWindows::DrawPortrait() {
+    OnEditForm(session_, &compose::EditForm::DrawPortrait);
+}
+
+frame::LoadedComposition PelmoraWindows::Loaded() {
+    compose::EditForm* form = compose::LoadedEditForm(session_.Registry);
+    return form ? frame::LoadedComposition{&form->Pictures, form} : frame::LoadedComposition{};
+}
+
+QWidget* PelmoraWindows::LoadViewer() {
+    frame::MainForm* main = session_.MainWindow();
+    if (!main) {
+        return nullptr;
+    }
+    auto* viewer = new imaging::Viewer(session_, main);
+    viewer->Form_Load();
+    return viewer;
+}
+
+int16_t PelmoraWindows::InitViewer(QWidget* window, QString& title, const QString& file, int page,
+                                   bool paintWhileLoad, int pcdResolution) {
+    auto* viewer = qobject_cast<imaging::Viewer*>(window);
+    return viewer ? viewer->InitTheForm(title, file, page, paintWhileLoad, pcdResolution)
+                  : static_cast<int16_t>(platform::kImagingFailure.code());
+}
+
+frame::SaveOptionsChoice PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
+    return imaging::AskSaveOptions(session_, request);
+}
+
+// An exported composition carries its stamps in the picture itself.
+void PelmoraWindows::BurnStamps() {
+    compose::BurnStampsIntoCanvas(session_);
+}

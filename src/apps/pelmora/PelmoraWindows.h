@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/CommandHooks.h"
+#include "frame/CompositionHooks.h"
+#include "frame/DispatchHooks.h"
+
+namespace frame {
+class PelmoraSession;
+}
+
+// The windows of the libraries above frame, as the main window and the document commands
+// reach them: the composition window, the image windows, the tool windows, the dialogs.
+// main makes one and hands it to the session before the main window loads.
+class PelmoraWindows final : public frame::CommandHooks,
+                             public frame::CompositionHooks,
+                             public frame::DispatchHooks {
+public:
+    explicit PelmoraWindows(frame::PelmoraSession& session) : session_(session) {}
+
+    void OpenDocument() override;
+    void SaveDocumentAs() override;
+    bool SaveDocument(const QString& path) override;
+    void ConvertFormat() override;
+    void ShowPrintWindow() override;
+    void ShowPrintLayoutEditor() override;
+    void ShowUserImageDialog() override;
+    void ShowFaceAdjustment() override;
+    void ShowFigurePosition() override;
+    void ShowOptions() override;
+    void ShowPartsPalette() override;
+    void ShowTextStamps() override;
+
+    void LoadEditForm() override;
+    void LoadPartImages() override;
+    void ShowEditForm() override;
+    void DrawPortrait() override;
+    frame::LoadedComposition Loaded() override;
+
+    QWidget* LoadViewer() override;
+    int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page, bool paintWhileLoad,
+                       int pcdResolution) override;
+    frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override;
+    void BurnStamps() override;
+
+private:
+    frame::PelmoraSession& session_;
+};
