@@ -1,6 +1,6 @@
 #include "common/FitPictureToControl.h"
 
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 namespace common {
 

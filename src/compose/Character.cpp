@@ -6,10 +6,10 @@
 #include "compose/TextEffectDialog.h"
 #include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

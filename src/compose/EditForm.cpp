@@ -18,10 +18,10 @@
 #include "frame/WindowRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QAction>
 #include <QCloseEvent>

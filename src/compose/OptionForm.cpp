@@ -2,8 +2,8 @@
 
 #include "frame/FileCommandMessages.h"
 #include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "frame/CompositionHooks.h"
 #include "frame/MainForm.h"
 #include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "frame/DocumentPicture.h"
 
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QWidget>
 

@@ -9,10 +9,10 @@
 #include "frame/MainForm.h"
 #include "frame/PortraitDocument.h"
 #include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
 
 namespace frame {
 

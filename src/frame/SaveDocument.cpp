@@ -11,9 +11,9 @@
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
 #include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QDir>
 #include <QFileInfo>

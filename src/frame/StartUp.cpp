@@ -3,11 +3,12 @@
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/frmSplash.h"
-#include "platform/system/CloseOnRequest.h"
-#include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
+#include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/QtDialogService.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -27,6 +28,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();
+    platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Pelmora"));

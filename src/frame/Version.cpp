@@ -1,7 +1,7 @@
 #include "frame/Version.h"
 
 #include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

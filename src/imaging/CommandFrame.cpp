@@ -4,8 +4,8 @@
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 

@@ -7,10 +7,10 @@
 #include "imaging/ModalDialog.h"
 #include "imaging/Resize.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/Mirror.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
+#include "platform/ui/ImageControl.h"
 
 namespace imaging {
 

@@ -6,11 +6,11 @@
 #include "frame/WindowRegistry.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/ImagingState.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QCloseEvent>

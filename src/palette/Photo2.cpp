@@ -10,12 +10,12 @@
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
 #include "platform/data/DataError.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QAction>
 #include <QGroupBox>

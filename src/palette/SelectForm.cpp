@@ -17,11 +17,11 @@
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
 #include "platform/data/DataError.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "frame/ToolbarIcons.h"
 #include "palette/PaletteTables.h"
 #include "palette/SelectForm.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -6,8 +6,8 @@
 #include "partsmgr/PartsMsg.h"
 #include "partsmgr/PartsRegistration.h"
 #include "platform/data/DataControl.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -13,9 +13,9 @@
 #include "partsmgr/Version.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

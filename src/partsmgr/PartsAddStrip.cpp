@@ -4,9 +4,9 @@
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -3,8 +3,8 @@
 #include "common/Category.h"
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QPushButton>
 

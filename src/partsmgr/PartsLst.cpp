@@ -14,9 +14,9 @@
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
 #include <QCursor>

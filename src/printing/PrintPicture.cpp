@@ -3,7 +3,7 @@
 #include "frame/DocumentWindows.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 #include "printing/StampBurn.h"
 
 namespace printing {

@@ -1,5 +1,5 @@
 #include "common/FitPictureToControl.h"
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 #include <gtest/gtest.h>
 

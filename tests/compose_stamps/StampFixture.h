@@ -4,8 +4,8 @@
 #include "compose/EditForm.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

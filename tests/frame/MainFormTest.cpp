@@ -4,9 +4,9 @@
 #include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
 #include "frame/WindowRegistry.h"
-#include "platform/system/CloseOnRequest.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/CloseOnRequest.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -7,9 +7,9 @@
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
 #include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

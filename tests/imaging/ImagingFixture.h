@@ -6,9 +6,9 @@
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "PhotoFixture.h"
 #include "frame/MainForm.h"
 #include "frame/PelmoraSession.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"
 #include "partsmgr/PartsMng.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "platform/picture/ImageControl.h"
-#include "PictureFixtures.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/picture/PictureFixtures.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/system/TaskbarHint.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QEvent>
 #include <QGuiApplication>

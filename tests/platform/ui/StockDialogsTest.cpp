@@ -1,7 +1,7 @@
 // The stock dialogs of Qt as the programs show them: in Japanese, and the fill colour without
 // its custom colours.
-#include "platform/system/QtDialogService.h"
 #include "platform/system/QtTranslations.h"
+#include "platform/ui/QtDialogService.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "platform/system/QtDialogService.h"
+#include "platform/ui/QtDialogService.h"
 
 #include <QColorDialog>
 #include <QFile>

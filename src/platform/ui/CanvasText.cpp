@@ -1,7 +1,7 @@
-#include "platform/picture/CanvasText.h"
+#include "platform/ui/CanvasText.h"
 
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/system/DesignFrame.h"
+#include "platform/ui/DesignFrame.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 #include "platform/picture/ColorOps.h"
 #include "platform/picture/Combine.h"

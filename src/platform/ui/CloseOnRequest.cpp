@@ -1,4 +1,4 @@
-#include "platform/system/CloseOnRequest.h"
+#include "platform/ui/CloseOnRequest.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/system/Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <QApplication>
 #include <QFont>
