@@ -1,7 +1,7 @@
 #include "frame/MainForm.h"
 
 #include "common/DataFiles.h"
-#include "common/ShowHelpFile.h"
+#include "common/ui/ShowHelpFile.h"
 #include "frame/CompositionHooks.h"
 #include "frame/LayerOrder.h"
 #include "frame/PelmoraSession.h"

@@ -1,9 +1,9 @@
 #include "palette/SelectForm.h"
 
 #include "common/DataFiles.h"
-#include "common/FitPictureToControl.h"
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
+#include "common/ui/FitPictureToControl.h"
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"

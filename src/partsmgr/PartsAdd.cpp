@@ -3,7 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/PartsSchema.h"
 #include "common/PartsTable.h"
-#include "common/ShowHelpFile.h"
+#include "common/ui/ShowHelpFile.h"
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/DriveList.h"
 #include "partsmgr/Messages.h"

@@ -1,6 +1,6 @@
 // The selection strip of the main window: four cells over the parts picked from the list.
-#include "common/FitPictureToControl.h"
 #include "common/PartLayers.h"
+#include "common/ui/FitPictureToControl.h"
 #include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsLst.h"

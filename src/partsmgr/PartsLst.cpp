@@ -1,10 +1,10 @@
 #include "partsmgr/PartsLst.h"
 
 #include "common/DataFiles.h"
-#include "common/FitPictureToControl.h"
 #include "common/PartRow.h"
 #include "common/PartsSchema.h"
 #include "common/PartsTable.h"
+#include "common/ui/FitPictureToControl.h"
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/Messages.h"
 #include "partsmgr/PartRows.h"

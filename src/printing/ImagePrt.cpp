@@ -1,6 +1,6 @@
 #include "printing/ImagePrt.h"
 
-#include "common/FitPictureToControl.h"
+#include "common/ui/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
 #include "frame/WindowRegistry.h"
 #include "platform/system/DialogService.h"

@@ -1,7 +1,7 @@
 #include "printing/previewform.h"
 
 #include "common/DataFiles.h"
-#include "common/FitPictureToControl.h"
+#include "common/ui/FitPictureToControl.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
 #include "frame/WindowRegistry.h"

@@ -1,4 +1,4 @@
-#include "common/ShowHelpFile.h"
+#include "common/ui/ShowHelpFile.h"
 
 #include "platform/system/DialogService.h"
 

@@ -1,4 +1,4 @@
-#include "common/FitPictureToControl.h"
+#include "common/ui/FitPictureToControl.h"
 #include "platform/ui/ImageControl.h"
 
 #include <gtest/gtest.h>
