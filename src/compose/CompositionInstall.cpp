@@ -2,9 +2,9 @@
 
 #include "compose/EditForm.h"
 #include "frame/CompositionHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 
 namespace compose {
 

@@ -1,7 +1,7 @@
 #include "compose/OptionForm.h"
 
 #include "frame/FileCommandMessages.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/TaskbarHint.h"
 

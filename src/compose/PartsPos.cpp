@@ -2,7 +2,7 @@
 
 #include "frame/CompositionHooks.h"
 #include "frame/HourglassPointer.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/TaskbarHint.h"
 

@@ -1,8 +1,8 @@
 #include "compose/Position.h"
 
 #include "frame/CompositionHooks.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/TaskbarHint.h"
 

@@ -3,7 +3,7 @@
 #include "compose/Character.h"
 #include "frame/CommandHooks.h"
 #include "frame/DispatchHooks.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 
 namespace compose {
 

@@ -4,9 +4,9 @@
 #include "compose/PartsPos.h"
 #include "compose/Position.h"
 #include "frame/CommandHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 
 namespace compose {
 

@@ -1,6 +1,6 @@
 // The Edit menu's commands on the active image window: flip, mirror, rotations, change of size
 // and the one-level image undo.
-#include "frame/MainForm.h"
+#include "frame/ui/MainForm.h"
 #include "imaging/CommandFrame.h"
 #include "imaging/GetValue.h"
 #include "imaging/ImagingState.h"

@@ -1,6 +1,6 @@
 #include "imaging/ImageCommands.h"
 
-#include "frame/MainForm.h"
+#include "frame/ui/MainForm.h"
 #include "imaging/ColorRes.h"
 #include "imaging/CommandFrame.h"
 #include "imaging/GetFilter.h"

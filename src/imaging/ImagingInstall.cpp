@@ -1,9 +1,9 @@
 #include "imaging/ImagingInstall.h"
 
 #include "frame/DispatchHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 #include "imaging/SaveOpts.h"
 #include "imaging/Viewer.h"
 #include "platform/picture/ImagingError.h"

@@ -1,7 +1,7 @@
 #include "imaging/SaveOpts.h"
 
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"

@@ -2,8 +2,8 @@
 
 #include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/ImagingState.h"
 #include "platform/picture/ImageFile.h"

@@ -2,9 +2,9 @@
 
 #include "common/PartsTable.h"
 #include "frame/CommandHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 #include "palette/SelectForm.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The controls of the parts palette in their design state, placed in twips as designed.
-#include "frame/ToolbarIcons.h"
+#include "frame/ui/ToolbarIcons.h"
 #include "palette/PaletteTables.h"
 #include "palette/SelectForm.h"
 #include "platform/system/Twips.h"

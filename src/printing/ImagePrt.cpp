@@ -2,7 +2,7 @@
 
 #include "common/ui/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"

@@ -1,6 +1,6 @@
 #include "printing/PrintFormEdit.h"
 
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"

@@ -4,7 +4,7 @@
 #include "common/ui/FitPictureToControl.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"

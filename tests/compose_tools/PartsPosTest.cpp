@@ -3,7 +3,7 @@
 #include "common/PartsTable.h"
 #include "compose/ToolWindowCommands.h"
 #include "frame/CommandHooks.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 
 #include <QSlider>
 

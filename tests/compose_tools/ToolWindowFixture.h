@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/CompositionHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/CommandHooks.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/Viewer.h"

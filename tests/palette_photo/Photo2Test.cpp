@@ -1,7 +1,7 @@
 #include "palette/Photo2.h"
 #include "PhotoFixture.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
 

@@ -1,6 +1,6 @@
 #include "printing/ImagePrt.h"
 #include "PrintingFixture.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/PrintTarget.h"
 
