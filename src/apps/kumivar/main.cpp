@@ -1,5 +1,5 @@
-#include "partsmgr/PartsAdd.h"
-#include "partsmgr/PartsMng.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsMng.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"

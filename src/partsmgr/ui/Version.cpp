@@ -1,4 +1,4 @@
-#include "partsmgr/Version.h"
+#include "partsmgr/ui/Version.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "partsmgr/PartsMng.h"
+#include "partsmgr/ui/PartsMng.h"
 
 #include "common/DataFiles.h"
 #include "partsmgr/DatabaseCompaction.h"
 #include "partsmgr/Messages.h"
-#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
+#include "partsmgr/ui/PartsAdd.h"
 #include "platform/system/MousePointer.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "partsmgr/PartsMsg.h"
+#include "partsmgr/ui/PartsMsg.h"
 
 #include "platform/system/Twips.h"
 

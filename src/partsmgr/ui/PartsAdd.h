@@ -1,10 +1,10 @@
 #pragma once
 
 #include "partsmgr/DriveList.h"
-#include "partsmgr/PartsBiG.h"
 #include "partsmgr/PartsDat1.h"
-#include "partsmgr/PartsLst.h"
 #include "partsmgr/PartsSelection.h"
+#include "partsmgr/ui/PartsBiG.h"
+#include "partsmgr/ui/PartsLst.h"
 #include "platform/picture/Picture.h"
 
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "partsmgr/PartsLst.h"
+#include "partsmgr/ui/PartsLst.h"
 
 #include "common/DataFiles.h"
 #include "common/PartRow.h"
@@ -8,9 +8,9 @@
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/Messages.h"
 #include "partsmgr/PartRows.h"
-#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsDeletion.h"
+#include "partsmgr/ui/PartsAdd.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"

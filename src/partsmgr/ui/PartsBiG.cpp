@@ -1,4 +1,4 @@
-#include "partsmgr/PartsBiG.h"
+#include "partsmgr/ui/PartsBiG.h"
 
 #include "common/Category.h"
 #include "common/PartLayers.h"

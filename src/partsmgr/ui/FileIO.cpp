@@ -1,10 +1,10 @@
 // Registering parts from the additional parts file into the parts database.
 #include "partsmgr/Messages.h"
-#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
-#include "partsmgr/PartsLst.h"
-#include "partsmgr/PartsMsg.h"
 #include "partsmgr/PartsRegistration.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsLst.h"
+#include "partsmgr/ui/PartsMsg.h"
 #include "platform/data/DataControl.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/ImageControl.h"

@@ -1,9 +1,9 @@
 // The selection strip of the main window: four cells over the parts picked from the list.
 #include "common/PartLayers.h"
 #include "common/ui/FitPictureToControl.h"
-#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
-#include "partsmgr/PartsLst.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsLst.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
