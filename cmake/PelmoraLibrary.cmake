@@ -2,27 +2,87 @@
 # heavy, and parsing them again in every file would dominate the build.
 set(PELMORA_COMMON_HEADERS
     <algorithm> <array> <cstdint> <functional> <memory> <optional> <vector>
-    <QByteArray> <QColor> <QImage> <QObject> <QPainter> <QString> <QStringList> <QVariant> <QWidget>)
+    <QByteArray> <QColor> <QImage> <QObject> <QPainter> <QString> <QStringList> <QVariant>)
+# Added for the libraries of windows only.
+set(PELMORA_WIDGET_HEADERS <QWidget>)
 
-# One static library per source folder: every .cpp below the folder belongs to it,
-# so adding a file needs no change here.
+# The Qt modules a library without windows may not reach, however indirectly.
+set(PELMORA_WIDGET_MODULES Qt6::Widgets Qt6::PrintSupport)
+
+# Every target `target` links, directly or through the targets it links.
+function(pelmora_link_closure target out)
+  set(seen)
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT TARGET ${current} OR current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      list(APPEND pending ${link})
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# One static library per source folder: every .cpp below the folder belongs to it, except
+# those below a sub-folder that is a library of its own (has its own CMakeLists.txt), so
+# adding a file needs no change here. A library WITHOUT_WIDGETS is model, not window: the
+# configuration stops when it links Qt Widgets however indirectly, and the test
+# core_without_widgets reads its files for a header of Qt Widgets.
 function(pelmora_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_WIDGETS" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS nested)
+    get_filename_component(sub ${list_file} DIRECTORY)
+    set(kept)
+    foreach(file IN LISTS all)
+      string(FIND "${file}" "${sub}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept ${file})
+      endif()
+    endforeach()
+    set(all ${kept})
+  endforeach()
   set(sources ${all})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(pch ${PELMORA_COMMON_HEADERS})
+  if(ARG_WITHOUT_WIDGETS)
+    set_property(GLOBAL APPEND PROPERTY PELMORA_CORE_FILES ${all})
+  else()
+    list(APPEND pch ${PELMORA_WIDGET_HEADERS})
+  endif()
   if(sources)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${PELMORA_COMMON_HEADERS})
+    target_precompile_headers(${name} PRIVATE ${pch})
   else()
     # A folder whose code has not been written yet still takes part in the link graph.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  if(ARG_WITHOUT_WIDGETS)
+    # Checked once every folder has added its links (a deferred call reads its arguments
+    # when it runs, so the name is written into it now).
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL pelmora_check_without_widgets [[${name}]])")
+  endif()
+endfunction()
+
+function(pelmora_check_without_widgets name)
+  pelmora_link_closure(${name} closure)
+  foreach(module IN LISTS PELMORA_WIDGET_MODULES)
+    if(module IN_LIST closure)
+      message(FATAL_ERROR "${name} is a library without windows but links ${module}")
+    endif()
+  endforeach()
 endfunction()
 
 # A GoogleTest program made of every .cpp in the calling folder, run through CTest
@@ -33,7 +93,7 @@ function(pelmora_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pelmora_testmain GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${PELMORA_COMMON_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${name} PRIVATE ${PELMORA_COMMON_HEADERS} ${PELMORA_WIDGET_HEADERS} <gtest/gtest.h>)
   # Tests are listed when CTest runs, not after every link.
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -3,8 +3,8 @@
 #include "compose/CanvasHost.h"
 #include "compose/CanvasPopupItems.h"
 #include "compose/DragImage.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 namespace compose {
 

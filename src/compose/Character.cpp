@@ -4,12 +4,12 @@
 #include "compose/EditForm.h"
 #include "compose/StampPainting.h"
 #include "compose/TextEffectDialog.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/TextEffectValues.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/picture/Picture.h"
 
 #include <QWidget>

@@ -12,16 +12,16 @@
 #include "frame/EditWindowPlace.h"
 #include "frame/History.h"
 #include "frame/LoadPartImages.h"
-#include "frame/MainForm.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

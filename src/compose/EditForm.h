@@ -5,7 +5,7 @@
 #include "frame/BaseCanvas.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "compose/OptionForm.h"
 
 #include "frame/FileCommandMessages.h"
-#include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/OptionsFile.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 
 #include <QDialog>
 #include <QList>

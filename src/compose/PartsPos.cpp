@@ -2,9 +2,9 @@
 
 #include "frame/CompositionHooks.h"
 #include "frame/HourglassPointer.h"
-#include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QEvent>
 #include <QGroupBox>

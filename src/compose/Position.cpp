@@ -1,10 +1,10 @@
 #include "compose/Position.h"
 
 #include "frame/CompositionHooks.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
-#include "platform/system/TaskbarHint.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

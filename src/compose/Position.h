@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/FigurePosition.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include "frame/StampText.h"
 
-#include "platform/picture/CanvasText.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Rounding.h"
+#include "platform/ui/CanvasText.h"
+#include "platform/ui/ImageControl.h"
 
 namespace compose {
 

@@ -3,9 +3,9 @@
 #include "compose/OptionForm.h"
 #include "compose/PartsPos.h"
 #include "compose/Position.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 
 namespace compose {
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
+
+class QWidget;
 
 namespace frame {
 
@@ -18,7 +20,7 @@ struct DocumentWindows {
 // The form name of the composition window, by which the commands tell it apart.
 inline const QString kEditFormName = QStringLiteral("EditForm");
 
-inline bool IsEditForm(const QWidget* window) {
+inline bool IsEditForm(const QObject* window) {
     return window && window->objectName() == kEditFormName;
 }
 

@@ -3,7 +3,8 @@
 #include "frame/BaseCanvas.h"
 #include "frame/CompositionUi.h"
 #include "frame/PartPictures.h"
-#include "frame/PublicMod.h"
+#include "frame/PortraitState.h"
+#include "frame/WindowState.h"
 
 namespace platform {
 class DataControl;

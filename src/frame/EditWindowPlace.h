@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PublicMod.h"
+#include "frame/WindowState.h"
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "frame/FileDialogTypes.h"
 
+#include <QDir>
+
 namespace frame {
 
 namespace {
@@ -25,6 +27,12 @@ DialogTypes OpenDialogTypes(const FileTypeTables& tables) {
 DialogTypes SaveDialogTypes(const FileTypeTables& tables, bool withPortrait) {
     return NamedSlots(tables.SaveFormatNames, tables.SaveFormatPatterns,
                       withPortrait ? -1 : kPortraitSaveSlot);
+}
+
+QString SaveAsPath(const QString& folder, const QString& title, const QString& pattern) {
+    const qsizetype dot = title.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? title : title.left(dot);
+    return QDir(folder).filePath(base + pattern.right(4));
 }
 
 } // namespace frame

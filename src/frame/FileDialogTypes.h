@@ -19,4 +19,8 @@ DialogTypes OpenDialogTypes(const FileTypeTables& tables);
 // Every named slot of the save table; the portrait type only when `withPortrait`.
 DialogTypes SaveDialogTypes(const FileTypeTables& tables, bool withPortrait);
 
+// The path Save As writes: the chosen `title` up to its first dot, the extension of the
+// chosen type's `pattern` ("*.bmp"), in `folder`.
+QString SaveAsPath(const QString& folder, const QString& title, const QString& pattern);
+
 } // namespace frame

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "frame/CompositionUi.h"
+#include "frame/DocumentState.h"
 #include "frame/PartPictures.h"
-#include "frame/PublicMod.h"
+#include "frame/PortraitState.h"
 
 namespace platform {
 class DataControl;

@@ -2,9 +2,9 @@
 
 #include "frame/BusyCursor.h"
 #include "frame/FileCommandMessages.h"
+#include "frame/FileDialogTypes.h"
 #include "frame/FileTypeTables.h"
 #include "frame/PortraitDocument.h"
-#include "frame/SaveDocument.h"
 #include "platform/system/DialogService.h"
 
 #include <QFileInfo>

@@ -7,28 +7,9 @@
 #include "frame/Options.h"
 #include "frame/PaletteInputs.h"
 #include "frame/PortraitState.h"
-
-#include <array>
-#include <cstdint>
+#include "frame/WindowState.h"
 
 namespace frame {
-
-// State of the main window and the places the tool windows come back to.
-struct WindowState {
-    int16_t AppClosing = 0;               // 1 once the main window has begun to close
-    std::array<bool, 3> ToolbarVisible{}; // option toolbar 1, option toolbar 2, file toolbar: shown
-    int16_t EditWindowTop = 0;
-    int16_t EditWindowLeft = 0;
-    int16_t CascadeTop = 0;
-    int16_t CascadeLeft = 0;
-    // Last places of the tool windows in twips; 0 = the default place.
-    int16_t CharWinLeft = 0;
-    int16_t CharWinTop = 0;
-    int16_t PosWinLeft = 0;
-    int16_t PosWinTop = 0;
-    int16_t SelWinLeft = 0;
-    int16_t SelWinTop = 0;
-};
 
 // Everything the windows of Pelmora share, owned by the program's session. The procedures
 // take the parts they need by reference, so tests work on instances of their own.

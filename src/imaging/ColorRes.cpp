@@ -1,8 +1,8 @@
 #include "imaging/ColorRes.h"
 
 #include "imaging/ModalDialog.h"
-#include "platform/system/DesignFrame.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DesignFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "imaging/CommandFrame.h"
 
 #include "frame/DecodeError.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
 
 namespace imaging {
 

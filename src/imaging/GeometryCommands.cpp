@@ -1,16 +1,16 @@
 // The Edit menu's commands on the active image window: flip, mirror, rotations, change of size
 // and the one-level image undo.
-#include "frame/MainForm.h"
+#include "frame/ui/MainForm.h"
 #include "imaging/CommandFrame.h"
 #include "imaging/GetValue.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/Resize.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/Mirror.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
+#include "platform/ui/ImageControl.h"
 
 namespace imaging {
 

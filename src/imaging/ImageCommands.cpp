@@ -1,6 +1,6 @@
 #include "imaging/ImageCommands.h"
 
-#include "frame/MainForm.h"
+#include "frame/ui/MainForm.h"
 #include "imaging/ColorRes.h"
 #include "imaging/CommandFrame.h"
 #include "imaging/GetFilter.h"
@@ -13,8 +13,8 @@
 #include "platform/picture/ColorRes.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Filters.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QVariant>
 

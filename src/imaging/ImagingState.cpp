@@ -1,6 +1,6 @@
 #include "imaging/ImagingState.h"
 
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 
 namespace imaging {
 

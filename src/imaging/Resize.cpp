@@ -4,10 +4,10 @@
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include <QDialog>
 #include <array>
 #include <cstdint>

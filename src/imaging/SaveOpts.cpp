@@ -1,16 +1,16 @@
 #include "imaging/SaveOpts.h"
 
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"
 #include "imaging/Resize.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
-#include "platform/system/DesignFrame.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DesignFrame.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/PelmoraSession.h"
 #include "frame/SaveOptions.h"
+#include "frame/ui/PelmoraSession.h"
 
 #include <QDialog>
 #include <cstdint>

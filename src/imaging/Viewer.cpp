@@ -2,15 +2,15 @@
 
 #include "frame/CommandHooks.h"
 #include "frame/DecodeError.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "imaging/ImageCommands.h"
 #include "imaging/ImagingState.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
 #include <QScreen>

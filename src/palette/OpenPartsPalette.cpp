@@ -1,9 +1,9 @@
 #include "palette/OpenPartsPalette.h"
 
 #include "common/PartsTable.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 #include "palette/SelectForm.h"
 
 namespace palette {

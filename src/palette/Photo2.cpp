@@ -4,17 +4,17 @@
 #include "common/PartsTable.h"
 #include "frame/DecodeError.h"
 #include "frame/HourglassPointer.h"
-#include "frame/MainForm.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
 #include "platform/data/DataError.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
-#include "platform/system/TaskbarHint.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
 
 #include <QGroupBox>
 #include <QLabel>

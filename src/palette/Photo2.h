@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/PartsSchema.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 #include "platform/picture/Picture.h"
 

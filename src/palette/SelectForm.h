@@ -2,7 +2,7 @@
 
 #include "common/PartsSchema.h"
 #include "common/RecordPosition.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "palette/PagerScroll.h"
 #include "palette/SubCategoryJumps.h"
 #include "palette/ThumbnailCompose.h"

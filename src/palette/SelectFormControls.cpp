@@ -1,9 +1,9 @@
 // The controls of the parts palette in their design state, placed in twips as designed.
-#include "frame/ToolbarIcons.h"
+#include "frame/ui/ToolbarIcons.h"
 #include "palette/PaletteTables.h"
 #include "palette/SelectForm.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QButtonGroup>

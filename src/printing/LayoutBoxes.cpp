@@ -1,7 +1,7 @@
 #include "printing/LayoutBoxes.h"
 
-#include "platform/system/DesignFrame.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DesignFrame.h"
 
 #include <QGroupBox>
 #include <QLabel>

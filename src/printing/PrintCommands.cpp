@@ -1,8 +1,8 @@
 #include "printing/PrintCommands.h"
 
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
 #include "printing/ImagePrt.h"
 #include "printing/PrintFormEdit.h"
 

@@ -1,9 +1,9 @@
 #include "printing/PrintFormEdit.h"
 
-#include "frame/WindowRegistry.h"
-#include "platform/system/DesignFrame.h"
+#include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DesignFrame.h"
 #include "printing/Printermodule.h"
 #include "printing/TwipsPlace.h"
 

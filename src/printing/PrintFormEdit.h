@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "printing/LayoutBoxes.h"
 
 #include <QDialog>

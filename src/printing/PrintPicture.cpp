@@ -1,9 +1,9 @@
 #include "printing/PrintPicture.h"
 
 #include "frame/DocumentWindows.h"
-#include "frame/PelmoraSession.h"
-#include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/ui/ImageControl.h"
 #include "printing/StampBurn.h"
 
 namespace printing {

@@ -1,7 +1,7 @@
 #include "printing/Printermodule.h"
 
 #include "common/DataFiles.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/DialogService.h"
 #include "printing/PrintLayoutFile.h"
 

@@ -1,7 +1,7 @@
 #include "compose/EditForm.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
 #include "frame/PortraitDocument.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "support/MainWindowItems.h"
 

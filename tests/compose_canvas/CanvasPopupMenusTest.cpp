@@ -2,7 +2,7 @@
 #include "CanvasFixture.h"
 #include "compose/CanvasSelection.h"
 #include "frame/LayerOrder.h"
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QAction>
 #include <QMenu>

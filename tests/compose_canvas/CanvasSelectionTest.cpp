@@ -2,7 +2,7 @@
 #include "CanvasFixture.h"
 #include "compose/DragImage.h"
 #include "frame/LayerOrder.h"
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/ImageControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "StampFixture.h"
 
 #include "compose/TextEffectDialog.h"
-#include "platform/picture/CanvasText.h"
+#include "platform/ui/CanvasText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

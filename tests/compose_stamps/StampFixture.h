@@ -2,10 +2,10 @@
 
 #include "compose/Character.h"
 #include "compose/EditForm.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "platform/picture/ImageControl.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

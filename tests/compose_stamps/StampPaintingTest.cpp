@@ -2,7 +2,7 @@
 
 #include "compose/StampPainting.h"
 #include "frame/StampText.h"
-#include "platform/picture/CanvasText.h"
+#include "platform/ui/CanvasText.h"
 
 #include <QDir>
 #include <QLineEdit>

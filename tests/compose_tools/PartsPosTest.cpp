@@ -2,7 +2,7 @@
 #include "ToolWindowFixture.h"
 #include "common/PartsTable.h"
 #include "compose/ToolWindowCommands.h"
-#include "frame/WindowRegistry.h"
+#include "frame/ui/WindowRegistry.h"
 
 #include <QSlider>
 

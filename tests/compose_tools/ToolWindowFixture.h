@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "support/FakeHooks.h"
 
 #include <QCoreApplication>

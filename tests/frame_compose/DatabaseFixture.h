@@ -6,7 +6,6 @@
 #include "frame/LayerOrder.h"
 #include "frame/LoadPartImages.h"
 #include "frame/PartPictures.h"
-#include "frame/PelmoraSession.h"
 #include "platform/data/DataControl.h"
 
 #include <QTemporaryDir>
@@ -16,7 +15,6 @@
 // composition window's data control open on the parts database.
 class DatabaseFixture : public ::testing::Test {
 protected:
-    frame::PelmoraSession session;
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         doc.AppPath = folder.path();

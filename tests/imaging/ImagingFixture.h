@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "imaging/ImagingState.h"
 #include "imaging/ModalDialog.h"
 #include "imaging/Viewer.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
 

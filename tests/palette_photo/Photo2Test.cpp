@@ -1,9 +1,9 @@
 #include "palette/Photo2.h"
 #include "PhotoFixture.h"
-#include "frame/MainForm.h"
-#include "frame/PelmoraSession.h"
-#include "platform/picture/ImageControl.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>

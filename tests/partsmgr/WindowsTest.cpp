@@ -1,12 +1,12 @@
 #include "PartsFixture.h"
 
 #include "partsmgr/DriveList.h"
-#include "partsmgr/PartsAdd.h"
 #include "partsmgr/PartsDat1.h"
-#include "partsmgr/PartsLst.h"
-#include "partsmgr/PartsMng.h"
-#include "platform/picture/ImageControl.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsLst.h"
+#include "partsmgr/ui/PartsMng.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "printing/ImagePrt.h"
 #include "PrintingFixture.h"
-#include "frame/WindowRegistry.h"
-#include "platform/picture/ImageControl.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/ui/ImageControl.h"
 #include "printing/PrintTarget.h"
 
 #include <QComboBox>

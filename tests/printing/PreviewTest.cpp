@@ -1,6 +1,6 @@
 #include "PrintingFixture.h"
-#include "platform/picture/ImageControl.h"
 #include "platform/picture/ImageFile.h"
+#include "platform/ui/ImageControl.h"
 #include "printing/PreviewSheet.h"
 #include "printing/StampBurn.h"
 #include "printing/previewform.h"

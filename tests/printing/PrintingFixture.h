@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
 #include "printing/PrintLayoutFile.h"

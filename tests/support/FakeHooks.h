@@ -3,7 +3,7 @@
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
 #include "frame/DispatchHooks.h"
-#include "frame/PelmoraSession.h"
+#include "frame/ui/PelmoraSession.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,8 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
-#include "platform/system/Fonts.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/QtDialogService.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     platform::InstallJapaneseFonts();
+    platform::SetDialogService(std::make_unique<platform::QtDialogService>());
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,12 @@
-#include "partsmgr/PartsAdd.h"
-#include "partsmgr/PartsMng.h"
-#include "platform/system/CloseOnRequest.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsMng.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Fonts.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
+#include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();
+    platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
     platform::ProcessIdentity identity(QStringLiteral("Kumivar"));

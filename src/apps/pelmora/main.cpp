@@ -1,6 +1,6 @@
 #include "PelmoraWindows.h"
-#include "frame/PelmoraSession.h"
-#include "frame/StartUp.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/StartUp.h"
 
 #include <QApplication>
 

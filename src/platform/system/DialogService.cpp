@@ -1,6 +1,6 @@
 #include "platform/system/DialogService.h"
 
-#include "platform/system/QtDialogService.h"
+#include "platform/ui/QtDialogService.h"
 
 #include <QCoreApplication>
 
@@ -8,12 +8,17 @@ namespace platform {
 
 namespace {
 std::unique_ptr<DialogService>& Current() {
-    static std::unique_ptr<DialogService> service = std::make_unique<QtDialogService>();
+    static std::unique_ptr<DialogService> service;
     return service;
 }
 } // namespace
 
-DialogService& Dialogs() { return *Current(); }
+DialogService& Dialogs() {
+    if (!Current()) {
+        qFatal("No dialog service is installed");
+    }
+    return *Current();
+}
 
 std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service) {
     std::unique_ptr<DialogService> previous = std::move(Current());

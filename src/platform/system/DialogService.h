@@ -60,7 +60,9 @@ public:
     virtual void ShowHelp(QWidget* parent, const QString& helpFile) = 0;
 };
 
-// The service in use: the real dialogs unless a test installed another.
+// The service in use. Each program installs the desktop's dialogs at its start, before
+// anything can ask; tests install a scripted one. Asking with none installed is a
+// programming error and ends the program.
 DialogService& Dialogs();
 // Installs a service (a test's scripted one); returns the one it replaces.
 std::unique_ptr<DialogService> SetDialogService(std::unique_ptr<DialogService> service);

@@ -1,6 +1,6 @@
 #include "platform/picture/EffectText.h"
-#include "platform/picture/CanvasText.h"
-#include "platform/picture/ImageControl.h"
+#include "platform/ui/CanvasText.h"
+#include "platform/ui/ImageControl.h"
 
 #include <QDir>
 #include <QPainter>

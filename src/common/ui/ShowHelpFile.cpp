@@ -1,0 +1,11 @@
+#include "common/ui/ShowHelpFile.h"
+
+#include "platform/system/DialogService.h"
+
+namespace common {
+
+void ShowHelpFile(QWidget* parent, const QString& helpFile) {
+    platform::Dialogs().ShowHelp(parent, helpFile);
+}
+
+} // namespace common

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace frame {
+
+// State of the main window and the places the tool windows come back to.
+struct WindowState {
+    int16_t AppClosing = 0;               // 1 once the main window has begun to close
+    std::array<bool, 3> ToolbarVisible{}; // option toolbar 1, option toolbar 2, file toolbar: shown
+    int16_t EditWindowTop = 0;
+    int16_t EditWindowLeft = 0;
+    int16_t CascadeTop = 0;
+    int16_t CascadeLeft = 0;
+    // Last places of the tool windows in twips; 0 = the default place.
+    int16_t CharWinLeft = 0;
+    int16_t CharWinTop = 0;
+    int16_t PosWinLeft = 0;
+    int16_t PosWinTop = 0;
+    int16_t SelWinLeft = 0;
+    int16_t SelWinTop = 0;
+};
+
+} // namespace frame

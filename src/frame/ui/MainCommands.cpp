@@ -1,0 +1,259 @@
+// The commands of the main window's File, Edit and View menus and of its two toolbars.
+#include "common/PartsTable.h"
+#include "frame/BusyCursor.h"
+#include "frame/CommandHooks.h"
+#include "frame/CompositionHooks.h"
+#include "frame/History.h"
+#include "frame/PortraitSaving.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Rounding.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace frame {
+
+namespace {
+
+constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
+constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
+constexpr int kOtherPositionMode = 3;
+
+// The composition window with what the history needs of it; null while it is not loaded.
+HistoryUi* CompositionWindow(const WindowRegistry& registry) {
+    return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
+}
+
+// The figure steps of the three fixed display positions: the figure offset of the centre
+// and the right position equals 7 and 14 free steps.
+int16_t FixedStepX(int index) {
+    static constexpr int16_t kSteps[] = {0, 7, 14};
+    return kSteps[index];
+}
+
+} // namespace
+
+void MainForm::UnloadPalette() {
+    if (session_.Palette.SelectFormOpen) {
+        session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
+    }
+}
+
+void MainForm::menuFNew_Click() {
+    ShowBusyCursor();
+    SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
+    PortraitState& portrait = session_.Portrait;
+    portrait.FigurePosMode = 0;
+    portrait.FigureStepX = 0;
+    portrait.FigureStepY = 0;
+    for (const int c : {1, 22}) {
+        portrait.Parts_Big[c].StepX = 0;
+        portrait.Parts_Big[c].StepY = 0;
+    }
+    portrait.UserImageCanvas = 0;
+    for (int slot = 1; slot <= kStampCount; ++slot) {
+        portrait.Stamps[slot] = StampRecord{};
+    }
+    session_.Document.NewLayout = true;
+    session_.Document.PortraitFileName.clear();
+    emit session_.documentChanged();
+    emit session_.portraitChanged();
+    session_.Composition().LoadEditForm();
+    EnableMDITimer();
+}
+
+void MainForm::menuFOpen_Click() {
+    session_.Commands().OpenDocument();
+}
+
+void MainForm::menuFClose_Click() {
+    if (QWidget* active = session_.Documents.ActiveChild) {
+        session_.Registry.Unload(active);
+    }
+}
+
+// Saves the portrait under its name, whichever document window is active; an untitled
+// portrait is saved as a new file instead.
+void MainForm::menuFOverwrite_Click() {
+    const QString name = session_.Document.PortraitFileName;
+    if (name.isEmpty()) {
+        menuFFilename_Click();
+        return;
+    }
+    SavePortraitReporting(session_.Portrait, name, this);
+}
+
+void MainForm::menuFFilename_Click() {
+    session_.Commands().SaveDocumentAs();
+}
+
+void MainForm::menuFFormat_Click() {
+    session_.Commands().ConvertFormat();
+}
+
+void MainForm::menuFprtFrm_Click() {
+    session_.Commands().ShowPrintLayoutEditor();
+}
+
+void MainForm::menuFprtset_Click() {
+    platform::Dialogs().PrinterSetup(this, &session_.Printer());
+}
+
+void MainForm::menuFPrint_Click() {
+    session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
+    session_.Commands().ShowPrintWindow();
+}
+
+void MainForm::menuEUndo_Click() {
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
+        if (UndoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
+    }
+}
+
+void MainForm::menuERedo_Click() {
+    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
+        if (RedoPortrait(session_.Portrait, session_.History, *ui)) {
+            emit session_.historyChanged();
+            emit session_.portraitChanged();
+        }
+    }
+}
+
+// The user-image database is not registered into while the palette may show it: the button
+// stays disabled until the registration dialog closes and enables it again.
+void MainForm::menuEUser_Click() {
+    Enter(MenuSituation::UserImageDialogShown);
+    session_.Commands().ShowUserImageDialog();
+}
+
+void MainForm::menuEParts_Click() {
+    session_.Commands().ShowFaceAdjustment();
+}
+
+void MainForm::menuVPmode_Click(int index) {
+    if (index < 0 || index > kOtherPositionMode) {
+        return;
+    }
+    // "Other" hands the steps to the figure-position window, which enables the fixed
+    // positions again when it closes.
+    CheckFigurePosition(index);
+    PortraitState& portrait = session_.Portrait;
+    if (index == kOtherPositionMode) {
+        for (int item = 0; item < kOtherPositionMode; ++item) {
+            menuVPmode_.at(item)->setEnabled(false);
+        }
+    } else {
+        portrait.FigureStepX = FixedStepX(index);
+        portrait.FigureStepY = 0;
+    }
+    portrait.FigurePosMode = platform::ToInt16(index);
+    for (const int c : {1, 22}) {
+        if (portrait.Parts_Big[c].FileNo != 0) {
+            portrait.Parts_Big[c].Extra = platform::ToInt16(index);
+        }
+    }
+    if (index == kOtherPositionMode) {
+        session_.Commands().ShowFigurePosition();
+    } else {
+        session_.Composition().DrawPortrait();
+    }
+}
+
+void MainForm::menuVOtoolber_Click(int index) {
+    if (index < 0 || index >= menuVOtoolber_.size()) {
+        return;
+    }
+    QAction* item = menuVOtoolber_.at(index);
+    const bool show = !item->isChecked();
+    if (index == 2) {
+        toolbar2_->setVisible(show);
+    } else {
+        const int first = index == 0 ? kOptionBar1First : kOptionBar2First;
+        const int last = index == 0 ? kOptionBar1Last : kOptionBar2Last;
+        for (int button = first; button <= last; ++button) {
+            Toolbar1Button(button)->setVisible(show);
+        }
+    }
+    item->setChecked(show);
+    session_.Windows.ToolbarVisible[index] = show;
+    emit placeChanged();
+}
+
+void MainForm::menuVOption_Click() {
+    session_.Commands().ShowOptions();
+}
+
+void MainForm::Toolbar1_ButtonClick(QAction* button) {
+    if (!button->isVisible() || !session_.Documents.EditFormLoaded) {
+        return;
+    }
+    UnloadPalette();
+    const QString key = button->objectName();
+    if (key == QStringLiteral("moji")) {
+        session_.Commands().ShowTextStamps();
+        return;
+    }
+    const int category = common::CategoryOfKey(key);
+    if (category == 0) {
+        return;
+    }
+    ChoosePaletteCategory(session_.Palette, category);
+    SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
+    // The palette enables image registration again when it closes.
+    if (category == common::kUserImageCategory) {
+        Enter(MenuSituation::UserImagePalette);
+    }
+    session_.Commands().ShowPartsPalette();
+}
+
+void MainForm::Toolbar2_ButtonClick(QAction* button) {
+    UnloadPalette();
+    const QString key = button->objectName();
+    if (key == QStringLiteral("NewImage")) {
+        menuFNew_Click();
+    } else if (key == QStringLiteral("OpenImage")) {
+        menuFOpen_Click();
+    } else if (key == QStringLiteral("SaveImage")) {
+        QWidget* active = session_.Documents.ActiveChild;
+        if (IsEditForm(active)) {
+            menuFOverwrite_Click();
+        } else if (active) {
+            session_.Commands().SaveDocument(active->windowTitle());
+        }
+    } else if (key == QStringLiteral("PrintImage")) {
+        menuFPrint_Click();
+    } else if (key == QStringLiteral("UndoImage")) {
+        menuEUndo_Click();
+    } else if (key == QStringLiteral("RedoImage")) {
+        menuERedo_Click();
+    }
+}
+
+void MainForm::EnableImageUndo(bool enabled) {
+    MenuItem(QStringLiteral("menuEUndo2"))->setEnabled(enabled);
+}
+
+void MainForm::EnableFigurePositionMenu(int mode) {
+    MenuItem(QStringLiteral("menuVPoint"))->setEnabled(true);
+    CheckFigurePosition(mode);
+}
+
+void MainForm::CheckFigurePosition(int mode) {
+    for (int item = 0; item < menuVPmode_.size(); ++item) {
+        menuVPmode_.at(item)->setChecked(item == mode);
+    }
+}
+
+void MainForm::EnableFixedFigurePositions() {
+    for (int item = 0; item < kOtherPositionMode; ++item) {
+        menuVPmode_.at(item)->setEnabled(true);
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,205 @@
+#include "frame/ui/MainForm.h"
+
+#include "common/DataFiles.h"
+#include "common/ui/ShowHelpFile.h"
+#include "frame/CompositionHooks.h"
+#include "frame/LayerOrder.h"
+#include "frame/PortraitDocument.h"
+#include "frame/Settings.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/Version.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
+#include "platform/system/Twips.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace frame {
+
+namespace {
+constexpr int kStatusPanels = 3;
+constexpr int kMDITimerMs = 10;
+} // namespace
+
+MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Pelmora"));
+    resize(1024, 720);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(255, 192, 128));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    WatchPointerOver(client);
+    BuildMenuBar();
+    BuildToolbars();
+    BuildStatusBar();
+    MDITimer.setSingleShot(true);
+    MDITimer.setInterval(kMDITimerMs);
+    connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
+    session_.Registry.Register(this);
+    session_.SetMainWindow(this);
+}
+
+void MainForm::BuildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        auto* label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
+        label->setMinimumWidth(120);
+        statusBar()->addPermanentWidget(label, panel == 2 ? 1 : 0);
+        statusPanels_.append(label);
+    }
+}
+
+void MainForm::SetStatusText(int panel, const QString& text) {
+    statusPanels_.at(panel - 1)->setText(text);
+}
+
+QString MainForm::StatusText(int panel) const {
+    return statusPanels_.at(panel - 1)->text();
+}
+
+void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
+    SharedState& shared = session_;
+    DocumentState& doc = shared.Document;
+    doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
+    doc.AppPath = appPath;
+    shared.Settings = ReadOptions(appPath);
+    shared.Windows.ToolbarVisible = {true, true, false};
+    platform::SetScreenPointer(platform::PointerShape::Hourglass);
+    ResetLayerOrder(shared.Portrait);
+    const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(appPath) : doc.PortraitFileName;
+    const PortraitReadResult loaded = LoadPortrait(shared.Portrait, doc, name);
+    if (!loaded.error.isEmpty()) {
+        ShowLoadError(loaded.error);
+    }
+    SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
+    WindowState& windows = shared.Windows;
+    windows.SelWinLeft = windows.SelWinTop = 0;
+    windows.CharWinLeft = windows.CharWinTop = 0;
+    windows.PosWinLeft = windows.PosWinTop = 0;
+    windows.AppClosing = 0;
+    session_.Composition().LoadEditForm();
+    EnableMDITimer();
+}
+
+void MainForm::ShowLoadError(const QString& text) {
+    platform::Dialogs().Message(this, text, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+void MainForm::EnableMDITimer() {
+    MDITimer.start();
+}
+
+void MainForm::MDITimer_Timer() {
+    MDITimer.stop();
+    CompositionHooks& composition = session_.Composition();
+    composition.LoadPartImages();
+    composition.ShowEditForm();
+    composition.DrawPortrait();
+    platform::SetScreenPointer(platform::PointerShape::Default);
+    SetStatusText(2, QString());
+}
+
+void MainForm::WatchPointerOver(QWidget* widget) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        platform::ScreenPointer() != platform::PointerShape::Hourglass) {
+        platform::SetScreenPointer(platform::PointerShape::Default);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::menuFEnd_Click() {
+    close();
+}
+
+void MainForm::menuHHelp_Click() {
+    common::ShowHelpFile(this, common::AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+}
+
+void MainForm::menuHVersion_Click() {
+    QWidget* box = session_.Registry.Find(QStringLiteral("Version"));
+    if (!box) {
+        box = new Version(session_, this);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void MainForm::RestoreAndRaise() {
+    if (isMinimized()) {
+        showMaximized();
+    }
+    raise();
+    activateWindow();
+}
+
+bool MainForm::IsFigurePositionMenuEnabled() const {
+    return MenuItem(QStringLiteral("menuVPoint"))->isEnabled();
+}
+
+void MainForm::DisableFigurePositionMenu() {
+    MenuItem(QStringLiteral("menuVPoint"))->setEnabled(false);
+}
+
+MainWindowGeometry MainForm::Geometry() const {
+    MainWindowGeometry place;
+    const QRect frame = frameGeometry();
+    place.top = platform::PixelsToTwips(frame.top());
+    place.left = platform::PixelsToTwips(frame.left());
+    place.toolbar1Height = platform::PixelsToTwips(toolbar1_->isHidden() ? 0 : toolbar1_->height());
+    place.toolbar2Height = platform::PixelsToTwips(toolbar2_->height());
+    place.toolbar2Visible = !toolbar2_->isHidden();
+    return place;
+}
+
+void MainForm::UnloadFigurePositionWindow() {
+    WindowRegistry& registry = session_.Registry;
+    if (QWidget* window = registry.Find(QStringLiteral("position"))) {
+        registry.Unload(window);
+    }
+}
+
+// Every other window is unloaded in load order, each with its own closing questions; one
+// that refuses keeps the program running.
+void MainForm::closeEvent(QCloseEvent* event) {
+    session_.Windows.AppClosing = 1;
+    WindowRegistry& registry = session_.Registry;
+    // The list is asked afresh each time: a window's closing may unload others with it.
+    for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
+         others = registry.LoadOrder()) {
+        if (!registry.Unload(others.first())) {
+            session_.Windows.AppClosing = 0;
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    emit placeChanged();
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    emit placeChanged();
+}
+
+} // namespace frame

@@ -1,0 +1,113 @@
+#include "frame/ui/OpenDocument.h"
+
+#include "frame/BusyCursor.h"
+#include "frame/CompositionHooks.h"
+#include "frame/DispatchHooks.h"
+#include "frame/FileCommandMessages.h"
+#include "frame/FileDialogTypes.h"
+#include "frame/PortraitDocument.h"
+#include "frame/ui/DocumentPicture.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/ImagingError.h"
+#include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kPhotoCdResolution = 3;
+constexpr int kMaxPaletteBits = 8;
+
+// A portrait that was not read does not become the current document, so that saving it can
+// never write the default selection over a file that is not ours.
+bool NamesTheDocument(PortraitReadOutcome outcome) {
+    return outcome != PortraitReadOutcome::NotADocument && outcome != PortraitReadOutcome::Failed;
+}
+
+void OpenPortrait(PelmoraSession& session, const QString& name) {
+    MainForm* main = session.MainWindow();
+    ShowBusyCursor();
+    WindowRegistry& registry = session.Registry;
+    if (QWidget* composition = registry.Find(kEditFormName); composition && !registry.Unload(composition)) {
+        ShowNormalCursor();
+        return;
+    }
+    if (main) {
+        main->SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
+    }
+    const PortraitReadResult loaded = LoadPortrait(session.Portrait, session.Document, name);
+    if (!loaded.error.isEmpty()) {
+        ShowFileError(main, loaded.error, kOpenErrorTitle);
+    }
+    // The composition window takes its caption from the document name when it loads.
+    session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
+    emit session.documentChanged();
+    emit session.portraitChanged();
+    session.Composition().LoadEditForm();
+    if (main) {
+        main->EnableMDITimer();
+    }
+}
+
+void OpenImage(PelmoraSession& session, const QString& name) {
+    DispatchHooks& hooks = session.Dispatch();
+    QWidget* viewer = hooks.LoadViewer();
+    if (!viewer) {
+        return;
+    }
+    QString title = name;
+    if (hooks.InitViewer(viewer, title, name, 0, false, kPhotoCdResolution) != 0) {
+        session.Registry.Unload(viewer); // the window has reported its failure
+        return;
+    }
+    ShowBusyCursor();
+    viewer->show();
+    platform::ImageControl* lead = LeadView(viewer);
+    platform::ImagingError error = platform::kImagingFailure;
+    if (lead) {
+        error = lead->Modify(
+            [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
+    }
+    ShowNormalCursor();
+    if (error) {
+        ShowImagingError(session.MainWindow(), error, kOpenErrorTitle);
+        session.Registry.Unload(viewer);
+        return;
+    }
+    if (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay) {
+        lead->ForceRepaint();
+    }
+}
+
+} // namespace
+
+bool IsPortraitName(const QString& name) {
+    return name.endsWith(QStringLiteral(".kzt"), Qt::CaseSensitive);
+}
+
+void OpenDocument(PelmoraSession& session) {
+    const DialogTypes listed = OpenDialogTypes(session.FileTypes);
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("ﾌｧｲﾙの読込み");
+    request.types = listed.types;
+    const auto answer = platform::Dialogs().OpenFile(session.MainWindow(), request);
+    if (answer) {
+        OpenNamedDocument(session, answer->path);
+    }
+}
+
+void OpenNamedDocument(PelmoraSession& session, const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    if (IsPortraitName(name)) {
+        OpenPortrait(session, name);
+    } else {
+        OpenImage(session, name);
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,181 @@
+#include "frame/ui/SaveDocument.h"
+
+#include "frame/BusyCursor.h"
+#include "frame/DispatchHooks.h"
+#include "frame/FileCommandMessages.h"
+#include "frame/FileDialogTypes.h"
+#include "frame/FileIOState.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PortraitSaving.h"
+#include "frame/ui/DocumentPicture.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/OpenDocument.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/DialogService.h"
+#include "platform/ui/ImageControl.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace frame {
+
+namespace {
+
+constexpr int kBestQuality = 2;
+constexpr int kShownPage = 1; // an image window shows the first page of its file
+
+// A file in a format we cannot write: the user is told and may save the picture elsewhere.
+bool OfferSaveAs(PelmoraSession& session, const QString& fileName, QWidget* window) {
+    const QString text = fileName + QStringLiteral("\r\nこの形式のﾌｧｲﾙには保存できません。\r\n") +
+                         QStringLiteral("別の形式で保存しますか？");
+    if (platform::Dialogs().Message(session.MainWindow(), text, kSaveErrorTitle, platform::MsgButtons::YesNo,
+                                    platform::MsgIcon::Exclamation) != platform::MsgAnswer::Yes) {
+        return false;
+    }
+    session.Documents.ActiveChild = window;
+    return SaveDocumentAs(session);
+}
+
+bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* window) {
+    const platform::ImageControl* lead = LeadView(window);
+    if (!lead) {
+        return false;
+    }
+    // A file that no longer reads gives no format to keep: it is reported, not guessed at.
+    platform::ImageFileInfo info;
+    platform::ImagingError error = platform::GetFileInfo(fileName, kShownPage, info);
+    if (!error && !platform::CanSaveFormat(info.InfoFormat)) {
+        return OfferSaveAs(session, fileName, window);
+    }
+    if (!error) {
+        error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
+                                   info.InfoPage);
+    }
+    if (error) {
+        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
+    }
+    return !error;
+}
+
+// The portrait under the name chosen in Save As; the composition window takes the name.
+bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
+    if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
+        return false;
+    }
+    session.Document.PortraitFileName = path;
+    emit session.documentChanged();
+    if (QWidget* composition = session.Registry.Find(kEditFormName)) {
+        composition->setWindowTitle(path);
+    }
+    return true;
+}
+
+// Before the composition is written as an image: the portrait itself is kept (the autosave
+// while untitled, the document when the user wants it), the text stamps go into the
+// picture, and the composition window is marked to close without a question.
+bool PrepareCompositionExport(PelmoraSession& session) {
+    MainForm* main = session.MainWindow();
+    const QString name = session.Document.PortraitFileName;
+    if (name.isEmpty()) {
+        if (!SavePortraitReporting(session.Portrait, AutosavePath(session.Document.AppPath), main)) {
+            return false;
+        }
+    } else if (platform::Dialogs().Message(main, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"),
+                                           QStringLiteral("Pelmoraﾌｧｲﾙ保存"), platform::MsgButtons::YesNo,
+                                           platform::MsgIcon::Question) == platform::MsgAnswer::Yes &&
+               !SavePortraitReporting(session.Portrait, name, main)) {
+        return false;
+    }
+    session.Dispatch().BurnStamps();
+    session.Document.ExportReopen = 1;
+    return true;
+}
+
+// The exported composition is closed and its image opened in its place.
+void ReopenExport(PelmoraSession& session, const QString& path) {
+    WindowRegistry& registry = session.Registry;
+    if (QWidget* composition = registry.Find(kEditFormName)) {
+        registry.Unload(composition);
+    }
+    OpenNamedDocument(session, path);
+    session.Document.ExportReopen = 0;
+}
+
+bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) {
+    const QPointer<platform::ImageControl> lead = LeadView(window);
+    if (!lead) {
+        return false;
+    }
+    FileIOState& io = session.FileIO;
+    const SaveOptionsChoice choice =
+        session.Dispatch().RunSaveOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
+    io.SaveTypeIndex = choice.saveIndex;
+    io.SaveMultipage = choice.multipage;
+    const bool composition = IsEditForm(window);
+    if (!choice.go || !ConfirmSaveAsChosen(session.MainWindow(), path, choice, kSaveDialogTitle) ||
+        (composition && !PrepareCompositionExport(session))) {
+        return false;
+    }
+    lead->hide();
+    ShowBusyCursor();
+    const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice);
+    ShowNormalCursor();
+    if (error) {
+        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
+    }
+    if (composition) {
+        ReopenExport(session, path); // a failed save too: the window closes and reports what it finds
+    } else {
+        lead->show(); // an image window keeps its caption and its changes
+    }
+    return !error;
+}
+
+} // namespace
+
+bool SaveDocument(PelmoraSession& session, const QString& fileName, QWidget* window) {
+    if (fileName.isEmpty()) {
+        return SaveDocumentAs(session);
+    }
+    if (IsEditForm(window)) {
+        return SavePortraitReporting(session.Portrait, fileName, session.MainWindow());
+    }
+    return SaveImageFile(session, fileName, window);
+}
+
+bool SaveDocumentAs(PelmoraSession& session) {
+    QWidget* window = session.Documents.ActiveChild;
+    if (!window) {
+        return false;
+    }
+    const DialogTypes listed = SaveDialogTypes(session.FileTypes, IsEditForm(window));
+    platform::FileDialogRequest request;
+    request.title = kSaveDialogTitle;
+    request.types = listed.types;
+    request.typeIndex = std::max<qsizetype>(0, listed.tableSlots.indexOf(kPortraitSaveSlot));
+    // The question about an existing file comes once what will be done to it is known: a
+    // picture may be added to a TIFF as a page rather than replace it.
+    request.confirmOverwrite = false;
+    MainForm* main = session.MainWindow();
+    const auto answer = platform::Dialogs().SaveFile(main, request);
+    if (!answer) {
+        return false;
+    }
+    const QFileInfo chosen(answer->path);
+    const int slot = listed.tableSlots.value(answer->typeIndex, -1);
+    if (chosen.fileName().isEmpty() || slot < 0) {
+        return false;
+    }
+    FileIOState& io = session.FileIO;
+    io.SaveTypeIndex = static_cast<int16_t>(slot);
+    io.SavePath =
+        SaveAsPath(chosen.absolutePath(), chosen.fileName(), session.FileTypes.SaveFormatPatterns[slot]);
+    const QString path = io.SavePath;
+    if (IsPortraitName(path)) {
+        return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(session, path);
+    }
+    return SaveAsImage(session, window, path);
+}
+
+} // namespace frame

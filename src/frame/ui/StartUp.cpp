@@ -1,0 +1,60 @@
+#include "frame/ui/StartUp.h"
+
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "frame/ui/frmSplash.h"
+#include "platform/system/ProcessIdentity.h"
+#include "platform/system/QtTranslations.h"
+#include "platform/system/TerminationRequests.h"
+#include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/QtDialogService.h"
+
+#include <QPointer>
+#include <QScreen>
+
+namespace frame {
+
+QString CommandLineText(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+int RunPelmora(QApplication& app, PelmoraSession& session) {
+    QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    platform::InstallJapaneseFonts();
+    platform::InstallQtTranslations();
+    platform::SetDialogService(std::make_unique<platform::QtDialogService>());
+
+    // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
+    platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
+    identity.Announce();
+
+    const QString appPath = QApplication::applicationDirPath();
+    const QString commandLine = CommandLineText(QApplication::arguments());
+    QPointer<MainForm> mainForm;
+    auto* splash = new frmSplash(appPath, [&] {
+        mainForm = new MainForm(session);
+        mainForm->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
+                         &MainForm::RestoreAndRaise);
+        mainForm->Form_Load(appPath, commandLine);
+        // The screen's work area first, so the window is full size even where no window
+        // manager carries out the maximise request.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            mainForm->setGeometry(screen->availableGeometry());
+        }
+        mainForm->showMaximized();
+    });
+    if (!splash->Form_Load(identity)) {
+        delete splash;
+        return 0;
+    }
+    splash->show();
+    splash->activateWindow();
+    splash->setFocus();
+    const platform::TerminationRequests requests([&mainForm] { return platform::CloseOnRequest(mainForm); });
+    return app.exec();
+}
+
+} // namespace frame

@@ -1,0 +1,79 @@
+// Registering parts from the additional parts file into the parts database.
+#include "partsmgr/Messages.h"
+#include "partsmgr/PartsDat1.h"
+#include "partsmgr/PartsRegistration.h"
+#include "partsmgr/ui/PartsAdd.h"
+#include "partsmgr/ui/PartsLst.h"
+#include "partsmgr/ui/PartsMsg.h"
+#include "platform/data/DataControl.h"
+#include "platform/system/MousePointer.h"
+#include "platform/ui/ImageControl.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace partsmgr {
+
+void PartsAdd::Added_Click() {
+    if (!SelBtn[0]->isChecked()) {
+        SelParts_Register();
+        return;
+    }
+    if (!AdditionalFileAccepted()) {
+        return;
+    }
+    OpenList(1);
+}
+
+void PartsAdd::RunRegistration(const std::function<void(const std::function<void()>&)>& copy) {
+    if (!lst_ || !lst_->IsOpen() || !dpeople2_->IsOpen()) {
+        return;
+    }
+    copying_ = true;
+    platform::SetScreenPointer(platform::PointerShape::Hourglass);
+    PartsMsg busy(this);
+    busy.Label1->setText(QStringLiteral("新規パーツ登録中"));
+    busy.Label2->setText(QStringLiteral("しばらくお待ち下さい。"));
+    busy.show();
+    setEnabled(false);
+    busy.setEnabled(true);
+    // Commands stay held off by copying_ while events run between parts.
+    copy([] { QCoreApplication::processEvents(); });
+    setEnabled(true);
+    copying_ = false;
+    platform::SetScreenPointer(platform::PointerShape::Default);
+}
+
+void PartsAdd::AllParts_Register() {
+    RunRegistration([this](const std::function<void()>& between) {
+        RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, shared_.CurPictureID, between);
+    });
+}
+
+void PartsAdd::SelParts_Register() {
+    Added->setEnabled(false);
+    PartsDsp->setEnabled(false);
+    Cancel->setEnabled(false);
+    ClearBtn->setEnabled(false);
+    RunRegistration([this](const std::function<void()>& between) {
+        RegisterSelectedParts(lst_->DPeople().Recordset(), *dpeople2_, selection_.PictureID(),
+                              selection_.FileNos(), between);
+    });
+    for (platform::ImageControl* cell : L1) {
+        cell->ClearBitmap();
+    }
+    if (lst_) {
+        lst_->close();
+    }
+    Added->setEnabled(false);
+    PartsDsp->setEnabled(true);
+    Cancel->setEnabled(true);
+    ClearBtn->setEnabled(false);
+    SetOptionsEnabled(true);
+    shared_.AddFileName.clear();
+    AddPartsFile_Clear();
+}
+
+} // namespace partsmgr

@@ -1,0 +1,21 @@
+#include "partsmgr/ui/Version.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace partsmgr {
+
+Version::Version(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Version"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Kumivar  ﾊﾟｰﾂ管理\nVersion 1.0.0"), this));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(ok);
+}
+
+} // namespace partsmgr

@@ -1,0 +1,58 @@
+#include "platform/ui/TaskbarHint.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+namespace platform {
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+// The window manager reads the initial state of a window when it is mapped, so the hint is
+// written just before every showing (a hidden window's state is dropped by the manager).
+class SkipTaskbarOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            WriteHint(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static void WriteHint(QWidget& window) {
+        // The offscreen platform answers as an X11 application too, without a connection.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow()) {
+            return;
+        }
+        const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+        const xcb_atom_t hints[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                    Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
+                            state, XCB_ATOM_ATOM, 32, 2, hints);
+        xcb_flush(connection);
+    }
+};
+
+} // namespace
+
+void KeepOutOfTaskbar(QWidget& window) {
+    window.installEventFilter(new SkipTaskbarOnShow(&window));
+}
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "frame/ui/StartUp.h"
+#include "frame/ui/frmSplash.h"
+#include "platform/system/ProcessIdentity.h"
+#include "platform/system/ScriptedDialogService.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace frame;
+
+namespace {
+
+class SplashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("PELMORA_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        dialogs = new platform::ScriptedDialogService;
+        previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
+    }
+    void TearDown() override {
+        platform::SetDialogService(std::move(previous));
+        qunsetenv("PELMORA_RUNTIME_DIR");
+    }
+
+    QTemporaryDir runtime;
+    QTemporaryDir appDir;
+    platform::ProcessIdentity self{QStringLiteral("Pelmora")};
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+    int mainShown = 0;
+};
+
+} // namespace
+
+TEST_F(SplashTest, RefusesToRunBesideKumivar) {
+    platform::ProcessIdentity kumivar("Kumivar");
+    ASSERT_TRUE(kumivar.Announce());
+    ASSERT_TRUE(self.Announce());
+    frmSplash splash(appDir.path(), [&] { ++mainShown; });
+    EXPECT_FALSE(splash.Form_Load(self));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text,
+              QStringLiteral("Kumivarが実行中です。\rKumivarを終了してから、Pelmoraを実行して下さい。"));
+    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(mainShown, 0);
+}
+
+TEST_F(SplashTest, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
+    // The first instance answers from an event loop of its own, as another process would.
+    QThread firstThread;
+    firstThread.start();
+    auto* first = new platform::ProcessIdentity(QStringLiteral("Pelmora"));
+    first->moveToThread(&firstThread);
+    std::atomic<int> raised = 0;
+    QObject::connect(first, &platform::ProcessIdentity::raiseRequested, first, [&] { ++raised; });
+    bool announced = false;
+    QMetaObject::invokeMethod(
+        first, [&] { announced = first->Announce(); }, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(announced);
+
+    platform::ProcessIdentity second("Pelmora");
+    EXPECT_FALSE(second.Announce());
+    frmSplash splash(appDir.path(), [&] { ++mainShown; });
+    EXPECT_FALSE(splash.Form_Load(second));
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(mainShown, 0);
+    QMetaObject::invokeMethod(
+        first, [first] { delete first; }, Qt::BlockingQueuedConnection);
+    firstThread.quit();
+    firstThread.wait();
+}
+
+// A start that can neither take the lock nor reach the instance holding it says so, rather
+// than ending without a word.
+TEST_F(SplashTest, StartThatCannotHandOverSaysWhy) {
+    // A holder of the lock that takes no requests.
+    const QString lock = runtime.filePath("Pelmora@" + platform::ProcessIdentity::DisplayKey() + ".lock");
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_FALSE(self.Announce());
+    frmSplash splash(appDir.path(), [&] { ++mainShown; });
+    EXPECT_FALSE(splash.Form_Load(self));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(QStringLiteral("応答がありません")));
+    ::close(fd);
+
+    // A runtime folder that is not a folder.
+    dialogs->ClearShown();
+    const QString notAFolder = appDir.filePath("file");
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(notAFolder));
+    platform::ProcessIdentity blocked(QStringLiteral("Pelmora"));
+    EXPECT_FALSE(blocked.Announce());
+    EXPECT_FALSE(splash.Form_Load(blocked));
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(notAFolder));
+    EXPECT_EQ(mainShown, 0);
+}
+
+TEST_F(SplashTest, KeyOrTimerShowsTheMainWindowOnce) {
+    ASSERT_TRUE(self.Announce());
+    QPointer<frmSplash> splash = new frmSplash(appDir.path(), [&] { ++mainShown; });
+    ASSERT_TRUE(splash->Form_Load(self));
+    EXPECT_FALSE(splash->size().isEmpty()); // placeholder picture when none is shipped
+    QTest::keyClick(splash, Qt::Key_Space);
+    EXPECT_EQ(mainShown, 1);
+    splash->Timer1_Timer();
+    EXPECT_EQ(mainShown, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 2000));
+
+    QPointer<frmSplash> timed = new frmSplash(appDir.path(), [&] { ++mainShown; });
+    ASSERT_TRUE(timed->Form_Load(self));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainShown == 2; }, 5000));
+}
+
+TEST_F(SplashTest, APictureFileThatIsNoRegularFileIsNotWaitedOn) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(appDir.filePath("splash.png")).constData(), 0600), 0);
+    frmSplash splash(appDir.path(), [&] { ++mainShown; });
+    ASSERT_TRUE(self.Announce());
+    EXPECT_TRUE(splash.Form_Load(self));
+    EXPECT_FALSE(splash.size().isEmpty()); // the placeholder picture
+}
+
+TEST(StartUpTest, CommandLineIsTheWholeArgumentText) {
+    EXPECT_EQ(CommandLineText({"pelmora"}), QString());
+    EXPECT_EQ(CommandLineText({"pelmora", "/a/my", "face.kzt"}), "/a/my face.kzt");
+}
