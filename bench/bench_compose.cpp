@@ -66,12 +66,14 @@ void BM_ComposeFullPortrait(benchmark::State& run) {
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
     BaseCanvas base(platform::Picture(white, 24));
-    if (ComposePortrait(state, pictures, base).error) {
+    platform::BandPool pool(platform::Threads::All().count); // as the composition window holds one
+    const platform::Threads threads = platform::Threads::Of(pool);
+    if (ComposePortrait(state, pictures, base, threads).error) {
         run.SkipWithError("the portrait does not compose");
         return;
     }
     for (auto _ : run) {
-        CompositionResult result = ComposePortrait(state, pictures, base);
+        CompositionResult result = ComposePortrait(state, pictures, base, threads);
         benchmark::DoNotOptimize(result.canvas.pixels().constBits());
     }
 }

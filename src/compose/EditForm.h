@@ -7,6 +7,7 @@
 #include "frame/PartPictures.h"
 #include "frame/PelmoraSession.h"
 #include "platform/data/DataControl.h"
+#include "platform/picture/RowBands.h"
 
 #include <QWidget>
 #include <memory>
@@ -47,8 +48,9 @@ public:
 
     platform::ImageControl* Lead_view = nullptr;
     platform::DataControl DPeople{common::PartsSchema()};
-    frame::PartPictures Pictures; // Part_Lead and SmallPart
-    frame::BaseCanvas Base;       // the blank base the portrait is composed on
+    frame::PartPictures Pictures;                             // Part_Lead and SmallPart
+    frame::BaseCanvas Base;                                   // the blank base the portrait is composed on
+    platform::BandPool Bands{platform::Threads::All().count}; // the threads the portrait is composed on
 
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;

@@ -66,13 +66,13 @@ bool LayOutCanvas(PortraitState& state) {
 }
 
 platform::ImagingError DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead,
-                                   platform::Picture& canvas) {
+                                   platform::CombineBatch& canvas) {
     const PartRecord& part = state.Parts_Big[c];
     return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X, part.Y, part.StdX, part.StdY);
 }
 
 platform::ImagingError DrawUserImage(PortraitState& state, const PartPictureArray& partLead,
-                                     platform::Picture& canvas, PartOffset offset) {
+                                     platform::CombineBatch& canvas, PartOffset offset) {
     constexpr int c = common::kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -83,7 +83,7 @@ platform::ImagingError DrawUserImage(PortraitState& state, const PartPictureArra
 }
 
 platform::ImagingError DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead,
-                                      platform::Picture& canvas, PartOffset offset) {
+                                      platform::CombineBatch& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     if (IsDraggableFigurePart(c)) {
         ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
@@ -100,7 +100,7 @@ platform::ImagingError DrawFigurePart(int c, PortraitState& state, const PartPic
 }
 
 platform::ImagingError DrawPart(int c, PortraitState& state, const PartPictureArray& partLead,
-                                platform::Picture& canvas, PartOffset offset) {
+                                platform::CombineBatch& canvas, PartOffset offset) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
     case common::kBackgroundCategory:
@@ -150,23 +150,26 @@ PartOffset FigureOffset(PortraitState& state) {
     }
 }
 
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base) {
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base,
+                                  platform::Threads threads) {
     CompositionResult result;
     result.wide = LayOutCanvas(state);
     const PartOffset offset = result.wide ? FigureOffset(state) : PartOffset{};
     result.error = base.SizedTo(state.CanvasWidth, state.CanvasHeight, result.canvas);
+    platform::CombineBatch canvas(result.canvas, threads);
     for (int place = 1; place <= kCategoryCount && !result.error; ++place) {
         const int c = state.Layer_Order[place];
         if (state.Parts_Big[c].FileNo == 0) {
             state.Cur_FileNo[c] = 0;
             continue;
         }
-        result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
+        result.error = DrawPart(c, state, pictures.Part_Lead, canvas, offset);
         NoteDrawnPart(c, state);
     }
     if (!result.error && state.Parts_Big[common::kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
-        result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
+        result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, canvas);
     }
+    canvas.Lay();
     return result;
 }
 

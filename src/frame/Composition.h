@@ -4,6 +4,7 @@
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 namespace frame {
 
@@ -24,8 +25,10 @@ struct CompositionResult {
 // present part in drawing order from its full-size pictures, the background last when it is
 // drawn on top. Writes the canvas size, UserImageCanvas (0 without a user image),
 // CustomOffset (mode "other" on the wide canvas), the parts clamped into the canvas,
-// Cur_FileNo and the option part's one-third place into `state`.
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base);
+// Cur_FileNo and the option part's one-third place into `state`. The parts are turned, resized and
+// laid on `threads`.
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base,
+                                  platform::Threads threads = platform::Threads::All());
 
 // How far the figure parts are shifted on the wide canvas.
 struct PartOffset {

@@ -43,15 +43,16 @@ platform::ImagingError CutBox(const PartRecord& part, const platform::Picture& s
 
 // One layer of a resized part; `scratch` holds the part's whole picture, already turned.
 platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch,
-                                       platform::Picture& target, const PartPlace& place,
+                                       platform::CombineBatch& target, const PartPlace& place,
                                        const Layer& layer) {
     const int drawnW = part.Width + part.DeltaW;
     const int drawnH = part.Height + part.DeltaH;
     if (c == common::kUserImageCategory) {
-        if (const auto error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
+        if (const auto error =
+                platform::Size(scratch, drawnW, drawnH, platform::kSizeResample, target.threads())) {
             return error;
         }
-        return platform::Combine(target, place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
+        return target.Add(place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
     }
     if (common::IsFaceAdjustedCategory(c)) {
         // Only the box is resized, so the part keeps its place inside a picture larger than it.
@@ -59,37 +60,48 @@ platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, platform::
         if (const auto error = CutBox(part, scratch, layer, box)) {
             return error;
         }
-        if (const auto error = platform::Size(box, drawnW, drawnH, platform::kSizeResample)) {
+        if (const auto error =
+                platform::Size(box, drawnW, drawnH, platform::kSizeResample, target.threads())) {
             return error;
         }
         const float left = static_cast<float>(place.x) - part.DeltaW / 2.0f + place.offX;
         const float top = static_cast<float>(place.y) - part.DeltaH / 2.0f + place.offY;
-        return platform::Combine(target, left, top, drawnW, drawnH, box, 0, 0, layer.flags);
+        return target.Add(left, top, drawnW, drawnH, box, 0, 0, layer.flags);
     }
     const int w0 = scratch.Width();
     const int h0 = scratch.Height();
     const int w1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(w0) * drawnW / part.Width));
     const int h1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(h0) * drawnH / part.Height));
-    if (const auto error = platform::Size(scratch, w1, h1, platform::kSizeResample)) {
+    if (const auto error = platform::Size(scratch, w1, h1, platform::kSizeResample, target.threads())) {
         return error;
     }
     const float rx = static_cast<float>(scratch.Width()) / w0;
     const float ry = static_cast<float>(scratch.Height()) / h0;
-    return platform::Combine(target, place.x + place.offX, place.y + place.offY, part.Width * rx,
-                             part.Height * ry, scratch, part.StdX * rx, part.StdY * ry, layer.flags);
+    return target.Add(place.x + place.offX, place.y + place.offY, part.Width * rx, part.Height * ry, scratch,
+                      part.StdX * rx, part.StdY * ry, layer.flags);
+}
+
+// Draws into a batch of the target's own and lays it, whether or not the drawing failed half-way.
+template <class Draw> platform::ImagingError LaidAtOnce(platform::Picture& target, Draw draw) {
+    platform::CombineBatch batch(target);
+    const auto error = draw(batch);
+    batch.Lay();
+    return error;
 }
 
 } // namespace
 
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
+                                     platform::CombineBatch& target, int left, int top, int srcLeft,
+                                     int srcTop) {
     const PartRecord& part = parts[c];
     return common::LayPart(target, left, top, part.Width, part.Height, partLead[MaskIndex(c)],
                            partLead[MainIndex(c)], srcLeft, srcTop);
 }
 
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                       platform::Picture& target, const PartPlace& place, PartLayers layers) {
+                                       platform::CombineBatch& target, const PartPlace& place,
+                                       PartLayers layers) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
         return platform::kImagingOk;
@@ -102,11 +114,11 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
         if (const auto error = CutBox(part, PictureOf(partLead, c, layer), layer, box)) {
             return error;
         }
-        if (const auto error = platform::Rotate(box, part.Angle, false, layer.fill)) {
+        if (const auto error = platform::Rotate(box, part.Angle, false, layer.fill, target.threads())) {
             return error;
         }
-        if (const auto error = platform::Combine(target, place.x + place.offX, place.y + place.offY,
-                                                 part.Width, part.Height, box, 0, 0, layer.flags)) {
+        if (const auto error = target.Add(place.x + place.offX, place.y + place.offY, part.Width, part.Height,
+                                          box, 0, 0, layer.flags)) {
             return error;
         }
     }
@@ -114,7 +126,7 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
 }
 
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                      platform::Picture& target, const PartPlace& place) {
+                                      platform::CombineBatch& target, const PartPlace& place) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
         return platform::kImagingOk;
@@ -122,7 +134,8 @@ platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartP
     for (const Layer& layer : common::kPartLayers) {
         platform::Picture scratch = PictureOf(partLead, c, layer);
         if (part.Angle != 0) {
-            if (const auto error = platform::Rotate(scratch, part.Angle, false, layer.fill)) {
+            if (const auto error =
+                    platform::Rotate(scratch, part.Angle, false, layer.fill, target.threads())) {
                 return error;
             }
         }
@@ -131,6 +144,27 @@ platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartP
         }
     }
     return platform::kImagingOk;
+}
+
+platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawPlainPart(c, parts, partLead, batch, left, top, srcLeft, srcTop);
+    });
+}
+
+platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                       platform::Picture& target, const PartPlace& place, PartLayers layers) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawRotatedPart(c, parts, partLead, batch, place, layers);
+    });
+}
+
+platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                      platform::Picture& target, const PartPlace& place) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawScaledPart(c, parts, partLead, batch, place);
+    });
 }
 
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include "frame/PartPictures.h"
 #include "frame/PartRecord.h"
+#include "platform/picture/Combine.h"
 #include "platform/picture/Picture.h"
 
 namespace frame {
@@ -21,18 +22,28 @@ struct PartPlace {
 // The two Combine calls of an unturned, unresized part: mask and main picture from
 // (srcLeft, srcTop) of the part's pictures onto the target at (left, top), database size.
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop);
+                                     platform::CombineBatch& target, int left, int top, int srcLeft,
+                                     int srcTop);
 
 // Part c turned by its Angle about the centre of its box, at its database size; the size
 // changes are ignored. Returns kImagingOk or the imaging error; an empty box draws nothing.
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                       platform::Picture& target, const PartPlace& place, PartLayers layers);
+                                       platform::CombineBatch& target, const PartPlace& place,
+                                       PartLayers layers);
 
 // Part c at its drawn size (Width + DeltaW by Height + DeltaH), turned by its Angle about
 // the centre of its whole picture first when it has one. The user image is scaled as a whole
 // picture and takes no offset; hairstyle, ears, contour and fringe grow about their centre;
 // every other part grows from its top-left. Returns kImagingOk or the imaging error; an empty box
 // draws nothing.
+platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                      platform::CombineBatch& target, const PartPlace& place);
+
+// The same, each laid onto `target` before it returns.
+platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop);
+platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                       platform::Picture& target, const PartPlace& place, PartLayers layers);
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                       platform::Picture& target, const PartPlace& place);
 
