@@ -201,7 +201,7 @@ void EditForm::LoadPartImages() {
 
 void EditForm::DrawPortrait() {
     frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this,
-                        platform::Threads::Of(Bands));
+                        {platform::Threads::Of(Bands), &Layers});
 }
 
 void EditForm::PlaceEditWindow() {

@@ -6,6 +6,7 @@
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
 #include "frame/PelmoraSession.h"
+#include "frame/PreparedLayers.h"
 #include "platform/data/DataControl.h"
 #include "platform/picture/RowBands.h"
 
@@ -48,8 +49,9 @@ public:
 
     platform::ImageControl* Lead_view = nullptr;
     platform::DataControl DPeople{common::PartsSchema()};
-    frame::PartPictures Pictures;                             // Part_Lead and SmallPart
-    frame::BaseCanvas Base;                                   // the blank base the portrait is composed on
+    frame::PartPictures Pictures; // Part_Lead and SmallPart
+    frame::BaseCanvas Base;       // the blank base the portrait is composed on
+    frame::PreparedLayers Layers; // the parts' layers as the last composition turned and resized them
     platform::BandPool Bands{platform::Threads::All().count}; // the threads the portrait is composed on
 
     // frame::HistoryUi

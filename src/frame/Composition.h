@@ -3,6 +3,7 @@
 #include "frame/BaseCanvas.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
+#include "frame/PreparedLayers.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/RowBands.h"
 
@@ -15,6 +16,13 @@ inline constexpr int kNarrowCanvasWidth = 300;
 inline constexpr int kTallCanvasHeight = 395;
 inline constexpr int kSquareCanvasHeight = 300;
 
+// What a composition may take over from earlier ones: the threads it turns, resizes and lays the
+// parts on, and the layers it turned and resized. The composition window keeps both.
+struct CompositionReuse {
+    platform::Threads threads = platform::Threads::All();
+    PreparedLayers* layers = nullptr;
+};
+
 struct CompositionResult {
     platform::Picture canvas;
     bool wide = false;            // the figure may be placed: the display-position menu applies
@@ -25,10 +33,9 @@ struct CompositionResult {
 // present part in drawing order from its full-size pictures, the background last when it is
 // drawn on top. Writes the canvas size, UserImageCanvas (0 without a user image),
 // CustomOffset (mode "other" on the wide canvas), the parts clamped into the canvas,
-// Cur_FileNo and the option part's one-third place into `state`. The parts are turned, resized and
-// laid on `threads`.
+// Cur_FileNo and the option part's one-third place into `state`.
 CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base,
-                                  platform::Threads threads = platform::Threads::All());
+                                  const CompositionReuse& reuse = {});
 
 // How far the figure parts are shifted on the wide canvas.
 struct PartOffset {

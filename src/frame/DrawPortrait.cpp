@@ -46,7 +46,7 @@ void ReportFailure(const QString& text, CompositionUi& ui) {
 
 void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures& pictures,
                   platform::DataControl& parts, BaseCanvas& base, CompositionUi& ui,
-                  platform::Threads threads) {
+                  const CompositionReuse& reuse) {
     const HourglassPointer pointer;
     ui.SetCanvasVisible(false);
     ui.EndCanvasSelection();
@@ -56,7 +56,7 @@ void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures
         ReportFailure(error.message(), ui);
         return;
     }
-    const CompositionResult result = ComposePortrait(state, pictures, base, threads);
+    const CompositionResult result = ComposePortrait(state, pictures, base, reuse);
     SwitchFigurePositionMenu(state, result.wide, ui);
     FitEditWindow(state, windows, ui);
     if (result.error) {

@@ -7,6 +7,8 @@
 
 namespace frame {
 
+class PreparedLayers;
+
 // Which pictures of a part a drawing lays down; the mask always goes first.
 enum class PartLayers { Mask = 0, Main = 1, Both = 2 };
 
@@ -26,18 +28,20 @@ platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPi
                                      int srcTop);
 
 // Part c turned by its Angle about the centre of its box, at its database size; the size
-// changes are ignored. Returns kImagingOk or the imaging error; an empty box draws nothing.
+// changes are ignored. Returns kImagingOk or the imaging error; an empty box draws nothing. With
+// `kept`, layers turned alike by an earlier drawing are laid again as they were.
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                        platform::CombineBatch& target, const PartPlace& place,
-                                       PartLayers layers);
+                                       PartLayers layers, PreparedLayers* kept = nullptr);
 
 // Part c at its drawn size (Width + DeltaW by Height + DeltaH), turned by its Angle about
 // the centre of its whole picture first when it has one. The user image is scaled as a whole
 // picture and takes no offset; hairstyle, ears, contour and fringe grow about their centre;
 // every other part grows from its top-left. Returns kImagingOk or the imaging error; an empty box
-// draws nothing.
+// draws nothing. With `kept`, layers resized alike by an earlier drawing are laid again as they were.
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                      platform::CombineBatch& target, const PartPlace& place);
+                                      platform::CombineBatch& target, const PartPlace& place,
+                                      PreparedLayers* kept = nullptr);
 
 // The same, each laid onto `target` before it returns.
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
