@@ -49,6 +49,7 @@ const std::vector<Case> kCases = {
     {"Invert", [](Picture& p, Threads t) { return Invert(p, t); }},
     {"Grayscale", [](Picture& p, Threads t) { return Grayscale(p, 8, t); }},
     {"Posterize", [](Picture& p, Threads t) { return Posterize(p, 5, t); }},
+    {"GrayscaleGammaTimes", [](Picture& p, Threads t) { return GrayscaleGammaTimes(p, 20, 31, t); }},
     {"Average3", [](Picture& p, Threads t) { return Average(p, 3, t); }},
     {"Average8", [](Picture& p, Threads t) { return Average(p, 8, t); }},
     {"Median3", [](Picture& p, Threads t) { return Median(p, 3, t); }},
