@@ -8,6 +8,7 @@
 #include "platform/picture/Filters.h"
 #include "platform/picture/Mirror.h"
 #include "platform/picture/Palettes.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
 
@@ -38,6 +39,16 @@ QImage Photo() {
         }
     }
     return image;
+}
+
+// A fresh copy of the photo in memory from the picture layer's own allocator, where pictures loaded
+// from BMP and TIFF files and the results of commands are held.
+QImage HeldCopy(const QImage& image) {
+    QImage copy = NewPixels(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(copy.scanLine(y), image.constScanLine(y), static_cast<size_t>(image.width()) * 4);
+    }
+    return copy;
 }
 
 double Millis(const std::function<void()>& prepare, const std::function<void()>& work) {
@@ -288,7 +299,7 @@ int main(int argc, char** argv) {
         }
         Picture p;
         platform::ImagingError error;
-        const double ours = Millis([&] { p = Picture(image.copy(), 24); }, [&] { error = row.ours(p); });
+        const double ours = Millis([&] { p = Picture(HeldCopy(image), 24); }, [&] { error = row.ours(p); });
         if (error) {
             std::printf("| %s | failed with %d | - | - |\n", row.name, error.code());
             continue;

@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/TiffCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/DepthReduction.h"
@@ -151,7 +152,7 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
             return false;
         }
     }
-    image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+    image = NewPixels(static_cast<int>(p.width), static_cast<int>(p.height)); // every row is written below
     if (image.isNull()) {
         return false; // the general reader reports it
     }
