@@ -59,23 +59,42 @@ void FullPortrait(PortraitState& state, PartPictures& pictures) {
     state.FigurePosMode = 1;
 }
 
-void BM_ComposeFullPortrait(benchmark::State& run) {
+// The portrait as the composition window redraws it. With `turning`, the eyes turn a step further
+// on every redraw, so their layers are turned anew each time rather than taken over.
+void ComposeRepeatedly(benchmark::State& run, bool turning) {
     PortraitState state;
     PartPictures pictures;
     FullPortrait(state, pictures);
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
     BaseCanvas base(platform::Picture(white, 24));
-    if (ComposePortrait(state, pictures, base).error) {
+    // What the composition window keeps.
+    platform::BandPool pool(platform::Threads::All().count);
+    PreparedLayers layers;
+    const CompositionReuse reuse{platform::Threads::Of(pool), &layers};
+    if (ComposePortrait(state, pictures, base, reuse).error) {
         run.SkipWithError("the portrait does not compose");
         return;
     }
     for (auto _ : run) {
-        CompositionResult result = ComposePortrait(state, pictures, base);
+        if (turning) {
+            state.Parts_Big[11].Angle = state.Parts_Big[11].Angle == -1500 ? -1600 : -1500;
+            state.Parts_Big[12].Angle = -state.Parts_Big[11].Angle;
+        }
+        CompositionResult result = ComposePortrait(state, pictures, base, reuse);
         benchmark::DoNotOptimize(result.canvas.pixels().constBits());
     }
 }
+
+void BM_ComposeFullPortrait(benchmark::State& run) {
+    ComposeRepeatedly(run, false);
+}
 BENCHMARK(BM_ComposeFullPortrait)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeFullPortraitTurningTheEyes(benchmark::State& run) {
+    ComposeRepeatedly(run, true);
+}
+BENCHMARK(BM_ComposeFullPortraitTurningTheEyes)->Unit(benchmark::kMillisecond);
 
 // A palette page flip: five eye candidates, each laid over a one-third copy of the full portrait.
 void BM_PalettePageOfOverlays(benchmark::State& run) {

@@ -8,6 +8,7 @@
 #include "platform/picture/Filters.h"
 #include "platform/picture/Mirror.h"
 #include "platform/picture/Palettes.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
 
@@ -38,6 +39,16 @@ QImage Photo() {
         }
     }
     return image;
+}
+
+// A fresh copy of the photo in memory from the picture layer's own allocator, where pictures loaded
+// from BMP and TIFF files and the results of commands are held.
+QImage HeldCopy(const QImage& image) {
+    QImage copy = NewPixels(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(copy.scanLine(y), image.constScanLine(y), static_cast<size_t>(image.width()) * 4);
+    }
+    return copy;
 }
 
 double Millis(const std::function<void()>& prepare, const std::function<void()>& work) {
@@ -79,6 +90,24 @@ void LutAll(const cv::Mat& in, cv::Mat& out, const cv::Mat& table) {
     cv::LUT(in, table, out);
 }
 
+// Our grey pictures keep four bytes a pixel, so OpenCV's grey goes back into BGRA as well.
+void GreyPixels(const cv::Mat& in, cv::Mat& out) {
+    cv::Mat grey;
+    cv::cvtColor(in, grey, cv::COLOR_BGRA2GRAY);
+    cv::cvtColor(grey, out, cv::COLOR_GRAY2BGRA);
+}
+
+// The histogram of the picture's grey levels, which the histogram commands map every channel by.
+cv::Mat GreyHistogram(const cv::Mat& in) {
+    cv::Mat grey, histogram;
+    cv::cvtColor(in, grey, cv::COLOR_BGRA2GRAY);
+    const int bins = 256;
+    const float range[] = {0, 256};
+    const float* ranges[] = {range};
+    cv::calcHist(&grey, 1, nullptr, cv::Mat(), histogram, 1, &bins, ranges);
+    return histogram;
+}
+
 std::vector<Row> Rows(const Picture& photo) {
     static const cv::Mat gamma = Lut([](int v) { return 255.0 * std::pow(v / 255.0, 0.25); });
     static const cv::Mat bright = Lut([](int v) { return v * 0.5; });
@@ -101,19 +130,36 @@ std::vector<Row> Rows(const Picture& photo) {
         {"hue", [](Picture& p) { return Hue(p, 30); }, [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
         {"saturation", [](Picture& p) { return Saturation(p, 300); },
          [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
-        {"grayscale", [](Picture& p) { return Grayscale(p, 8); },
-         [](auto& i, auto& o) { cv::cvtColor(i, o, cv::COLOR_BGRA2GRAY); }},
+        {"grayscale", [](Picture& p) { return Grayscale(p, 8); }, [](auto& i, auto& o) { GreyPixels(i, o); }},
         {"histogram equalise", [](Picture& p) { return HistoEqualize(p); },
          [](const cv::Mat& i, cv::Mat& o) {
-             cv::Mat grey;
-             cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
-             cv::equalizeHist(grey, o);
+             const cv::Mat histogram = GreyHistogram(i);
+             cv::Mat table(1, 256, CV_8UC1);
+             const double total = static_cast<double>(i.total());
+             double below = 0;
+             for (int v = 0; v < 256; ++v) {
+                 below += histogram.at<float>(v);
+                 table.at<uint8_t>(v) = cv::saturate_cast<uint8_t>(below * 255 / total);
+             }
+             cv::LUT(i, table, o);
          }},
         {"histogram contrast", [](Picture& p) { return HistoContrast(p, 300); },
          [](const cv::Mat& i, cv::Mat& o) {
-             cv::Mat grey;
-             cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
-             cv::equalizeHist(grey, o);
+             const cv::Mat histogram = GreyHistogram(i);
+             // The levels below which 7.5 % of the pixels lie at each end, stretched to black and white.
+             const double clip = static_cast<double>(i.total()) * 0.075;
+             int lo = 0, hi = 255;
+             for (double below = 0; lo < 255 && (below += histogram.at<float>(lo)) <= clip;) {
+                 ++lo;
+             }
+             for (double above = 0; hi > lo && (above += histogram.at<float>(hi)) <= clip;) {
+                 --hi;
+             }
+             cv::Mat table(1, 256, CV_8UC1);
+             for (int v = 0; v < 256; ++v) {
+                 table.at<uint8_t>(v) = cv::saturate_cast<uint8_t>((v - lo) * 255.0 / std::max(1, hi - lo));
+             }
+             cv::LUT(i, table, o);
          }},
         {"stretch intensity", [](Picture& p) { return StretchIntensity(p); },
          [](const cv::Mat& i, cv::Mat& o) { cv::normalize(i, o, 0, 255, cv::NORM_MINMAX); }},
@@ -125,15 +171,12 @@ std::vector<Row> Rows(const Picture& photo) {
              o = cv::Mat::zeros(i.size(), i.type());
              i.copyTo(o, mask);
          }},
-        {"mask (grey, 31 gammas)",
-         [](Picture& p) {
-             const auto error = Grayscale(p, 8);
-             return error ? error : GammaCorrectTimes(p, 20, 31);
-         },
+        {"mask (grey, 31 gammas)", [](Picture& p) { return GrayscaleGammaTimes(p, 20, 31); },
          [](const cv::Mat& i, cv::Mat& o) {
              cv::Mat grey;
              cv::cvtColor(i, grey, cv::COLOR_BGRA2GRAY);
-             cv::LUT(grey, gamma, o);
+             cv::LUT(grey, gamma, grey);
+             cv::cvtColor(grey, o, cv::COLOR_GRAY2BGRA);
          }},
         {"fill", [](Picture& p) { return p.Fill(qRgb(10, 20, 30)); },
          [](const cv::Mat& i, cv::Mat& o) {
@@ -256,7 +299,7 @@ int main(int argc, char** argv) {
         }
         Picture p;
         platform::ImagingError error;
-        const double ours = Millis([&] { p = Picture(image.copy(), 24); }, [&] { error = row.ours(p); });
+        const double ours = Millis([&] { p = Picture(HeldCopy(image), 24); }, [&] { error = row.ours(p); });
         if (error) {
             std::printf("| %s | failed with %d | - | - |\n", row.name, error.code());
             continue;

@@ -2,16 +2,25 @@
 
 namespace common {
 
-platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
+platform::ImagingError LayPart(platform::CombineBatch& target, double left, double top, double width,
                                double height, const platform::Picture& mask, const platform::Picture& main,
                                double srcLeft, double srcTop) {
     for (const PartLayer& layer : kPartLayers) {
-        if (const auto error = platform::Combine(target, left, top, width, height, layer.Of(mask, main),
-                                                 srcLeft, srcTop, layer.flags)) {
+        if (const auto error =
+                target.Add(left, top, width, height, layer.Of(mask, main), srcLeft, srcTop, layer.flags)) {
             return error;
         }
     }
     return platform::kImagingOk;
+}
+
+platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
+                               double height, const platform::Picture& mask, const platform::Picture& main,
+                               double srcLeft, double srcTop) {
+    platform::CombineBatch batch(target);
+    const auto error = LayPart(batch, left, top, width, height, mask, main, srcLeft, srcTop);
+    batch.Lay();
+    return error;
 }
 
 platform::Picture ComposePart(const platform::Picture& main, const platform::Picture& mask) {

@@ -30,6 +30,9 @@ inline constexpr std::array<PartLayer, 2> kPartLayers{kMaskLayer, kMainLayer};
 
 // Both layers of one box of a part's pictures, from (srcLeft, srcTop), onto `target` at
 // (left, top), unscaled. Returns the first imaging error, if any.
+platform::ImagingError LayPart(platform::CombineBatch& target, double left, double top, double width,
+                               double height, const platform::Picture& mask, const platform::Picture& main,
+                               double srcLeft, double srcTop);
 platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
                                double height, const platform::Picture& mask, const platform::Picture& main,
                                double srcLeft, double srcTop);

@@ -184,7 +184,8 @@ void EditForm::LoadPartImages() {
 }
 
 void EditForm::DrawPortrait() {
-    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this);
+    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this,
+                        {platform::Threads::Of(Bands), &Layers});
 }
 
 void EditForm::PlaceEditWindow() {

@@ -5,8 +5,10 @@
 #include "frame/BaseCanvas.h"
 #include "frame/HistoryUi.h"
 #include "frame/PartPictures.h"
+#include "frame/PreparedLayers.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
+#include "platform/picture/RowBands.h"
 
 #include <QWidget>
 #include <memory>
@@ -49,6 +51,8 @@ public:
     platform::DataControl DPeople{common::PartsSchema()};
     frame::PartPictures Pictures; // Part_Lead and SmallPart
     frame::BaseCanvas Base;       // the blank base the portrait is composed on
+    frame::PreparedLayers Layers; // the parts' layers as the last composition turned and resized them
+    platform::BandPool Bands{platform::Threads::All().count}; // the threads the portrait is composed on
 
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;

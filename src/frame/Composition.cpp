@@ -66,47 +66,49 @@ bool LayOutCanvas(PortraitState& state) {
 }
 
 platform::ImagingError DrawAtPlace(int c, PortraitState& state, const PartPictureArray& partLead,
-                                   platform::Picture& canvas) {
+                                   platform::CombineBatch& canvas) {
     const PartRecord& part = state.Parts_Big[c];
     return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X, part.Y, part.StdX, part.StdY);
 }
 
 platform::ImagingError DrawUserImage(PortraitState& state, const PartPictureArray& partLead,
-                                     platform::Picture& canvas, PartOffset offset) {
+                                     platform::CombineBatch& canvas, PartOffset offset,
+                                     PreparedLayers* kept) {
     constexpr int c = common::kUserImageCategory;
     PartRecord& part = state.Parts_Big[c];
     ClampPart(part, {}, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
     if (part.DeltaW == 0 && part.DeltaH == 0) {
         return DrawAtPlace(c, state, partLead, canvas);
     }
-    return DrawScaledPart(c, state.Parts_Big, partLead, canvas, {part.X, part.Y, offset.x, offset.y});
+    return DrawScaledPart(c, state.Parts_Big, partLead, canvas, {part.X, part.Y, offset.x, offset.y}, kept);
 }
 
 platform::ImagingError DrawFigurePart(int c, PortraitState& state, const PartPictureArray& partLead,
-                                      platform::Picture& canvas, PartOffset offset) {
+                                      platform::CombineBatch& canvas, PartOffset offset,
+                                      PreparedLayers* kept) {
     PartRecord& part = state.Parts_Big[c];
     if (IsDraggableFigurePart(c)) {
         ClampPart(part, offset, state, part.Width + part.DeltaW, part.Height + part.DeltaH);
     }
     const PartPlace place{part.X, part.Y, offset.x, offset.y};
     if (part.DeltaW != 0 || part.DeltaH != 0) {
-        return DrawScaledPart(c, state.Parts_Big, partLead, canvas, place);
+        return DrawScaledPart(c, state.Parts_Big, partLead, canvas, place, kept);
     }
     if (part.Angle != 0) {
-        return DrawRotatedPart(c, state.Parts_Big, partLead, canvas, place, PartLayers::Both);
+        return DrawRotatedPart(c, state.Parts_Big, partLead, canvas, place, PartLayers::Both, kept);
     }
     return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X + offset.x, part.Y + offset.y,
                          part.StdX, part.StdY);
 }
 
 platform::ImagingError DrawPart(int c, PortraitState& state, const PartPictureArray& partLead,
-                                platform::Picture& canvas, PartOffset offset) {
+                                platform::CombineBatch& canvas, PartOffset offset, PreparedLayers* kept) {
     PartRecord& part = state.Parts_Big[c];
     switch (c) {
     case common::kBackgroundCategory:
         return state.BgOnTop == 1 ? platform::kImagingOk : DrawAtPlace(c, state, partLead, canvas);
     case common::kUserImageCategory:
-        return DrawUserImage(state, partLead, canvas, offset);
+        return DrawUserImage(state, partLead, canvas, offset, kept);
     case common::kBodyCategory:
         // The body follows the face height; it is never clamped, turned or resized.
         return DrawPlainPart(c, state.Parts_Big, partLead, canvas, part.X + offset.x, part.Y + offset.y,
@@ -115,7 +117,7 @@ platform::ImagingError DrawPart(int c, PortraitState& state, const PartPictureAr
         ClampPart(part, {}, state, part.Width, part.Height);
         return DrawAtPlace(c, state, partLead, canvas);
     default:
-        return DrawFigurePart(c, state, partLead, canvas, offset);
+        return DrawFigurePart(c, state, partLead, canvas, offset, kept);
     }
 }
 
@@ -150,23 +152,26 @@ PartOffset FigureOffset(PortraitState& state) {
     }
 }
 
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base) {
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base,
+                                  const CompositionReuse& reuse) {
     CompositionResult result;
     result.wide = LayOutCanvas(state);
     const PartOffset offset = result.wide ? FigureOffset(state) : PartOffset{};
     result.error = base.SizedTo(state.CanvasWidth, state.CanvasHeight, result.canvas);
+    platform::CombineBatch canvas(result.canvas, reuse.threads);
     for (int place = 1; place <= kCategoryCount && !result.error; ++place) {
         const int c = state.Layer_Order[place];
         if (state.Parts_Big[c].FileNo == 0) {
             state.Cur_FileNo[c] = 0;
             continue;
         }
-        result.error = DrawPart(c, state, pictures.Part_Lead, result.canvas, offset);
+        result.error = DrawPart(c, state, pictures.Part_Lead, canvas, offset, reuse.layers);
         NoteDrawnPart(c, state);
     }
     if (!result.error && state.Parts_Big[common::kBackgroundCategory].FileNo != 0 && state.BgOnTop == 1) {
-        result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, result.canvas);
+        result.error = DrawAtPlace(common::kBackgroundCategory, state, pictures.Part_Lead, canvas);
     }
+    canvas.Lay();
     return result;
 }
 

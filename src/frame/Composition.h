@@ -3,7 +3,9 @@
 #include "frame/BaseCanvas.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
+#include "frame/PreparedLayers.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 namespace frame {
 
@@ -13,6 +15,13 @@ inline constexpr int kWideCanvasWidth = 575;
 inline constexpr int kNarrowCanvasWidth = 300;
 inline constexpr int kTallCanvasHeight = 395;
 inline constexpr int kSquareCanvasHeight = 300;
+
+// What a composition may take over from earlier ones: the threads it turns, resizes and lays the
+// parts on, and the layers it turned and resized. The composition window keeps both.
+struct CompositionReuse {
+    platform::Threads threads = platform::Threads::All();
+    PreparedLayers* layers = nullptr;
+};
 
 struct CompositionResult {
     platform::Picture canvas;
@@ -25,7 +34,8 @@ struct CompositionResult {
 // drawn on top. Writes the canvas size, UserImageCanvas (0 without a user image),
 // CustomOffset (mode "other" on the wide canvas), the parts clamped into the canvas,
 // Cur_FileNo and the option part's one-third place into `state`.
-CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base);
+CompositionResult ComposePortrait(PortraitState& state, const PartPictures& pictures, BaseCanvas& base,
+                                  const CompositionReuse& reuse = {});
 
 // How far the figure parts are shifted on the wide canvas.
 struct PartOffset {

@@ -45,7 +45,8 @@ void ReportFailure(const QString& text, CompositionUi& ui) {
 } // namespace
 
 void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures& pictures,
-                  platform::DataControl& parts, BaseCanvas& base, CompositionUi& ui) {
+                  platform::DataControl& parts, BaseCanvas& base, CompositionUi& ui,
+                  const CompositionReuse& reuse) {
     const HourglassPointer pointer;
     ui.SetCanvasVisible(false);
     ui.EndCanvasSelection();
@@ -55,7 +56,7 @@ void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures
         ReportFailure(error.message(), ui);
         return;
     }
-    const CompositionResult result = ComposePortrait(state, pictures, base);
+    const CompositionResult result = ComposePortrait(state, pictures, base, reuse);
     SwitchFigurePositionMenu(state, result.wide, ui);
     FitEditWindow(state, windows, ui);
     if (result.error) {

@@ -2,6 +2,7 @@
 
 #include "common/Category.h"
 #include "common/PartLayers.h"
+#include "frame/PreparedLayers.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
@@ -41,55 +42,92 @@ platform::ImagingError CutBox(const PartRecord& part, const platform::Picture& s
     return platform::Combine(box, 0, 0, part.Width, part.Height, source, part.StdX, part.StdY, kCopyFlags);
 }
 
-// One layer of a resized part; `scratch` holds the part's whole picture, already turned.
-platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, platform::Picture& scratch,
-                                       platform::Picture& target, const PartPlace& place,
-                                       const Layer& layer) {
+// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, already
+// turned, and becomes what DrawScaledLayer lays.
+platform::ImagingError ScaleLayer(int c, const PartRecord& part, const Layer& kind, platform::Threads threads,
+                                  platform::Picture& layer) {
     const int drawnW = part.Width + part.DeltaW;
     const int drawnH = part.Height + part.DeltaH;
     if (c == common::kUserImageCategory) {
-        if (const auto error = platform::Size(scratch, drawnW, drawnH, platform::kSizeResample)) {
-            return error;
-        }
-        return platform::Combine(target, place.x, place.y, drawnW, drawnH, scratch, 0, 0, layer.flags);
+        return platform::Size(layer, drawnW, drawnH, platform::kSizeResample, threads);
     }
     if (common::IsFaceAdjustedCategory(c)) {
         // Only the box is resized, so the part keeps its place inside a picture larger than it.
         platform::Picture box;
-        if (const auto error = CutBox(part, scratch, layer, box)) {
+        if (const auto error = CutBox(part, layer, kind, box)) {
             return error;
         }
-        if (const auto error = platform::Size(box, drawnW, drawnH, platform::kSizeResample)) {
-            return error;
-        }
+        layer = std::move(box);
+        return platform::Size(layer, drawnW, drawnH, platform::kSizeResample, threads);
+    }
+    const int w1 =
+        static_cast<int>(platform::RoundHalfEven(static_cast<float>(layer.Width()) * drawnW / part.Width));
+    const int h1 =
+        static_cast<int>(platform::RoundHalfEven(static_cast<float>(layer.Height()) * drawnH / part.Height));
+    return platform::Size(layer, w1, h1, platform::kSizeResample, threads);
+}
+
+// Lays what ScaleLayer made of the part's picture `whole`.
+platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, const platform::Picture& whole,
+                                       const platform::Picture& scaled, platform::CombineBatch& target,
+                                       const PartPlace& place, const Layer& kind) {
+    const int drawnW = part.Width + part.DeltaW;
+    const int drawnH = part.Height + part.DeltaH;
+    if (c == common::kUserImageCategory) {
+        return target.Add(place.x, place.y, drawnW, drawnH, scaled, 0, 0, kind.flags);
+    }
+    if (common::IsFaceAdjustedCategory(c)) {
         const float left = static_cast<float>(place.x) - part.DeltaW / 2.0f + place.offX;
         const float top = static_cast<float>(place.y) - part.DeltaH / 2.0f + place.offY;
-        return platform::Combine(target, left, top, drawnW, drawnH, box, 0, 0, layer.flags);
+        return target.Add(left, top, drawnW, drawnH, scaled, 0, 0, kind.flags);
     }
-    const int w0 = scratch.Width();
-    const int h0 = scratch.Height();
-    const int w1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(w0) * drawnW / part.Width));
-    const int h1 = static_cast<int>(platform::RoundHalfEven(static_cast<float>(h0) * drawnH / part.Height));
-    if (const auto error = platform::Size(scratch, w1, h1, platform::kSizeResample)) {
-        return error;
+    // Turning keeps the picture's size, so the scale is that of the whole picture.
+    const float rx = static_cast<float>(scaled.Width()) / whole.Width();
+    const float ry = static_cast<float>(scaled.Height()) / whole.Height();
+    return target.Add(place.x + place.offX, place.y + place.offY, part.Width * rx, part.Height * ry, scaled,
+                      part.StdX * rx, part.StdY * ry, kind.flags);
+}
+
+// The layer `make` prepares from `source`, or the one `kept` holds from an earlier composition.
+platform::ImagingError Prepare(PreparedLayers* kept, int c, const PartRecord& part, const Layer& kind,
+                               const platform::Picture& source, bool resized,
+                               const PreparedLayers::Make& make, platform::Picture& layer) {
+    if (kept == nullptr) {
+        return make(layer);
     }
-    const float rx = static_cast<float>(scratch.Width()) / w0;
-    const float ry = static_cast<float>(scratch.Height()) / h0;
-    return platform::Combine(target, place.x + place.offX, place.y + place.offY, part.Width * rx,
-                             part.Height * ry, scratch, part.StdX * rx, part.StdY * ry, layer.flags);
+    const PreparedLayers::Key key{source.pixels().cacheKey(),
+                                  part.StdX,
+                                  part.StdY,
+                                  part.Width,
+                                  part.Height,
+                                  resized ? part.DeltaW : int16_t{0},
+                                  resized ? part.DeltaH : int16_t{0},
+                                  part.Angle,
+                                  resized};
+    return kept->Get(c, kind.isMask, key, make, layer);
+}
+
+// Draws into a batch of the target's own and lays it, whether or not the drawing failed half-way.
+template <class Draw> platform::ImagingError LaidAtOnce(platform::Picture& target, Draw draw) {
+    platform::CombineBatch batch(target);
+    const auto error = draw(batch);
+    batch.Lay();
+    return error;
 }
 
 } // namespace
 
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
+                                     platform::CombineBatch& target, int left, int top, int srcLeft,
+                                     int srcTop) {
     const PartRecord& part = parts[c];
     return common::LayPart(target, left, top, part.Width, part.Height, partLead[MaskIndex(c)],
                            partLead[MainIndex(c)], srcLeft, srcTop);
 }
 
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                       platform::Picture& target, const PartPlace& place, PartLayers layers) {
+                                       platform::CombineBatch& target, const PartPlace& place,
+                                       PartLayers layers, PreparedLayers* kept) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
         return platform::kImagingOk;
@@ -98,15 +136,19 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
         if (!Includes(layers, layer)) {
             continue;
         }
+        const platform::Picture& source = PictureOf(partLead, c, layer);
         platform::Picture box;
-        if (const auto error = CutBox(part, PictureOf(partLead, c, layer), layer, box)) {
+        const auto turn = [&](platform::Picture& turned) {
+            if (const auto error = CutBox(part, source, layer, turned)) {
+                return error;
+            }
+            return platform::Rotate(turned, part.Angle, false, layer.fill, target.threads());
+        };
+        if (const auto error = Prepare(kept, c, part, layer, source, false, turn, box)) {
             return error;
         }
-        if (const auto error = platform::Rotate(box, part.Angle, false, layer.fill)) {
-            return error;
-        }
-        if (const auto error = platform::Combine(target, place.x + place.offX, place.y + place.offY,
-                                                 part.Width, part.Height, box, 0, 0, layer.flags)) {
+        if (const auto error = target.Add(place.x + place.offX, place.y + place.offY, part.Width, part.Height,
+                                          box, 0, 0, layer.flags)) {
             return error;
         }
     }
@@ -114,23 +156,54 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
 }
 
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
-                                      platform::Picture& target, const PartPlace& place) {
+                                      platform::CombineBatch& target, const PartPlace& place,
+                                      PreparedLayers* kept) {
     const PartRecord& part = parts[c];
     if (HasEmptyBox(part)) {
         return platform::kImagingOk;
     }
     for (const Layer& layer : common::kPartLayers) {
-        platform::Picture scratch = PictureOf(partLead, c, layer);
-        if (part.Angle != 0) {
-            if (const auto error = platform::Rotate(scratch, part.Angle, false, layer.fill)) {
-                return error;
+        const platform::Picture& source = PictureOf(partLead, c, layer);
+        platform::Picture scaled;
+        const auto scale = [&](platform::Picture& made) {
+            made = source;
+            if (part.Angle != 0) {
+                if (const auto error =
+                        platform::Rotate(made, part.Angle, false, layer.fill, target.threads())) {
+                    return error;
+                }
             }
+            return ScaleLayer(c, part, layer, target.threads(), made);
+        };
+        if (const auto error = Prepare(kept, c, part, layer, source, true, scale, scaled)) {
+            return error;
         }
-        if (const auto error = DrawScaledLayer(c, part, scratch, target, place, layer)) {
+        if (const auto error = DrawScaledLayer(c, part, source, scaled, target, place, layer)) {
             return error;
         }
     }
     return platform::kImagingOk;
+}
+
+platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                     platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawPlainPart(c, parts, partLead, batch, left, top, srcLeft, srcTop);
+    });
+}
+
+platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                       platform::Picture& target, const PartPlace& place, PartLayers layers) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawRotatedPart(c, parts, partLead, batch, place, layers);
+    });
+}
+
+platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
+                                      platform::Picture& target, const PartPlace& place) {
+    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return DrawScaledPart(c, parts, partLead, batch, place);
+    });
 }
 
 } // namespace frame

@@ -75,8 +75,7 @@ struct PlainCommand {
 };
 
 platform::ImagingError MakeMask(Picture& p) {
-    const auto error = platform::Grayscale(p, 8);
-    return error ? error : platform::GammaCorrectTimes(p, 20, 31);
+    return platform::GrayscaleGammaTimes(p, 20, 31);
 }
 
 const std::vector<PlainCommand>& PlainCommands() {

@@ -335,4 +335,37 @@ TEST_F(CompositionFixture, AMissingPictureStopsTheCompositionWithItsCode) {
     EXPECT_NE(result.error, platform::kImagingOk);
 }
 
+// The composition window redraws with the layers and threads of earlier compositions; each redraw
+// must give what a composition from scratch gives, whatever changed in between.
+TEST_F(CompositionFixture, RedrawsTakingOverEarlierLayersMatchFreshCompositions) {
+    PlaceFace();
+    PlaceAll({1, 16});
+    state.Parts_Big[11].Angle = 1500;
+    state.Parts_Big[12].Angle = -1500;
+    state.Parts_Big[7].DeltaW = 20;
+    state.Parts_Big[16].DeltaH = 8;
+    state.Parts_Big[16].Angle = 700;
+    platform::BandPool pool(3);
+    frame::PreparedLayers layers;
+    const frame::CompositionReuse reuse{platform::Threads::Of(pool), &layers};
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { state.Parts_Big[11].Angle = 1600; },
+        [&] { state.Parts_Big[7].DeltaW = 24; },
+        [&] { state.Parts_Big[16].Angle = 0; },
+        [&] { state.Parts_Big[12].StdX += 2; },
+        [&] { pictures.Part_Lead[frame::MainIndex(11)].pixels().invertPixels(); },
+        [&] { state.Parts_Big[7].DeltaW = 20; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        frame::PortraitState fresh = state;
+        const frame::CompositionResult reused = frame::ComposePortrait(state, pictures, base, reuse);
+        const frame::CompositionResult expected = frame::ComposePortrait(fresh, pictures, base);
+        ASSERT_EQ(reused.error, platform::kImagingOk);
+        EXPECT_EQ(reused.canvas.pixels(), expected.canvas.pixels());
+    }
+}
+
 } // namespace

@@ -19,6 +19,21 @@ template <class F> ChannelTable MakeTable(F f) {
     return table;
 }
 
+// One gamma correction repeated `times` times, as one table.
+ChannelTable GammaTimesTable(int gamma, int times) {
+    const double exponent = 100.0 / gamma;
+    const ChannelTable once = MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); });
+    ChannelTable table{};
+    for (int v = 0; v < 256; ++v) {
+        int mapped = v;
+        for (int i = 0; i < times; ++i) {
+            mapped = once[mapped];
+        }
+        table[v] = static_cast<uint8_t>(mapped);
+    }
+    return table;
+}
+
 } // namespace
 
 ImagingError Intensity(Picture& picture, int change, Threads threads) {
@@ -53,17 +68,7 @@ ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads t
     if (gamma <= 0 || times < 0) {
         return kImagingBadParameter;
     }
-    const double exponent = 100.0 / gamma;
-    const ChannelTable once = MakeTable([exponent](int v) { return 255.0 * std::pow(v / 255.0, exponent); });
-    ChannelTable table{};
-    for (int v = 0; v < 256; ++v) {
-        int mapped = v;
-        for (int i = 0; i < times; ++i) {
-            mapped = once[mapped];
-        }
-        table[v] = static_cast<uint8_t>(mapped);
-    }
-    MapChannels(picture, table, threads);
+    MapChannels(picture, GammaTimesTable(gamma, times), threads);
     return kImagingOk;
 }
 
@@ -140,6 +145,25 @@ ImagingError Grayscale(Picture& picture, int bits, Threads threads) {
         picture, [](uint32_t c) { return static_cast<uint32_t>(Luma(c)) * 0x010101u; }, threads);
     picture.SetBits(8);
     picture.SetPalette(GrayPalette());
+    return kImagingOk;
+}
+
+ImagingError GrayscaleGammaTimes(Picture& picture, int gamma, int times, Threads threads) {
+    if (picture.IsNull()) {
+        return kImagingNoBitmap;
+    }
+    if (gamma <= 0 || times < 0) {
+        return kImagingBadParameter;
+    }
+    const ChannelTable table = GammaTimesTable(gamma, times);
+    MapColors(
+        picture, [table](uint32_t c) { return uint32_t{table[Luma(c)]} * 0x010101u; }, threads);
+    QVector<QRgb> palette = GrayPalette();
+    for (QRgb& entry : palette) {
+        entry = 0xFF000000u | uint32_t{table[entry & 0xFF]} * 0x010101u;
+    }
+    picture.SetBits(8);
+    picture.SetPalette(std::move(palette));
     return kImagingOk;
 }
 

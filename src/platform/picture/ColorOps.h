@@ -33,6 +33,9 @@ ImagingError Invert(Picture& picture, Threads threads = Threads::All());
 // To an 8-bit grey picture (`bits` must be 8).
 ImagingError Grayscale(Picture& picture, int bits, Threads threads = Threads::All());
 
+// Grayscale and then GammaCorrectTimes, in one pass over the pixels.
+ImagingError GrayscaleGammaTimes(Picture& picture, int gamma, int times, Threads threads = Threads::All());
+
 // `levels` steps per channel, 2..64 (1 is taken as 2).
 ImagingError Posterize(Picture& picture, int levels, Threads threads = Threads::All());
 

@@ -59,43 +59,103 @@ template <int Op> inline uint32_t CombinePixel(uint32_t s, uint32_t d, Modifier 
     return (r & kRgbMask) | kAlpha;
 }
 
-// Rows go four pixels at a time in SIMD registers where there are some, then the rest one by one.
-template <int Op>
-void CombineRows(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h, Modifier sm,
-                 Modifier dm) {
-    for (int y = 0; y < h; ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(dst.scanLine(dy + y)) + dx;
-        const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy + y)) + sx;
-        int x = 0;
+// A row goes four pixels at a time in SIMD registers where there are some, then the rest one by one.
+template <int Op> void CombineRow(uint32_t* d, const uint32_t* s, int w, Modifier sm, Modifier dm) {
+    int x = 0;
 #if defined(__SSE2__)
-        {
-            auto vec = [](uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); };
-            const __m128i sKeep = vec(sm.keep), sSet = vec(sm.set), sFlip = vec(sm.flip);
-            const __m128i dKeep = vec(dm.keep), dSet = vec(dm.set), dFlip = vec(dm.flip);
-            const __m128i rgb = vec(kRgbMask), alpha = vec(kAlpha);
-            for (; x + 4 <= w; x += 4) {
-                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-                const __m128i a = _mm_xor_si128(_mm_or_si128(_mm_and_si128(sv, sKeep), sSet), sFlip);
-                const __m128i b = _mm_xor_si128(_mm_or_si128(_mm_and_si128(dv, dKeep), dSet), dFlip);
-                __m128i r;
-                if constexpr (Op == 0) {
-                    r = _mm_and_si128(a, b);
-                } else if constexpr (Op == 1) {
-                    r = _mm_or_si128(a, b);
-                } else if constexpr (Op == 2) {
-                    r = _mm_xor_si128(a, b);
-                } else {
-                    r = _mm_adds_epu8(_mm_and_si128(a, rgb), _mm_and_si128(b, rgb));
-                }
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
-                                 _mm_or_si128(_mm_and_si128(r, rgb), alpha));
-            }
+    auto vec = [](uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); };
+    const __m128i sKeep = vec(sm.keep), sSet = vec(sm.set), sFlip = vec(sm.flip);
+    const __m128i dKeep = vec(dm.keep), dSet = vec(dm.set), dFlip = vec(dm.flip);
+    const __m128i rgb = vec(kRgbMask), alpha = vec(kAlpha);
+    for (; x + 4 <= w; x += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i a = _mm_xor_si128(_mm_or_si128(_mm_and_si128(sv, sKeep), sSet), sFlip);
+        const __m128i b = _mm_xor_si128(_mm_or_si128(_mm_and_si128(dv, dKeep), dSet), dFlip);
+        __m128i r;
+        if constexpr (Op == 0) {
+            r = _mm_and_si128(a, b);
+        } else if constexpr (Op == 1) {
+            r = _mm_or_si128(a, b);
+        } else if constexpr (Op == 2) {
+            r = _mm_xor_si128(a, b);
+        } else {
+            r = _mm_adds_epu8(_mm_and_si128(a, rgb), _mm_and_si128(b, rgb));
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(r, rgb), alpha));
+    }
 #endif
-        for (; x < w; ++x) {
-            d[x] = CombinePixel<Op>(s[x], d[x], sm, dm);
+    for (; x < w; ++x) {
+        d[x] = CombinePixel<Op>(s[x], d[x], sm, dm);
+    }
+}
+
+// A mask with AND and then a picture with XOR, both unmodified, in one pass: what the two rows give
+// one after the other, as the alpha and the RGB bits each come out the same.
+void LayMaskAndMainRow(uint32_t* d, const uint32_t* mask, const uint32_t* main, int w) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x));
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i r = _mm_xor_si128(_mm_and_si128(m, dv), s);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(r, rgb), alpha));
+    }
+#endif
+    for (; x < w; ++x) {
+        d[x] = (((mask[x] & d[x]) ^ main[x]) & kRgbMask) | kAlpha;
+    }
+}
+
+// Where a picture's rows are, for bands that must not touch QImage's shared state.
+struct RowsOf {
+    uchar* bits;
+    qsizetype stride;
+    uint32_t* Row(int y, int x) const { return reinterpret_cast<uint32_t*>(bits + y * stride) + x; }
+};
+
+RowsOf ReadRows(const QImage& image) {
+    return {const_cast<uchar*>(image.constBits()), image.bytesPerLine()};
+}
+
+// The rows first..end-1 of the target that `step` covers.
+void LayRows(const CombineStep& step, RowsOf src, RowsOf dst, int first, int end) {
+    const int op = (step.flags >> 8) & 0xF;
+    const Modifier sm = ModifierOf(step.flags & 0xF);
+    const Modifier dm = ModifierOf((step.flags >> 4) & 0xF);
+    for (int y = std::max(first, step.dy); y < std::min(end, step.dy + step.h); ++y) {
+        uint32_t* d = dst.Row(y, step.dx);
+        const uint32_t* s = src.Row(step.sy + y - step.dy, step.sx);
+        switch (op) {
+        case 0:
+            CombineRow<0>(d, s, step.w, sm, dm);
+            break;
+        case 1:
+            CombineRow<1>(d, s, step.w, sm, dm);
+            break;
+        case 2:
+            CombineRow<2>(d, s, step.w, sm, dm);
+            break;
+        default:
+            CombineRow<3>(d, s, step.w, sm, dm);
+            break;
         }
+    }
+}
+
+bool LaysMaskThenMain(const CombineStep& mask, const CombineStep& main) {
+    return mask.flags == kCombineAnd && main.flags == kCombineXor && mask.dx == main.dx &&
+           mask.dy == main.dy && mask.w == main.w && mask.h == main.h;
+}
+
+void LayMaskAndMainRows(const CombineStep& mask, const CombineStep& main, RowsOf dst, int first, int end) {
+    const RowsOf m = ReadRows(mask.source), s = ReadRows(main.source);
+    for (int y = std::max(first, mask.dy); y < std::min(end, mask.dy + mask.h); ++y) {
+        LayMaskAndMainRow(dst.Row(y, mask.dx), m.Row(mask.sy + y - mask.dy, mask.sx),
+                          s.Row(main.sy + y - main.dy, main.sx), mask.w);
     }
 }
 
@@ -104,10 +164,9 @@ long long RoundCoordinate(double v) {
     return RoundHalfEven(std::clamp(v, -1e9, 1e9));
 }
 
-} // namespace
-
-ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
-                     const Picture& source, double srcLeft, double srcTop, int flags) {
+// Checks a combine and clips it into `step`; an empty `step` lays nothing.
+ImagingError Place(const Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                   const Picture& source, double srcLeft, double srcTop, int flags, CombineStep& step) {
     if (target.IsNull() || source.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -127,31 +186,71 @@ ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstW
     w = std::min({w, target.Width() - dx, source.Width() - sx});
     h = std::min({h, target.Height() - dy, source.Height() - sy});
     if (w <= 0 || h <= 0) {
+        w = h = 0;
+    }
+    step.dx = static_cast<int>(dx), step.dy = static_cast<int>(dy);
+    step.sx = static_cast<int>(sx), step.sy = static_cast<int>(sy);
+    step.w = static_cast<int>(w), step.h = static_cast<int>(h);
+    step.flags = flags;
+    return kImagingOk;
+}
+
+} // namespace
+
+ImagingError Combine(Picture& target, double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                     const Picture& source, double srcLeft, double srcTop, int flags) {
+    CombineStep step;
+    if (const auto error =
+            Place(target, dstLeft, dstTop, dstWidth, dstHeight, source, srcLeft, srcTop, flags, step)) {
+        return error;
+    }
+    if (step.w == 0) {
         return kImagingOk;
     }
-
-    QImage& dst = target.pixels();
-    const QImage& src = source.pixels();
-    const Modifier sm = ModifierOf(flags & 0xF);
-    const Modifier dm = ModifierOf((flags >> 4) & 0xF);
-    const int ix = static_cast<int>(dx), iy = static_cast<int>(dy), jx = static_cast<int>(sx),
-              jy = static_cast<int>(sy), iw = static_cast<int>(w), ih = static_cast<int>(h);
-    switch (op) {
-    case 0:
-        CombineRows<0>(dst, ix, iy, src, jx, jy, iw, ih, sm, dm);
-        break;
-    case 1:
-        CombineRows<1>(dst, ix, iy, src, jx, jy, iw, ih, sm, dm);
-        break;
-    case 2:
-        CombineRows<2>(dst, ix, iy, src, jx, jy, iw, ih, sm, dm);
-        break;
-    default:
-        CombineRows<3>(dst, ix, iy, src, jx, jy, iw, ih, sm, dm);
-        break;
-    }
+    // The target first: when it shares its pixels with the source, only the target takes a copy.
+    const RowsOf dst{target.pixels().bits(), target.pixels().bytesPerLine()};
+    LayRows(step, ReadRows(source.pixels()), dst, step.dy, step.dy + step.h);
     target.KeepDepthHonest(source.IsGray());
     return kImagingOk;
+}
+
+ImagingError CombineBatch::Add(double dstLeft, double dstTop, double dstWidth, double dstHeight,
+                               const Picture& source, double srcLeft, double srcTop, int flags) {
+    CombineStep step;
+    if (const auto error =
+            Place(target_, dstLeft, dstTop, dstWidth, dstHeight, source, srcLeft, srcTop, flags, step)) {
+        return error;
+    }
+    if (step.w == 0) {
+        return kImagingOk;
+    }
+    step.source = source.pixels();
+    steps_.push_back(std::move(step));
+    target_.KeepDepthHonest(source.IsGray());
+    return kImagingOk;
+}
+
+void CombineBatch::Lay() {
+    if (steps_.empty()) {
+        return;
+    }
+    QImage& image = target_.pixels();
+    const RowsOf dst{image.bits(), image.bytesPerLine()}; // detached once, before the bands share it
+    int64_t pixels = 0;
+    for (const CombineStep& step : steps_) {
+        pixels += int64_t{step.w} * step.h;
+    }
+    ForEachBand(threads_, image.height(), pixels / image.height() + 1, [&](int first, int end) {
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            if (i + 1 < steps_.size() && LaysMaskThenMain(steps_[i], steps_[i + 1])) {
+                LayMaskAndMainRows(steps_[i], steps_[i + 1], dst, first, end);
+                ++i;
+            } else {
+                LayRows(steps_[i], ReadRows(steps_[i].source), dst, first, end);
+            }
+        }
+    });
+    steps_.clear();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/picture/Picture.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ ImagingError Picture::CreateBlank(int width, int height, int bits) {
     if (!IsValidBits(bits)) {
         return kImagingBadBits;
     }
-    QImage blank(width, height, QImage::Format_RGB32);
+    QImage blank = NewPixels(width, height);
     if (blank.isNull()) {
         return kImagingOutOfMemory;
     }

@@ -221,7 +221,8 @@ QImage TurnBilinear(const QImage& src, double radians, int width, int height, ui
     };
     const PixelRowsOut rows(dst);
     constexpr int kStrip = 64;
-    ForEachBand(threads, height, width, [&](int first, int last) {
+    // A pixel blends four and costs about as much as touching eight.
+    ForEachBand(threads, height, int64_t{width} * 8, [&](int first, int last) {
         for (int x0 = 0; x0 < width; x0 += kStrip) {
             const int x1 = std::min(width, x0 + kStrip);
             auto clip = [&](int x) { return std::clamp(x, x0, x1); };

@@ -134,6 +134,29 @@ TEST(ColorOpsTest, MaskCommandTurnsEverythingButWhiteBlack) {
     EXPECT_EQ(At(p, 3, 0), 0u);
 }
 
+// The mask command greys and then darkens in one pass: the same pixels, depth and palette as the
+// two operations in turn, for a colour picture and for a palette one.
+TEST(ColorOpsTest, GreyAndGammasInOnePassEqualThemInTurn) {
+    Picture palette;
+    ASSERT_EQ(palette.CreateBlank(3, 2, 4), platform::kImagingOk);
+    palette.SetPalette({qRgb(200, 10, 10), qRgb(0, 0, 0), qRgb(250, 250, 250)});
+    for (const Picture& start :
+         {Painted(256, 2, [](int x, int y) { return qRgb(x, y ? 255 - x : x, x / 2); }), palette}) {
+        for (const auto& [gamma, times] : {std::pair{20, 31}, {250, 3}, {70, 0}}) {
+            Picture inTurn = start, atOnce = start;
+            ASSERT_EQ(Grayscale(inTurn, 8), platform::kImagingOk);
+            ASSERT_EQ(GammaCorrectTimes(inTurn, gamma, times), platform::kImagingOk);
+            ASSERT_EQ(GrayscaleGammaTimes(atOnce, gamma, times), platform::kImagingOk);
+            EXPECT_EQ(inTurn.pixels(), atOnce.pixels()) << gamma << " x " << times;
+            EXPECT_EQ(inTurn.Bits(), atOnce.Bits());
+            EXPECT_EQ(inTurn.palette(), atOnce.palette());
+        }
+    }
+    Picture empty;
+    EXPECT_EQ(GrayscaleGammaTimes(empty, 20, 31), kImagingNoBitmap);
+    EXPECT_EQ(GrayscaleGammaTimes(palette, 0, 31), kImagingBadParameter);
+}
+
 TEST(ColorOpsTest, OutOfRangeArgumentsAndEmptyPicturesAreRefused) {
     Picture p = Solid(2, 2, kSkin);
     EXPECT_EQ(Intensity(p, 1001), kImagingBadParameter);

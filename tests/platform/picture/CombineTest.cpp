@@ -146,3 +146,48 @@ TEST(CombineTest, RowsGiveEachPixelAsItComesAlone) {
         }
     }
 }
+
+// Overlapping and clipped combines, among them masks followed by their main pictures on the same
+// rectangle (laid in one pass) and a pair on different rectangles (not), gathered and laid on
+// several threads, against the same combines laid one by one.
+TEST(CombineTest, BatchLaysWhatTheCombinesLayOneByOne) {
+    const auto noise = [](uint32_t seed) {
+        return
+            [seed](int x, int y) { return 0xFF000000u | ((x * 0x9E3779B1u + y * 0x85EBCA77u + seed) >> 7); };
+    };
+    const Picture canvas = Painted(97, 83, noise(1));
+    const Picture mask = Painted(60, 50, [](int x, int y) {
+        return (x - 30) * (x - 30) + (y - 25) * (y - 25) < 400 ? 0xFF000000u : 0xFFFFFFFFu;
+    });
+    const Picture main = Painted(60, 50, noise(2));
+    const Picture small = Painted(13, 70, noise(3));
+    struct Step {
+        double x, y, w, h;
+        const Picture& source;
+        double sx, sy;
+        int flags;
+    };
+    const std::vector<Step> steps = {
+        {5, 3, 60, 50, mask, 0, 0, kCombineAnd},
+        {5, 3, 60, 50, main, 0, 0, kCombineXor},
+        {40.5, 30, 60, 50, mask, 2, 1, kCombineAnd},
+        {40.5, 30, 60, 50, main, 2, 1, kCombineXor},
+        {-7, -4, 30, 90, small, 0, 0, 0x311},
+        {20, 20, 40, 40, mask, 0, 0, kCombineAnd},
+        {21, 20, 40, 40, main, 0, 0, kCombineXor},
+        {80, 10, 30, 80, small, 1, 3, kCombineAdd},
+        {0, 60, 97, 40, main, 0, 0, kCombineOr | kCombineDstInvert},
+    };
+    Picture oneByOne = canvas, batched = canvas;
+    CombineBatch batch(batched, Threads{.count = 5, .workPerThread = 64});
+    for (const Step& s : steps) {
+        ASSERT_EQ(Combine(oneByOne, s.x, s.y, s.w, s.h, s.source, s.sx, s.sy, s.flags), kImagingOk);
+        ASSERT_EQ(batch.Add(s.x, s.y, s.w, s.h, s.source, s.sx, s.sy, s.flags), kImagingOk);
+    }
+    EXPECT_EQ(batch.Add(0, 0, 5, 5, Picture(), 0, 0, 0), kImagingNoBitmap);
+    EXPECT_EQ(batch.Add(0, 0, 5, 5, main, 0, 0, 0x400), kImagingBadParameter);
+    EXPECT_EQ(batched.pixels(), canvas.pixels()); // nothing is laid before Lay
+    batch.Lay();
+    EXPECT_EQ(batched.pixels(), oneByOne.pixels());
+    EXPECT_NE(batched.pixels(), canvas.pixels());
+}

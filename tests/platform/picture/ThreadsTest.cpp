@@ -49,6 +49,7 @@ const std::vector<Case> kCases = {
     {"Invert", [](Picture& p, Threads t) { return Invert(p, t); }},
     {"Grayscale", [](Picture& p, Threads t) { return Grayscale(p, 8, t); }},
     {"Posterize", [](Picture& p, Threads t) { return Posterize(p, 5, t); }},
+    {"GrayscaleGammaTimes", [](Picture& p, Threads t) { return GrayscaleGammaTimes(p, 20, 31, t); }},
     {"Average3", [](Picture& p, Threads t) { return Average(p, 3, t); }},
     {"Average8", [](Picture& p, Threads t) { return Average(p, 8, t); }},
     {"Median3", [](Picture& p, Threads t) { return Median(p, 3, t); }},
@@ -112,6 +113,51 @@ TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
         EXPECT_EQ(v.load(), 1);
     }
     EXPECT_THROW(ForEachBand(Threads{.count = 4}, 100, 1 << 20,
+                             [](int first, int) {
+                                 if (first > 0) {
+                                     throw std::runtime_error("band failed");
+                                 }
+                             }),
+                 std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ThreadsTest, APoolGivesTheSamePicturesAsOneThread) {
+    const Picture scene = Scene();
+    BandPool pool(4);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Picture one = scene, pooled = scene;
+        ASSERT_EQ(c.op(one, Threads{.count = 1}), platform::kImagingOk);
+        ASSERT_EQ(c.op(pooled, Threads::Of(pool)), platform::kImagingOk);
+        EXPECT_EQ(one.pixels(), pooled.pixels());
+        EXPECT_EQ(one.Bits(), pooled.Bits());
+    }
+}
+
+// A band that runs bands of its own on the busy pool, and a failing band, on a pool used over and over.
+TEST(ThreadsTest, APoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
+    BandPool pool(3);
+    const Threads threads{.count = 3, .workPerThread = 1, .pool = &pool};
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::atomic<int>> visits(300);
+        ForEachBand(threads, 30, 1, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                ForEachBand(threads, 10, 1, [&](int from, int to) {
+                    for (int x = from; x < to; ++x) {
+                        ++visits[y * 10 + x];
+                    }
+                });
+            }
+        });
+        for (const auto& v : visits) {
+            ASSERT_EQ(v.load(), 1);
+        }
+    }
+    EXPECT_THROW(ForEachBand(threads, 100, 1,
                              [](int first, int) {
                                  if (first > 0) {
                                      throw std::runtime_error("band failed");

@@ -121,6 +121,28 @@ TEST(SixteenBitTiff, EveryCommonReaderReadsTheSamePixels) {
     }
 }
 
+// A picture large enough to be packed in several batches on several threads, its last batch short,
+// with every pixel different from its neighbours so that a row out of place shows.
+TEST(LargeTiff, EveryRowComesBackInItsPlace) {
+    if (!fixtures::HaveIndependentReaders()) {
+        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+    }
+    QImage image(1800, 1300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[x] = 0xFF000000u | ((x * 2654435761u) ^ (y * 40503u));
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.tif");
+    ASSERT_EQ(Save(Picture(image, 24), path, kFormatTiff, 24, 0, 0), platform::kImagingOk);
+    EXPECT_EQ(fixtures::MaxChannelDifference(fixtures::DecodedByPil(path), image), 0);
+    Picture ours;
+    ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
+    EXPECT_EQ(ours.pixels(), image);
+}
+
 TEST(ImageFileDepth, ColoursBeyondTheDepthAreApproximatedWithinItsPalette) {
     QTemporaryDir dir;
     const Picture photo = fixtures::Gradient(200, 120);

@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/BmpCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
@@ -453,7 +454,7 @@ ImagingError DecodeDib(const QByteArray& bytes, qsizetype begin, qsizetype end, 
     if (pixelsAt < 0) {
         pixelsAt = d.paletteEnd;
     }
-    QImage image(static_cast<int>(d.width), static_cast<int>(d.height), QImage::Format_RGB32);
+    QImage image = NewPixels(static_cast<int>(d.width), static_cast<int>(d.height)); // every pixel is written
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }

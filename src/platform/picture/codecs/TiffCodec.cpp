@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/TiffCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 #include "platform/picture/codecs/ByteRows.h"
@@ -9,6 +10,7 @@
 #include "platform/picture/codecs/TiffMemory.h"
 #include "platform/picture/codecs/TiffRaster.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -151,7 +153,7 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
             return false;
         }
     }
-    image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
+    image = NewPixels(static_cast<int>(p.width), static_cast<int>(p.height)); // every row is written below
     if (image.isNull()) {
         return false; // the general reader reports it
     }
@@ -345,15 +347,21 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
         indexed = IndexedForDepth(picture, encoding.bits);
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
     }
-    // Rows are packed a batch at a time on every core, then handed to libtiff in order; the
-    // file's room is taken at once, not by doubling as it grows.
+    // Rows are packed a batch at a time on every core, then handed to libtiff in order while they
+    // are still in the caches; for a large picture the threads wait between batches rather than
+    // start for each one. The file's room is taken at once, not by doubling as it grows.
     const auto rowBytes = static_cast<size_t>(TIFFScanlineSize(tif)) + 4;
     file.reserve(file.size() + static_cast<qsizetype>(rowBytes) * picture.Height() + (1 << 16));
-    constexpr int kBatch = 64;
+    constexpr int kBatch = 256;
     std::vector<std::vector<uint8_t>> rows(kBatch, std::vector<uint8_t>(rowBytes));
+    Threads threads = Threads::All();
+    std::optional<BandPool> pool;
+    if (int64_t{picture.Width()} * picture.Height() > threads.workPerThread * threads.count) {
+        threads = Threads::Of(pool.emplace(threads.count));
+    }
     for (int top = 0; top < picture.Height(); top += kBatch) {
         const int count = std::min(kBatch, picture.Height() - top);
-        ForEachBand(Threads::All(), count, picture.Width(), [&](int first, int end) {
+        ForEachBand(threads, count, picture.Width(), [&](int first, int end) {
             for (int i = first; i < end; ++i) {
                 PackRow(picture, indexed, encoding, top + i, rows[i]);
             }
