@@ -11,7 +11,6 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
-#include <random>
 #include <vector>
 
 namespace platform {
@@ -26,6 +25,15 @@ inline int Channel(uint32_t c, int ch) {
 
 inline uint32_t Pack(int r, int g, int b) {
     return 0xFF000000u | (uint32_t{ClampByte(r)} << 16) | (uint32_t{ClampByte(g)} << 8) | ClampByte(b);
+}
+
+// A well-mixed 64-bit value for a pixel's place (a fixed seed through the splitmix64 finaliser):
+// the same picture always receives the same noise, whatever the number of threads.
+inline uint64_t NoiseDraw(uint64_t place) {
+    uint64_t z = place + 0x5EED'0000'9E37'79B9u;
+    z = (z ^ (z >> 30)) * 0xBF58'476D'1CE4'E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D0'49BB'1331'11EBu;
+    return z ^ (z >> 31);
 }
 
 // Counts of each brightness, every band counting its own rows; sums of counts do not depend on
@@ -77,30 +85,36 @@ ChannelTable StretchTable(double lo, double hi) {
 
 } // namespace
 
-ImagingError AddNoise(Picture& picture, int range, int channel) {
+ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads) {
     if (const ImagingError error =
             CheckOperation(picture, InRange(range, 0, 1000) && InRange(channel, 0, 3))) {
         return error;
     }
     const int amplitude = range * 255 / 1000;
-    std::mt19937 random(0x5EED);
-    std::uniform_int_distribution<int> offset(-amplitude, amplitude);
+    const uint64_t span = 2 * static_cast<uint64_t>(amplitude) + 1;
     QImage& image = picture.pixels();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            int rgb[3] = {Channel(row[x], 0), Channel(row[x], 1), Channel(row[x], 2)};
-            if (channel == kNoiseAll) {
-                const int d = offset(random);
-                for (int& v : rgb) {
-                    v += d;
+    const PixelRowsOut rows(image);
+    const int width = image.width();
+    ForEachBand(threads, image.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* row = rows.Row(y);
+            for (int x = 0; x < width; ++x) {
+                // Each pixel's offset comes from its own place, so the bands need no shared
+                // generator and every split of the rows gives the same noise.
+                const uint64_t draw = NoiseDraw(static_cast<uint64_t>(y) * width + x);
+                const int d = static_cast<int>(((draw >> 32) * span) >> 32) - amplitude;
+                int rgb[3] = {Channel(row[x], 0), Channel(row[x], 1), Channel(row[x], 2)};
+                if (channel == kNoiseAll) {
+                    for (int& v : rgb) {
+                        v += d;
+                    }
+                } else {
+                    rgb[channel - 1] += d;
                 }
-            } else {
-                rgb[channel - 1] += offset(random);
+                row[x] = Pack(rgb[0], rgb[1], rgb[2]);
             }
-            row[x] = Pack(rgb[0], rgb[1], rgb[2]);
         }
-    }
+    });
     picture.KeepDepthHonest(channel == kNoiseAll);
     return kImagingOk;
 }

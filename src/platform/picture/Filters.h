@@ -13,7 +13,7 @@ namespace platform {
 // three channels of a pixel alike (so grey stays grey), 1, 2 or 3 only red, green or blue. The same
 // picture always receives the same noise.
 enum NoiseChannel : int { kNoiseAll = 0, kNoiseRed = 1, kNoiseGreen = 2, kNoiseBlue = 3 };
-ImagingError AddNoise(Picture& picture, int range, int channel);
+ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads = Threads::All());
 
 // Every channel to the mean of the `size` x `size` neighbourhood (1..64); edges repeat.
 ImagingError Average(Picture& picture, int size, Threads threads = Threads::All());

@@ -56,6 +56,8 @@ const std::vector<Case> kCases = {
     {"Median4", [](Picture& p, Threads t) { return Median(p, 4, t); }},
     {"Median9", [](Picture& p, Threads t) { return Median(p, 9, t); }},
     {"Mosaic", [](Picture& p, Threads t) { return Mosaic(p, 7, t); }},
+    {"AddNoise", [](Picture& p, Threads t) { return AddNoise(p, 400, kNoiseAll, t); }},
+    {"AddNoiseGreen", [](Picture& p, Threads t) { return AddNoise(p, 700, kNoiseGreen, t); }},
     {"Sharpen", [](Picture& p, Threads t) { return Sharpen(p, 600, t); }},
     {"Emboss", [](Picture& p, Threads t) { return Emboss(p, 3, 700, t); }},
     {"EdgeFilter", [](Picture& p, Threads t) { return EdgeFilter(p, kEdgeLaplacian, t); }},

@@ -2,6 +2,7 @@
 #include "../picture/PictureFixtures.h"
 #include "platform/picture/ImagingError.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -257,6 +258,29 @@ TEST(FiltersTest, AddNoiseMovesOnlyTheChosenChannelAndZeroRangeChangesNothing) {
         changed += qRed(c) != 128;
     }
     EXPECT_GT(changed, 4);
+}
+
+TEST(FiltersTest, NoiseSpreadsEvenlyOverItsRangeWithoutAPattern) {
+    Picture p = Solid(128, 128, Grey(128));
+    ASSERT_EQ(AddNoise(p, 200, kNoiseAll), kImagingOk); // offsets of up to 51
+    std::array<int, 103> seen{};
+    long long sum = 0;
+    int sameAsLeft = 0;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const int d = qRed(At(p, x, y)) - 128;
+            ASSERT_GE(d, -51);
+            ASSERT_LE(d, 51);
+            ++seen[d + 51];
+            sum += d;
+            sameAsLeft += x > 0 && qRed(At(p, x - 1, y)) == qRed(At(p, x, y));
+        }
+    }
+    EXPECT_LT(std::abs(sum / (128.0 * 128.0)), 1.5);
+    // 16384 draws over 103 values: each about 159 times.
+    EXPECT_GT(*std::min_element(seen.begin(), seen.end()), 100);
+    EXPECT_LT(*std::max_element(seen.begin(), seen.end()), 220);
+    EXPECT_LT(sameAsLeft, 16384 / 103 * 2);
 }
 
 TEST(FiltersTest, UnderlayTilesOrStretchesTheTextureUnderThePicture) {
