@@ -11,10 +11,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace partsmgrtest;
@@ -160,6 +163,41 @@ TEST_F(Windows, TheDriveListMovesTheFolderList) {
     EXPECT_EQ(drives[1].path, QStringLiteral("/"));
     EXPECT_EQ(frame->Shared().AddDirPath, QStringLiteral("/"));
     EXPECT_EQ(main.FolderListRoot(), QStringLiteral("/"));
+}
+
+// The folder list reads and sorts folders in the background: each sort brings the start folder
+// back into view, until the user scrolls the list.
+TEST_F(Windows, TheFolderListKeepsTheStartFolderInViewUntilTheUserScrolls) {
+    QDir top(dir.path());
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(top.mkpath(QStringLiteral("aa%1").arg(i)));
+    }
+    ASSERT_TRUE(top.mkpath(QStringLiteral("zz/start")));
+    const QString start = QDir::cleanPath(dir.filePath(QStringLiteral("zz/start")));
+    QDir::setCurrent(start);
+    partsmgr::PartsAdd add(frame->Shared());
+    add.show();
+    auto* tree = add.findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const QString zz = dir.filePath(QStringLiteral("zz"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(model->index(dir.path())), 41, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(zz).row(), 40, 5000); // read and sorted
+    ASSERT_EQ(QDir::cleanPath(model->filePath(tree->currentIndex())), start);
+    const auto startInView = [tree] {
+        return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
+    };
+
+    tree->verticalScrollBar()->setValue(0); // as rows sorted in above it would leave it
+    ASSERT_FALSE(startInView());
+    emit model->layoutChanged();
+    EXPECT_TRUE(startInView());
+
+    tree->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    emit model->layoutChanged();
+    EXPECT_FALSE(startInView());
+    EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

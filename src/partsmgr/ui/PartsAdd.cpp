@@ -31,8 +31,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeView>
+#include <memory>
+#include <vector>
 
 namespace partsmgr {
 
@@ -215,8 +218,38 @@ void PartsAdd::SetUpFileChoice() {
     const QModelIndex current = dirModel_->index(folder);
     Dir1->setCurrentIndex(current);
     Dir1->scrollTo(current);
+    FollowStartFolder(folder);
     SetFolder(folder);
     connect(Drive1, &QComboBox::currentIndexChanged, this, &PartsAdd::Drive1_Change);
+}
+
+// The folder model reads and sorts folders in the background, and every batch of rows it sorts
+// in above the start folder pushes that folder out of view. Until the user takes the folder list
+// in hand (moves to another folder or drive, presses on it, scrolls it or folds a folder), the
+// start folder is brought back into view after each such change.
+void PartsAdd::FollowStartFolder(const QString& folder) {
+    auto follow = std::make_shared<std::vector<QMetaObject::Connection>>();
+    const auto stop = [follow] {
+        for (const QMetaObject::Connection& connection : *follow) {
+            disconnect(connection);
+        }
+    };
+    const auto keepInView = [this, folder, stop] {
+        const QModelIndex start = dirModel_->index(folder);
+        if (Dir1->currentIndex() != start) {
+            stop();
+            return;
+        }
+        Dir1->scrollTo(start);
+    };
+    *follow = {
+        connect(dirModel_, &QAbstractItemModel::layoutChanged, this, keepInView),
+        connect(dirModel_, &QAbstractItemModel::rowsInserted, this, keepInView),
+        connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, stop),
+        connect(Dir1, &QTreeView::pressed, this, stop),
+        connect(Dir1, &QTreeView::collapsed, this, stop),
+        connect(Drive1, &QComboBox::currentIndexChanged, this, stop),
+    };
 }
 
 QString PartsAdd::FolderListRoot() const {

@@ -108,6 +108,7 @@ protected:
 
 private:
     void SetUpFileChoice();
+    void FollowStartFolder(const QString& folder);
     void SetUpStrip();
     void SetUpMenus();
     void BaseFile_Open();
