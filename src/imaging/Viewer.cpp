@@ -11,6 +11,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/OwnerWindowHint.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -31,6 +32,7 @@ int32_t NextHandle() {
 Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
     : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm), handle_(NextHandle()) {
     setObjectName(QStringLiteral("Viewer"));
+    platform::KeepAboveOwner(*this);
     setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

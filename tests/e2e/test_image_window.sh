@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# File > Open of a picture shows it in an image window; Edit > 上下変換 turns it upside down on
-# the screen and Edit > 戻る puts it back.
+# File > Open of a picture shows it in an image window, which stays above the main window;
+# Edit > 上下変換 turns it upside down on the screen and Edit > 戻る puts it back.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 picture="$E2E_SCRATCH/two colours.bmp"
@@ -26,6 +26,17 @@ e2e_key "$dialog" Return
 viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
 sleep 1
 [ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"
+
+# The image window is owned by the main window, so a message over the main window (カラー >
+# 使用色数) does not bury it.
+[ "$(e2e_transient_for "$viewer")" = "$main" ] || e2e_fail "the image window is not owned by the main window"
+e2e_key "$main" alt+c q
+sleep 1
+e2e_screenshot image-window-colour-count
+e2e_above "$viewer" "$main" || e2e_fail "the message buried the image window under the main window"
+xdotool key Return
+sleep 0.5
+e2e_above "$viewer" "$main" || e2e_fail "the image window stayed under the main window"
 
 # Edit > 上下変換(&F)
 e2e_key "$main" alt+e f

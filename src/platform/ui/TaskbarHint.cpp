@@ -1,9 +1,9 @@
 #include "platform/ui/TaskbarHint.h"
 
+#include "platform/ui/X11Connection.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -34,10 +34,8 @@ protected:
 
 private:
     static void WriteHint(QWidget& window) {
-        // The offscreen platform answers as an X11 application too, without a connection.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-        if (!connection || QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow()) {
+        xcb_connection_t* connection = X11Connection();
+        if (!connection || !window.isWindow()) {
             return;
         }
         const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
