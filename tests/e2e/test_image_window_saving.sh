@@ -42,7 +42,7 @@ open_image() {
   e2e_wait_window "^$1\$" 15 || e2e_fail "no image window for $1"
 }
 # close_and_answer ANSWER: File > Close on the active image window, ANSWER (Return = はい,
-# Escape = いいえ) to the save question.
+# alt+n = いいえ; Escape does not answer a yes/no question) to the save question.
 close_and_answer() {
   e2e_key "$main" alt+f c
   local question
@@ -114,7 +114,10 @@ sleep 0.5
 close_and_answer Return
 refusal=$(e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 10) || e2e_fail "no word that the GIF cannot be written"
 e2e_screenshot gif-cannot-be-written
-e2e_key "$refusal" Escape
+e2e_key "$refusal" Escape # no answer: the question stays
+sleep 0.5
+e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 2 >/dev/null || e2e_fail "Escape answered the yes/no question"
+e2e_key "$refusal" alt+n
 sleep 0.5
 e2e_wait_window "^$docs/dot.gif\$" 5 >/dev/null || e2e_fail "the GIF window closed with its edit"
 
@@ -139,7 +142,7 @@ e2e_screenshot layout-editor
 e2e_key "$dialog" Escape
 sleep 0.3
 
-close_and_answer Escape # いいえ: the edit is discarded and the window closes
+close_and_answer alt+n # いいえ: the edit is discarded and the window closes
 xdotool search --onlyvisible --name "^$docs/dot.gif\$" >/dev/null 2>&1 && e2e_fail "the GIF window did not close"
 cmp -s "$docs/dot.gif" "$docs/dot-before.gif" || e2e_fail "the GIF was changed"
 e2e_stop "$pelmora"

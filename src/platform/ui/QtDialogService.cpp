@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -44,6 +45,26 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
         static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
+// A yes/no question has no way to cancel it: Escape and the title bar's close button would
+// otherwise answer "いいえ", which for "保存しますか？" throws the work away. They do nothing, and
+// the question waits for one of its two buttons.
+class OnlyButtonsAnswer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const QString& title,
@@ -77,6 +98,7 @@ MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const Q
         break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.installEventFilter(new OnlyButtonsAnswer(&box));
         break;
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -3,12 +3,15 @@
 #include "platform/system/QtTranslations.h"
 #include "platform/ui/QtDialogService.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -45,4 +48,26 @@ TEST(StockDialogsTest, CustomColoursCanBeHidden) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hiddenButtons, 1);
+}
+
+// Escape and the close button do not answer a yes/no question (they would answer "いいえ" and,
+// for "保存しますか？", throw the work away); the answer comes from its buttons.
+TEST(StockDialogsTest, OnlyTheButtonsAnswerAYesNoQuestion) {
+    QtDialogService dialogs;
+    bool escaped = false, closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &escape);
+        escaped = box->isVisible();
+        box->close();
+        closed = box->isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(dialogs.Message(nullptr, QStringLiteral("保存しますか？"), QString(), MsgButtons::YesNo,
+                              MsgIcon::Question),
+              MsgAnswer::Yes);
+    EXPECT_TRUE(escaped);
+    EXPECT_TRUE(closed);
 }
