@@ -15,7 +15,7 @@
 #include "palette/OpenPartsPalette.h"
 #include "palette/Photo2.h"
 #include "platform/picture/ImagingError.h"
-#include "printing/PrintCommands.h"
+#include "printing/ui/PrintCommands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "printing/PrintFormEdit.h"
+#include "printing/ui/PrintFormEdit.h"
 #include "PrintingFixture.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "printing/ImagePrt.h"
+#include "printing/ui/ImagePrt.h"
 #include "PrintingFixture.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/ui/ImageControl.h"
-#include "printing/PrintTarget.h"
+#include "printing/ui/PrintTarget.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "printing/PrintPicture.h"
+#include "printing/ui/PrintPicture.h"
 
 #include "frame/DocumentWindows.h"
 #include "frame/ui/PelmoraSession.h"

@@ -1,4 +1,4 @@
-#include "printing/PrintTarget.h"
+#include "printing/ui/PrintTarget.h"
 
 #include <QDir>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "printing/LayoutBoxes.h"
+#include "printing/ui/LayoutBoxes.h"
 
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"

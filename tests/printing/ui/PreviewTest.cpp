@@ -3,7 +3,7 @@
 #include "platform/ui/ImageControl.h"
 #include "printing/PreviewSheet.h"
 #include "printing/StampBurn.h"
-#include "printing/previewform.h"
+#include "printing/ui/previewform.h"
 
 namespace printing {
 namespace {

@@ -1,11 +1,11 @@
-#include "printing/PrintFormEdit.h"
+#include "printing/ui/PrintFormEdit.h"
 
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
-#include "printing/Printermodule.h"
-#include "printing/TwipsPlace.h"
+#include "printing/ui/Printermodule.h"
+#include "printing/ui/TwipsPlace.h"
 
 #include <QGroupBox>
 #include <QLabel>

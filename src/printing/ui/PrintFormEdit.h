@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/ui/PelmoraSession.h"
-#include "printing/LayoutBoxes.h"
+#include "printing/ui/LayoutBoxes.h"
 
 #include <QDialog>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "printing/ImagePrt.h"
+#include "printing/ui/ImagePrt.h"
 
 #include "common/ui/FitPictureToControl.h"
 #include "frame/HourglassPointer.h"
@@ -7,12 +7,12 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/ImageControl.h"
-#include "printing/PrintPicture.h"
-#include "printing/PrintTarget.h"
-#include "printing/Printermodule.h"
-#include "printing/SheetPrint.h"
-#include "printing/TwipsPlace.h"
-#include "printing/previewform.h"
+#include "printing/ui/PrintPicture.h"
+#include "printing/ui/PrintTarget.h"
+#include "printing/ui/Printermodule.h"
+#include "printing/ui/SheetPrint.h"
+#include "printing/ui/TwipsPlace.h"
+#include "printing/ui/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "printing/Printermodule.h"
+#include "printing/ui/Printermodule.h"
 
 #include "common/DataFiles.h"
 #include "frame/ui/PelmoraSession.h"

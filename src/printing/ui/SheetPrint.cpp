@@ -1,7 +1,7 @@
-#include "printing/SheetPrint.h"
+#include "printing/ui/SheetPrint.h"
 
-#include "printing/PrintTarget.h"
 #include "printing/SheetGeometry.h"
+#include "printing/ui/PrintTarget.h"
 
 #include <QFile>
 #include <QImage>

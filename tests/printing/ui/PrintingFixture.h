@@ -1,35 +1,16 @@
 #pragma once
 
+#include "../PrintingValues.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
 #include "printing/PrintLayoutFile.h"
-#include "printing/Printermodule.h"
+#include "printing/ui/Printermodule.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
-QT_END_NAMESPACE
-
 namespace printing {
-
-// Print values field by field: the gap between rows comes before the one between columns.
-inline PrintValues Values(int top, int left, int width, int height, int vgap, int hgap, int rows, int cols) {
-    PrintValues v;
-    v.PrtTop = top;
-    v.PrtLeft = left;
-    v.PrtWidth = width;
-    v.PrtHeight = height;
-    v.PrtVGap = vgap;
-    v.PrtHGap = hgap;
-    v.PrtRows = rows;
-    v.PrtCols = cols;
-    return v;
-}
 
 // A program folder of its own, scripted dialogs, and an empty module state for each test.
 class PrintingFixture : public ::testing::Test {

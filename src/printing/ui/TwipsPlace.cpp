@@ -1,4 +1,4 @@
-#include "printing/TwipsPlace.h"
+#include "printing/ui/TwipsPlace.h"
 
 #include "platform/system/Twips.h"
 

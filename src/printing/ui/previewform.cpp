@@ -1,4 +1,4 @@
-#include "printing/previewform.h"
+#include "printing/ui/previewform.h"
 
 #include "common/DataFiles.h"
 #include "common/ui/FitPictureToControl.h"
@@ -10,9 +10,9 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/PreviewSheet.h"
-#include "printing/PrintTarget.h"
-#include "printing/Printermodule.h"
-#include "printing/TwipsPlace.h"
+#include "printing/ui/PrintTarget.h"
+#include "printing/ui/Printermodule.h"
+#include "printing/ui/TwipsPlace.h"
 
 #include <QPushButton>
 

@@ -1,10 +1,10 @@
-#include "printing/PrintCommands.h"
+#include "printing/ui/PrintCommands.h"
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
-#include "printing/ImagePrt.h"
-#include "printing/PrintFormEdit.h"
+#include "printing/ui/ImagePrt.h"
+#include "printing/ui/PrintFormEdit.h"
 
 #include <QPointer>
 
