@@ -1,6 +1,6 @@
-#include "imaging/ColorRes.h"
+#include "imaging/ui/ColorRes.h"
 
-#include "imaging/ModalDialog.h"
+#include "imaging/ui/ModalDialog.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 

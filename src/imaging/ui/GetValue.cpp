@@ -1,8 +1,8 @@
-#include "imaging/GetValue.h"
+#include "imaging/ui/GetValue.h"
 
-#include "imaging/DigitKeyFilter.h"
-#include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"
+#include "imaging/ui/DigitKeyFilter.h"
+#include "imaging/ui/ModalDialog.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 

@@ -1,4 +1,4 @@
-#include "imaging/DigitKeyFilter.h"
+#include "imaging/ui/DigitKeyFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "imaging/SaveOpts.h"
+#include "imaging/ui/SaveOpts.h"
 #include "ImagingFixture.h"
-#include "imaging/Resize.h"
+#include "imaging/ui/Resize.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

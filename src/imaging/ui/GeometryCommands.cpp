@@ -1,12 +1,12 @@
 // The Edit menu's commands on the active image window: flip, mirror, rotations, change of size
 // and the one-level image undo.
 #include "frame/ui/MainForm.h"
-#include "imaging/CommandFrame.h"
-#include "imaging/GetValue.h"
-#include "imaging/ImagingState.h"
-#include "imaging/ModalDialog.h"
-#include "imaging/Resize.h"
-#include "imaging/Viewer.h"
+#include "imaging/ui/CommandFrame.h"
+#include "imaging/ui/GetValue.h"
+#include "imaging/ui/ImagingState.h"
+#include "imaging/ui/ModalDialog.h"
+#include "imaging/ui/Resize.h"
+#include "imaging/ui/Viewer.h"
 #include "platform/picture/Mirror.h"
 #include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"

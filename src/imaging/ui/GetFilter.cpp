@@ -1,6 +1,6 @@
-#include "imaging/GetFilter.h"
+#include "imaging/ui/GetFilter.h"
 
-#include "imaging/ModalDialog.h"
+#include "imaging/ui/ModalDialog.h"
 #include "platform/system/Twips.h"
 
 #include <QLabel>

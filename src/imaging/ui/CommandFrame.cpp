@@ -1,9 +1,9 @@
-#include "imaging/CommandFrame.h"
+#include "imaging/ui/CommandFrame.h"
 
 #include "frame/DecodeError.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "imaging/Viewer.h"
+#include "imaging/ui/Viewer.h"
 #include "platform/system/DialogService.h"
 #include "platform/ui/ImageControl.h"
 

@@ -2,9 +2,9 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "imaging/ImagingState.h"
-#include "imaging/ModalDialog.h"
-#include "imaging/Viewer.h"
+#include "imaging/ui/ImagingState.h"
+#include "imaging/ui/ModalDialog.h"
+#include "imaging/ui/Viewer.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"

@@ -1,9 +1,9 @@
 #include "ImagingFixture.h"
-#include "imaging/ColorRes.h"
-#include "imaging/GetFilter.h"
-#include "imaging/GetValue.h"
-#include "imaging/Resize.h"
-#include "imaging/SaveOpts.h"
+#include "imaging/ui/ColorRes.h"
+#include "imaging/ui/GetFilter.h"
+#include "imaging/ui/GetValue.h"
+#include "imaging/ui/Resize.h"
+#include "imaging/ui/SaveOpts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

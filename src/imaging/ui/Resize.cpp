@@ -1,9 +1,9 @@
-#include "imaging/Resize.h"
+#include "imaging/ui/Resize.h"
 
-#include "imaging/DigitKeyFilter.h"
-#include "imaging/ImagingState.h"
-#include "imaging/ModalDialog.h"
 #include "imaging/NumberText.h"
+#include "imaging/ui/DigitKeyFilter.h"
+#include "imaging/ui/ImagingState.h"
+#include "imaging/ui/ModalDialog.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"

@@ -1,4 +1,4 @@
-#include "imaging/ModalDialog.h"
+#include "imaging/ui/ModalDialog.h"
 
 #include "platform/system/Twips.h"
 

@@ -1,4 +1,4 @@
-#include "imaging/ImagingState.h"
+#include "imaging/ui/ImagingState.h"
 
 #include "frame/ui/PelmoraSession.h"
 
