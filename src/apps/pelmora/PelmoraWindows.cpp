@@ -12,8 +12,8 @@
 #include "frame/ui/WindowRegistry.h"
 #include "imaging/ui/SaveOpts.h"
 #include "imaging/ui/Viewer.h"
-#include "palette/OpenPartsPalette.h"
-#include "palette/Photo2.h"
+#include "palette/ui/OpenPartsPalette.h"
+#include "palette/ui/Photo2.h"
 #include "platform/picture/ImagingError.h"
 #include "printing/ui/PrintCommands.h"
 

@@ -1,7 +1,7 @@
 // The controls of the parts palette in their design state, placed in twips as designed.
 #include "frame/ui/ToolbarIcons.h"
 #include "palette/PaletteTables.h"
-#include "palette/SelectForm.h"
+#include "palette/ui/SelectForm.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
 

@@ -1,4 +1,4 @@
-#include "palette/SelectForm.h"
+#include "palette/ui/SelectForm.h"
 
 #include "common/DataFiles.h"
 #include "common/PartRow.h"
@@ -13,9 +13,9 @@
 #include "frame/ui/WindowRegistry.h"
 #include "palette/ApplyPart.h"
 #include "palette/FirstPartGeometry.h"
-#include "palette/OpenPartsPalette.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
+#include "palette/ui/OpenPartsPalette.h"
 #include "platform/data/DataError.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"

@@ -1,10 +1,10 @@
-#include "palette/OpenPartsPalette.h"
+#include "palette/ui/OpenPartsPalette.h"
 
 #include "common/PartsTable.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
-#include "palette/SelectForm.h"
+#include "palette/ui/SelectForm.h"
 
 namespace palette {
 

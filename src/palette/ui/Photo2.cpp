@@ -1,4 +1,4 @@
-#include "palette/Photo2.h"
+#include "palette/ui/Photo2.h"
 
 #include "common/DataFiles.h"
 #include "common/PartsTable.h"
