@@ -1,9 +1,9 @@
 #include "PelmoraWindows.h"
 
-#include "compose/Character.h"
-#include "compose/EditForm.h"
-#include "compose/TextStampCommands.h"
-#include "compose/ToolWindowCommands.h"
+#include "compose/ui/Character.h"
+#include "compose/ui/EditForm.h"
+#include "compose/ui/TextStampCommands.h"
+#include "compose/ui/ToolWindowCommands.h"
 #include "frame/ui/FormatConversion.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/OpenDocument.h"

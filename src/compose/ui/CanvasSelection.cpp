@@ -1,4 +1,4 @@
-#include "compose/CanvasSelection.h"
+#include "compose/ui/CanvasSelection.h"
 
 #include "compose/CanvasHost.h"
 #include "compose/CanvasPopupItems.h"

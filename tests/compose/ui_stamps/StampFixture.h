@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compose/Character.h"
-#include "compose/EditForm.h"
+#include "compose/ui/Character.h"
+#include "compose/ui/EditForm.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"

@@ -1,4 +1,4 @@
-#include "compose/Position.h"
+#include "compose/ui/Position.h"
 #include "ToolWindowFixture.h"
 #include "support/MainWindowItems.h"
 

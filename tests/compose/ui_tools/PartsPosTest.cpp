@@ -1,7 +1,7 @@
-#include "compose/PartsPos.h"
+#include "compose/ui/PartsPos.h"
 #include "ToolWindowFixture.h"
 #include "common/PartsTable.h"
-#include "compose/ToolWindowCommands.h"
+#include "compose/ui/ToolWindowCommands.h"
 #include "frame/ui/WindowRegistry.h"
 
 #include <QSlider>

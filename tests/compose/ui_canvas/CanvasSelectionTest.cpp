@@ -1,5 +1,5 @@
-#include "compose/CanvasSelection.h"
-#include "CanvasFixture.h"
+#include "compose/ui/CanvasSelection.h"
+#include "../../compose_canvas/CanvasFixture.h"
 #include "compose/DragImage.h"
 #include "frame/LayerOrder.h"
 #include "platform/ui/ImageControl.h"

@@ -1,6 +1,6 @@
-#include "compose/TextStampCommands.h"
+#include "compose/ui/TextStampCommands.h"
 
-#include "compose/Character.h"
+#include "compose/ui/Character.h"
 
 namespace compose {
 

@@ -1,6 +1,6 @@
 #include "StampFixture.h"
 
-#include "compose/TextEffectDialog.h"
+#include "compose/ui/TextEffectDialog.h"
 #include "platform/ui/CanvasText.h"
 
 #include <QCheckBox>

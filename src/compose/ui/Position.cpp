@@ -1,4 +1,4 @@
-#include "compose/Position.h"
+#include "compose/ui/Position.h"
 
 #include "frame/CompositionHooks.h"
 #include "frame/ui/MainForm.h"

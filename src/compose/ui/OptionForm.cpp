@@ -1,4 +1,4 @@
-#include "compose/OptionForm.h"
+#include "compose/ui/OptionForm.h"
 
 #include "frame/FileCommandMessages.h"
 #include "frame/ui/WindowRegistry.h"

@@ -1,4 +1,4 @@
-#include "compose/TextEffectDialog.h"
+#include "compose/ui/TextEffectDialog.h"
 
 #include "platform/picture/EffectText.h"
 #include "platform/system/DialogService.h"

@@ -1,4 +1,4 @@
-#include "compose/PartsPos.h"
+#include "compose/ui/PartsPos.h"
 
 #include "frame/CompositionHooks.h"
 #include "frame/HourglassPointer.h"

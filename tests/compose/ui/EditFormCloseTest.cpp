@@ -1,4 +1,4 @@
-#include "compose/EditForm.h"
+#include "compose/ui/EditForm.h"
 #include "frame/PortraitDocument.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"

@@ -1,6 +1,6 @@
-#include "compose/CanvasPopupMenus.h"
-#include "CanvasFixture.h"
-#include "compose/CanvasSelection.h"
+#include "compose/ui/CanvasPopupMenus.h"
+#include "../../compose_canvas/CanvasFixture.h"
+#include "compose/ui/CanvasSelection.h"
 #include "frame/LayerOrder.h"
 #include "platform/ui/ImageControl.h"
 

@@ -1,4 +1,4 @@
-#include "compose/StampPainting.h"
+#include "compose/ui/StampPainting.h"
 
 #include "frame/StampText.h"
 

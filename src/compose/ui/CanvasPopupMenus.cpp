@@ -1,6 +1,6 @@
-#include "compose/CanvasPopupMenus.h"
+#include "compose/ui/CanvasPopupMenus.h"
 
-#include "compose/CanvasSelection.h"
+#include "compose/ui/CanvasSelection.h"
 
 #include <QCursor>
 #include <QMenu>

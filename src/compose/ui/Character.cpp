@@ -1,9 +1,9 @@
-#include "compose/Character.h"
+#include "compose/ui/Character.h"
 
 #include "common/DataFiles.h"
-#include "compose/EditForm.h"
-#include "compose/StampPainting.h"
-#include "compose/TextEffectDialog.h"
+#include "compose/ui/EditForm.h"
+#include "compose/ui/StampPainting.h"
+#include "compose/ui/TextEffectDialog.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"

@@ -1,8 +1,8 @@
-#include "compose/ToolWindowCommands.h"
+#include "compose/ui/ToolWindowCommands.h"
 
-#include "compose/OptionForm.h"
-#include "compose/PartsPos.h"
-#include "compose/Position.h"
+#include "compose/ui/OptionForm.h"
+#include "compose/ui/PartsPos.h"
+#include "compose/ui/Position.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "StampFixture.h"
 
-#include "compose/StampPainting.h"
+#include "compose/ui/StampPainting.h"
 #include "frame/StampText.h"
 #include "platform/ui/CanvasText.h"
 

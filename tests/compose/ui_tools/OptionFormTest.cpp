@@ -1,4 +1,4 @@
-#include "compose/OptionForm.h"
+#include "compose/ui/OptionForm.h"
 #include "ToolWindowFixture.h"
 #include "compose/OptionsFile.h"
 #include "frame/Settings.h"
