@@ -1,5 +1,5 @@
 #include "printing/SheetGeometry.h"
-#include "PrintingFixture.h"
+#include "PrintingValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,308 @@
+#include "compose/ui/Character.h"
+
+#include "common/DataFiles.h"
+#include "compose/ui/EditForm.h"
+#include "compose/ui/StampPainting.h"
+#include "compose/ui/TextEffectDialog.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace compose {
+
+namespace {
+
+const QString kFormName = QStringLiteral("Character");
+const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kCurrentSlotStyle = QStringLiteral("background-color: rgb(255, 255, 0);");
+constexpr int kDesignFontSize = 12;
+constexpr int kArrowStepPixels = 5;
+constexpr int kDefaultLeftTwips = 6650;
+constexpr int kDefaultTopTwips = 4650;
+
+enum Arrow { kLeft = 0, kUp = 1, kDown = 2, kRight = 3 };
+
+QFont DesignFont() {
+    return platform::MakeTextFont({kDesignFont, kDesignFontSize});
+}
+
+int16_t Truth(bool value) {
+    return value ? -1 : 0;
+}
+
+} // namespace
+
+Character::Character(frame::PelmoraSession& session, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(kFormName);
+    platform::KeepOutOfTaskbar(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("文字編集"));
+    setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));
+
+    Command1 = new QPushButton(QStringLiteral("フォント"), this);
+    Command1->setGeometry(platform::TwipsRect(240, 120, 735, 495));
+    connect(Command1, &QPushButton::clicked, this, &Character::Command1_Click);
+    for (int index = 0; index < 5; ++index) {
+        Command2[index] = new QPushButton(QString::number(index + 1), this);
+        Command2[index]->setGeometry(platform::TwipsRect(1560 + 480 * index, 120, 375, 495));
+        connect(Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
+    }
+    Text1 = new QLineEdit(this);
+    Text1->setFont(DesignFont());
+    Text1->setGeometry(platform::TwipsRect(120, 960, 3975, 495));
+    connect(Text1, &QLineEdit::textChanged, this, &Character::Text1_Change);
+
+    const QString arrows[4] = {QStringLiteral("←"), QStringLiteral("↑"), QStringLiteral("↓"),
+                               QStringLiteral("→")};
+    const int arrowPlaces[4][2] = {{1320, 1920}, {1800, 1680}, {1800, 2040}, {2280, 1920}};
+    for (int index = 0; index < 4; ++index) {
+        Command4[index] = new QPushButton(arrows[index], this);
+        Command4[index]->setFont(DesignFont());
+        Command4[index]->setGeometry(
+            platform::TwipsRect(arrowPlaces[index][0], arrowPlaces[index][1], 495, 375));
+        connect(Command4[index], &QPushButton::pressed, this, [this, index] { Command4_MouseDown(index); });
+        connect(Command4[index], &QPushButton::released, this, &Character::Command4_MouseUp);
+    }
+    Command5 = new QPushButton(QStringLiteral("ＯＫ"), this);
+    Command5->setGeometry(platform::TwipsRect(240, 1800, 615, 495));
+    connect(Command5, &QPushButton::clicked, this, &Character::Command5_Click);
+    Command3 = new QPushButton(QStringLiteral("消去"), this);
+    Command3->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    Command3->setGeometry(platform::TwipsRect(3480, 1800, 615, 495));
+    connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
+
+    session_.Registry.Register(this);
+}
+
+void Character::Form_Load() {
+    // A missing sample leaves the dialog's preview on white, which is all the user needs to see.
+    static_cast<void>(platform::Load(common::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")),
+                                     0, 0, 1, LEAD1));
+    const frame::WindowState& windows = session_.Windows;
+    if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
+        move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));
+    } else {
+        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
+    }
+    HighlightSlotButton(0);
+    CurStamp = 1;
+    SetText1(Stamp(1).Text);
+}
+
+void Character::HighlightSlotButton(int index) {
+    for (int button = 0; button < 5; ++button) {
+        Command2[button]->setStyleSheet(button == index ? kCurrentSlotStyle : QString());
+    }
+}
+
+// Like the text box's own change: the change handler runs only when the text differs.
+void Character::SetText1(const QString& text) {
+    if (Text1->text() != text) {
+        Text1->setText(text);
+    }
+}
+
+frame::StampRecord& Character::Stamp(int slot) {
+    return session_.Portrait.Stamps[static_cast<size_t>(slot)];
+}
+
+void Character::Disp_Character() {
+    // A new or opened portrait, an undo or a redo replaces the stamps under the window: the
+    // box shows the current slot again, so that ＯＫ draws the text the box shows.
+    if (CurStamp >= 1) {
+        SetText1(Stamp(CurStamp).Text);
+    }
+    const bool burn = BurnStamps;
+    BurnStamps = false;
+    EditForm* form = LoadedEditForm(session_.Registry);
+    if (!form) {
+        return;
+    }
+    const frame::PortraitState& portrait = session_.Portrait;
+    DrawStamps(session_.Portrait.Stamps, *form->Lead_view,
+               {portrait.CanvasWidth, portrait.CanvasHeight, CurStamp, LEADDlg1.text, burn});
+}
+
+void Character::PushHistory() {
+    if (EditForm* form = LoadedEditForm(session_.Registry)) {
+        form->PushHistory();
+    }
+}
+
+void Character::Command1_Click() {
+    frame::StampRecord& stamp = Stamp(CurStamp);
+    LEADDlg1 = {stamp.Text,
+                stamp.EffectStyle,
+                stamp.FontName.isEmpty() ? kDesignFont : stamp.FontName,
+                stamp.FontSize == 0 ? kDesignFontSize : static_cast<double>(stamp.FontSize),
+                stamp.FontBold != 0,
+                stamp.FontItalic != 0,
+                stamp.FontUnderline != 0,
+                stamp.FontStrikethrough != 0,
+                stamp.Color1,
+                stamp.Color2,
+                stamp.Color3,
+                stamp.DepthX,
+                stamp.DepthY,
+                stamp.EffectValue};
+    const int result = ShowTextDialog(this, LEADDlg1, LEAD1);
+    // Confirmed or not, the record takes what the dialog holds.
+    stamp.Text = LEADDlg1.text;
+    stamp.EffectStyle = platform::ToInt16(LEADDlg1.style);
+    stamp.FontName = LEADDlg1.fontName;
+    stamp.FontSize = platform::RoundToInt16(LEADDlg1.fontSize);
+    stamp.FontBold = Truth(LEADDlg1.bold);
+    stamp.FontItalic = Truth(LEADDlg1.italic);
+    stamp.FontUnderline = Truth(LEADDlg1.underline);
+    stamp.FontStrikethrough = Truth(LEADDlg1.strikethrough);
+    stamp.Color1 = LEADDlg1.colorA;
+    stamp.Color2 = LEADDlg1.colorB;
+    stamp.Color3 = LEADDlg1.colorC;
+    stamp.DepthX = platform::ToInt16(LEADDlg1.depthX);
+    stamp.DepthY = platform::ToInt16(LEADDlg1.depthY);
+    stamp.EffectValue = platform::ToInt16(LEADDlg1.param);
+    SetText1(stamp.Text);
+    Disp_Character();
+    if (stamp.Shown == -1 && result == 0) {
+        PushHistory();
+    }
+}
+
+void Character::Command2_Click(int index) {
+    HighlightSlotButton(index);
+    CurStamp = platform::ToInt16(index + 1);
+    SetText1(Stamp(CurStamp).Text);
+    Text1->setFocus();
+}
+
+void Character::Text1_Change() {
+    LEADDlg1.text = Text1->text();
+    frame::StampRecord& stamp = Stamp(CurStamp);
+    stamp.Text = Text1->text();
+    if (stamp.Text.isEmpty()) {
+        stamp.Shown = 0;
+    }
+}
+
+void Character::Command5_Click() {
+    frame::StampRecord& stamp = Stamp(CurStamp);
+    if (!stamp.Text.isEmpty()) {
+        stamp.Shown = -1;
+    } else {
+        stamp = frame::StampRecord{};
+    }
+    Disp_Character();
+    PushHistory();
+}
+
+void Character::Command3_Click() {
+    Stamp(CurStamp) = frame::StampRecord{};
+    SetText1(QString());
+    Disp_Character();
+    PushHistory();
+}
+
+bool Character::StepArrow(int index) {
+    frame::StampRecord& stamp = Stamp(CurStamp);
+    const frame::PortraitState& portrait = session_.Portrait;
+    switch (index) {
+    case kLeft:
+        if (stamp.TextLeft < 0) {
+            return false;
+        }
+        stamp.TextLeft = platform::ToInt16(stamp.TextLeft - kArrowStepPixels);
+        return true;
+    case kUp:
+        if (stamp.TextTop < 0) {
+            return false;
+        }
+        stamp.TextTop = platform::ToInt16(stamp.TextTop - kArrowStepPixels);
+        return true;
+    case kDown:
+        if (stamp.TextTop >= portrait.CanvasHeight - stamp.TextHeight) {
+            return false;
+        }
+        stamp.TextTop = platform::ToInt16(stamp.TextTop + kArrowStepPixels);
+        return true;
+    default:
+        if (stamp.TextLeft >= portrait.CanvasWidth - stamp.TextWidth) {
+            return false;
+        }
+        stamp.TextLeft = platform::ToInt16(stamp.TextLeft + kArrowStepPixels);
+        return true;
+    }
+}
+
+// The stamp moves one step per drawing for as long as the button is held; the button's
+// release is seen while the pending events run between the steps.
+void Character::Command4_MouseDown(int index) {
+    if (CurStamp == 0 || Stamp(CurStamp).Shown == 0) {
+        return;
+    }
+    ArrowStop = false;
+    const QPointer<Character> self(this);
+    while (StepArrow(index)) {
+        QCoreApplication::processEvents();
+        if (!self) {
+            return;
+        }
+        if (CurStamp == 0) {
+            break; // the window is closing
+        }
+        Disp_Character();
+        if (ArrowStop) {
+            break;
+        }
+    }
+    ArrowStop = false;
+    PushHistory();
+}
+
+void Character::Command4_MouseUp() {
+    ArrowStop = true;
+}
+
+void Character::closeEvent(QCloseEvent* event) {
+    CurStamp = 0;
+    frame::WindowState& windows = session_.Windows;
+    windows.CharWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
+    windows.CharWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
+    event->accept();
+}
+
+Character* LoadedCharacter(const frame::WindowRegistry& registry) {
+    return qobject_cast<Character*>(registry.Find(kFormName));
+}
+
+Character& CharacterWindow(frame::PelmoraSession& session) {
+    if (Character* loaded = LoadedCharacter(session.Registry)) {
+        return *loaded;
+    }
+    auto* window = new Character(session, session.MainWindow());
+    window->Form_Load();
+    return *window;
+}
+
+void Disp_Character(frame::PelmoraSession& session) {
+    CharacterWindow(session).Disp_Character();
+}
+
+void BurnStampsIntoCanvas(frame::PelmoraSession& session) {
+    Character& window = CharacterWindow(session);
+    window.BurnStamps = true;
+    window.Disp_Character();
+}
+
+} // namespace compose

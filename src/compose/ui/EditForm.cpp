@@ -1,0 +1,348 @@
+#include "compose/ui/EditForm.h"
+
+#include "common/Category.h"
+#include "common/DataFiles.h"
+#include "common/PartsTable.h"
+#include "compose/PortraitChangeCheck.h"
+#include "compose/ui/CanvasPopupMenus.h"
+#include "compose/ui/CanvasSelection.h"
+#include "compose/ui/Character.h"
+#include "frame/DecodeError.h"
+#include "frame/DrawPortrait.h"
+#include "frame/EditWindowPlace.h"
+#include "frame/History.h"
+#include "frame/LoadPartImages.h"
+#include "frame/PortraitDocument.h"
+#include "frame/PortraitSaving.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/data/DataError.h"
+#include "platform/data/PictureCodec.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+#include <QWindow>
+
+namespace compose {
+
+namespace {
+
+const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝﾄﾞｳ");
+
+// The window's outer height holds the canvas and 27 pixels of frame; on screen the frame is
+// the window manager's, so the widget itself is the canvas.
+constexpr int kFramePixels = 27;
+constexpr int kLoadWidthPixels = 300;
+constexpr int kLoadHeightPixels = 327;
+// Below this outer height the canvas keeps a sliver of 30 twips.
+constexpr int kLowestFullHeightTwips = 400;
+constexpr int kSliverTwips = 30;
+
+// Hairstyle, ears, contour, both eyebrows, both eyes, mouth, nose and fringe.
+constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
+
+} // namespace
+
+EditForm* LoadedEditForm(const frame::WindowRegistry& registry) {
+    return qobject_cast<EditForm*>(registry.Find(frame::kEditFormName));
+}
+
+EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session), mainForm_(mainForm) {
+    setObjectName(frame::kEditFormName);
+    platform::KeepOutOfTaskbar(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kUntitledCaption);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    Lead_view = new platform::ImageControl(this);
+    Lead_view->setObjectName(QStringLiteral("Lead_view"));
+    canvasSelection_ =
+        std::make_unique<CanvasSelection>(*Lead_view, session_.Portrait, Pictures, *this, *this);
+    popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait.Parts_Big);
+    CanvasSelection* selection = canvasSelection_.get();
+    connect(Lead_view, &platform::ImageControl::MouseDown, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseDown(b, s, x, y); });
+    connect(Lead_view, &platform::ImageControl::MouseMove, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseMove(b, s, x, y); });
+    connect(Lead_view, &platform::ImageControl::MouseUp, this,
+            [selection](int b, int s, double x, double y) { selection->Lead_view_MouseUp(b, s, x, y); });
+    session_.Registry.Register(this);
+    // Only while loaded: an unloaded window waiting for its deletion keeps no place.
+    connect(mainForm_, &frame::MainForm::placeChanged, this, [this] {
+        if (LoadedEditForm(session_.Registry) == this) {
+            PlaceEditWindow();
+        }
+    });
+}
+
+EditForm::~EditForm() = default;
+
+void EditForm::Form_Load() {
+    frame::SharedState& shared = session_;
+    try {
+        OpenPartsDatabase();
+    } catch (const platform::DataError& error) {
+        ShowError(QString::fromStdString(error.what()));
+        return;
+    }
+    ResizeEditWindow(platform::PixelsToTwips(kLoadWidthPixels), platform::PixelsToTwips(kLoadHeightPixels));
+    PlaceEditWindow();
+    mainForm_->Enter(frame::MenuSituation::CompositionLoaded);
+    Lead_view->hide();
+    if (shared.Document.NewLayout) {
+        StartNewLayout();
+    }
+    frame::FillFileTypeTables(shared.FileTypes);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    shared.Documents.LowColorDisplay = screen && screen->depth() < 9;
+    shared.Documents.EditFormLoaded = true;
+    const QString& name = shared.Document.PortraitFileName;
+    setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
+    frame::ResetHistory(shared.History, *this);
+    shared.Portrait.Cur_FileNo.fill(0);
+    if (shared.Document.NewLayout) {
+        shared.Portrait.FigureStepX = 0;
+        shared.Portrait.FigureStepY = 0;
+    }
+    shared.Document.ExportReopen = 0;
+}
+
+void EditForm::OpenPartsDatabase() {
+    DPeople.SetDatabaseName(common::PartsDatabasePath(session_.Document.AppPath));
+    DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
+    DPeople.Refresh();
+}
+
+// Only part numbers survive into a new layout; the part loading takes the rest from the
+// database. With the default-face option every face category starts with its first part.
+void EditForm::StartNewLayout() {
+    frame::PortraitState& portrait = session_.Portrait;
+    for (int c = 1; c <= frame::kCategoryCount; ++c) {
+        frame::PartRecord& record = portrait.Parts_Big[c];
+        record.FileNo = 0;
+        record.DeltaW = 0;
+        record.DeltaH = 0;
+        record.Extra = 0;
+        record.Angle = 0;
+        record.StepX = 0;
+        record.StepY = 0;
+    }
+    for (const int c : kFaceCategories) {
+        portrait.Parts_Big[c].FileNo = session_.Settings.DefaultFaceOption;
+    }
+}
+
+void EditForm::Form_Activate() {
+    session_.Documents.ActiveChild = this;
+    mainForm_->Enter(frame::MenuSituation::CompositionActive);
+}
+
+bool EditForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void EditForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void EditForm::Form_Resize() {
+    const int outerTwips = EditWindowHeight();
+    const int canvasTwips = outerTwips < kLowestFullHeightTwips
+                                ? kSliverTwips
+                                : outerTwips - platform::PixelsToTwips(kFramePixels);
+    Lead_view->setGeometry(0, 0, width(), platform::TwipsToPixels(canvasTwips));
+    mainForm_->SetStatusText(3, QStringLiteral("%1×%2").arg(QString::number(Lead_view->ScaleWidth()),
+                                                            QString::number(Lead_view->ScaleHeight())));
+}
+
+void EditForm::LoadPartImages() {
+    frame::SharedState& shared = session_;
+    try {
+        const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
+                                                 frame::PartsShownBefore(shared.History));
+        if (error) {
+            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+        }
+    } catch (const platform::DataError& error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+}
+
+void EditForm::DrawPortrait() {
+    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this,
+                        {platform::Threads::Of(Bands), &Layers});
+}
+
+void EditForm::PlaceEditWindow() {
+    frame::PlaceEditWindow(session_.Windows, *this);
+}
+
+void EditForm::ShowError(const QString& text) {
+    platform::Dialogs().Message(this, text, QString(), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+void EditForm::closeEvent(QCloseEvent* event) {
+    if (session_.Document.ExportReopen != 1 && !SaveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    TearDown();
+    event->accept();
+}
+
+bool EditForm::SaveBeforeClosing() {
+    frame::SharedState& shared = session_;
+    const QString name = shared.Document.PortraitFileName;
+    if (name.isEmpty()) {
+        return frame::AutosaveBeforeClosing(shared.Portrait, shared.Document.AppPath, this);
+    }
+    if (!PortraitDiffersFromDocument(shared.Portrait, name)) {
+        return true;
+    }
+    const platform::MsgAnswer answer =
+        platform::Dialogs().Message(this, QStringLiteral("保存しますか？\r\n") + windowTitle(), QString(),
+                                    platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question);
+    if (answer == platform::MsgAnswer::Cancel) {
+        return false;
+    }
+    return answer != platform::MsgAnswer::Yes || frame::SavePortraitReporting(shared.Portrait, name, this);
+}
+
+void EditForm::TearDown() {
+    frame::SharedState& shared = session_;
+    frame::MainForm& main = *mainForm_;
+    session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
+    session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
+    main.Enter(frame::MenuSituation::CompositionClosed);
+    shared.Documents.EditFormLoaded = false;
+    frame::PortraitState& portrait = shared.Portrait;
+    portrait.FaceWidthStep = 0;
+    portrait.FaceHeightStep = 0;
+    portrait.EyeSpacingStep = 0;
+    portrait.EyeAngle = 0;
+    portrait.BrowSpacingStep = 0;
+    portrait.BrowAngle = 0;
+    main.UnloadFigurePositionWindow();
+    portrait.OptionPreviewX = 0;
+    portrait.OptionPreviewY = 0;
+    portrait.OptionPreviewW = 0;
+    portrait.OptionPreviewH = 0;
+    portrait.OptionPreviewPosX = 0;
+    portrait.OptionPreviewPosY = 0;
+}
+
+bool EditForm::IsFigurePositionMenuEnabled() const {
+    return mainForm_->IsFigurePositionMenuEnabled();
+}
+
+void EditForm::DisableFigurePositionMenu() {
+    mainForm_->DisableFigurePositionMenu();
+}
+
+void EditForm::UnloadFigurePositionWindow() {
+    mainForm_->UnloadFigurePositionWindow();
+}
+
+void EditForm::EnableFigurePositionMenu(int checkedMode) {
+    mainForm_->EnableFigurePositionMenu(checkedMode);
+}
+
+void EditForm::SetCanvasVisible(bool visible) {
+    Lead_view->setVisible(visible);
+}
+
+void EditForm::SetCanvasPicture(const platform::Picture& canvas) {
+    Lead_view->SetBitmap(canvas);
+}
+
+void EditForm::EndCanvasSelection() {
+    canvasSelection_->EndCanvasSelection();
+}
+
+void EditForm::ResizeEditWindow(int widthTwips, int heightTwips) {
+    setFixedSize(platform::TwipsToPixels(widthTwips),
+                 std::max(0, platform::TwipsToPixels(heightTwips) - kFramePixels));
+}
+
+frame::MainWindowGeometry EditForm::MainWindowPlace() const {
+    return mainForm_->Geometry();
+}
+
+void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
+    // The place is that of the whole window, title bar included, whether or not the window
+    // manager has framed the window yet.
+    const QPoint target(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
+    if (QWindow* native = windowHandle()) {
+        native->setFramePosition(target);
+    } else {
+        move(target);
+    }
+}
+
+void EditForm::DrawStamps() {
+    Disp_Character(session_);
+}
+
+void EditForm::PushHistory() {
+    frame::PushHistory(session_.Portrait, session_.History, *this);
+    emit session_.historyChanged();
+}
+
+void EditForm::EnableUndo(bool enabled) {
+    mainForm_->EnableUndo(enabled);
+}
+
+void EditForm::EnableRedo(bool enabled) {
+    mainForm_->EnableRedo(enabled);
+}
+
+int EditForm::EditWindowWidth() const {
+    return platform::PixelsToTwips(width());
+}
+
+int EditForm::EditWindowHeight() const {
+    return platform::PixelsToTwips(height() + kFramePixels);
+}
+
+// The composition leaves the parts database on its header row, whose picture is the blank base.
+platform::Picture EditForm::DragImageBase() {
+    try {
+        return platform::DecodePicture(DPeople.Recordset().Field(u"photo_main").ToBytes());
+    } catch (const platform::DataError&) {
+        return {}; // the drag image then reports the missing picture
+    }
+}
+
+void EditForm::ShowPartPopup() {
+    popups_->ShowPartPopup();
+}
+
+void EditForm::ShowEmptySpotPopup() {
+    popups_->ShowEmptySpotPopup();
+}
+
+void EditForm::ReportImagingError(platform::ImagingError error) {
+    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+}
+
+void EditForm::PortraitStateRestored() {
+    emit session_.portraitRestored();
+}
+
+} // namespace compose

@@ -1,0 +1,173 @@
+#include "compose/ui/OptionForm.h"
+
+#include "frame/FileCommandMessages.h"
+#include "frame/ui/WindowRegistry.h"
+#include "platform/system/Twips.h"
+#include "platform/ui/TaskbarHint.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <array>
+
+namespace compose {
+
+namespace {
+
+constexpr int kWidthTwips = 5205;
+constexpr int kHeightTwips = 5625;
+constexpr int kPageFrameWidthTwips = 4455;
+
+// A category box of the parts-palette frame: its name, caption, place in twips and the
+// categories it switches (0: none).
+struct CategoryBoxLayout {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    std::array<int, 2> categories;
+};
+
+const CategoryBoxLayout kCategoryBoxes[] = {
+    {"rinkakuCK", "輪郭", 480, 1320, {7, 0}},    {"kamigataCK", "髪型", 480, 1680, {3, 0}},
+    {"maegamiCK", "前髪", 480, 2040, {19, 0}},   {"meCK", "目", 480, 2400, {11, 12}},
+    {"mayugeCK", "まゆげ", 480, 2760, {9, 10}},  {"mimiCK", "耳", 1800, 1320, {6, 0}},
+    {"hanaCK", "鼻", 1800, 1680, {14, 0}},       {"kuchiCK", "口", 1800, 2040, {13, 0}},
+    {"meganeCK", "めがね", 1800, 2400, {18, 0}}, {"higeCK", "ひげ", 1800, 2760, {16, 0}},
+    {"hokuroCK", "ほくろ", 3120, 1320, {15, 0}}, {"shiwaCK", "しわ", 3120, 1680, {8, 0}},
+    {"optionCK", "ｵﾌﾟｼｮﾝ", 3120, 2040, {17, 0}}, {"userCK", "ﾕｰｻﾞﾊﾟｰﾂ", 3120, 2400, {2, 0}},
+};
+
+template <typename Control> Control* Place(Control* control, const QString& name, int left, int top) {
+    control->setObjectName(name);
+    control->adjustSize();
+    control->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
+    return control;
+}
+
+} // namespace
+
+OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
+    setObjectName(QStringLiteral("OptionForm"));
+    platform::KeepOutOfTaskbar(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->setGeometry(platform::TwipsRect(120, 120, 4935, 4935));
+    tabs->addTab(BuildPage(), QStringLiteral("ZurudaOption"));
+    OKBTN = new QPushButton(QStringLiteral("OK"), this);
+    OKBTN->setObjectName(QStringLiteral("OKBTN"));
+    OKBTN->setGeometry(platform::TwipsRect(1200, 5160, 1215, 375));
+    CANCELBTN = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    CANCELBTN->setObjectName(QStringLiteral("CANCELBTN"));
+    CANCELBTN->setGeometry(platform::TwipsRect(2760, 5160, 1215, 375));
+    connect(OKBTN, &QPushButton::clicked, this, &OptionForm::OKBTN_Click);
+    connect(CANCELBTN, &QPushButton::clicked, this, &OptionForm::CancelBTN_Click);
+    session_.Registry.Register(this);
+}
+
+QWidget* OptionForm::BuildPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Frame1_0"));
+    auto* parts = new QGroupBox(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"), page);
+    parts->setObjectName(QStringLiteral("ZurudaFrame"));
+    parts->setGeometry(platform::TwipsRect(120, 240, kPageFrameWidthTwips, 3300));
+    Place(new QLabel(QStringLiteral("*ﾊﾟｰﾂ表示方法"), parts), QStringLiteral("Label1"), 240, 300);
+    Place(new QLabel(QStringLiteral("*重ねあわせ表示のとき表示するﾊﾟｰﾂ"), parts), QStringLiteral("Label2"),
+          240, 1020);
+    Option1 =
+        Place(new QRadioButton(QStringLiteral("重ねあわせ"), parts), QStringLiteral("Option1"), 480, 600);
+    Option2 =
+        Place(new QRadioButton(QStringLiteral("単一ﾊﾟｰﾂ"), parts), QStringLiteral("Option2"), 1800, 600);
+    connect(Option1, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
+    connect(Option2, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
+    for (const CategoryBoxLayout& layout : kCategoryBoxes) {
+        auto* box = Place(new QCheckBox(QString::fromUtf8(layout.caption), parts),
+                          QString::fromLatin1(layout.name), layout.left, layout.top);
+        connect(box, &QCheckBox::toggled, this, [this, &layout](bool ticked) {
+            MarkChanged();
+            for (const int c : layout.categories) {
+                if (c != 0) {
+                    choices_.partFlags[c] = ticked ? -1 : 0;
+                }
+            }
+        });
+        categoryBoxes_.append(box);
+    }
+    auto* face = new QGroupBox(QStringLiteral("似顔絵作成ｳｨﾝﾄﾞｳ"), page);
+    face->setObjectName(QStringLiteral("DefoltFace"));
+    face->setGeometry(platform::TwipsRect(120, 3720, kPageFrameWidthTwips, 735));
+    DfltfaceCK = Place(new QCheckBox(QStringLiteral("新規作成時に似顔絵を表示する"), face),
+                       QStringLiteral("DfltfaceCK"), 240, 300);
+    connect(DfltfaceCK, &QCheckBox::toggled, this, &OptionForm::MarkChanged);
+    return page;
+}
+
+QCheckBox* OptionForm::CategoryBox(const QString& name) const {
+    for (QCheckBox* box : categoryBoxes_) {
+        if (box->objectName() == name) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void OptionForm::Form_Load() {
+    const frame::SharedState& shared = session_;
+    const frame::Options& options = shared.Settings;
+    (options.OverlayMode != 0 ? Option1 : Option2)->setChecked(true);
+    // Ticking runs the box's handler, which sets the flags of all its categories.
+    for (int i = 0; i < categoryBoxes_.size(); ++i) {
+        for (const int c : kCategoryBoxes[i].categories) {
+            if (c != 0 && options.OverlayPartFlags[c] == -1) {
+                categoryBoxes_.at(i)->setChecked(true);
+            }
+        }
+    }
+    // The palette reads these choices while it is open.
+    const bool paletteClosed = !shared.Palette.SelectFormOpen;
+    for (QCheckBox* box : categoryBoxes_) {
+        box->setEnabled(paletteClosed);
+    }
+    Option1->setEnabled(paletteClosed);
+    Option2->setEnabled(paletteClosed);
+    choices_.stashText = QString::number(options.StashCount);
+    DfltfaceCK->setChecked(options.DefaultFaceOption != 0);
+    OKBTN->setEnabled(false);
+    OptChanged = 0;
+    if (QWidget* owner = parentWidget()) {
+        move(owner->frameGeometry().center() - rect().center());
+    }
+}
+
+void OptionForm::MarkChanged() {
+    if (OptChanged == 0) {
+        OptChanged = -1;
+        OKBTN->setEnabled(true);
+    }
+}
+
+void OptionForm::OKBTN_Click() {
+    if (OptChanged == -1) {
+        choices_.defaultFace = DfltfaceCK->isChecked() ? 1 : 0;
+        choices_.overlay = Option1->isChecked();
+        const QString error = StoreOptions(session_.Settings, choices_, session_.Document.AppPath);
+        if (!error.isEmpty()) {
+            frame::ShowFileError(this, error, frame::kSaveErrorTitle);
+        }
+        OptChanged = 0;
+    }
+    close();
+}
+
+void OptionForm::CancelBTN_Click() {
+    close();
+}
+
+} // namespace compose

@@ -1,0 +1,191 @@
+#include "imaging/ui/Viewer.h"
+
+#include "frame/CommandHooks.h"
+#include "frame/DecodeError.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/WindowRegistry.h"
+#include "imaging/ui/ImageCommands.h"
+#include "imaging/ui/ImagingState.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/ImagingError.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/OwnerWindowHint.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace imaging {
+
+namespace {
+
+constexpr int kCascadeStepTop = 400, kCascadeStepLeft = 200; // twips per open image window
+
+int32_t NextHandle() {
+    static int32_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm), handle_(NextHandle()) {
+    setObjectName(QStringLiteral("Viewer"));
+    platform::KeepAboveOwner(*this);
+    setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    resize(platform::TwipsToPixels(5790), platform::TwipsToPixels(3045));
+    Lead_view = new platform::ImageControl(this);
+    Lead_view->setObjectName(QStringLiteral("Lead_view"));
+    UndoLead = new platform::ImageControl(this);
+    UndoLead->setObjectName(QStringLiteral("UndoLead"));
+    UndoLead->hide();
+    session_.Registry.Register(this);
+}
+
+void Viewer::Form_Load() {
+    mainForm_->Enter(frame::MenuSituation::ImageLoaded);
+    ConnectImageCommands(*mainForm_);
+
+    ChildWindowList& children = Imaging(session_).Children;
+    ++children.KidCount;
+    children.RedimKids();
+    children.AddKid(handle_);
+    Imaging(session_).ImageModified = 0;
+    const QScreen* screen = mainForm_->screen();
+    session_.Documents.LowColorDisplay = screen && screen->depth() < 9;
+
+    const frame::WindowState& windows = session_.Windows;
+    const int n = children.KidCount;
+    move(platform::TwipsToPixels(windows.CascadeLeft + (n - 1) * kCascadeStepLeft),
+         platform::TwipsToPixels(windows.CascadeTop + (n - 1) * kCascadeStepTop));
+}
+
+int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFilename,
+                            std::optional<int> nPageNumber, std::optional<bool> fPaintWhileLoad,
+                            std::optional<int> nPCDRes) {
+    // The imaging layer reads no multi-resolution format, so every picture opens at its header's size.
+    Q_UNUSED(nPCDRes);
+    Q_UNUSED(fPaintWhileLoad);
+    if (LoadFilename) {
+        const int page = nPageNumber.value_or(0) < 2 ? 1 : *nPageNumber;
+        platform::ImageFileInfo info;
+        const auto error = platform::GetFileInfo(*LoadFilename, page, info);
+        if (error) {
+            const QString title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
+            platform::Dialogs().Message(mainForm_,
+                                        frame::ImagingErrorMessage(static_cast<int16_t>(error.code())), title,
+                                        platform::MsgButtons::Ok, platform::MsgIcon::None);
+            Title = title;
+            return platform::kImagingFailure.code();
+        }
+        Lead_view->move(0, 0);
+        resize(info.InfoWidth, info.InfoHeight);
+    }
+    setWindowTitle(Title);
+    Form_Activate();
+    return 0;
+}
+
+void Viewer::Form_Activate() {
+    session_.Documents.ActiveChild = this;
+    mainForm_->Enter(frame::MenuSituation::ImageActive);
+}
+
+void Viewer::ViewSnap() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        return;
+    }
+    resize(Lead_view->BitmapWidth(), Lead_view->BitmapHeight());
+}
+
+void Viewer::ViewNormal() {
+    if (windowState() & Qt::WindowMinimized) {
+        return;
+    }
+    const int w = Lead_view->BitmapWidth(), h = Lead_view->BitmapHeight();
+    Lead_view->SetSourceRect(0, 0, w, h);
+    Lead_view->SetSourceClipRect(0, 0, w, h);
+    Lead_view->SetDisplayRect(0, 0, w, h);
+    Lead_view->SetDisplayClipRect(0, 0, w, h);
+    Form_Activate();
+}
+
+void Viewer::PicSave(frame::PelmoraSession& session) {
+    if (Viewer* active = ActiveViewer(session)) {
+        active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
+    }
+    Imaging(session).ImageModified = 1;
+}
+
+bool Viewer::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void Viewer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Lead_view->setGeometry(0, 0, width(), height());
+}
+
+void Viewer::closeEvent(QCloseEvent* event) {
+    if (!unloaded_ && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+}
+
+// The save question. An edit that was to be saved but could not be (a failed write, a format
+// we cannot write and no other file chosen) keeps the window open, so it is never lost.
+bool Viewer::Form_QueryUnload() {
+    if (Imaging(session_).ImageModified != 1) {
+        return true;
+    }
+    const QString caption = windowTitle();
+    const platform::MsgAnswer answer =
+        platform::Dialogs().Message(mainForm_, QStringLiteral("保存しますか？\r\n") + caption, QString(),
+                                    platform::MsgButtons::YesNo, platform::MsgIcon::Question);
+    if (answer != platform::MsgAnswer::Yes) {
+        return true;
+    }
+    // The window saves its own picture, whichever window was active before.
+    session_.Documents.ActiveChild = this;
+    return session_.Commands().SaveDocument(caption);
+}
+
+void Viewer::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    ChildWindowList& children = Imaging(session_).Children;
+    children.RemoveKid(handle_);
+    --children.KidCount;
+    children.RedimKids();
+    mainForm_->Enter(frame::MenuSituation::ImageClosed);
+}
+
+Viewer* ActiveViewer(const frame::SharedState& shared) {
+    return qobject_cast<Viewer*>(shared.Documents.ActiveChild.data());
+}
+
+Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle) {
+    for (QWidget* window : registry.LoadOrder()) {
+        auto* viewer = qobject_cast<Viewer*>(window);
+        if (viewer && viewer->Handle() == handle) {
+            return viewer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace imaging

@@ -1,0 +1,377 @@
+#include "palette/ui/SelectForm.h"
+
+#include "common/DataFiles.h"
+#include "common/PartRow.h"
+#include "common/PartsTable.h"
+#include "common/ui/FitPictureToControl.h"
+#include "frame/BusyCursor.h"
+#include "frame/CommandHooks.h"
+#include "frame/CompositionHooks.h"
+#include "frame/PartPictures.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/ToolbarIcons.h"
+#include "frame/ui/WindowRegistry.h"
+#include "palette/ApplyPart.h"
+#include "palette/FirstPartGeometry.h"
+#include "palette/PaletteActions.h"
+#include "palette/PaletteTables.h"
+#include "palette/ui/OpenPartsPalette.h"
+#include "platform/data/DataError.h"
+#include "platform/system/DialogService.h"
+#include "platform/system/Rounding.h"
+#include "platform/system/Twips.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/TaskbarHint.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace palette {
+
+namespace {
+
+constexpr int kDefaultLeft = 3160, kDefaultTop = 3860; // twips
+constexpr int kWidthTwips = 8385, kHeightTwips = 3080;
+// The outer size holds the window frame: 6 pixels across and 27 down, drawn by the window
+// manager on screen, so the widget is the client area.
+constexpr int kFrameWidth = 6, kFrameHeight = 27;
+
+} // namespace
+
+SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session), mainForm_(mainForm) {
+    setObjectName(QStringLiteral("SelectForm"));
+    platform::KeepOutOfTaskbar(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(back);
+    setAutoFillBackground(true);
+    BuildControls();
+    tracking_.Track(DPeople, this);
+    session_.Registry.Register(this);
+}
+
+void SelectForm::Form_Load() {
+    const frame::SharedState& shared = session_;
+    CategoryCode = shared.Palette.CategoryCode;
+    RecsPerPart = shared.Palette.RecsPerPart;
+    Color_Mode = InitialColorMode(CategoryCode);
+    setFixedSize(platform::TwipsToPixels(kWidthTwips) - kFrameWidth,
+                 platform::TwipsToPixels(kHeightTwips) - kFrameHeight);
+    const frame::WindowState& windows = shared.Windows;
+    const bool remembered = windows.SelWinLeft != 0 || windows.SelWinTop != 0;
+    move(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
+         platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop));
+    try {
+        DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
+        DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
+        DPeople.Refresh();
+    } catch (const platform::DataError& error) {
+        // The palette stays empty.
+        platform::Dialogs().Message(
+            this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
+            platform::MsgButtons::Ok, platform::MsgIcon::None);
+        return;
+    }
+    HSB->setEnabled(true);
+    QTimer::singleShot(1, this, &SelectForm::Timer1_Timer);
+}
+
+void SelectForm::Timer1_Timer() {
+    if (unloaded_) {
+        return;
+    }
+    frame::SharedState& shared = session_;
+    const auto subCategories = SubCategories(CategoryCode);
+    if (!subCategories.empty()) {
+        Combo->setObjectName(CategoryCode == common::kBackgroundCategory ? QStringLiteral("Combo1")
+                                                                         : QStringLiteral("Combo2"));
+        for (const SubCategory& entry : subCategories) {
+            Combo->addItem(QString::fromUtf8(entry.caption));
+        }
+        Combo->setCurrentIndex(-1);
+        Combo->show();
+        Label->show();
+    }
+    jumps_ = std::make_unique<SubCategoryJumps>(CategoryCode);
+    if (common::PairPartner(CategoryCode) > CategoryCode) {
+        OP3[kBothSides]->setChecked(true);
+        OP3_Click(kBothSides);
+        for (QAbstractButton* button : OP3) {
+            button->show();
+        }
+    }
+    for (const auto& [takes, buttons] :
+         {std::pair{TakesSkinTone(CategoryCode), OP1}, std::pair{TakesHairColor(CategoryCode), OP2}}) {
+        if (takes) {
+            buttons[0]->setChecked(true);
+            for (QAbstractButton* button : buttons) {
+                button->show();
+            }
+        }
+    }
+    if (CategoryCode == common::kUserImageCategory) {
+        ShowUserLayerButtons();
+    }
+    frame::ShowBusyCursor();
+    const int button = ButtonOfCategory(CategoryCode);
+    if (button >= 0) {
+        Picture2->setIcon(Toolbar1->actions().at(button)->icon());
+    }
+    mainForm_->SetStatusText(2, QString());
+    Disp_Mode = DisplayModeFor(CategoryCode, shared.Settings.OverlayMode, RecsPerPart);
+    try {
+        platform::Recordset& rows = DPeople.Recordset();
+        rows.MoveFirst();
+        if (rows.HasValues()) {
+            WhiteLead = common::ReadPartRow(rows).Main;
+        }
+        pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, CategoryCode, RecsPerPart,
+                                                  Disp_Mode == kMiddleRowAlone);
+        if (pager_->OpenCategory()) {
+            TakeFirstPartGeometry(shared.Portrait, rows, CategoryCode);
+            HSB_NoMove = true;
+            HSB->setRange(1, ScrollMaximum(pager_->PictureCount()));
+            HSB->setValue(1);
+            HSB_NoMove = false;
+            ShowPage({1, 0});
+        }
+    } catch (const platform::DataError&) {
+        pager_.reset(); // an unreadable database leaves the palette empty
+    }
+    shared.Palette.SelectFormOpen = true;
+    frame::ShowNormalCursor();
+}
+
+void SelectForm::ShowPage(const ScrollPosition& position) {
+    if (!pager_) {
+        return;
+    }
+    scroll_ = position;
+    if (HSB->value() != position.value) {
+        HSB_NoMove = true;
+        HSB->setValue(position.value);
+        HSB_NoMove = false;
+    }
+    frame::ShowBusyCursor();
+    try {
+        DispThumbnails(pager_->ShowFrom(position.FirstPart()));
+    } catch (const platform::DataError&) {
+        // The page keeps what it could read.
+    }
+    frame::ShowNormalCursor();
+}
+
+void SelectForm::DispThumbnails(PageStep step) {
+    const frame::SharedState& shared = session_;
+    const frame::PartPictures* pictures = session_.Composition().Loaded().pictures;
+    static const frame::PartPictureArray kNoPictures{};
+    const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
+                               shared.Settings, WhiteLead,
+                               CategoryCode,    Disp_Mode,
+                               Color_Mode};
+    for (platform::ImageControl* thumb : L1) {
+        thumb->hide();
+    }
+    UpdateThumbnailRow(row_, step, [&](int slot) {
+        return DrawThumbnail(scene, pager_->Slots()[static_cast<size_t>(slot)]);
+    });
+    for (size_t i = 0; i < L1.size(); ++i) {
+        if (row_[i].IsNull()) {
+            L1[i]->ClearBitmap();
+        } else {
+            L1[i]->SetBitmap(row_[i]);
+            common::FitPictureToControl(*L1[i]);
+        }
+    }
+    MarkUsedThumbnails();
+    for (platform::ImageControl* thumb : L1) {
+        thumb->show();
+    }
+}
+
+void SelectForm::MarkUsedThumbnails() {
+    if (!pager_) {
+        return;
+    }
+    const auto used = UsedThumbnails(session_.Portrait, CategoryCode, pager_->Slots());
+    for (size_t i = 0; i < L1.size(); ++i) {
+        L1[i]->SetAppearance(used[i] ? platform::ImageControl::kAppearanceRaised
+                                     : platform::ImageControl::kAppearanceFlat);
+    }
+}
+
+void SelectForm::Hsb_Change(int value) {
+    Toolbar1->hide();
+    if (HSB_NoMove || value == scroll_.value || !pager_) {
+        return;
+    }
+    ShowPage(ScrollTo(scroll_, value));
+}
+
+void SelectForm::Combo_Click(int entry) {
+    if (entry < 0 || !pager_ || !jumps_) {
+        return;
+    }
+    std::optional<int> target;
+    try {
+        target = jumps_->Find(DPeople.Recordset(), *pager_, entry);
+    } catch (const platform::DataError&) {
+        return;
+    }
+    if (!target) {
+        platform::Dialogs().Message(this, QStringLiteral("選択されたカテゴリーに該当する画像はありません"),
+                                    QStringLiteral("カテゴリー確認"), platform::MsgButtons::Ok,
+                                    platform::MsgIcon::None);
+        return;
+    }
+    ShowPage(JumpTo(*target, HSB->maximum()));
+}
+
+void SelectForm::L1_MouseMove(int index) {
+    L1[static_cast<size_t>(index)]->setToolTip(
+        SlotTooltip(scroll_, index, pager_ ? pager_->PictureCount() : 0));
+}
+
+void SelectForm::L1_Click(int index) {
+    Toolbar1->hide();
+    platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
+    const frame::LoadedComposition edit = session_.Composition().Loaded();
+    const int pictureCount = pager_ ? pager_->PictureCount() : 0;
+    const int part = scroll_.FirstPart() + index;
+    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit.pictures) {
+        return;
+    }
+    frame::PortraitState& portrait = session_.Portrait;
+    // The thumbnail flashes while the part is looked up; a flash that fails is no loss.
+    static_cast<void>(thumb->Invert());
+    thumb->ForceRepaint();
+    bool applied = false;
+    try {
+        applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
+                                  {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
+    } catch (const platform::DataError&) {
+        // A failed read ends the click without a change.
+    }
+    static_cast<void>(thumb->Invert());
+    if (!applied) {
+        return;
+    }
+    if (CategoryCode == common::kUserImageCategory) {
+        ShowUserLayerButtons();
+    }
+    ComposeAndMark();
+    activateWindow();
+}
+
+void SelectForm::ComposeAndMark() {
+    session_.Composition().DrawPortrait();
+    MarkUsedThumbnails();
+}
+
+void SelectForm::L1_DblClick(int) {
+    QTimer::singleShot(5, this, &SelectForm::Timer2_Timer);
+}
+
+void SelectForm::Timer2_Timer() {
+    if (!unloaded_) {
+        session_.Registry.Unload(this);
+    }
+}
+
+void SelectForm::Command1_Click() {
+    Toolbar1->hide();
+    frame::FrameUi* edit = session_.Composition().Loaded().ui;
+    if (!edit) {
+        return;
+    }
+    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, *edit);
+    ComposeAndMark();
+}
+
+void SelectForm::ChooseColor(int variant) {
+    Toolbar1->hide();
+    Color_Mode = variant;
+    session_.Portrait.Parts_Big[static_cast<size_t>(CategoryCode)].Extra = platform::ToInt16(variant);
+    if (pager_) {
+        DispThumbnails(PageStep::Whole);
+    }
+}
+
+void SelectForm::OP1_Click(int index) {
+    ChooseColor(SkinToneVariant(index));
+}
+
+void SelectForm::OP2_Click(int index) {
+    ChooseColor(HairColorVariant(index));
+}
+
+void SelectForm::OP3_Click(int index) {
+    Toolbar1->hide();
+    P_LR = index;
+}
+
+void SelectForm::OP4_Click(int index) {
+    Toolbar1->hide();
+    MoveUserLayer(session_.Portrait, index == 1);
+    session_.Composition().DrawPortrait();
+    ShowUserLayerButtons();
+}
+
+void SelectForm::ShowUserLayerButtons() {
+    const frame::PortraitState& portrait = session_.Portrait;
+    OP4[0]->setEnabled(UserLayerCanGoDown(portrait));
+    OP4[1]->setEnabled(UserLayerCanGoUp(portrait));
+    OP4[0]->show();
+    OP4[1]->show();
+}
+
+void SelectForm::Picture2_Click() {
+    Toolbar1->hide();
+    Toolbar1->raise();
+    Toolbar1->show();
+}
+
+void SelectForm::Toolbar1_ButtonClick(QAction* button) {
+    const QString key = button->objectName();
+    if (key == QStringLiteral("moji")) {
+        session_.Registry.Unload(this);
+        session_.Commands().ShowTextStamps();
+        return;
+    }
+    if (const int category = common::CategoryOfKey(key)) {
+        OpenPartsPalette(session_, category);
+    }
+}
+
+bool SelectForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        mainForm_->Enter(frame::MenuSituation::PaletteActive);
+    }
+    return QWidget::event(event);
+}
+
+void SelectForm::closeEvent(QCloseEvent* event) {
+    frame::SharedState& shared = session_;
+    mainForm_->Enter(frame::MenuSituation::PaletteClosed);
+    mainForm_->SetStatusText(2, QString());
+    const QPoint place = frameGeometry().topLeft();
+    shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));
+    shared.Windows.SelWinTop = platform::ToInt16(platform::PixelsToTwips(place.y()));
+    shared.Palette.SelectFormOpen = false;
+    unloaded_ = true;
+    event->accept();
+}
+
+} // namespace palette

@@ -1,0 +1,44 @@
+#include "printing/ui/Printermodule.h"
+
+#include "common/DataFiles.h"
+#include "frame/ui/PelmoraSession.h"
+#include "platform/system/DialogService.h"
+#include "printing/PrintLayoutFile.h"
+
+namespace printing {
+
+namespace {
+
+void ShowFileProblem(QWidget* parent, const QString& text) {
+    platform::Dialogs().Message(parent, text, QString(), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+} // namespace
+
+PrinterModuleState& Printermodule(frame::PelmoraSession& session) {
+    return session.Part<PrinterModuleState>();
+}
+
+QString PrintLayoutsPath(const QString& appPath) {
+    return common::AppFile(appPath, QStringLiteral("PRTSET.DFT"));
+}
+
+void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
+    const QStringList problems =
+        ReadLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts);
+    if (!problems.isEmpty()) {
+        ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルを一部読めませんでした。\n") +
+                                    problems.join(QLatin1Char('\n')));
+    }
+}
+
+void SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
+    QString error;
+    if (!WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts,
+                         &error)) {
+        ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + error);
+    }
+}
+
+} // namespace printing

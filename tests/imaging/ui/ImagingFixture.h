@@ -1,0 +1,95 @@
+#pragma once
+
+#include "frame/ui/MainForm.h"
+#include "frame/ui/PelmoraSession.h"
+#include "imaging/ui/ImagingState.h"
+#include "imaging/ui/ModalDialog.h"
+#include "imaging/ui/Viewer.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ImageControl.h"
+#include "support/FakeHooks.h"
+#include "support/MainWindowItems.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace imaging::test {
+
+// A main window, a scripted dialog service and a queue of stand-ins for the user at each
+// parameter dialog, in the order the dialogs appear.
+class ImagingFixture : public ::testing::Test {
+protected:
+    frame::PelmoraSession session;
+    FakeHooks hooks{session};
+    using Step = std::function<void(QDialog&)>;
+
+    void SetUp() override {
+        dialogs = new platform::ScriptedDialogService;
+        previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
+        SetModalDriver([this](QDialog& dialog) {
+            ASSERT_FALSE(steps.empty()) << "no step for " << dialog.objectName().toStdString();
+            Step step = std::move(steps.front());
+            steps.pop_front();
+            step(dialog);
+        });
+        main = std::make_unique<frame::MainForm>(session);
+    }
+
+    void TearDown() override {
+        for (Viewer* viewer : main->findChildren<Viewer*>()) {
+            viewer->close();
+        }
+        main.reset();
+        SetModalDriver({});
+        platform::SetDialogService(std::move(previous));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(steps.empty()) << "dialogs that never appeared";
+    }
+
+    // A picture file in the test folder.
+    QString WriteImage(const QString& name, const platform::Picture& picture) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(platform::Save(picture, path, platform::kFormatWindowsBitmap, 24, 0, 0),
+                  platform::kImagingOk);
+        return path;
+    }
+
+    // Opens an image window on the file and shows it, as the open command does.
+    Viewer* Open(const QString& path) {
+        auto* viewer = new Viewer(session, main.get());
+        viewer->Form_Load();
+        QString title = path;
+        EXPECT_EQ(viewer->InitTheForm(title, path, 0, false, 3), 0);
+        viewer->show();
+        platform::Picture picture;
+        EXPECT_EQ(platform::Load(path, 0, 0, -1, picture), platform::kImagingOk);
+        viewer->Lead_view->SetBitmap(picture);
+        return viewer;
+    }
+
+    void Trigger(const char* item) { MenuItem(*main, QString::fromLatin1(item))->trigger(); }
+    bool UndoEnabled() const { return MenuItem(*main, QStringLiteral("menuEUndo2"))->isEnabled(); }
+
+    // The user presses OK or Cancel (after `work` on the dialog's controls).
+    template <class Dialog> void Then(std::function<void(Dialog&)> work) {
+        steps.push_back([work](QDialog& dialog) {
+            auto* typed = qobject_cast<Dialog*>(&dialog);
+            ASSERT_NE(typed, nullptr) << dialog.objectName().toStdString();
+            work(*typed);
+        });
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+    std::unique_ptr<frame::MainForm> main;
+    std::deque<Step> steps;
+};
+
+} // namespace imaging::test

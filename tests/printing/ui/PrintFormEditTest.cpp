@@ -1,0 +1,211 @@
+#include "printing/ui/PrintFormEdit.h"
+#include "PrintingFixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace printing {
+namespace {
+
+class PrintFormEditTest : public PrintingFixture {
+protected:
+    void Open() {
+        editor = std::make_unique<PrintFormEdit>(session, nullptr);
+        editor->Form_Load();
+    }
+    void Type(const QString& name, const LayoutTexts& texts) {
+        editor->FrmName->setText(name);
+        const auto boxes = editor->Boxes.InCheckOrder();
+        for (int i = 0; i < kLayoutBoxCount; ++i) {
+            boxes[i]->setText(texts[i]);
+        }
+    }
+    bool InBrowseMode() const {
+        return editor->AddBt->isEnabled() && editor->List1->isEnabled() && !editor->Settings->isEnabled() &&
+               editor->RegBt->isHidden() && editor->CanBt->isHidden();
+    }
+    bool InEditMode() const {
+        return !editor->AddBt->isEnabled() && !editor->List1->isEnabled() && editor->Settings->isEnabled() &&
+               !editor->RegBt->isHidden() && !editor->CanBt->isHidden();
+    }
+    bool BoxesEmpty() const {
+        const LayoutTexts texts = editor->Boxes.Texts();
+        return editor->FrmName->text().isEmpty() &&
+               std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+    }
+
+    std::unique_ptr<PrintFormEdit> editor;
+};
+
+TEST_F(PrintFormEditTest, OpensInBrowseModeWithoutSelection) {
+    WriteLayouts({Layout("A"), Layout(""), Layout("C")});
+    Open();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("印刷用紙設定"));
+    ASSERT_EQ(editor->List1->count(), 3);
+    EXPECT_EQ(editor->List1->item(1)->text(), QString()); // an unnamed layout is an empty entry
+    EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(InBrowseMode());
+    EXPECT_TRUE(BoxesEmpty());
+
+    editor->List1_Click(7); // past the end: the last entry
+    EXPECT_EQ(editor->List1->currentRow(), 2);
+    EXPECT_EQ(editor->FrmName->text(), QStringLiteral("C"));
+    EXPECT_EQ(editor->Boxes.Texts(), (LayoutTexts{"10", "5", "0", "0", "3", "3", "2", "2"}));
+}
+
+// Shown, the list takes the focus; that alone chooses no layout, and Delete then does nothing.
+TEST_F(PrintFormEditTest, TheFocusInTheListChoosesNoLayout) {
+    WriteLayouts({Layout("A"), Layout("B")});
+    Open();
+    editor->show();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(editor->List1, &focusIn);
+    EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(BoxesEmpty());
+    editor->DelBt_Click();
+    editor->ChgBt_Click();
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_TRUE(InBrowseMode());
+    EXPECT_EQ(ReadLayouts().size(), 2u);
+
+    // A click by the user does choose.
+    QTest::mouseClick(editor->List1->viewport(), Qt::LeftButton, {},
+                      editor->List1->visualItemRect(editor->List1->item(1)).center());
+    EXPECT_EQ(editor->FrmName->text(), QStringLiteral("B"));
+}
+
+TEST_F(PrintFormEditTest, AddRegistersANewLayoutAtTheEnd) {
+    WriteLayouts({Layout("A")});
+    Open();
+    editor->AddBt_Click();
+    EXPECT_TRUE(InEditMode());
+    EXPECT_EQ(editor->EditSlot, 2);
+    editor->grab().save(QStringLiteral(PRINTING_ARTEFACT_DIR "/layout-editor.png"));
+    Type(QStringLiteral("はがき \"大\""), {" 5", "5.", "100", "148", "0", "0", "1", "1"});
+    editor->RegBt_Click();
+
+    EXPECT_TRUE(Messages().isEmpty());
+    const std::vector<PrintLayout> stored = ReadLayouts();
+    ASSERT_EQ(stored.size(), 2u);
+    // Values as typed; a double quote of the name cannot be stored as it is.
+    EXPECT_EQ(stored[1],
+              (PrintLayout{QStringLiteral("はがき ＂大＂"), " 5", "5.", "100", "148", "0", "0", "1", "1"}));
+    EXPECT_EQ(editor->List1->count(), 2);
+    EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(InBrowseMode());
+    EXPECT_TRUE(BoxesEmpty());
+}
+
+TEST_F(PrintFormEditTest, RegisteringChecksTheBoxesBeforeTheName) {
+    WriteLayouts({});
+    Open();
+    editor->AddBt_Click();
+    Type(QString(), {"", "5", "0", "0", "3", "3", "", "2"});
+    editor->RegBt_Click();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("値が不正です。正しい値(0～999)を設定して下さい。")});
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("入力値エラー"));
+    EXPECT_EQ(dialogs->shown().back().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(editor->focusWidget(), editor->Boxes.Blank[0]);
+
+    editor->Boxes.Blank[0]->setText("10");
+    editor->Boxes.block[0]->setText("0");
+    editor->RegBt_Click();
+    EXPECT_EQ(Messages().last(), QStringLiteral("値が不正です。正しい値(1～9)を設定して下さい。"));
+    EXPECT_EQ(editor->focusWidget(), editor->Boxes.block[0]);
+
+    editor->Boxes.block[0]->setText("2");
+    editor->RegBt_Click();
+    EXPECT_EQ(Messages().last(), QStringLiteral("文字を入力して下さい。"));
+    EXPECT_EQ(editor->focusWidget(), editor->FrmName);
+    EXPECT_TRUE(InEditMode());
+    EXPECT_EQ(editor->Boxes.Blank[0]->text(), QStringLiteral("10")); // the user's text stays
+    EXPECT_TRUE(ReadLayouts().empty());
+}
+
+TEST_F(PrintFormEditTest, ChangeRewritesTheChosenSlotAndCancelKeepsTheFile) {
+    WriteLayouts({Layout("A"), Layout("B"), Layout("C")});
+    Open();
+    editor->ChgBt_Click(); // nothing chosen: nothing happens
+    EXPECT_TRUE(InBrowseMode());
+
+    editor->List1_Click(1);
+    editor->ChgBt_Click();
+    EXPECT_EQ(editor->EditSlot, 2);
+    editor->Boxes.block[1]->setText("3");
+    editor->CanBt_Click();
+    EXPECT_EQ(ReadLayouts()[1], Layout("B"));
+    EXPECT_TRUE(InBrowseMode());
+    EXPECT_TRUE(BoxesEmpty());
+
+    editor->List1_Click(1);
+    editor->ChgBt_Click();
+    editor->FrmName->setText("B2");
+    editor->Boxes.block[1]->setText("3");
+    editor->RegBt_Click();
+    EXPECT_EQ(ReadLayouts(), (std::vector<PrintLayout>{Layout("A"), Layout("B2", 2, 3), Layout("C")}));
+}
+
+TEST_F(PrintFormEditTest, ChangingAnUnnamedLayoutNeedsAName) {
+    WriteLayouts({Layout("")});
+    Open();
+    editor->List1_Click(0);
+    editor->ChgBt_Click();
+    editor->RegBt_Click();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("文字を入力して下さい。")});
+}
+
+TEST_F(PrintFormEditTest, DeleteAsksAndMovesTheLaterLayoutsUp) {
+    WriteLayouts({Layout("A"), Layout("B"), Layout("C")});
+    Open();
+    editor->List1_Click(1);
+    editor->DelBt_Click(); // unscripted: No
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Bを削除してよろしいですか？")});
+    EXPECT_EQ(dialogs->shown().back().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs->shown().back().icon, platform::MsgIcon::None);
+    EXPECT_EQ(ReadLayouts().size(), 3u);
+    EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(BoxesEmpty());
+
+    editor->List1_Click(1);
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    editor->DelBt_Click();
+    EXPECT_EQ(ReadLayouts(), (std::vector<PrintLayout>{Layout("A"), Layout("C")}));
+    EXPECT_EQ(editor->List1->count(), 2);
+}
+
+TEST_F(PrintFormEditTest, DeletingTheOnlyLayoutLeavesAnEmptyFile) {
+    WriteLayouts({Layout("A")});
+    Open();
+    editor->List1_Click(0);
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    editor->DelBt_Click();
+    EXPECT_EQ(QFileInfo(LayoutsPath()).size(), 0);
+    EXPECT_EQ(editor->List1->count(), 0);
+}
+
+TEST_F(PrintFormEditTest, FiftyLayoutsAreTheMost) {
+    std::vector<PrintLayout> layouts;
+    for (int i = 1; i <= kMaxPrintLayouts; ++i) {
+        layouts.push_back(Layout(QString::number(i)));
+    }
+    WriteLayouts(layouts);
+    Open();
+    editor->AddBt_Click();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("最大登録数を超えています")});
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Pelmora"));
+    EXPECT_TRUE(InBrowseMode());
+
+    editor->List1_Click(49);
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    editor->DelBt_Click();
+    EXPECT_EQ(ReadLayouts().size(), 49u);
+    editor->AddBt_Click();
+    EXPECT_TRUE(InEditMode());
+    EXPECT_EQ(editor->EditSlot, 50);
+}
+
+} // namespace
+} // namespace printing
