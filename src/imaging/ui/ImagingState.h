@@ -22,6 +22,8 @@ struct ImagingState {
     // The picture whose size the size dialog reads; set by whoever opens that dialog.
     QPointer<const platform::ImageControl> ResizeSource;
     ChildWindowList Children;
+    // The handle the last image window of the run was given; each new one takes the next.
+    int32_t LastViewerHandle = 0;
 };
 
 // The session's instance, zeroed when first asked for.

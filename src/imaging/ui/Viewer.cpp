@@ -22,15 +22,11 @@ namespace {
 
 constexpr int kCascadeStepTop = 400, kCascadeStepLeft = 200; // twips per open image window
 
-int32_t NextHandle() {
-    static int32_t last = 0;
-    return ++last;
-}
-
 } // namespace
 
 Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
-    : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm), handle_(NextHandle()) {
+    : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm),
+      handle_(++Imaging(session).LastViewerHandle) {
     setObjectName(QStringLiteral("Viewer"));
     platform::KeepAboveOwner(*this);
     setWindowTitle(QStringLiteral("ﾋﾞｭｰﾜ"));
