@@ -17,10 +17,9 @@ platform::ImagingError LayPart(platform::CombineBatch& target, double left, doub
 platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
                                double height, const platform::Picture& mask, const platform::Picture& main,
                                double srcLeft, double srcTop) {
-    platform::CombineBatch batch(target);
-    const auto error = LayPart(batch, left, top, width, height, mask, main, srcLeft, srcTop);
-    batch.Lay();
-    return error;
+    return platform::LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+        return LayPart(batch, left, top, width, height, mask, main, srcLeft, srcTop);
+    });
 }
 
 platform::Picture ComposePart(const platform::Picture& main, const platform::Picture& mask) {

@@ -107,14 +107,6 @@ platform::ImagingError Prepare(PreparedLayers* kept, int c, const PartRecord& pa
     return kept->Get(c, kind.isMask, key, make, layer);
 }
 
-// Draws into a batch of the target's own and lays it, whether or not the drawing failed half-way.
-template <class Draw> platform::ImagingError LaidAtOnce(platform::Picture& target, Draw draw) {
-    platform::CombineBatch batch(target);
-    const auto error = draw(batch);
-    batch.Lay();
-    return error;
-}
-
 } // namespace
 
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
@@ -187,21 +179,21 @@ platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartP
 
 platform::ImagingError DrawPlainPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                      platform::Picture& target, int left, int top, int srcLeft, int srcTop) {
-    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+    return platform::LaidAtOnce(target, [&](platform::CombineBatch& batch) {
         return DrawPlainPart(c, parts, partLead, batch, left, top, srcLeft, srcTop);
     });
 }
 
 platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                        platform::Picture& target, const PartPlace& place, PartLayers layers) {
-    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+    return platform::LaidAtOnce(target, [&](platform::CombineBatch& batch) {
         return DrawRotatedPart(c, parts, partLead, batch, place, layers);
     });
 }
 
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                       platform::Picture& target, const PartPlace& place) {
-    return LaidAtOnce(target, [&](platform::CombineBatch& batch) {
+    return platform::LaidAtOnce(target, [&](platform::CombineBatch& batch) {
         return DrawScaledPart(c, parts, partLead, batch, place);
     });
 }

@@ -62,4 +62,13 @@ private:
     std::vector<CombineStep> steps_;
 };
 
+// Lets `draw` fill a batch of `target`'s own and lays it, whether or not the drawing failed half-way;
+// returns what `draw` returned.
+template <class Draw> ImagingError LaidAtOnce(Picture& target, Draw draw) {
+    CombineBatch batch(target);
+    const ImagingError error = draw(batch);
+    batch.Lay();
+    return error;
+}
+
 } // namespace platform

@@ -1,8 +1,7 @@
 #include "platform/ui/TaskbarHint.h"
 
-#include "platform/ui/X11Connection.h"
+#include "platform/ui/X11WindowHints.h"
 
-#include <QEvent>
 #include <QWidget>
 
 namespace platform {
@@ -18,39 +17,18 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+} // namespace
+
 // The window manager reads the initial state of a window when it is mapped, so the hint is
 // written just before every showing (a hidden window's state is dropped by the manager).
-class SkipTaskbarOnShow : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            WriteHint(*static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    static void WriteHint(QWidget& window) {
-        xcb_connection_t* connection = X11Connection();
-        if (!connection || !window.isWindow()) {
-            return;
-        }
+void KeepOutOfTaskbar(QWidget& window) {
+    WriteOnEveryShow(window, HintTime::BeforeMapping, [](xcb_connection_t* connection, QWidget& shown) {
         const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
         const xcb_atom_t hints[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                     Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
-                            state, XCB_ATOM_ATOM, 32, 2, hints);
-        xcb_flush(connection);
-    }
-};
-
-} // namespace
-
-void KeepOutOfTaskbar(QWidget& window) {
-    window.installEventFilter(new SkipTaskbarOnShow(&window));
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(shown.winId()), state,
+                            XCB_ATOM_ATOM, 32, 2, hints);
+    });
 }
 
 } // namespace platform
