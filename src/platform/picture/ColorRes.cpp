@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -30,70 +31,49 @@ constexpr Tap kStevensonArce[] = {{2, 0, 32}, {-3, 1, 12}, {-1, 1, 26}, {1, 1, 3
 constexpr Tap kJarvis[] = {{1, 0, 7}, {2, 0, 5},  {-2, 1, 3}, {-1, 1, 5}, {0, 1, 7}, {1, 1, 5},
                            {2, 1, 3}, {-2, 2, 1}, {-1, 2, 3}, {0, 2, 5},  {1, 2, 3}, {2, 2, 1}};
 
-// The palette's own colours and their indices, in an open-addressed table small enough to stay
-// in the nearest cache: most pixels are not palette colours, and a miss costs one probe or two.
-class ExactColors {
-public:
-    explicit ExactColors(const QVector<QRgb>& palette) {
-        for (int i = 0; i < palette.size(); ++i) {
-            Slot& slot = Find(palette[i] & 0x00FFFFFFu);
-            slot = {palette[i] & 0x00FFFFFFu, i}; // a colour listed twice maps to its last entry
-        }
-    }
-    // The index of colour 0xRRGGBB, or -1.
-    int operator()(uint32_t rgb) const { return const_cast<ExactColors*>(this)->Find(rgb).index; }
-
-private:
-    struct Slot {
-        uint32_t rgb = 0;
-        int index = -1;
-    };
-    static constexpr uint32_t kSlots = 1024; // four times the largest palette
-    Slot& Find(uint32_t rgb) {
-        uint32_t i = (rgb * 2654435761u) >> 22;
-        while (slots_[i].index >= 0 && slots_[i].rgb != rgb) {
-            i = (i + 1) % kSlots;
-        }
-        return slots_[i];
-    }
-    std::array<Slot, kSlots> slots_{};
-};
-
-// Nearest palette entry of every colour, looked up by 5 bits per channel. Filled on demand, or
-// all at once (on every core) before threads share it, since they only read it then.
+// The palette entry nearest to each colour (least squared distance, the lower index on a tie).
+// Colours are grouped in cells of 8 x 8 x 8; each cell keeps the few entries that can be nearest
+// to any colour in it, so a pixel compares only with those. The lists are made on demand, or all
+// at once (on every core) before threads share them, since they only read them then.
 class NearestColor {
 public:
-    explicit NearestColor(const QVector<QRgb>& palette)
-        : palette_(palette), exact_(palette), cache_(1 << 15, -1) {}
+    explicit NearestColor(const QVector<QRgb>& palette) : palette_(palette), cells_(1 << 15) {}
 
     void FillAll(Threads threads) {
         ForEachBand(threads, 32, int64_t{1024} * palette_.size(), [this](int first, int end) {
             for (int key = first << 10; key < end << 10; ++key) {
-                cache_[key] = static_cast<int16_t>(
-                    Search(((key >> 7) & 0xF8) | 4, ((key >> 2) & 0xF8) | 4, ((key << 3) & 0xF8) | 4));
+                Fill(key);
             }
         });
     }
 
     int operator()(int r, int g, int b) {
-        // Colours the palette holds map to themselves, so nothing is lost where no approximation is needed.
-        if (const int index = exact_(static_cast<uint32_t>((r << 16) | (g << 8) | b)); index >= 0) {
-            return index;
+        Cell& cell = cells_[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
+        if (cell.count == 0) {
+            Fill(static_cast<int>(&cell - cells_.data()));
         }
-        const int key = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
-        if (cache_[key] < 0) {
-            cache_[key] = static_cast<int16_t>(Search((r & ~7) | 4, (g & ~7) | 4, (b & ~7) | 4));
+        if (cell.count == kCrowded) {
+            return Search(r, g, b, std::views::iota(0, static_cast<int>(palette_.size())));
         }
-        return cache_[key];
+        return Search(r, g, b, std::span(cell.entries.data(), cell.count));
     }
     QRgb Color(int index) const { return palette_[index]; }
 
 private:
-    int Search(int r, int g, int b) const {
+    static constexpr int kCapacity = 15;
+    static constexpr uint8_t kCrowded = 0xFF; // more candidates than a cell holds: search them all
+    struct Cell {
+        uint8_t count = 0; // 0 until the cell is filled
+        std::array<uint8_t, kCapacity> entries{};
+    };
+
+    static int Squared(int d) { return d * d; }
+
+    template <class Indices> int Search(int r, int g, int b, Indices indices) const {
         int best = 0, bestDistance = INT32_MAX;
-        for (int i = 0; i < palette_.size(); ++i) {
-            const int dr = qRed(palette_[i]) - r, dg = qGreen(palette_[i]) - g, db = qBlue(palette_[i]) - b;
-            const int d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+        for (const int i : indices) {
+            const int d = Squared(qRed(palette_[i]) - r) + Squared(qGreen(palette_[i]) - g) +
+                          Squared(qBlue(palette_[i]) - b);
             if (d < bestDistance) {
                 best = i, bestDistance = d;
             }
@@ -101,9 +81,39 @@ private:
         return best;
     }
 
+    // The entries whose nearest point of the cell is no farther than the farthest point of the
+    // cell is from some entry: no other entry can be nearest anywhere in the cell.
+    void Fill(int key) {
+        const int low[3] = {(key >> 7) & 0xF8, (key >> 2) & 0xF8, (key << 3) & 0xF8};
+        auto along = [&](int c, int v, bool farthest) {
+            const int lo = low[c], hi = low[c] + 7;
+            if (farthest) {
+                return Squared(std::max(v - lo, hi - v));
+            }
+            return v < lo ? Squared(lo - v) : v > hi ? Squared(v - hi) : 0;
+        };
+        auto distance = [&](QRgb e, bool farthest) {
+            return along(0, qRed(e), farthest) + along(1, qGreen(e), farthest) + along(2, qBlue(e), farthest);
+        };
+        int bound = INT32_MAX;
+        for (const QRgb e : palette_) {
+            bound = std::min(bound, distance(e, true));
+        }
+        Cell cell;
+        for (int i = 0; i < palette_.size(); ++i) {
+            if (distance(palette_[i], false) <= bound) {
+                if (cell.count == kCapacity) {
+                    cell.count = kCrowded;
+                    break;
+                }
+                cell.entries[cell.count++] = static_cast<uint8_t>(i);
+            }
+        }
+        cells_[key] = cell;
+    }
+
     const QVector<QRgb>& palette_;
-    ExactColors exact_;
-    std::vector<int16_t> cache_; // small enough to stay in the caches
+    std::vector<Cell> cells_;
 };
 
 // Error diffusion with any kernel: each pixel's rounding error is spread onto the pixels after it.

@@ -23,7 +23,7 @@ QVector<QRgb> FixedPalette(int bits) {
     for (int r = 0; r < 8; ++r) {
         for (int g = 0; g < 8; ++g) {
             for (int b = 0; b < 4; ++b) {
-                cube.append(qRgb(r * 255 / 7, g * 255 / 7, b * 255 / 3));
+                cube.append(qRgb((r * 255 + 3) / 7, (g * 255 + 3) / 7, b * 85)); // levels rounded
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "PictureFixtures.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/Palettes.h"
+#include "support/IndependentTools.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@ bool OnlyPaletteColours(const Picture& p) {
     }
     return true;
 }
+
+int SquaredDistance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return dr * dr + dg * dg + db * db;
+}
+
+// The fixed 3-3-2 palette's nearest colour of every pixel, as python3-pil finds it: each channel to
+// its nearest level, the levels rounded.
+const char* kNearestOnTheCube = "import sys\n"
+                                "from PIL import Image\n"
+                                "r, g, b = Image.open(sys.argv[1]).convert('RGB').split()\n"
+                                "eighth = lambda v: round(round(v * 7 / 255) * 255 / 7)\n"
+                                "quarter = lambda v: round(v * 3 / 255) * 85\n"
+                                "Image.merge('RGB', (r.point(eighth), g.point(eighth), b.point(quarter)))"
+                                ".save(sys.argv[2])\n";
 
 } // namespace
 
@@ -102,4 +118,63 @@ TEST(ColorResTest, DeeperDepthsAndRefusals) {
     EXPECT_EQ(p.Bits(), 24);
     Picture empty;
     EXPECT_EQ(ColorRes(empty, 8, kPaletteFixed, kDitherNone, 256), kImagingNoBitmap);
+}
+
+TEST(ColorResTest, FixedPaletteHasRoundedLevelsAndEachPixelTakesItsNearestColour) {
+    const QVector<QRgb> cube = FixedPalette(8);
+    QList<int> reds;
+    for (const QRgb c : cube) {
+        if (!reds.contains(qRed(c))) {
+            reds.append(qRed(c));
+        }
+    }
+    EXPECT_EQ(reds, (QList<int>{0, 36, 73, 109, 146, 182, 219, 255}));
+
+    Picture single = Solid(1, 1, qRgb(21, 89, 40));
+    ASSERT_EQ(ColorRes(single, 8, kPaletteFixed, kDitherNone, 256), platform::kImagingOk);
+    EXPECT_EQ(At(single, 0, 0), qRgb(36, 73, 0) & 0xFFFFFFu);
+
+    if (!testing_support::HaveImageTools()) {
+        GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
+    }
+    const QImage photo = testing_support::PhotoLike(48, 32);
+    const QImage theirs =
+        testing_support::ThroughTool(testing_support::kPython, {"-c", kNearestOnTheCube, "IN", "OUT"}, photo);
+    ASSERT_EQ(theirs.size(), photo.size());
+    Picture ours(photo, 24);
+    ASSERT_EQ(ColorRes(ours, 8, kPaletteFixed, kDitherNone, 256), platform::kImagingOk);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            // on a tie either colour is nearest
+            ASSERT_EQ(SquaredDistance(photo.pixel(x, y), ours.pixels().pixel(x, y)),
+                      SquaredDistance(photo.pixel(x, y), theirs.pixel(x, y)))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST(ColorResTest, EveryPaletteKindMapsEachPixelToItsNearestEntryWithoutDithering) {
+    // every colour of a coarse cube, so that cells far from any entry and crowded ones both occur
+    const Picture all = Painted(64, 64, [](int x, int y) { return qRgb(x * 4, y * 4, (x ^ y) * 4); });
+    for (const auto& [bits, kind] : {std::pair{8, kPaletteFixed},
+                                     {8, kPaletteNetscape},
+                                     {8, kPaletteOptimized},
+                                     {4, kPaletteOptimized},
+                                     {4, kPaletteFixed},
+                                     {1, kPaletteFixed}}) {
+        Picture p = all;
+        ASSERT_EQ(ColorRes(p, bits, kind, kDitherNone, 1 << bits), platform::kImagingOk);
+        int wrong = 0;
+        for (int y = 0; y < all.Height(); ++y) {
+            for (int x = 0; x < all.Width(); ++x) {
+                const QRgb source = all.pixels().pixel(x, y);
+                int nearest = INT32_MAX;
+                for (const QRgb entry : p.palette()) {
+                    nearest = std::min(nearest, SquaredDistance(source, entry));
+                }
+                wrong += SquaredDistance(source, p.pixels().pixel(x, y)) != nearest;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << bits << " bits, palette kind " << kind;
+    }
 }

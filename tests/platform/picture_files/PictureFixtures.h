@@ -2,11 +2,11 @@
 
 #include "platform/picture/Picture.h"
 #include "support/FileBytes.h"
+#include "support/IndependentTools.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,23 +72,9 @@ inline int MaxChannelDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
-// Runs an independent tool; true when it ran and succeeded. Its standard output goes to `output`.
-inline bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return false;
-    }
-    if (output) {
-        *output = process.readAllStandardOutput();
-    }
-    return true;
-}
-
-// The independent readers, by their Debian paths (PATH may hold other programs of these names).
-inline const QString kImageMagick = QStringLiteral("/usr/bin/convert");
-inline const QString kPython = QStringLiteral("/usr/bin/python3");
+using testing_support::kImageMagick;
+using testing_support::kPython;
+using testing_support::RunTool;
 
 // ImageMagick, python3-pil and libtiff's tools.
 inline bool HaveIndependentReaders() {
