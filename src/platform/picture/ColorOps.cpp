@@ -3,9 +3,8 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelMap.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace platform {
 
@@ -95,31 +94,33 @@ ImagingError Hue(Picture& picture, int degrees, Threads threads) {
     if (degrees % 360 == 0) {
         return kImagingOk;
     }
-    // Turning the colour about the grey axis with a matrix that keeps luminance: rows add up to one,
-    // so greys map to themselves.
-    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
-    const double m[3][3] = {
-        {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928},
-        {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
-        {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072},
-    };
-    std::array<std::array<int, 3>, 3> k{};
-    for (int r = 0; r < 3; ++r) {
-        for (int col = 0; col < 3; ++col) {
-            k[r][col] = static_cast<int>(std::lround(m[r][col] * 4096));
-        }
-        k[r][r] += 4096 - (k[r][0] + k[r][1] + k[r][2]);
-    }
+    // The hue of HSL and HSV turned: the largest and smallest channels, and with them lightness and
+    // saturation, stay; the hue decides which channels they are and where the middle one lies.
+    const double turn = degrees / 60.0; // in sixths of the circle
     MapColors(
         picture,
-        [k](uint32_t c) {
-            const int rgb[3] = {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                static_cast<int>(c & 0xFF)};
-            auto channel = [&](int r) {
-                return uint32_t{
-                    ClampByte((k[r][0] * rgb[0] + k[r][1] * rgb[1] + k[r][2] * rgb[2] + 2048) >> 12)};
-            };
-            return (channel(0) << 16) | (channel(1) << 8) | channel(2);
+        [turn](uint32_t c) {
+            const int r = static_cast<int>((c >> 16) & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                      b = static_cast<int>(c & 0xFF);
+            const int high = std::max({r, g, b}), low = std::min({r, g, b}), chroma = high - low;
+            if (chroma == 0) {
+                return c;
+            }
+            const double hue = high == r   ? (g - b) / static_cast<double>(chroma)
+                               : high == g ? 2.0 + (b - r) / static_cast<double>(chroma)
+                                           : 4.0 + (r - g) / static_cast<double>(chroma);
+            double turned = std::fmod(hue + turn, 6.0);
+            if (turned < 0) {
+                turned += 6.0;
+            }
+            const int sector = std::min(static_cast<int>(turned), 5);
+            const double f = turned - sector;
+            const auto rising = static_cast<uint32_t>(std::lround(low + chroma * f));
+            const auto falling = static_cast<uint32_t>(std::lround(high - chroma * f));
+            const auto hi = static_cast<uint32_t>(high), lo = static_cast<uint32_t>(low);
+            const uint32_t rgb[6][3] = {{hi, rising, lo},  {falling, hi, lo}, {lo, hi, rising},
+                                        {lo, falling, hi}, {rising, lo, hi},  {hi, lo, falling}};
+            return (rgb[sector][0] << 16) | (rgb[sector][1] << 8) | rgb[sector][2];
         },
         threads);
     return kImagingOk;

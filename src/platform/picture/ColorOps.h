@@ -24,7 +24,8 @@ ImagingError GammaCorrectTimes(Picture& picture, int gamma, int times, Threads t
 // Colourfulness in tenths of a percent, -1000 (grey) .. 1000 (twice as colourful).
 ImagingError Saturation(Picture& picture, int change, Threads threads = Threads::All());
 
-// Turns every hue by whole degrees: positive from red towards yellow and green.
+// Turns the hue of every colour by whole degrees, keeping its lightness and saturation (the hue of
+// HSL and HSV): positive from red towards yellow and green, 120 turns red into green.
 ImagingError Hue(Picture& picture, int degrees, Threads threads = Threads::All());
 
 // Every channel to its complement.

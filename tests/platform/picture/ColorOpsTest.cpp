@@ -1,6 +1,7 @@
 #include "platform/picture/ColorOps.h"
 #include "PictureFixtures.h"
 #include "platform/picture/ImagingError.h"
+#include "support/IndependentTools.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -98,12 +99,45 @@ TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {
     }
 }
 
-TEST(ColorOpsTest, HueTurnsRedTowardsGreen) {
-    Picture p = Solid(1, 1, 0xFF0000);
-    ASSERT_EQ(Hue(p, 120), platform::kImagingOk);
-    const QRgb c = At(p, 0, 0);
-    EXPECT_GT(qGreen(c), qRed(c) + 60);
-    EXPECT_GT(qGreen(c), qBlue(c) + 60);
+TEST(ColorOpsTest, HueTurnsTheHueAndKeepsLightnessAndSaturation) {
+    const struct {
+        QRgb from;
+        int degrees;
+        QRgb to;
+    } cases[] = {{0xFF0000, 120, 0x00FF00}, {0x00FF00, 120, 0x0000FF},  {0x0000FF, 120, 0xFF0000},
+                 {0xFF0000, 60, 0xFFFF00},  {0xFF0000, -120, 0x0000FF}, {0xFF0000, 420, 0xFFFF00},
+                 {0x804020, 180, 0x206080}, {0x808080, 77, 0x808080}};
+    for (const auto& c : cases) {
+        Picture p = Solid(1, 1, c.from);
+        ASSERT_EQ(Hue(p, c.degrees), platform::kImagingOk);
+        EXPECT_EQ(At(p, 0, 0), c.to) << std::hex << c.from << std::dec << " turned " << c.degrees;
+    }
+}
+
+TEST(ColorOpsTest, HueMatchesImageMagicksHslTurnOnAPhotograph) {
+    if (!testing_support::HaveImageTools()) {
+        GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
+    }
+    const QImage photo = testing_support::PhotoLike(31, 17);
+    ASSERT_FALSE(photo.isNull());
+    for (const int degrees : {-10, 45, 120, -200}) {
+        // -modulate turns the hue of HSL by (value - 100) * 1.8 degrees
+        const QString modulate = QStringLiteral("100,100,%1").arg(100.0 + degrees / 1.8, 0, 'f', 6);
+        const QImage theirs = testing_support::ThroughTool(testing_support::kImageMagick,
+                                                           {"IN", "-modulate", modulate, "OUT"}, photo);
+        ASSERT_EQ(theirs.size(), photo.size()) << degrees;
+        Picture ours(photo, 24);
+        ASSERT_EQ(Hue(ours, degrees), platform::kImagingOk);
+        int worst = 0;
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x) {
+                const QRgb a = ours.pixels().pixel(x, y), b = theirs.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 1) << degrees << " degrees"; // rounding of the middle channel
+    }
 }
 
 TEST(ColorOpsTest, PalettePicturesKeepTheirDepthAndGreyPalette) {
