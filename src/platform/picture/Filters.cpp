@@ -311,9 +311,26 @@ ImagingError StretchIntensity(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
-    const std::array<int, 256> histogram = LumaHistogram(picture.pixels(), threads);
-    const long long total = static_cast<long long>(picture.Width()) * picture.Height();
-    const int lo = ValueAtRank(histogram, 0), hi = ValueAtRank(histogram, total - 1);
+    // One map for all three channels, from the smallest channel level present to the largest, so
+    // the colours keep their order and balance; a map from the brightness range would clip them.
+    int lo = 255, hi = 0;
+    std::mutex joining;
+    const PixelRows src(picture.pixels());
+    ForEachBand(threads, src.Height(), src.Width(), [&](int first, int end) {
+        int ownLo = 255, ownHi = 0;
+        for (int y = first; y < end; ++y) {
+            const uint32_t* row = src.Row(y);
+            for (int x = 0; x < src.Width(); ++x) {
+                for (int ch = 0; ch < 3; ++ch) {
+                    ownLo = std::min(ownLo, Channel(row[x], ch));
+                    ownHi = std::max(ownHi, Channel(row[x], ch));
+                }
+            }
+        }
+        const std::lock_guard lock(joining);
+        lo = std::min(lo, ownLo);
+        hi = std::max(hi, ownHi);
+    });
     if (hi > lo) {
         MapChannels(picture, StretchTable(lo, hi), threads);
     }

@@ -48,7 +48,8 @@ ImagingError HistoEqualize(Picture& picture, Threads threads = Threads::All());
 // the range around the median brightness (to the median alone at -1000).
 ImagingError HistoContrast(Picture& picture, int change, Threads threads = Threads::All());
 
-// Stretches the darkest brightness present to black and the lightest to white.
+// Stretches the levels present to the full range: the smallest channel level to 0 and the largest
+// to 255, with one map for all channels so that colours do not break apart.
 ImagingError StretchIntensity(Picture& picture, Threads threads = Threads::All());
 
 // Keeps the pixels whose brightness lies in `low`..`high` (0..255) and makes every other pixel black.
