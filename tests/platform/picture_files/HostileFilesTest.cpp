@@ -59,6 +59,46 @@ TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
     }
 }
 
+TEST_F(HostileFiles, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
+    const QString png = dir.filePath("source.png");
+    ASSERT_TRUE(fixtures::Gradient().pixels().save(png));
+    QStringList tiffs;
+    for (const auto& [format, bits] :
+         {std::pair{kFormatTiff, 24}, {kFormatTiff, 8}, {kFormatTiff, 1}, {kFormatJpegTiff422, 24}}) {
+        tiffs.append(dir.filePath(QString("ours_%1_%2.tif").arg(format).arg(bits)));
+        ASSERT_EQ(Save(fixtures::Gradient(), tiffs.last(), format, bits, 20, 0), platform::kImagingOk);
+    }
+    if (fixtures::HaveIndependentReaders()) {
+        tiffs.append(dir.filePath("imagemagick_lzw.tif")); // directory after the strips
+        ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, "-compress", "lzw", tiffs.last()}));
+        tiffs.append(dir.filePath("pil.tif")); // directory before the strips
+        ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c",
+                                                          "import sys\nfrom PIL import Image\n"
+                                                          "Image.open(sys.argv[1]).save(sys.argv[2])",
+                                                          png, tiffs.last()}));
+    }
+    // and, for comparison, the other formats we write
+    for (const auto& [format, name] :
+         {std::pair{kFormatWindowsBitmap, "bitmap.bmp"}, {kFormatJfif444, "photo.jpg"}}) {
+        tiffs.append(dir.filePath(name));
+        ASSERT_EQ(Save(fixtures::Gradient(), tiffs.last(), format, 24, 20, 0), platform::kImagingOk);
+    }
+    for (const QString& file : tiffs) {
+        const QByteArray whole = fixtures::ReadFileBytes(file);
+        for (const qsizetype cut : {qsizetype(6), qsizetype(8), qsizetype(20), qsizetype(200),
+                                    whole.size() / 2, whole.size() - 40, whole.size() - 1}) {
+            fixtures::WriteFileBytes(path, whole.left(cut));
+            Picture picture;
+            EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingReadError)
+                << QFileInfo(file).fileName().toStdString() << " cut at " << cut;
+            ImageFileInfo info;
+            const ImagingError infoError = GetFileInfo(path, 0, info);
+            EXPECT_TRUE(infoError == kImagingOk || infoError == kImagingReadError)
+                << QFileInfo(file).fileName().toStdString() << " cut at " << cut << ": " << infoError;
+        }
+    }
+}
+
 TEST_F(HostileFiles, HeaderClaimsBeyondTheFileOrThePixelCapAllocateNothing) {
     QByteArray header("BM\0\0\0\0\0\0\0\0\x36\0\0\0"
                       "\x28\0\0\0"               // 40-byte header

@@ -276,11 +276,7 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     }
 }
 
-} // namespace
-
-ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
-    QByteArray bytes = file;
-    TiffMemory memory(bytes, "r");
+ImagingError ReadHeader(TiffMemory& memory, int page, ImageHeader& header) {
     PageLayout p;
     if (const ImagingError error = OpenPage(memory, page, p)) {
         return error;
@@ -294,9 +290,7 @@ ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& heade
     return kImagingOk;
 }
 
-ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
-    QByteArray bytes = file;
-    TiffMemory memory(bytes, "r");
+ImagingError DecodePage(TiffMemory& memory, const QByteArray& file, int page, Picture& picture) {
     PageLayout p;
     if (const ImagingError error = OpenPage(memory, page, p)) {
         return error;
@@ -330,6 +324,25 @@ ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
         picture.SetPalette(PaletteOf(tif, p));
     }
     return kImagingOk;
+}
+
+// Whatever a file cut short makes libtiff stumble over, the fault is the missing bytes.
+ImagingError AsReadError(const TiffMemory& memory, ImagingError error) {
+    return error != kImagingOk && memory.cutShort() ? kImagingReadError : error;
+}
+
+} // namespace
+
+ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
+    QByteArray bytes = file;
+    TiffMemory memory(bytes, "r");
+    return AsReadError(memory, ReadHeader(memory, page, header));
+}
+
+ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
+    QByteArray bytes = file;
+    TiffMemory memory(bytes, "r");
+    return AsReadError(memory, DecodePage(memory, file, page, picture));
 }
 
 ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file) {

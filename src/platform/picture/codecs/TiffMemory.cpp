@@ -43,6 +43,7 @@ tmsize_t TiffMemory::Read(thandle_t handle, void* buffer, tmsize_t size) {
     auto* self = static_cast<TiffMemory*>(handle);
     const qint64 available = self->bytes_.size() - self->pos_;
     const qint64 count = size < 0 ? 0 : std::min<qint64>(size, std::max<qint64>(available, 0));
+    self->cutShort_ = self->cutShort_ || count < size;
     if (count > 0) {
         std::memcpy(buffer, self->bytes_.constData() + self->pos_, static_cast<size_t>(count));
         self->pos_ += count;

@@ -9,7 +9,7 @@ namespace platform {
 // ("r", "w", "a"). Writing grows `bytes`; the caller stores them once libtiff is done. libtiff's
 // messages are not printed; its errors, and the tags it could not read, are counted, since it
 // recovers from some damage (a colour table cut off, for one) by guessing, and a damaged file must
-// not load as a guess.
+// not load as a guess. A read that finds fewer bytes than asked for is remembered.
 class TiffMemory {
 public:
     TiffMemory(QByteArray& bytes, const char* mode);
@@ -19,6 +19,8 @@ public:
 
     TIFF* tiff() const { return tiff_; }
     int errors() const { return errors_; }
+    // Whether libtiff asked for bytes past the end: the file is cut short.
+    bool cutShort() const { return cutShort_; }
     // Flushes and closes; false when the last write failed.
     bool Close();
 
@@ -37,6 +39,7 @@ private:
     qint64 pos_ = 0;
     TIFF* tiff_ = nullptr;
     int errors_ = 0;
+    bool cutShort_ = false;
 };
 
 } // namespace platform
