@@ -102,22 +102,36 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
 
 INSTANTIATE_TEST_SUITE_P(SaveOptions, DialogFormatRoundTrip, testing::ValuesIn(kDialogCases), CaseName);
 
-TEST(SixteenBitTiff, EveryCommonReaderReadsTheSamePixels) {
+// 16 bits a sample: every level of the picture is kept, so it reopens as the picture that was saved;
+// a grey picture is one sample of grey.
+TEST(SixteenBitTiff, EveryCommonReaderReadsThePictureThatWasSaved) {
     if (!fixtures::HaveIndependentReaders()) {
         GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
     }
     QTemporaryDir dir;
-    const QString path = dir.filePath("sixteen.tif");
-    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatTiff, 16, 0, 0), platform::kImagingOk);
-    Picture ours;
-    ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
-    EXPECT_EQ(ours.Bits(), 16);
-    const QString expanded = dir.filePath("expanded.tif");
-    ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiff2rgba", {path, expanded}));
-    for (const QImage& theirs : {fixtures::DecodedByPil(path), fixtures::DecodedByImageMagick(path),
-                                 fixtures::DecodedByPil(expanded)}) {
-        ASSERT_EQ(theirs.size(), ours.pixels().size());
-        EXPECT_EQ(fixtures::MaxChannelDifference(theirs, ours.pixels()), 0);
+    const Picture colour = fixtures::Gradient();
+    const Picture grey(fixtures::Luminance(colour.pixels()), 24);
+    for (const auto& [picture, samples] : {std::pair{colour, 3}, {grey, 1}}) {
+        const QString path = dir.filePath(QString("sixteen%1.tif").arg(samples));
+        ASSERT_EQ(Save(picture, path, kFormatTiff, 16, 0, 0), platform::kImagingOk);
+        QByteArray described;
+        ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiffinfo", {path}, &described));
+        EXPECT_TRUE(described.contains("Bits/Sample: 16")) << described.toStdString();
+        EXPECT_TRUE(described.contains(QByteArray("Samples/Pixel: ") + QByteArray::number(samples)))
+            << described.toStdString();
+        Picture ours;
+        ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
+        EXPECT_EQ(fixtures::MaxChannelDifference(ours.pixels(), picture.pixels()), 0);
+        const QString expanded = dir.filePath("expanded.tif");
+        ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiff2rgba", {path, expanded}));
+        QList<QImage> theirs{fixtures::DecodedByImageMagick(path), fixtures::DecodedByPil(expanded)};
+        if (samples == 3) {
+            theirs.append(fixtures::DecodedByPil(path)); // PIL clips 16-bit grey to 8 bits
+        }
+        for (const QImage& their : theirs) {
+            ASSERT_EQ(their.size(), picture.pixels().size());
+            EXPECT_EQ(fixtures::MaxChannelDifference(their, picture.pixels()), 0);
+        }
     }
 }
 

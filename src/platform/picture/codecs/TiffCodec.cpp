@@ -211,7 +211,7 @@ void SetPalette(TIFF* tif, const QVector<QRgb>& colours, int entries) {
     TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
 }
 
-void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
+void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e, bool greyWide) {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(picture.Width()));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.Height()));
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
@@ -237,10 +237,11 @@ void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
     }
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
     if (e.bits == 24 || e.bits == 16) {
-        // 16-bit pictures are stored with 16 bits a sample, the layout every common reader takes
+        // 16 is 16 bits a sample, the layout every common reader takes: one sample of grey, or
+        // three of colour
         TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, e.bits == 16 ? 16 : 8);
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, greyWide ? 1 : 3);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, greyWide ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
     } else {
         TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, e.bits);
         TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
@@ -250,7 +251,7 @@ void SetFields(TIFF* tif, const Picture& picture, const TiffEncoding& e) {
 }
 
 // One row in the file's sample layout.
-void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& e, int y,
+void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& e, bool greyWide, int y,
              std::vector<uint8_t>& out) {
     std::fill(out.begin(), out.end(), 0);
     const int width = picture.Width();
@@ -258,14 +259,16 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     if (e.bits == 24) {
         EncodeThreeSampleRow<0>(rgb, out.data(), width);
     } else if (e.bits == 16) {
-        // the five bits a channel of a 16-bit pixel holds, widened so that the high byte of each
-        // sample and its rounding to eight bits are the same level
+        // every level widened (v * 257), so that each reader's 8 bits give the picture back
         auto* samples = reinterpret_cast<uint16_t*>(out.data());
         for (int x = 0; x < width; ++x) {
-            const QRgb c = FromRgb555(ToRgb555(rgb[x]));
-            samples[3 * x] = static_cast<uint16_t>(qRed(c) * 257);
-            samples[3 * x + 1] = static_cast<uint16_t>(qGreen(c) * 257);
-            samples[3 * x + 2] = static_cast<uint16_t>(qBlue(c) * 257);
+            if (greyWide) {
+                samples[x] = static_cast<uint16_t>(qRed(rgb[x]) * 257);
+            } else {
+                samples[3 * x] = static_cast<uint16_t>(qRed(rgb[x]) * 257);
+                samples[3 * x + 1] = static_cast<uint16_t>(qGreen(rgb[x]) * 257);
+                samples[3 * x + 2] = static_cast<uint16_t>(qBlue(rgb[x]) * 257);
+            }
         }
     } else if (e.jpeg) {
         for (int x = 0; x < width; ++x) {
@@ -354,7 +357,9 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
     if (!tif) {
         return append ? kImagingBadFormat : kImagingWriteError;
     }
-    SetFields(tif, picture, encoding);
+    // a grey picture at 16 bits is written as 16-bit grey
+    const bool greyWide = !encoding.jpeg && encoding.bits == 16 && IsGreyImage(picture.pixels());
+    SetFields(tif, picture, encoding, greyWide);
     QImage indexed;
     if (!encoding.jpeg && encoding.bits <= 8) {
         indexed = IndexedForDepth(picture, encoding.bits);
@@ -376,7 +381,7 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
         const int count = std::min(kBatch, picture.Height() - top);
         ForEachBand(threads, count, picture.Width(), [&](int first, int end) {
             for (int i = first; i < end; ++i) {
-                PackRow(picture, indexed, encoding, top + i, rows[i]);
+                PackRow(picture, indexed, encoding, greyWide, top + i, rows[i]);
             }
         });
         for (int i = 0; i < count; ++i) {

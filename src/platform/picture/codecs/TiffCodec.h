@@ -14,7 +14,7 @@ ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& heade
 ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture);
 
 struct TiffEncoding {
-    int bits = 24; // uncompressed: 1, 4, 8, 16, 24; JPEG: 8 (grey) or 24
+    int bits = 24; // uncompressed: 1, 4, 8, 16 (16 bits a sample, grey or colour), 24; JPEG: 8 (grey) or 24
     bool jpeg = false;
     ChromaSampling sampling;
     int quality = 75; // libjpeg's scale
