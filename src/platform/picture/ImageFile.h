@@ -12,7 +12,7 @@ struct ImageFileInfo {
     int InfoFormat = 0; // ImageFileFormat
     int InfoWidth = 0;
     int InfoHeight = 0;
-    int InfoBits = 0; // the depth of the picture in the file
+    int InfoBits = 0; // bits a pixel has in the file; the picture read from it may hold fewer
     int InfoPage = 0; // the page described, 1 for the first
     int InfoTotalPages = 0;
 };

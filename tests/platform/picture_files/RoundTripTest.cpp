@@ -13,6 +13,8 @@ struct SaveCase {
     int format;
     int bits;
     bool lossless;
+    int fileBits = 0;   // the bits a pixel has in the file, when not `bits`
+    int loadedBits = 0; // the depth of the picture read back, when not `bits`
 };
 
 std::string CaseName(const testing::TestParamInfo<SaveCase>& info) {
@@ -46,7 +48,7 @@ const SaveCase kDialogCases[] = {
     {kFormatTiff, 1, true},
     {kFormatTiff, 4, true},
     {kFormatTiff, 8, true},
-    {kFormatTiff, 16, true},
+    {kFormatTiff, 16, true, 48, 24}, // 16 bits a sample
     {kFormatTiff, 24, true},
     {kFormatWindowsMetafile, 8, true},
     {kFormatWindowsMetafile, 24, true},
@@ -69,7 +71,7 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
     // A grey JPEG has no chroma to sample: it reads as the 4:4:4 code of its family.
     const int greyJpegFormat = IsJpegTiffFormat(c.format) ? kFormatJpegTiff444 : kFormatJfif444;
     EXPECT_EQ(info.InfoFormat, !c.lossless && c.bits == 8 ? greyJpegFormat : c.format);
-    EXPECT_EQ(info.InfoBits, c.bits);
+    EXPECT_EQ(info.InfoBits, c.fileBits != 0 ? c.fileBits : c.bits);
     EXPECT_EQ(info.InfoWidth, original.Width());
     EXPECT_EQ(info.InfoHeight, original.Height());
     EXPECT_EQ(info.InfoPage, 1);
@@ -77,7 +79,7 @@ TEST_P(DialogFormatRoundTrip, ReadsBackWhatWasWrittenWithItsFormatAndDepth) {
 
     Picture loaded;
     ASSERT_EQ(Load(path, 0, 0, -1, loaded), platform::kImagingOk);
-    EXPECT_EQ(loaded.Bits(), c.bits);
+    EXPECT_EQ(loaded.Bits(), c.loadedBits != 0 ? c.loadedBits : c.bits);
     ASSERT_EQ(loaded.pixels().size(), original.pixels().size());
     if (c.lossless) {
         EXPECT_EQ(fixtures::MaxChannelDifference(loaded.pixels(), original.pixels()), 0);
@@ -119,8 +121,13 @@ TEST(SixteenBitTiff, EveryCommonReaderReadsThePictureThatWasSaved) {
         EXPECT_TRUE(described.contains("Bits/Sample: 16")) << described.toStdString();
         EXPECT_TRUE(described.contains(QByteArray("Samples/Pixel: ") + QByteArray::number(samples)))
             << described.toStdString();
+        ImageFileInfo info;
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
+        EXPECT_EQ(info.InfoBits, 16 * samples);
         Picture ours;
         ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
+        EXPECT_EQ(ours.Bits(), samples == 1 ? 8 : 24);
+        EXPECT_EQ(ours.IsGray(), samples == 1);
         EXPECT_EQ(fixtures::MaxChannelDifference(ours.pixels(), picture.pixels()), 0);
         const QString expanded = dir.filePath("expanded.tif");
         ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiff2rgba", {path, expanded}));

@@ -2,6 +2,7 @@
 // with ImageMagick, libtiff's tools and PIL.
 #include "PictureFixtures.h"
 
+#include "platform/picture/ColorOps.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 
@@ -152,3 +153,38 @@ TEST_F(SaveBack, QtWrittenFormatsKeepTheirFormatAndDepth) {
 }
 
 } // namespace
+
+// Files of 16 bits a sample, as the image window writes them back (their own format, the bits the
+// file information gives, their page): every level the window shows is kept, and grey stays grey.
+TEST_F(SaveBack, SixteenBitTiffsKeepTheLevelsTheWindowShowsAndGreyStaysGrey) {
+    const struct {
+        const char* name;
+        QStringList colour;
+        int fileBits, writtenBits, samples;
+    } files[] = {{"rgb16.tif", {}, 48, 24, 3}, {"grey16.tif", {"-colorspace", "Gray"}, 16, 16, 1}};
+    for (const auto& f : files) {
+        const QString path = Path(f.name);
+        RunTool(kConvert, QStringList{"-seed", "7", "-size", "64x48", "plasma:"} + f.colour +
+                              QStringList{"-depth", "16", path});
+        const QImage original = fixtures::DecodedByImageMagick(path);
+        ImageFileInfo info;
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
+        EXPECT_EQ(info.InfoBits, f.fileBits) << f.name;
+        Picture picture;
+        ASSERT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
+        EXPECT_LE(fixtures::MaxChannelDifference(picture.pixels(), original), 1) << f.name;
+        const QImage shown = picture.pixels();
+        ASSERT_EQ(Invert(picture), platform::kImagingOk);
+        ASSERT_EQ(Invert(picture), platform::kImagingOk);
+        ASSERT_EQ(platform::SaveBack(picture, path, info.InfoFormat, info.InfoBits, 2, info.InfoPage),
+                  platform::kImagingOk);
+
+        EXPECT_EQ(fixtures::MaxChannelDifference(fixtures::DecodedByImageMagick(path), shown), 0) << f.name;
+        const QByteArray described = RunTool("/usr/bin/tiffinfo", {path});
+        EXPECT_TRUE(described.contains(QByteArray("Samples/Pixel: ") + QByteArray::number(f.samples)))
+            << f.name << "\n"
+            << described.toStdString();
+        ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
+        EXPECT_EQ(info.InfoBits, f.writtenBits) << f.name;
+    }
+}

@@ -44,12 +44,13 @@ protected:
         return path;
     }
     // Loads the file and compares it with ImageMagick's reading; returns the largest difference.
-    int DifferenceFromImageMagick(const QString& path, int bits) {
+    // `fileBits` are the bits a pixel has in the file, `bits` the depth of the picture it gives.
+    int DifferenceFromImageMagick(const QString& path, int bits, int fileBits = 0) {
         ImageFileInfo info;
         EXPECT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
         Picture picture;
         EXPECT_EQ(Load(path, 0, 0, -1, picture), platform::kImagingOk);
-        EXPECT_EQ(info.InfoBits, bits);
+        EXPECT_EQ(info.InfoBits, fileBits != 0 ? fileBits : bits);
         EXPECT_EQ(picture.Bits(), bits);
         const QImage expected = fixtures::DecodedByImageMagick(path);
         EXPECT_EQ(QSize(info.InfoWidth, info.InfoHeight), expected.size());
@@ -74,8 +75,8 @@ TEST_F(TiffVariants, LabPagesGiveTheirColours) {
     // ImageMagick's Lab file names a D65 white; PIL's names none, so its white is D50.
     const QString byMagick = Converted("lab.tif", {"-colorspace", "Lab"});
     EXPECT_LE(DifferenceFromImageMagick(byMagick, 24), 4); // 8-bit Lab steps
-    EXPECT_LE(DifferenceFromImageMagick(Converted("lab16.tif", {"-colorspace", "Lab", "-depth", "16"}), 24),
-              1);
+    EXPECT_LE(
+        DifferenceFromImageMagick(Converted("lab16.tif", {"-colorspace", "Lab", "-depth", "16"}), 24, 48), 1);
     const QString byPil = dir.filePath("lab_pil.tif");
     ASSERT_TRUE(
         fixtures::RunTool(fixtures::kPython, {"-c",
@@ -90,14 +91,15 @@ TEST_F(TiffVariants, LabPagesGiveTheirColours) {
 }
 
 TEST_F(TiffVariants, InkPagesRawOrJpegCompressedBecomeColour) {
-    EXPECT_LE(DifferenceFromImageMagick(Converted("cmyk.tif", {"-colorspace", "CMYK"}), 24), 1);
+    EXPECT_LE(DifferenceFromImageMagick(Converted("cmyk.tif", {"-colorspace", "CMYK"}), 24, 32), 1);
     EXPECT_LE(DifferenceFromImageMagick(
-                  Converted("cmyk_jpeg.tif", {"-colorspace", "CMYK", "-compress", "JPEG"}), 24),
+                  Converted("cmyk_jpeg.tif", {"-colorspace", "CMYK", "-compress", "JPEG"}), 24, 32),
               2);
 }
 
 TEST_F(TiffVariants, SignedSamplesRunFromBlackThroughGreyToWhite) {
-    EXPECT_LE(DifferenceFromImageMagick(dir.filePath("signed16.tif"), 16), 1);
+    // held as an 8-bit grey picture
+    EXPECT_LE(DifferenceFromImageMagick(dir.filePath("signed16.tif"), 8, 16), 1);
 }
 
 } // namespace

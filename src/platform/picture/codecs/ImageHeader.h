@@ -7,7 +7,7 @@ struct ImageHeader {
     int format = 0; // ImageFileFormat
     int width = 0;
     int height = 0;
-    int bits = 0; // 1, 4, 8, 16, 24 or 32: the depth the picture has in the file
+    int bits = 0; // bits a pixel has in the file (48 for a TIFF of three 16-bit samples)
     int pages = 1;
 };
 

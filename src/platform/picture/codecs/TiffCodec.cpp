@@ -39,15 +39,16 @@ int DepthHolding(int bits) {
     return 32;
 }
 
+// The depth of the picture a page gives. Samples of more than 8 bits are held at 8: grey stays
+// an 8-bit grey picture, colour becomes 24-bit.
 int DepthOf(const PageLayout& p) {
     switch (p.photometric) {
     case PHOTOMETRIC_PALETTE:
+        return DepthHolding(p.bitsPerSample);
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_MINISWHITE:
-        return DepthHolding(p.bitsPerSample);
+        return DepthHolding(std::min<int>(p.bitsPerSample, 8));
     case PHOTOMETRIC_RGB:
-        // 16 bits a sample is what we write for 16-bit pictures
-        return p.samplesPerPixel >= 4 ? 32 : p.bitsPerSample == 16 ? 16 : 24;
     case PHOTOMETRIC_YCBCR:
     case PHOTOMETRIC_CIELAB:
         return p.samplesPerPixel >= 4 ? 32 : 24;
@@ -288,7 +289,7 @@ ImagingError ReadHeader(TiffMemory& memory, int page, ImageHeader& header) {
     const bool transposed = StoredTransposed(memory.tiff());
     header.width = static_cast<int>(transposed ? p.height : p.width);
     header.height = static_cast<int>(transposed ? p.width : p.height);
-    header.bits = DepthOf(p);
+    header.bits = p.bitsPerSample * p.samplesPerPixel; // as the page has them, 48 for 16-bit RGB
     header.pages = p.pages;
     return kImagingOk;
 }
@@ -321,10 +322,13 @@ ImagingError DecodePage(TiffMemory& memory, const QByteArray& file, int page, Pi
     }
     const int bits = DepthOf(p);
     picture = Picture(std::move(image), bits);
-    const bool indexed = p.photometric == PHOTOMETRIC_PALETTE || p.photometric == PHOTOMETRIC_MINISBLACK ||
-                         p.photometric == PHOTOMETRIC_MINISWHITE;
-    if (indexed && p.samplesPerPixel == 1 && p.bitsPerSample <= 8) {
-        picture.SetPalette(PaletteOf(tif, p));
+    const bool grey = p.photometric == PHOTOMETRIC_MINISBLACK || p.photometric == PHOTOMETRIC_MINISWHITE;
+    if ((grey || p.photometric == PHOTOMETRIC_PALETTE) && p.samplesPerPixel == 1) {
+        if (p.bitsPerSample <= 8) {
+            picture.SetPalette(PaletteOf(tif, p));
+        } else if (grey) {
+            picture.SetPalette(GrayPalette());
+        }
     }
     return kImagingOk;
 }
