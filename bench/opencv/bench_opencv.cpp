@@ -127,7 +127,22 @@ std::vector<Row> Rows(const Picture& photo) {
          [](auto& i, auto& o) { LutAll(i, o, gamma); }},
         {"posterize", [](Picture& p) { return Posterize(p, 4); },
          [](auto& i, auto& o) { LutAll(i, o, bright); }},
-        {"hue", [](Picture& p) { return Hue(p, 30); }, [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
+        {"hue", [](Picture& p) { return Hue(p, 30); },
+         [](const cv::Mat& i, cv::Mat& o) {
+             // the same turn of the HSV hue: 30 degrees are 21 of the 256 steps of the full range
+             static const cv::Mat turn = [] {
+                 cv::Mat table(1, 256, CV_8UC3);
+                 for (int v = 0; v < 256; ++v) {
+                     table.at<cv::Vec3b>(v) = {static_cast<uint8_t>((v + 21) & 0xFF), static_cast<uint8_t>(v),
+                                               static_cast<uint8_t>(v)};
+                 }
+                 return table;
+             }();
+             cv::Mat hsv;
+             cv::cvtColor(i, hsv, cv::COLOR_BGR2HSV_FULL);
+             cv::LUT(hsv, turn, hsv);
+             cv::cvtColor(hsv, o, cv::COLOR_HSV2BGR_FULL, 4);
+         }},
         {"saturation", [](Picture& p) { return Saturation(p, 300); },
          [hue](auto& i, auto& o) { cv::transform(i, o, hue); }},
         {"grayscale", [](Picture& p) { return Grayscale(p, 8); }, [](auto& i, auto& o) { GreyPixels(i, o); }},

@@ -96,7 +96,8 @@ ImagingError Hue(Picture& picture, int degrees, Threads threads) {
     }
     // The hue of HSL and HSV turned: the largest and smallest channels, and with them lightness and
     // saturation, stay; the hue decides which channels they are and where the middle one lies.
-    const double turn = degrees / 60.0; // in sixths of the circle
+    // Hues are counted in degrees times the chroma, so everything stays in whole numbers.
+    const int turn = (degrees % 360 + 360) % 360;
     MapColors(
         picture,
         [turn](uint32_t c) {
@@ -106,17 +107,17 @@ ImagingError Hue(Picture& picture, int degrees, Threads threads) {
             if (chroma == 0) {
                 return c;
             }
-            const double hue = high == r   ? (g - b) / static_cast<double>(chroma)
-                               : high == g ? 2.0 + (b - r) / static_cast<double>(chroma)
-                                           : 4.0 + (r - g) / static_cast<double>(chroma);
-            double turned = std::fmod(hue + turn, 6.0);
-            if (turned < 0) {
-                turned += 6.0;
+            const int hue = high == r   ? 60 * (g - b) + (g < b ? 360 * chroma : 0)
+                            : high == g ? 60 * (2 * chroma + b - r)
+                                        : 60 * (4 * chroma + r - g);
+            int turned = hue + turn * chroma;
+            if (turned >= 360 * chroma) {
+                turned -= 360 * chroma;
             }
-            const int sector = std::min(static_cast<int>(turned), 5);
-            const double f = turned - sector;
-            const auto rising = static_cast<uint32_t>(std::lround(low + chroma * f));
-            const auto falling = static_cast<uint32_t>(std::lround(high - chroma * f));
+            const int sector = turned / (60 * chroma), along = turned - sector * 60 * chroma;
+            // the middle channel to the nearest level, halves up
+            const auto rising = static_cast<uint32_t>(low + (along + 30) / 60);
+            const auto falling = static_cast<uint32_t>(high - (along + 29) / 60);
             const auto hi = static_cast<uint32_t>(high), lo = static_cast<uint32_t>(low);
             const uint32_t rgb[6][3] = {{hi, rising, lo},  {falling, hi, lo}, {lo, hi, rising},
                                         {lo, falling, hi}, {rising, lo, hi},  {hi, lo, falling}};
