@@ -62,28 +62,28 @@ TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
 TEST_F(HostileFiles, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
     const QString png = dir.filePath("source.png");
     ASSERT_TRUE(fixtures::Gradient().pixels().save(png));
-    QStringList tiffs;
+    QStringList files;
     for (const auto& [format, bits] :
          {std::pair{kFormatTiff, 24}, {kFormatTiff, 8}, {kFormatTiff, 1}, {kFormatJpegTiff422, 24}}) {
-        tiffs.append(dir.filePath(QString("ours_%1_%2.tif").arg(format).arg(bits)));
-        ASSERT_EQ(Save(fixtures::Gradient(), tiffs.last(), format, bits, 20, 0), platform::kImagingOk);
+        files.append(dir.filePath(QString("ours_%1_%2.tif").arg(format).arg(bits)));
+        ASSERT_EQ(Save(fixtures::Gradient(), files.last(), format, bits, 20, 0), platform::kImagingOk);
     }
     if (fixtures::HaveIndependentReaders()) {
-        tiffs.append(dir.filePath("imagemagick_lzw.tif")); // directory after the strips
-        ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, "-compress", "lzw", tiffs.last()}));
-        tiffs.append(dir.filePath("pil.tif")); // directory before the strips
+        files.append(dir.filePath("imagemagick_lzw.tif")); // directory after the strips
+        ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, "-compress", "lzw", files.last()}));
+        files.append(dir.filePath("pil.tif")); // directory before the strips
         ASSERT_TRUE(fixtures::RunTool(fixtures::kPython, {"-c",
                                                           "import sys\nfrom PIL import Image\n"
                                                           "Image.open(sys.argv[1]).save(sys.argv[2])",
-                                                          png, tiffs.last()}));
+                                                          png, files.last()}));
     }
     // and, for comparison, the other formats we write
     for (const auto& [format, name] :
          {std::pair{kFormatWindowsBitmap, "bitmap.bmp"}, {kFormatJfif444, "photo.jpg"}}) {
-        tiffs.append(dir.filePath(name));
-        ASSERT_EQ(Save(fixtures::Gradient(), tiffs.last(), format, 24, 20, 0), platform::kImagingOk);
+        files.append(dir.filePath(name));
+        ASSERT_EQ(Save(fixtures::Gradient(), files.last(), format, 24, 20, 0), platform::kImagingOk);
     }
-    for (const QString& file : tiffs) {
+    for (const QString& file : files) {
         const QByteArray whole = fixtures::ReadFileBytes(file);
         for (const qsizetype cut : {qsizetype(6), qsizetype(8), qsizetype(20), qsizetype(200),
                                     whole.size() / 2, whole.size() - 40, whole.size() - 1}) {
