@@ -59,8 +59,8 @@ PartRecord BoxAtOrigin(PartRecord part) {
     return part;
 }
 
-// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, already
-// turned, and becomes what DrawScaledLayer lays.
+// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, or the
+// turned box that stands in for it, and becomes what DrawScaledLayer lays.
 platform::ImagingError ScaleLayer(int c, const PartRecord& part, const Layer& kind, platform::Threads threads,
                                   platform::Picture& layer) {
     const int drawnW = part.Width + part.DeltaW;
@@ -98,7 +98,7 @@ platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, QSize whol
         const float top = static_cast<float>(place.y) - part.DeltaH / 2.0f + place.offY;
         return target.Add(left, top, drawnW, drawnH, scaled, 0, 0, kind.flags);
     }
-    // Turning keeps the picture's size, so the scale is that of the whole picture.
+    // The scale actually reached, that of the whole picture (a turned part's box).
     const float rx = static_cast<float>(scaled.Width()) / whole.width();
     const float ry = static_cast<float>(scaled.Height()) / whole.height();
     return target.Add(place.x + place.offX, place.y + place.offY, part.Width * rx, part.Height * ry, scaled,
