@@ -42,8 +42,25 @@ platform::ImagingError CutBox(const PartRecord& part, const platform::Picture& s
     return platform::Combine(box, 0, 0, part.Width, part.Height, source, part.StdX, part.StdY, kCopyFlags);
 }
 
-// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, already
-// turned, and becomes what DrawScaledLayer lays.
+// The part's box cut out and turned by its Angle about the box's own centre: what lies outside
+// the box, such as the other half of an eye pair, can never turn into it.
+platform::ImagingError TurnBox(const PartRecord& part, const platform::Picture& source, const Layer& layer,
+                               platform::Threads threads, platform::Picture& box) {
+    if (const auto error = CutBox(part, source, layer, box)) {
+        return error;
+    }
+    return platform::Rotate(box, part.Angle, false, layer.fill, threads);
+}
+
+// The record of a part whose turned box stands in for its whole picture.
+PartRecord BoxAtOrigin(PartRecord part) {
+    part.StdX = 0;
+    part.StdY = 0;
+    return part;
+}
+
+// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, or the
+// turned box that stands in for it, and becomes what DrawScaledLayer lays.
 platform::ImagingError ScaleLayer(int c, const PartRecord& part, const Layer& kind, platform::Threads threads,
                                   platform::Picture& layer) {
     const int drawnW = part.Width + part.DeltaW;
@@ -67,8 +84,8 @@ platform::ImagingError ScaleLayer(int c, const PartRecord& part, const Layer& ki
     return platform::Size(layer, w1, h1, platform::kSizeResample, threads);
 }
 
-// Lays what ScaleLayer made of the part's picture `whole`.
-platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, const platform::Picture& whole,
+// Lays what ScaleLayer made of the part's picture, `whole` the size of that picture.
+platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, QSize whole,
                                        const platform::Picture& scaled, platform::CombineBatch& target,
                                        const PartPlace& place, const Layer& kind) {
     const int drawnW = part.Width + part.DeltaW;
@@ -81,9 +98,9 @@ platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, const plat
         const float top = static_cast<float>(place.y) - part.DeltaH / 2.0f + place.offY;
         return target.Add(left, top, drawnW, drawnH, scaled, 0, 0, kind.flags);
     }
-    // Turning keeps the picture's size, so the scale is that of the whole picture.
-    const float rx = static_cast<float>(scaled.Width()) / whole.Width();
-    const float ry = static_cast<float>(scaled.Height()) / whole.Height();
+    // The scale actually reached, that of the whole picture (a turned part's box).
+    const float rx = static_cast<float>(scaled.Width()) / whole.width();
+    const float ry = static_cast<float>(scaled.Height()) / whole.height();
     return target.Add(place.x + place.offX, place.y + place.offY, part.Width * rx, part.Height * ry, scaled,
                       part.StdX * rx, part.StdY * ry, kind.flags);
 }
@@ -131,10 +148,7 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
         const platform::Picture& source = PictureOf(partLead, c, layer);
         platform::Picture box;
         const auto turn = [&](platform::Picture& turned) {
-            if (const auto error = CutBox(part, source, layer, turned)) {
-                return error;
-            }
-            return platform::Rotate(turned, part.Angle, false, layer.fill, target.threads());
+            return TurnBox(part, source, layer, target.threads(), turned);
         };
         if (const auto error = Prepare(kept, c, part, layer, source, false, turn, box)) {
             return error;
@@ -154,23 +168,28 @@ platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartP
     if (HasEmptyBox(part)) {
         return platform::kImagingOk;
     }
+    // A turned part turns as DrawRotatedPart turns it, within its own box, and is then resized:
+    // a resize neither moves a turned part nor brings in what lies beside it in its picture.
+    const bool turned = part.Angle != 0;
+    const PartRecord drawn = turned ? BoxAtOrigin(part) : part;
     for (const Layer& layer : common::kPartLayers) {
         const platform::Picture& source = PictureOf(partLead, c, layer);
+        const QSize whole = turned ? QSize(part.Width, part.Height) : QSize(source.Width(), source.Height());
         platform::Picture scaled;
         const auto scale = [&](platform::Picture& made) {
-            made = source;
-            if (part.Angle != 0) {
-                if (const auto error =
-                        platform::Rotate(made, part.Angle, false, layer.fill, target.threads())) {
+            if (turned) {
+                if (const auto error = TurnBox(part, source, layer, target.threads(), made)) {
                     return error;
                 }
+            } else {
+                made = source;
             }
-            return ScaleLayer(c, part, layer, target.threads(), made);
+            return ScaleLayer(c, drawn, layer, target.threads(), made);
         };
         if (const auto error = Prepare(kept, c, part, layer, source, true, scale, scaled)) {
             return error;
         }
-        if (const auto error = DrawScaledLayer(c, part, source, scaled, target, place, layer)) {
+        if (const auto error = DrawScaledLayer(c, drawn, whole, scaled, target, place, layer)) {
             return error;
         }
     }

@@ -34,11 +34,12 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
                                        platform::CombineBatch& target, const PartPlace& place,
                                        PartLayers layers, PreparedLayers* kept = nullptr);
 
-// Part c at its drawn size (Width + DeltaW by Height + DeltaH), turned by its Angle about
-// the centre of its whole picture first when it has one. The user image is scaled as a whole
-// picture and takes no offset; hairstyle, ears, contour and fringe grow about their centre;
-// every other part grows from its top-left. Returns kImagingOk or the imaging error; an empty box
-// draws nothing. With `kept`, layers resized alike by an earlier drawing are laid again as they were.
+// Part c at its drawn size (Width + DeltaW by Height + DeltaH), first cut out and turned by its
+// Angle about the centre of its box when it has one, as DrawRotatedPart turns it. The user image
+// is scaled as a whole picture and takes no offset; hairstyle, ears, contour and fringe grow about
+// their centre; every other part grows from its top-left. Returns kImagingOk or the imaging error;
+// an empty box draws nothing. With `kept`, layers resized alike by an earlier drawing are laid
+// again as they were.
 platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartPictureArray& partLead,
                                       platform::CombineBatch& target, const PartPlace& place,
                                       PreparedLayers* kept = nullptr);

@@ -267,13 +267,18 @@ TEST_F(CompositionFixture, ResizedPartsGrowFromTheirPlaceWithTheOffset) {
     EXPECT_TRUE(MatchesGolden(QStringLiteral("scaled_mouth"), canvas, kResampleTolerance));
 }
 
-TEST_F(CompositionFixture, TurnedAndResizedPartsTurnAboutTheirWholePicture) {
+// A turned part turns within its box before it grows, so a resize does not move it: the eye's box
+// (95, 130, 40 x 16) drawn 60 x 24 from its place keeps the eye about the drawn box's centre.
+TEST_F(CompositionFixture, TurnedAndResizedPartsTurnAboutTheirBoxesThenGrow) {
     PlaceFace();
     PartRecord& eye = state.Parts_Big[11];
-    eye.Angle = -500; // about the picture's centre, so the eye also moves a little
+    eye.Angle = -500;
     eye.DeltaW = 20;
     eye.DeltaH = 8;
     const platform::Picture canvas = Compose();
+    EXPECT_EQ(At(canvas, 125, 142), ColourOf(11));
+    EXPECT_EQ(At(canvas, 100, 142), ColourOf(11));
+    EXPECT_EQ(At(canvas, 150, 142), ColourOf(11));
     EXPECT_TRUE(MatchesGolden(QStringLiteral("rotated_scaled_eye"), canvas, kResampleTolerance));
 }
 

@@ -3,6 +3,7 @@
 #include "common/PartsTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace partsgen {
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int kCloseUpSide = 100;
 // Room around the drawn shape, so that the box divided by 3 still holds all of it.
 constexpr int kBoxMargin = 3;
+// Room between a pair part's farthest pixel and the circle inside its box, for the smoothing of
+// a turn.
+constexpr qreal kTurnMargin = 2;
 
 QString WhoMain(int category, int fileNo, int row) {
     return QStringLiteral("%1-%2-%3")
@@ -21,15 +25,31 @@ QString WhoMain(int category, int fileNo, int row) {
 }
 
 // The box of a pair's right part holds the right half and the left half moved onto it, so that
-// either half fits its box. It starts one pixel past a multiple of 3: then the left partner's
-// box, this box moved by the full-size pair offset, divided by 3 is the right part's one-third
-// box moved by the one-third offset.
+// either half fits its box. It is a square about their common centre with room for the shape to
+// turn any way about that centre, so that a turned eye or eyebrow stays whole and its partner,
+// the pair offset away, stays out. It starts one pixel past a multiple of 3: then the left
+// partner's box, this box moved by the full-size pair offset, divided by 3 is the right part's
+// one-third box moved by the one-third offset.
 QRect PairRightBox(const Drawing& right, const Drawing& left, QSize canvas) {
     Drawing both = right;
     Append(both, Transformed(left, QTransform::fromTranslate(common::kPartnerOffsetFull, 0)));
-    QRect box = MaskExtent(Render(both, canvas).mask, kBoxMargin);
-    box.setLeft(box.left() - (box.left() + 2) % 3);
-    return box;
+    const QImage mask = Render(both, canvas).mask;
+    const QPointF centre = QRectF(MaskExtent(mask)).center();
+    qreal reach = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (line[x] != 0xffffffff) {
+                reach = std::max(reach, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()));
+            }
+        }
+    }
+    int side = static_cast<int>(std::ceil(2 * (reach + kTurnMargin)));
+    int boxLeft = static_cast<int>(std::floor(centre.x() - side / 2.0));
+    const int shift = (boxLeft + 2) % 3;
+    boxLeft -= shift;
+    side += 2 * shift; // widened on both sides, so the box keeps its centre
+    return QRect(boxLeft, static_cast<int>(std::floor(centre.y() - side / 2.0)), side, side);
 }
 
 } // namespace

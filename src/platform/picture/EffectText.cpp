@@ -121,12 +121,14 @@ void DrawEffectText(QPainter& painter, const QRect& box, const QString& text, co
     for (const Layer& layer : layers) {
         const QPointF at = baseline + QPointF(layer.offset);
         const QColor colour = ColorFromRef(layer.colour);
+        // Letters go down as outlines, never through the font's shared glyph images: those keep
+        // whatever an earlier drawing with the font (the dialog's preview, say) rasterised, so the
+        // same stamp would come out a little different in a session that drew nothing before.
+        QPainterPath outline;
+        outline.addText(at, font, text);
         if (layer.ringWidth == 0) {
-            painter.setPen(colour);
-            painter.drawText(at, text);
+            painter.fillPath(outline, colour);
         } else {
-            QPainterPath outline;
-            outline.addText(at, font, text);
             painter.strokePath(outline,
                                QPen(colour, layer.ringWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }

@@ -1,7 +1,9 @@
 #include "StampFixture.h"
 
 #include "compose/ui/TextEffectDialog.h"
+#include "frame/PortraitDocument.h"
 #include "platform/ui/CanvasText.h"
+#include "printing/StampBurn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <thread>
 
 using namespace compose;
 using frame::StampRecord;
@@ -253,6 +256,54 @@ TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
     EXPECT_EQ(stamp.DepthY, -3);
     EXPECT_EQ(stamp.EffectValue, 2);
     EXPECT_EQ(HistorySteps(), 2);
+}
+
+// A stamp styled in the dialog, saved with its portrait and opened again by a program that has
+// just started (a thread of its own meets fonts that nothing has drawn with yet) comes out pixel
+// for pixel as before, and the dialog gets back the very font name it gave.
+TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
+    ShowText(QStringLiteral("Pelmora似顔絵"));
+    SetTextDialogRunner([](TextEffectDialog& dialog) {
+        dialog.SizeBox()->setValue(28);
+        dialog.StyleBox()->setCurrentIndex(dialog.StyleBox()->findData(platform::kTextOutlineShadow));
+        dialog.DepthXBox()->setValue(3);
+        dialog.DepthYBox()->setValue(3);
+        dialog.ParamBox()->setValue(2);
+        return true;
+    });
+    window->Command1_Click();
+    const QString document = dir.filePath(QStringLiteral("stamped.kzt"));
+    ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
+    window->BurnStamps = true;
+    window->Disp_Character();
+    const QImage before = Canvas().Bitmap().pixels().copy();
+
+    frame::StampTable reopened;
+    QImage after;
+    std::thread([&] {
+        frame::PortraitState portrait;
+        frame::DocumentState doc;
+        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
+        reopened = portrait.Stamps;
+        platform::Picture white;
+        static_cast<void>(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24));
+        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
+        printing::BurnStamps(white, portrait.Stamps);
+        after = white.pixels();
+    }).join();
+    EXPECT_EQ(reopened, session.Portrait.Stamps);
+    EXPECT_EQ(reopened[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(after, before);
+
+    session.Portrait.Stamps = reopened;
+    QString shownFont;
+    SetTextDialogRunner([&](TextEffectDialog& dialog) {
+        shownFont = dialog.FontBox()->currentText();
+        return true;
+    });
+    window->Command1_Click();
+    EXPECT_EQ(shownFont, QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(Stamp(1), reopened[1]);
 }
 
 TEST_F(CharacterTest, CancelledDialogLeavesWhatWentInAndNoHistoryStep) {

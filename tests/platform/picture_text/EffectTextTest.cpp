@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform;
 
@@ -143,6 +144,37 @@ TEST(EffectTextTest, EffectsReachingUpOrLeftStayInTheBox) {
     EXPECT_GE(area.left(), 10);
     EXPECT_GE(area.top(), 10);
     EXPECT_LE(area.left(), 12);
+}
+
+// Text drawn in a thread of its own meets fonts that nothing has drawn with yet, as in a program
+// that has just started.
+template <typename Draw> QImage DrawnInFreshThread(Draw draw) {
+    QImage drawn;
+    std::thread([&] { drawn = draw(); }).join();
+    return drawn;
+}
+
+// A stamp drawn over the canvas must come out the same whatever the same font drew before: the
+// effect dialog's preview on an opaque picture, or nothing at all in a program just started to
+// reopen the portrait.
+TEST(EffectTextTest, SameTextDrawsTheSamePixelsWhateverWasDrawnBefore) {
+    const QString text = QStringLiteral("Pelmora似顔絵");
+    const TextEffect effect{kTextOutlineShadow, 0x000000, 0x00FF00, 0x0000FF, 3, 3, 2};
+    const QRect box(0, 0, 300, 50);
+    const auto overCanvas = [&] {
+        QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter painter(&layer);
+        DrawEffectText(painter, box, text, DesignFont(28), effect);
+        return layer;
+    };
+    const QImage first = DrawnInFreshThread(overCanvas);
+    const QImage afterPreview = DrawnInFreshThread([&] {
+        Picture preview = WhitePicture(240, 120);
+        DrawEffectText(preview, QRect(8, 30, 224, 90), text, DesignFont(28), effect);
+        return overCanvas();
+    });
+    EXPECT_EQ(first, afterPreview);
 }
 
 TEST(EffectTextTest, ColoursKeepRedInTheLowByte) {

@@ -8,6 +8,7 @@
 #include "platform/data/Statement.h"
 #include "platform/system/Rounding.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -228,6 +229,35 @@ TEST_F(ShippedDatabase, LeftPartnersLieWhereAChosenPairPutsThem) {
         }
     }
     EXPECT_GT(pairs, 10);
+}
+
+// Eyes and eyebrows turn about the centre of their boxes: every pixel of the part lies in the
+// circle inside its box, so no turn cuts it, and the box stays clear of the partner's box beside
+// it, the pair offset away, so no partner shows in it.
+TEST_F(ShippedDatabase, EyesAndEyebrowsStayWholeAndAloneInTheirBoxesAfterAnyTurn) {
+    int checked = 0;
+    for (const auto& [key, rows] : Parts()) {
+        if (common::PairPartner(key.first) == 0) {
+            continue;
+        }
+        SCOPED_TRACE(rows.front()->whoMain.toStdString());
+        EXPECT_LE(rows.front()->box.width(), common::kPartnerOffsetThird);
+        const StoredRow& full = *rows.back();
+        EXPECT_LE(full.box.width(), common::kPartnerOffsetFull);
+        const QPointF centre = QRectF(full.box).center();
+        const double room = std::min(full.box.width(), full.box.height()) / 2.0 - 1;
+        double reach = 0;
+        for (int y = full.box.top(); y <= full.box.bottom(); ++y) {
+            for (int x = full.box.left(); x <= full.box.right(); ++x) {
+                if ((full.mask.pixel(x, y) & 0xffffff) == 0) {
+                    reach = std::max(reach, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()));
+                }
+            }
+        }
+        EXPECT_LE(reach, room);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 TEST_F(ShippedDatabase, BackgroundsAndBodiesUseTheSubCategoryNumbers) {
