@@ -94,9 +94,10 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     menuLstPopUpAdd = menuLstPopUp->addAction(QStringLiteral("追加"), this, &PartsLst::menuLstPopUpAdd_Click);
     LstSepa3 = menuLstPopUp->addSeparator();
     menuLstPopUpDel = menuLstPopUp->addAction(QStringLiteral("削除"), this, &PartsLst::menuLstPopUpDel_Click);
-    LstSepa2->setVisible(mode_ != 3);
+    // Each mode keeps its own item and the separator before it; mode 1 has "拡大" alone.
+    LstSepa2->setVisible(mode_ == 2);
     menuLstPopUpAdd->setVisible(mode_ == 2);
-    LstSepa3->setVisible(false);
+    LstSepa3->setVisible(mode_ == 3);
     menuLstPopUpDel->setVisible(mode_ == 3);
 
     if (mode_ != 3) {
