@@ -1,6 +1,7 @@
 #include "frame/ui/Version.h"
 
 #include "frame/ui/WindowRegistry.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ Version::Version(frame::PelmoraSession& session, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("Version"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(false);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/DialogFrameHints.h"
+
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -104,6 +106,7 @@ MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const Q
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    KeepDialogFrame(box, CloseBox::Shown);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
