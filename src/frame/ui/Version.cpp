@@ -3,6 +3,7 @@
 #include "frame/ui/WindowRegistry.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TitleRoom.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ Version::Version(frame::PelmoraSession& session, QWidget* owner)
     layout->addLayout(top);
     layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    platform::MakeRoomForTitle(*this);
 
     if (owner) {
         adjustSize();

@@ -1,6 +1,7 @@
 #include "partsmgr/ui/Version.h"
 
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/TitleRoom.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@ Version::Version(QWidget* owner)
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(ok);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    platform::MakeRoomForTitle(*this);
 }
 
 } // namespace partsmgr
