@@ -60,6 +60,8 @@ message=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "n
 xdotool search --onlyvisible --name '^frmSplash$' >/dev/null 2>&1 && e2e_fail "the message shows over the splash"
 e2e_screenshot start-up-message
 e2e_check_dialog_frame "$message" "start-up message"
+read -r _ _ width _ < <(e2e_frame "$message")
+[ "$width" -ge 200 ] || e2e_fail "the message is $width pixels wide, too narrow for its title"
 e2e_key "$message" Return
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"

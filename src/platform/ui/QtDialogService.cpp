@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogService.h"
 
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/TitleRoom.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -107,6 +108,7 @@ MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const Q
         break;
     }
     KeepDialogFrame(box, CloseBox::Shown);
+    MakeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;

@@ -2,6 +2,7 @@
 // its custom colours.
 #include "platform/system/QtTranslations.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/TitleRoom.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -70,4 +71,22 @@ TEST(StockDialogsTest, OnlyTheButtonsAnswerAYesNoQuestion) {
               MsgAnswer::Yes);
     EXPECT_TRUE(escaped);
     EXPECT_TRUE(closed);
+}
+
+// A message is at least as wide as the title bar needs for its whole title, however short its
+// text.
+TEST(StockDialogsTest, MessagesAreWideEnoughForTheirTitles) {
+    QtDialogService dialogs;
+    for (const QString& title :
+         {QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"), QStringLiteral("ﾌｧｲﾙ読み込み ｴﾗｰ"), QStringLiteral("Kumivar")}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogs.Message(nullptr, QStringLiteral("OK"), title, MsgButtons::Ok, MsgIcon::None);
+        EXPECT_GE(width, TitleBarWidth(title)) << title.toStdString();
+    }
 }
