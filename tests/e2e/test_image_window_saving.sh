@@ -43,13 +43,13 @@ open_image() {
 }
 # close_and_answer ANSWER: File > Close on the active image window, ANSWER (Return = はい,
 # alt+n = いいえ; Escape does not answer a yes/no question) to the save question, a fixed
-# dialog.
+# dialog without a close box.
 close_and_answer() {
   e2e_key "$main" alt+f c
   local question
   question=$(other_window '^Pelmora$' "$main") || e2e_fail "no save question"
   sleep 0.3
-  e2e_check_dialog_frame "$question" "save question"
+  e2e_check_dialog_frame "$question" "save question" noclose
   e2e_key "$question" "$1"
   sleep 0.5
 }
@@ -120,7 +120,7 @@ sleep 0.5
 close_and_answer Return
 refusal=$(e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 10) || e2e_fail "no word that the GIF cannot be written"
 e2e_screenshot gif-cannot-be-written
-e2e_check_dialog_frame "$refusal" "yes/no question"
+e2e_check_dialog_frame "$refusal" "yes/no question" noclose
 e2e_key "$refusal" Escape # no answer: the question stays
 sleep 0.5
 e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 2 >/dev/null || e2e_fail "Escape answered the yes/no question"

@@ -48,9 +48,9 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
         static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-// A yes/no question has no way to cancel it: Escape and the title bar's close button would
-// otherwise answer "いいえ", which for "保存しますか？" throws the work away. They do nothing, and
-// the question waits for one of its two buttons.
+// A yes/no question has no way to cancel it: Escape and a close request would otherwise answer
+// "いいえ", which for "保存しますか？" throws the work away. They do nothing, and the question waits
+// for one of its two buttons; its title bar offers no close box.
 class OnlyButtonsAnswer : public QObject {
 public:
     using QObject::QObject;
@@ -107,7 +107,7 @@ MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const Q
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    KeepDialogFrame(box, CloseBox::Shown);
+    KeepDialogFrame(box, buttons == MsgButtons::YesNo ? CloseBox::Hidden : CloseBox::Shown);
     MakeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
