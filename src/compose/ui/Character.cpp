@@ -8,6 +8,7 @@
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -92,9 +93,11 @@ void Character::Form_Load() {
                                      0, 0, 1, LEAD1));
     const frame::WindowState& windows = session_.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
-        move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.CharWinLeft),
+                                             platform::TwipsToPixels(windows.CharWinTop)));
     } else {
-        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
+                                             platform::TwipsToPixels(kDefaultTopTwips)));
     }
     HighlightSlotButton(0);
     CurStamp = 1;

@@ -4,6 +4,7 @@
 #include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QEvent>
@@ -114,7 +115,8 @@ QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, in
 }
 
 void PartsPos::Form_Load() {
-    move(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips));
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips)));
     ShowPortraitValues();
 }
 

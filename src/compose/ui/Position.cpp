@@ -4,6 +4,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
@@ -96,9 +97,11 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
 void Position::Form_Load() {
     const frame::WindowState& windows = session_.Windows;
     if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
-        move(platform::TwipsToPixels(windows.PosWinLeft), platform::TwipsToPixels(windows.PosWinTop));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.PosWinLeft),
+                                             platform::TwipsToPixels(windows.PosWinTop)));
     } else {
-        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
+                                             platform::TwipsToPixels(kDefaultTopTwips)));
     }
     ShowPortraitValues();
 }
