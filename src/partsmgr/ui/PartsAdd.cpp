@@ -382,8 +382,10 @@ void PartsAdd::ShowEnlarged(const platform::Picture& main, const platform::Pictu
     }
     big_->BiGL2 = main;
     big_->BiGL2M = mask;
-    big_->show();
+    // Sized to the picture before it is first shown: a resize while the window manager is still
+    // framing the window would move it by the frame.
     big_->PartsBiG_DSP();
+    big_->show();
 }
 
 void PartsAdd::CloseEnlarged() {

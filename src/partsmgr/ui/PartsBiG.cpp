@@ -4,6 +4,7 @@
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QPushButton>
@@ -38,7 +39,7 @@ PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
     Lead1 = new platform::ImageControl(this);
     Lead1->move(platform::TwipsRect(0, 720, 0, 0).topLeft());
     setFixedSize(FirstSize(shared_.CurPictureID));
-    move(platform::TwipsRect(2000, 1000, 0, 0).topLeft());
+    platform::PlaceFrameAt(*this, platform::TwipsRect(2000, 1000, 0, 0).topLeft());
     shared_.BigLoaded = true;
 }
 
