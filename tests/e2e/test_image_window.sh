@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# File > Open of a picture shows it in an image window, which stays above the main window;
-# Edit > 上下変換 turns it upside down on the screen and Edit > 戻る puts it back.
+# File > Open of a picture shows it in an image window, one cascade step from the composition
+# window's place, which stays above the main window; Edit > 上下変換 turns it upside down on
+# the screen and Edit > 戻る puts it back.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 picture="$E2E_SCRATCH/two colours.bmp"
@@ -16,6 +17,7 @@ top_colour() {
 }
 
 # File > 閉じる, then File > 開く with the picture.
+read -r edit_left edit_top _ _ < <(e2e_frame "$E2E_EDIT")
 e2e_key "$main" alt+f c
 e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
 e2e_key "$main" alt+f o
@@ -26,6 +28,12 @@ e2e_key "$dialog" Return
 viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
 sleep 1
 [ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"
+# It opens one cascade step (200, 400 twips) from the composition window's place, which stays
+# free for the portrait.
+read -r left top _ _ < <(e2e_frame "$viewer")
+[ $((left - edit_left)) -ge 13 ] && [ $((top - edit_top)) -ge 26 ] ||
+  e2e_fail "the image window opened at $left,$top over the composition window at $edit_left,$edit_top"
+e2e_screenshot image-window-beside-portrait
 
 # The image window is owned by the main window, so a message over the main window (カラー >
 # 使用色数) does not bury it.
