@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogService.h"
 
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FileDialogLook.h"
 #include "platform/ui/TitleRoom.h"
 
 #include <QColorDialog>
@@ -28,6 +29,7 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     QStringList filters;
     for (const FileType& type : request.types) {
