@@ -18,6 +18,7 @@ xdotool key --clearmodifiers Return
 list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts list did not appear"
 sleep 1.5
 e2e_screenshot kumivar-parts-list
+e2e_check_dialog_frame "$list" "parts list" noclose
 
 # A click on the first part opens the popup (拡大, a separator, 削除); 拡大 shows the enlarged
 # view with its outer frame at 2000, 1000 twips.
@@ -28,6 +29,7 @@ xdotool key --clearmodifiers Down Return
 enlarged=$(e2e_wait_window '^ﾊﾟｰﾂ拡大$' 10) || e2e_fail "the enlarged view did not appear"
 sleep 0.5
 e2e_screenshot kumivar-enlarged-view
+e2e_check_dialog_frame "$enlarged" "enlarged view"
 read -r left top _ _ < <(e2e_frame "$enlarged")
 [ "$left $top" = "133 67" ] || e2e_fail "the enlarged view's frame is at $left,$top, not 133,67"
 

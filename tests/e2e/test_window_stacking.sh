@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # On a desktop with a window manager the composition window, the palette and the tool windows
 # belong to the main window: they stay above it whatever of the main window is clicked, and
-# none of them has a taskbar entry of its own. The palette and the face adjustment open with
-# their outer frames at their default places.
+# none of them has a taskbar entry of its own or a button to minimise or maximise it. The
+# palette and the face adjustment open with their outer frames at their default places.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 e2e_default_face_settings
 e2e_start_pelmora
 main=$E2E_MAIN edit=$E2E_EDIT
 
-owned() { e2e_check_owned "$1" "$main" "$2"; }
+owned() {
+  e2e_check_owned "$1" "$main" "$2"
+  e2e_check_dialog_frame "$1" "$2"
+}
 # frame_at WINDOW LEFT TOP WHAT: fails unless the window's outer frame is at that place.
 frame_at() {
   local left top

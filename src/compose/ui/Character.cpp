@@ -8,6 +8,7 @@
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
@@ -48,6 +49,7 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
       session_(session) {
     setObjectName(kFormName);
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("文字編集"));
     setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));

@@ -20,6 +20,7 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
@@ -59,6 +60,7 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
       session_(session), mainForm_(mainForm) {
     setObjectName(frame::kEditFormName);
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kUntitledCaption);
     QPalette white = palette();

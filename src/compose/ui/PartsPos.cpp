@@ -4,6 +4,7 @@
 #include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -62,6 +63,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
       session_(session) {
     setObjectName(QStringLiteral("PartsPos"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("似顔絵調整"));
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));

@@ -4,6 +4,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -43,6 +44,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
       session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("Position"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("人物表示位置"));
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));

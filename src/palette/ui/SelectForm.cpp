@@ -20,6 +20,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
@@ -52,6 +53,7 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
       session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("SelectForm"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"));
     QPalette back = palette();

@@ -4,6 +4,7 @@
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 
@@ -27,6 +28,7 @@ QSize FirstSize(int category) {
 PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), shared_(shared) {
     setObjectName(QStringLiteral("PartsBiG"));
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ拡大"));
     setAutoFillBackground(true);

@@ -16,6 +16,7 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
       main_(main), mode_(shared_.LstMode),
       dpeople_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsLst"));
+    platform::KeepDialogFrame(*this, platform::CloseBox::Hidden);
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"), 9);
     PartsNameLbl = new QLabel(this);
