@@ -141,7 +141,11 @@ void PartsAdd::SetUpMenus() {
         common::ShowHelpFile(this, common::AppFile(shared_.AppDir, QStringLiteral("PARTSHELP.HLP")));
     });
     help->addSeparator();
-    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] { (new Version(this))->show(); });
+    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] {
+        auto* box = new Version(this);
+        box->show();
+        box->activateWindow();
+    });
 }
 
 void PartsAdd::SetUpFileChoice() {
