@@ -210,6 +210,30 @@ e2e_check_owned() {
   e2e_above "$1" "$2" || e2e_fail "the $3 went behind its window"
 }
 
+# e2e_frame WINDOW: the place of the window's outer frame (title bar and border included) and
+# the size of its inside, as "left top width height".
+e2e_frame() {
+  xwininfo -frame -id "$1" | awk -F: '
+    /Absolute upper-left X/ { ax = $2 } /Absolute upper-left Y/ { ay = $2 }
+    /Relative upper-left X/ { rx = $2 } /Relative upper-left Y/ { ry = $2 }
+    /Width/ { w = $2 } /Height/ { h = $2 }
+    END { print ax - rx, ay - ry, w + 0, h + 0 }'
+}
+
+# e2e_check_dialog_frame WINDOW WHAT [noclose]: fails when the window manager offers to
+# minimise, maximise or fill the screen with the dialog, or, with noclose, when the dialog asks
+# for a close box.
+e2e_check_dialog_frame() {
+  local actions functions
+  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  grep -qE 'MINIMIZE|MAXIMIZE|FULLSCREEN' <<<"$actions" && e2e_fail "the $2 can be minimised or maximised: $actions"
+  if [ "${3:-}" = noclose ]; then
+    functions=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2)
+    ((functions & 0x20)) && e2e_fail "the $2 has a close box"
+  fi
+  return 0
+}
+
 # e2e_menu WINDOW ALT+KEY KEYS...: opens a menu of the window by its key, then presses the keys
 # that choose the item.
 e2e_menu() {

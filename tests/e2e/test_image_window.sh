@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# File > Open of a picture shows it in an image window, which stays above the main window;
-# Edit > 上下変換 turns it upside down on the screen and Edit > 戻る puts it back.
+# File > Open of a picture shows it in an image window, one cascade step from the composition
+# window's place, which stays above the main window; Edit > 上下変換 turns it upside down on
+# the screen and Edit > 戻る puts it back. A file that is no picture is told in a message
+# that shows its whole title.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 picture="$E2E_SCRATCH/two colours.bmp"
@@ -15,17 +17,40 @@ top_colour() {
     sed 's/^1$/red/; s/^2$/blue/; s/^0$/other/'
 }
 
-# File > 閉じる, then File > 開く with the picture.
+# File > 閉じる, then File > 開く with a file that is no picture, then with the picture.
+read -r edit_left edit_top _ _ < <(e2e_frame "$E2E_EDIT")
 e2e_key "$main" alt+f c
 e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
-e2e_key "$main" alt+f o
-dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-sleep 0.5
-xdotool type --window "$dialog" --delay 20 "$picture"
-e2e_key "$dialog" Return
+# open_file PATH: File > 開く with that file.
+open_file() {
+  e2e_key "$main" alt+f o
+  local dialog
+  dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
+  sleep 0.5
+  xdotool type --window "$dialog" --delay 20 "$1"
+  e2e_key "$dialog" Return
+}
+# A file that is no picture: its short message still shows the whole of its title.
+echo "not a picture" >"$E2E_SCRATCH/junk.bmp"
+open_file "$E2E_SCRATCH/junk.bmp"
+message=$(e2e_wait_window '^ﾌｧｲﾙ情報 ｴﾗｰ$' 10) || e2e_fail "no message for a file that is no picture"
+sleep 0.3
+e2e_screenshot file-information-error
+e2e_check_dialog_frame "$message" "file information message"
+read -r _ _ width _ < <(e2e_frame "$message")
+[ "$width" -ge 200 ] || e2e_fail "the message is $width pixels wide, too narrow for its title"
+e2e_key "$message" Return
+e2e_wait_gone '^ﾌｧｲﾙ情報 ｴﾗｰ$' || e2e_fail "OK did not close the message"
+open_file "$picture"
 viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
 sleep 1
 [ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"
+# It opens one cascade step (200, 400 twips) from the composition window's place, which stays
+# free for the portrait.
+read -r left top _ _ < <(e2e_frame "$viewer")
+[ $((left - edit_left)) -ge 13 ] && [ $((top - edit_top)) -ge 26 ] ||
+  e2e_fail "the image window opened at $left,$top over the composition window at $edit_left,$edit_top"
+e2e_screenshot image-window-beside-portrait
 
 # The image window is owned by the main window, so a message over the main window (カラー >
 # 使用色数) does not bury it.

@@ -42,12 +42,14 @@ open_image() {
   e2e_wait_window "^$1\$" 15 || e2e_fail "no image window for $1"
 }
 # close_and_answer ANSWER: File > Close on the active image window, ANSWER (Return = はい,
-# alt+n = いいえ; Escape does not answer a yes/no question) to the save question.
+# alt+n = いいえ; Escape does not answer a yes/no question) to the save question, a fixed
+# dialog without a close box.
 close_and_answer() {
   e2e_key "$main" alt+f c
   local question
   question=$(other_window '^Pelmora$' "$main") || e2e_fail "no save question"
   sleep 0.3
+  e2e_check_dialog_frame "$question" "save question" noclose
   e2e_key "$question" "$1"
   sleep 0.5
 }
@@ -57,6 +59,9 @@ pelmora=$E2E_LAST_PID
 message=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "no message for the wrong-length autosave"
 xdotool search --onlyvisible --name '^frmSplash$' >/dev/null 2>&1 && e2e_fail "the message shows over the splash"
 e2e_screenshot start-up-message
+e2e_check_dialog_frame "$message" "start-up message"
+read -r _ _ width _ < <(e2e_frame "$message")
+[ "$width" -ge 200 ] || e2e_fail "the message is $width pixels wide, too narrow for its title"
 e2e_key "$message" Return
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
@@ -69,6 +74,7 @@ viewer=$(open_image "$docs/photo.png")
 e2e_key "$main" alt+e z
 resize=$(e2e_wait_window '^ﾘｻｲｽﾞ$' 10) || e2e_fail "the size dialog did not appear"
 sleep 0.3
+e2e_check_dialog_frame "$resize" "size dialog"
 e2e_key "$resize" ctrl+a
 xdotool type --window "$resize" --delay 30 1000
 e2e_screenshot size-dialog-typed
@@ -114,6 +120,7 @@ sleep 0.5
 close_and_answer Return
 refusal=$(e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 10) || e2e_fail "no word that the GIF cannot be written"
 e2e_screenshot gif-cannot-be-written
+e2e_check_dialog_frame "$refusal" "yes/no question" noclose
 e2e_key "$refusal" Escape # no answer: the question stays
 sleep 0.5
 e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 2 >/dev/null || e2e_fail "Escape answered the yes/no question"
@@ -131,6 +138,7 @@ e2e_key "$dialog" Return
 dialog=$(e2e_wait_window '^ﾌｧｲﾙ保存ｵﾌﾟｼｮﾝ$' 10) || e2e_fail "the save-options dialog did not appear"
 sleep 0.5
 e2e_screenshot save-options-dialog
+e2e_check_dialog_frame "$dialog" "save-options dialog"
 e2e_key "$dialog" Escape
 sleep 0.3
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kumivar starts on its main window, lists the registered parts of a category and ends through
-# "終了(&E)" without touching the parts database.
+# Kumivar starts on its main window, lists the registered parts of a category, enlarges one at
+# the enlarged view's place and ends through "終了(&E)" without touching the parts database.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -15,9 +15,23 @@ e2e_screenshot kumivar-main
 e2e_menu "$main" alt+o v
 sleep 0.3
 xdotool key --clearmodifiers Return
-e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20 >/dev/null || e2e_fail "the parts list did not appear"
+list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts list did not appear"
 sleep 1.5
 e2e_screenshot kumivar-parts-list
+e2e_check_dialog_frame "$list" "parts list" noclose
+
+# A click on the first part opens the popup (拡大, a separator, 削除); 拡大 shows the enlarged
+# view with its outer frame at 2000, 1000 twips.
+xdotool mousemove --window "$list" 48 135 click 1
+sleep 0.5
+e2e_screenshot kumivar-parts-popup
+xdotool key --clearmodifiers Down Return
+enlarged=$(e2e_wait_window '^ﾊﾟｰﾂ拡大$' 10) || e2e_fail "the enlarged view did not appear"
+sleep 0.5
+e2e_screenshot kumivar-enlarged-view
+e2e_check_dialog_frame "$enlarged" "enlarged view"
+read -r left top _ _ < <(e2e_frame "$enlarged")
+[ "$left $top" = "133 67" ] || e2e_fail "the enlarged view's frame is at $left,$top, not 133,67"
 
 e2e_menu "$main" alt+o e
 e2e_wait_exit "$kumivar" 20 || e2e_fail "Kumivar did not end after 終了"

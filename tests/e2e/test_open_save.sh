@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# File > Open reads a portrait document into a new composition window, and File > Save As
-# writes the portrait under a new name, which the window then shows as its caption.
+# File > Open, in a dialog wide enough for every column of its file list, reads a portrait
+# document into a new composition window, and File > Save As writes the portrait under a new
+# name, which the window then shows as its caption.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 docs="$E2E_SCRATCH/docs"
@@ -20,6 +21,9 @@ sleep 1
 e2e_key "$main" alt+f o
 dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
 sleep 0.5
+e2e_screenshot pelmora-open-dialog
+read -r _ _ width _ < <(e2e_frame "$dialog")
+[ "$width" -ge 800 ] || e2e_fail "the open dialog is $width pixels wide, too narrow for its columns"
 xdotool type --window "$dialog" --delay 20 "$doc"
 e2e_key "$dialog" Return
 e2e_wait_window 'mouth.kzt$' 15 >/dev/null || e2e_fail "the composition window did not show the opened document"

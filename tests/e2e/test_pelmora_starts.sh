@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pelmora starts in a copy of its program folder without an autosave: the splash comes
 # first, then the main window, and the autosave pair is created with the default selection.
+# The about box is a fixed dialog that shows its whole title.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -30,6 +31,17 @@ stamps="$folder/Zuruda.sav.sac"
 empty_line=$'"",0,"",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#\r'
 [ "$(wc -l <"$stamps")" = 5 ] || e2e_fail "the stamp file does not have 5 lines"
 [ "$(grep -cxF "$empty_line" "$stamps")" = 5 ] || e2e_fail "the stamp file does not hold 5 unused slots"
+
+# Help > ﾊﾞｰｼﾞｮﾝ情報: a fixed dialog wide enough for its whole title; OK closes it.
+e2e_key "$main" alt+h a
+about=$(e2e_wait_window '^ﾊﾞｰｼﾞｮﾝ情報$' 10) || e2e_fail "the about box did not appear"
+sleep 0.5
+e2e_screenshot pelmora-about
+e2e_check_dialog_frame "$about" "about box"
+read -r _ _ width _ < <(e2e_frame "$about")
+[ "$width" -ge 180 ] || e2e_fail "the about box is $width pixels wide, too narrow for its title"
+e2e_key "$about" Return
+e2e_wait_gone '^ﾊﾞｰｼﾞｮﾝ情報$' || e2e_fail "OK did not close the about box"
 
 # File > Exit ends the program.
 e2e_key "$main" alt+f

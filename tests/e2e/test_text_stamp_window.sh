@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The 字 button opens the text-stamp window above the main window; a typed text and ＯＫ draw
-# a stamp on the portrait. After File > 閉じる and 新規作成 the box shows the new portrait's
-# empty slot, and a text typed there is drawn on the new portrait.
+# The 字 button opens the text-stamp window above the main window, its outer frame at its
+# default place; a typed text and ＯＫ draw a stamp on the portrait. After File > 閉じる and
+# 新規作成 the box shows the new portrait's empty slot, and a text typed there is drawn on the
+# new portrait.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 e2e_default_face_settings
@@ -27,6 +28,8 @@ xdotool mousemove --window "$main" 857 40 click 1
 stamps=$(e2e_wait_window '^文字編集$' 10) || e2e_fail "the text-stamp window did not open"
 sleep 0.5
 e2e_check_owned "$stamps" "$main" "text-stamp window"
+read -r left top _ _ < <(e2e_frame "$stamps")
+[ "$left $top" = "443 310" ] || e2e_fail "the text-stamp window's frame is at $left,$top, not 443,310"
 stamp Pelmora
 e2e_screenshot stamp-canvas-drawn "$E2E_EDIT"
 e2e_differs stamp-canvas-before stamp-canvas-drawn || e2e_fail "OK did not draw the stamp"

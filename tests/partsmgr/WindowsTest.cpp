@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -125,6 +126,27 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 9).empty());
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 10).empty());
     EXPECT_EQ(list.grid()->PictureCnt(), 0);
+}
+
+// The list's popup shows the items of its mode and keeps the separator between them.
+TEST_F(Windows, PopupItemsOfEachMode) {
+    const auto shown = [](partsmgr::PartsLst& list) {
+        QStringList items;
+        for (const QAction* action : list.findChild<QMenu*>()->actions()) {
+            if (action->isVisible()) {
+                items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+        }
+        return items;
+    };
+    partsmgr::PartsAdd& main = frame->main();
+    main.SetText1(QStringLiteral("add.mdb"));
+    main.PartsDsp_Click();
+    EXPECT_EQ(shown(List()),
+              (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("追加")}));
+    main.ShowCategory(9);
+    EXPECT_EQ(shown(List()),
+              (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("削除")}));
 }
 
 // A compaction that fails at the end of the run (here no copy can be written) is told, and the

@@ -8,6 +8,8 @@
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -47,6 +49,7 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
       session_(session) {
     setObjectName(kFormName);
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("文字編集"));
     setFixedSize(platform::TwipsToPixels(4230), platform::TwipsToPixels(2505));
@@ -92,9 +95,11 @@ void Character::Form_Load() {
                                      0, 0, 1, LEAD1));
     const frame::WindowState& windows = session_.Windows;
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
-        move(platform::TwipsToPixels(windows.CharWinLeft), platform::TwipsToPixels(windows.CharWinTop));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.CharWinLeft),
+                                             platform::TwipsToPixels(windows.CharWinTop)));
     } else {
-        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
+                                             platform::TwipsToPixels(kDefaultTopTwips)));
     }
     HighlightSlotButton(0);
     CurStamp = 1;

@@ -20,6 +20,8 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -27,7 +29,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
-#include <QWindow>
 
 namespace compose {
 
@@ -59,6 +60,7 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
       session_(session), mainForm_(mainForm) {
     setObjectName(frame::kEditFormName);
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kUntitledCaption);
     QPalette white = palette();
@@ -285,14 +287,8 @@ frame::MainWindowGeometry EditForm::MainWindowPlace() const {
 }
 
 void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
-    // The place is that of the whole window, title bar included, whether or not the window
-    // manager has framed the window yet.
-    const QPoint target(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top));
-    if (QWindow* native = windowHandle()) {
-        native->setFramePosition(target);
-    } else {
-        move(target);
-    }
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
 }
 
 void EditForm::DrawStamps() {

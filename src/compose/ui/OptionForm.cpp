@@ -3,6 +3,7 @@
 #include "frame/FileCommandMessages.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("OptionForm"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));

@@ -4,6 +4,8 @@
 #include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QEvent>
@@ -61,6 +63,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
       session_(session) {
     setObjectName(QStringLiteral("PartsPos"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("似顔絵調整"));
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
@@ -114,7 +117,8 @@ QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, in
 }
 
 void PartsPos::Form_Load() {
-    move(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips));
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips)));
     ShowPortraitValues();
 }
 

@@ -4,6 +4,8 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
 
 #include <QCloseEvent>
@@ -42,6 +44,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
       session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("Position"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("人物表示位置"));
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
@@ -96,9 +99,11 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
 void Position::Form_Load() {
     const frame::WindowState& windows = session_.Windows;
     if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
-        move(platform::TwipsToPixels(windows.PosWinLeft), platform::TwipsToPixels(windows.PosWinTop));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.PosWinLeft),
+                                             platform::TwipsToPixels(windows.PosWinTop)));
     } else {
-        move(platform::TwipsToPixels(kDefaultLeftTwips), platform::TwipsToPixels(kDefaultTopTwips));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
+                                             platform::TwipsToPixels(kDefaultTopTwips)));
     }
     ShowPortraitValues();
 }

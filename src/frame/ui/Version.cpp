@@ -1,7 +1,9 @@
 #include "frame/ui/Version.h"
 
 #include "frame/ui/WindowRegistry.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TitleRoom.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@ Version::Version(frame::PelmoraSession& session, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("Version"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(false);
 
@@ -44,6 +47,7 @@ Version::Version(frame::PelmoraSession& session, QWidget* owner)
     layout->addLayout(top);
     layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    platform::MakeRoomForTitle(*this);
 
     if (owner) {
         adjustSize();

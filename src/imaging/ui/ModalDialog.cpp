@@ -1,6 +1,7 @@
 #include "imaging/ui/ModalDialog.h"
 
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 
 #include <QDialog>
 #include <QFont>
@@ -45,6 +46,7 @@ void CenterOnScreen(QWidget& window) {
 void SetDialogFrame(QDialog& dialog, int widthTwips, int heightTwips) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
+    platform::KeepDialogFrame(dialog, platform::CloseBox::Shown);
     dialog.setFixedSize(platform::TwipsToPixels(widthTwips), platform::TwipsToPixels(heightTwips));
     dialog.setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }

@@ -4,12 +4,14 @@
 #include "frame/DecodeError.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
+#include "imaging/CascadePlace.h"
 #include "imaging/ui/ImageCommands.h"
 #include "imaging/ui/ImagingState.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/OwnerWindowHint.h"
 
@@ -17,12 +19,6 @@
 #include <QScreen>
 
 namespace imaging {
-
-namespace {
-
-constexpr int kCascadeStepTop = 400, kCascadeStepLeft = 200; // twips per open image window
-
-} // namespace
 
 Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
     : QWidget(mainForm, Qt::Window), session_(session), mainForm_(mainForm),
@@ -56,9 +52,9 @@ void Viewer::Form_Load() {
     session_.Documents.LowColorDisplay = screen && screen->depth() < 9;
 
     const frame::WindowState& windows = session_.Windows;
-    const int n = children.KidCount;
-    move(platform::TwipsToPixels(windows.CascadeLeft + (n - 1) * kCascadeStepLeft),
-         platform::TwipsToPixels(windows.CascadeTop + (n - 1) * kCascadeStepTop));
+    const TwipsPlace place = ImageWindowPlace({windows.CascadeLeft, windows.CascadeTop}, children.KidCount);
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
 }
 
 int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFilename,

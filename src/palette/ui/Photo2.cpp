@@ -13,6 +13,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -56,6 +57,7 @@ Photo2::Photo2(frame::PelmoraSession& session, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
     setObjectName(QStringLiteral("Photo2"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｲﾒｰｼﾞ登録"));
     setFixedSize(platform::TwipsToPixels(8265), platform::TwipsToPixels(5505));

@@ -20,6 +20,8 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 
@@ -51,6 +53,7 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
       session_(session), mainForm_(mainForm) {
     setObjectName(QStringLiteral("SelectForm"));
     platform::KeepOutOfTaskbar(*this);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ"));
     QPalette back = palette();
@@ -71,8 +74,9 @@ void SelectForm::Form_Load() {
                  platform::TwipsToPixels(kHeightTwips) - kFrameHeight);
     const frame::WindowState& windows = shared.Windows;
     const bool remembered = windows.SelWinLeft != 0 || windows.SelWinTop != 0;
-    move(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
-         platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop));
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
+                                  platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop)));
     try {
         DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
         DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));

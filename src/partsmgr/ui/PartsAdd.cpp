@@ -141,7 +141,11 @@ void PartsAdd::SetUpMenus() {
         common::ShowHelpFile(this, common::AppFile(shared_.AppDir, QStringLiteral("PARTSHELP.HLP")));
     });
     help->addSeparator();
-    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] { (new Version(this))->show(); });
+    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), this, [this] {
+        auto* box = new Version(this);
+        box->show();
+        box->activateWindow();
+    });
 }
 
 void PartsAdd::SetUpFileChoice() {
@@ -382,8 +386,10 @@ void PartsAdd::ShowEnlarged(const platform::Picture& main, const platform::Pictu
     }
     big_->BiGL2 = main;
     big_->BiGL2M = mask;
-    big_->show();
+    // Sized to the picture before it is first shown: a resize while the window manager is still
+    // framing the window would move it by the frame.
     big_->PartsBiG_DSP();
+    big_->show();
 }
 
 void PartsAdd::CloseEnlarged() {

@@ -4,6 +4,8 @@
 #include "common/PartLayers.h"
 #include "partsmgr/PartsDat1.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QPushButton>
@@ -26,6 +28,7 @@ QSize FirstSize(int category) {
 PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), shared_(shared) {
     setObjectName(QStringLiteral("PartsBiG"));
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ拡大"));
     setAutoFillBackground(true);
@@ -38,7 +41,7 @@ PartsBiG::PartsBiG(PartsDat1& shared, QWidget* owner)
     Lead1 = new platform::ImageControl(this);
     Lead1->move(platform::TwipsRect(0, 720, 0, 0).topLeft());
     setFixedSize(FirstSize(shared_.CurPictureID));
-    move(platform::TwipsRect(2000, 1000, 0, 0).topLeft());
+    platform::PlaceFrameAt(*this, platform::TwipsRect(2000, 1000, 0, 0).topLeft());
     shared_.BigLoaded = true;
 }
 

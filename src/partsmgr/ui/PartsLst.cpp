@@ -16,6 +16,7 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
       main_(main), mode_(shared_.LstMode),
       dpeople_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsLst"));
+    platform::KeepDialogFrame(*this, platform::CloseBox::Hidden);
     setAttribute(Qt::WA_DeleteOnClose);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"), 9);
     PartsNameLbl = new QLabel(this);
@@ -94,9 +96,10 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     menuLstPopUpAdd = menuLstPopUp->addAction(QStringLiteral("追加"), this, &PartsLst::menuLstPopUpAdd_Click);
     LstSepa3 = menuLstPopUp->addSeparator();
     menuLstPopUpDel = menuLstPopUp->addAction(QStringLiteral("削除"), this, &PartsLst::menuLstPopUpDel_Click);
-    LstSepa2->setVisible(mode_ != 3);
+    // Each mode keeps its own item and the separator before it; mode 1 has "拡大" alone.
+    LstSepa2->setVisible(mode_ == 2);
     menuLstPopUpAdd->setVisible(mode_ == 2);
-    LstSepa3->setVisible(false);
+    LstSepa3->setVisible(mode_ == 3);
     menuLstPopUpDel->setVisible(mode_ == 3);
 
     if (mode_ != 3) {

@@ -1,6 +1,7 @@
 #include "partsmgr/ui/PartsMsg.h"
 
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@ namespace partsmgr {
 PartsMsg::PartsMsg(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("PartsMsg"));
+    platform::KeepDialogFrame(*this, platform::CloseBox::Hidden);
     setWindowTitle(QStringLiteral("処理中"));
     auto* image1 = new QLabel(this);
     image1->setGeometry(platform::TwipsRect(0, 50, 480, 480));

@@ -1,5 +1,9 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/FileDialogLook.h"
+#include "platform/ui/TitleRoom.h"
+
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -25,6 +29,7 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     QStringList filters;
     for (const FileType& type : request.types) {
@@ -45,9 +50,9 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* parent, const FileDialogR
         static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-// A yes/no question has no way to cancel it: Escape and the title bar's close button would
-// otherwise answer "いいえ", which for "保存しますか？" throws the work away. They do nothing, and
-// the question waits for one of its two buttons.
+// A yes/no question has no way to cancel it: Escape and a close request would otherwise answer
+// "いいえ", which for "保存しますか？" throws the work away. They do nothing, and the question waits
+// for one of its two buttons; its title bar offers no close box.
 class OnlyButtonsAnswer : public QObject {
 public:
     using QObject::QObject;
@@ -104,6 +109,8 @@ MsgAnswer QtDialogService::Message(QWidget* parent, const QString& text, const Q
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    KeepDialogFrame(box, buttons == MsgButtons::YesNo ? CloseBox::Hidden : CloseBox::Shown);
+    MakeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;

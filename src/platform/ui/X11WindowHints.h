@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 #include <xcb/xcb.h>
 
@@ -18,5 +19,12 @@ enum class HintTime {
 // an X11 application too, but without a connection).
 void WriteOnEveryShow(QWidget& window, HintTime when,
                       std::function<void(xcb_connection_t* connection, QWidget& window)> write);
+
+// The atom of that name on the server (XCB_ATOM_NONE when it cannot be had).
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
+
+// The name the running window manager gives itself ("Openbox", "KWin", ...); empty when none
+// says.
+QByteArray WindowManagerName(xcb_connection_t* connection);
 
 } // namespace platform

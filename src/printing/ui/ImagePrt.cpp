@@ -6,6 +6,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/ui/PrintPicture.h"
 #include "printing/ui/PrintTarget.h"
@@ -37,6 +38,7 @@ ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(own
     setObjectName(QStringLiteral("ImagePrt"));
     setWindowTitle(QStringLiteral("似顔絵の印刷"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     FixWindowInTwips(this, {1815, 1650, 6015, 5895});
 
     Lead1 = new platform::ImageControl(this);

@@ -4,6 +4,7 @@
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "printing/ui/Printermodule.h"
 #include "printing/ui/TwipsPlace.h"
 
@@ -37,6 +38,7 @@ PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
     setObjectName(QStringLiteral("PrintFormEdit"));
     setWindowTitle(QStringLiteral("印刷用紙設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     FixWindowInTwips(this, {45, 330, 6015, 6465});
 
     List1 = new QListWidget(this);

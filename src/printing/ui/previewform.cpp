@@ -8,6 +8,7 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/PreviewSheet.h"
 #include "printing/ui/PrintTarget.h"
@@ -23,6 +24,7 @@ previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const p
     setObjectName(QStringLiteral("previewform"));
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     FixWindowInTwips(this, {45, 330, 6360, 6015});
     previewimg = new platform::ImageControl(this);
     previewimg->setObjectName(QStringLiteral("previewimg"));

@@ -6,6 +6,7 @@
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/TitleRoom.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
 
@@ -181,6 +182,7 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
     const QList<QWidget*> boxes = form.findChildren<QWidget*>("Version");
     ASSERT_EQ(boxes.size(), 1); // shown again, not loaded twice
     EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_GE(boxes[0]->width(), platform::TitleBarWidth(boxes[0]->windowTitle()));
     EXPECT_TRUE(boxes[0]->isVisible());
     QTest::mouseClick(boxes[0]->findChild<QWidget*>("OKBTN"), Qt::LeftButton);
     EXPECT_EQ(session.Registry.Find("version"), nullptr);

@@ -29,8 +29,9 @@ TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
     Viewer* first = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(40, 30)));
     Viewer* second = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(20, 10)));
     EXPECT_EQ(Imaging(session).Children.KidCount, 2);
-    EXPECT_EQ(first->pos(), QPoint(platform::TwipsToPixels(300), platform::TwipsToPixels(600)));
-    EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(500), platform::TwipsToPixels(1000)));
+    // One step from the composition window's place, which stays the portrait's.
+    EXPECT_EQ(first->pos(), QPoint(platform::TwipsToPixels(500), platform::TwipsToPixels(1000)));
+    EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(700), platform::TwipsToPixels(1400)));
     EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
     EXPECT_EQ(second->size(), QSize(20, 10));
     EXPECT_EQ(session.Documents.ActiveChild, second);
