@@ -123,6 +123,7 @@ bool AtomicFile::Open(QString* error) {
     }
     target_ = *target;
     const QFileInfo info(target_);
+    RemoveLeftoverTemporaries(info.absolutePath()); // a killed save's, beside the file saved now
     const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + kTemporaryMarker +
                          QString::number(::getpid()) + QLatin1Char('-');
     while (fd_ < 0) {
