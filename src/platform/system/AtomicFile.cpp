@@ -40,7 +40,8 @@ QString RandomSuffix() {
 
 QString WriteErrorText(int errorNumber) {
     // Creating a file fails with "not found" only when its folder is missing.
-    return errorNumber == ENOENT ? QStringLiteral("ﾌｫﾙﾀﾞが見つかりません") : SystemErrorText(errorNumber);
+    return errorNumber == ENOENT ? FileProblemText(FileProblem::FolderNotFound)
+                                 : SystemErrorText(errorNumber);
 }
 
 bool SyncFolder(const QString& folder, QString* error) {
