@@ -17,6 +17,9 @@ inline const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 // An OK box with the text of an imaging error code.
 void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title);
+// A picture that could not be saved: the code's text, the file and, when known, why.
+void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
+                          const QString& reason);
 // An OK box with a text of its own.
 void ShowFileError(QWidget* parent, const QString& text, const QString& title);
 

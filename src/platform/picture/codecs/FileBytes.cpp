@@ -32,11 +32,11 @@ ImagingError ReadFileBytes(const QString& path, QByteArray& bytes) {
     return kImagingOk;
 }
 
-ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes) {
+ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    return WriteFileAtomically(path, bytes) ? kImagingOk : kImagingWriteError;
+    return WriteFileAtomically(path, bytes, reason) ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform
