@@ -21,6 +21,10 @@ void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const Q
     ShowFileError(parent, text, kSaveErrorTitle);
 }
 
+void ShowPortraitLoadError(QWidget* parent, const PortraitReadResult& loaded) {
+    ShowFileError(parent, loaded.error, loaded.writing ? kSaveErrorTitle : kOpenErrorTitle);
+}
+
 void ShowFileError(QWidget* parent, const QString& text, const QString& title) {
     platform::Dialogs().Message(parent, text, title, platform::MsgButtons::Ok,
                                 platform::MsgIcon::Exclamation);

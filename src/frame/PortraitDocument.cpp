@@ -18,6 +18,7 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
     const FileResult stamps = ReadStampFile(state, StampFileName(name));
     if (result.error.isEmpty()) {
         result.error = stamps.error;
+        result.writing = stamps.writing;
     }
     return result;
 }

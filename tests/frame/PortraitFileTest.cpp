@@ -221,9 +221,11 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_TRUE(result.error.contains(name));
     EXPECT_FALSE(QFile::exists(name));
 
+    // Loading a missing document writes it; the failure is that write's, not a read's.
     const PortraitReadResult load = LoadPortrait(state, doc, name);
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
-    EXPECT_FALSE(load.error.isEmpty());
+    EXPECT_TRUE(load.error.contains(name));
+    EXPECT_TRUE(load.writing);
     EXPECT_TRUE(doc.NewLayout);
 }
 
@@ -257,6 +259,7 @@ TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
         EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
         EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
             << load.error.toStdString();
+        EXPECT_FALSE(load.writing);
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
         EXPECT_TRUE(doc.NewLayout);
     }
