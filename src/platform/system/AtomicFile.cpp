@@ -60,8 +60,9 @@ bool SyncFolder(const QString& folder, QString* error) {
     return synced;
 }
 
+// This process counts as running too: a write of its own may be under way.
 bool WriterRuns(pid_t pid) {
-    return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 } // namespace
