@@ -3,7 +3,7 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/RegularFile.h"
-#include "platform/system/ShiftJis.h"
+#include "platform/system/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -129,7 +129,10 @@ QStringList SplitLines(const QByteArray& bytes, qsizetype maxLineBytes) {
 // Appends what follows the head in `path` to `out`, a piece at a time.
 bool CopyTail(const QString& path, qint64 from, AtomicFile& out, QString* error) {
     QFile file;
-    if (!OpenRegularFile(file, path, error) || !file.seek(from)) {
+    if (!OpenRegularFile(file, path, error)) {
+        return false;
+    }
+    if (!file.seek(from)) {
         SetError(error, FileErrorText(file));
         return false;
     }
@@ -168,9 +171,13 @@ void SetValue(QStringList& lines, const ProfileValue& change, bool sectionsAtEnd
     const QString entry = change.key + QLatin1Char('=') + change.value;
     const qsizetype start = FindSection(lines, change.section);
     if (start < 0) {
-        lines.insert(sectionsAtEnd ? lines.size() : 0, entry);
-        lines.insert(sectionsAtEnd ? lines.size() - 1 : 0,
-                     QLatin1Char('[') + change.section + QLatin1Char(']'));
+        const QString header = QLatin1Char('[') + change.section + QLatin1Char(']');
+        if (sectionsAtEnd) {
+            lines << header << entry;
+        } else {
+            lines.prepend(entry);
+            lines.prepend(header);
+        }
         return;
     }
     qsizetype insertAt = start + 1;
@@ -292,13 +299,8 @@ bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& v
     for (const ProfileValue& change : values) {
         SetValue(lines, change, head->whole);
     }
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
     AtomicFile file(path);
-    return file.Open(error) && file.Write(EncodeShiftJis(text), error) &&
+    return file.Open(error) && file.Write(EncodeShiftJisLines(lines), error) &&
            (head->whole || CopyTail(path, head->bytes.size(), file, error)) && file.Commit(error);
 }
 

@@ -30,12 +30,16 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 }
 
 bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error) {
+    return WriteFileAtomically(path, EncodeShiftJisLines(lines), error);
+}
+
+QByteArray EncodeShiftJisLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return WriteFileAtomically(path, EncodeShiftJis(text), error);
+    return EncodeShiftJis(text);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

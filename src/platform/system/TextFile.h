@@ -14,6 +14,9 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 // replaces the target only once it is complete.
 bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// The bytes WriteShiftJisLines writes.
+QByteArray EncodeShiftJisLines(const QStringList& lines);
+
 // Replaces a file's whole content atomically: a temporary file in the same folder, written,
 // synced, then renamed over the target and the folder synced (see AtomicFile). A link to a
 // regular file replaces the file it leads to and stays a link; a link to anything else is
