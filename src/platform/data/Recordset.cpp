@@ -473,6 +473,7 @@ void Recordset::Delete() {
 }
 
 void Recordset::Requery() {
+    Db(); // a closed recordset fails before Validate is raised
     Leave();
     LoadKeyset();
     Land(0);
