@@ -352,7 +352,9 @@ void PartsLst::closeEvent(QCloseEvent* event) {
 
 void PartsLst::keyPressEvent(QKeyEvent* event) {
     if (mode_ == 2 && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        PLstClose_Click();
+        if (main_.CommandsAllowed()) {
+            PLstClose_Click();
+        }
         return;
     }
     QWidget::keyPressEvent(event);
