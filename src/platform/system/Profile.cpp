@@ -279,11 +279,6 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return ProfileFile(path).ReadKeyNames(section, fallback, bufferSize);
 }
 
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
-                        QString* error) {
-    return ProfileWriteStrings(path, {{section, key, value}}, error);
-}
-
 bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values, QString* error) {
     QString reason;
     std::optional<ProfileHead> head = ReadHead(path, &reason);

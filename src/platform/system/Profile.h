@@ -44,21 +44,19 @@ QString ProfileReadString(const QString& path, const QString& section, const QSt
 QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
                             int bufferSize = 255);
 
-// Replaces an existing key's value in place, appends a missing key at the end of its
-// section and a missing section at the end of the file; in a file larger than the part that
-// is read, a missing section goes to the start, so that it is read back, and what lies
-// beyond that part is carried along unchanged. The file is replaced
-// atomically; false (with the reason in `error`) when it could not be, the old file then
-// kept whole.
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
-                        QString* error = nullptr);
-
-// Several values in one replacement of the file: all of them are written, or none.
+// One value of a settings file to write.
 struct ProfileValue {
     QString section;
     QString key;
     QString value;
 };
+
+// Writes the values in one replacement of the file, so that it holds all of them or, when the
+// write fails, its old content (false, with the reason in `error`). Each replaces an existing
+// key's value in place, or is appended at the end of its section, or with its section at the
+// end of the file; in a file larger than the part that is read, a missing section goes to the
+// start, so that it is read back, and what lies beyond that part is carried along unchanged.
+// A file that exists but cannot be read is not replaced.
 bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values,
                          QString* error = nullptr);
 
