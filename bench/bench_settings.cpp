@@ -1,5 +1,5 @@
-// Reading the settings at start-up from hostile settings files: one line of 20 MB, and
-// 100,000 keys of 300 bytes in the section the start-up lists.
+// Reading the settings at start-up from hostile settings files: one line of 20 MB, 100,000
+// keys of 300 bytes in the section the start-up lists, and 200 MB of short lines.
 #include "frame/Settings.h"
 
 #include <QFile>
@@ -37,5 +37,19 @@ void BM_ReadOptionsManyKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadOptionsManyKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOptionsManyShortLines(benchmark::State& state) {
+    QTemporaryDir folder;
+    QByteArray bytes = "[Option Select]\r\n";
+    for (int i = 0; i < 200'000'000 / 7; ++i) {
+        bytes += "abc=1\r\n";
+    }
+    WriteSettings(folder.path(), bytes);
+    bytes.clear();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(frame::ReadOptions(folder.path()));
+    }
+}
+BENCHMARK(BM_ReadOptionsManyShortLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

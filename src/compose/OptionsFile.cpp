@@ -20,25 +20,26 @@ const QStringList& OptionSelectKeys() {
 }
 
 QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath) {
-    const QString file = frame::SettingsPath(appPath);
-    bool written = true;
-    QString reason;
-    const auto write = [&](const QString& section, const QString& key, const QString& value) {
-        written = written && platform::ProfileWriteString(file, section, key, value, &reason);
-    };
+    std::vector<platform::ProfileValue> values;
     const QStringList& keys = OptionSelectKeys();
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         options.OverlayPartFlags[c] = choices.partFlags[c];
-        write(QStringLiteral("Option Select"), keys.at(c - 1),
-              choices.partFlags[c] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        values.push_back({QStringLiteral("Option Select"), keys.at(c - 1),
+                          choices.partFlags[c] != 0 ? QStringLiteral("1") : QStringLiteral("0")});
     }
     options.StashCount = frame::SettingsNumber(choices.stashText);
-    write(QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), QString::number(options.StashCount));
+    values.push_back(
+        {QStringLiteral("Option Temp"), QStringLiteral("TempCnt"), QString::number(options.StashCount)});
     options.DefaultFaceOption = choices.defaultFace;
-    write(QStringLiteral("Option Face"), QStringLiteral("Disp"), QString::number(options.DefaultFaceOption));
+    values.push_back(
+        {QStringLiteral("Option Face"), QStringLiteral("Disp"), QString::number(options.DefaultFaceOption)});
     options.OverlayMode = choices.overlay ? 1 : 0;
-    write(QStringLiteral("Option Mode"), QStringLiteral("DispMode"), QString::number(options.OverlayMode));
-    return written ? QString() : frame::CannotWriteText(file, reason);
+    values.push_back(
+        {QStringLiteral("Option Mode"), QStringLiteral("DispMode"), QString::number(options.OverlayMode)});
+    const QString file = frame::SettingsPath(appPath);
+    QString reason;
+    return platform::ProfileWriteStrings(file, values, &reason) ? QString()
+                                                                : frame::CannotWriteText(file, reason);
 }
 
 } // namespace compose

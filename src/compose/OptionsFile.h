@@ -22,10 +22,10 @@ struct OptionChoices {
 };
 
 // Makes the choices the program's options and writes them to the settings file in the
-// program folder, one key at a time in file order: the 22 flags, "TempCnt", "Disp",
-// "DispMode". The options in memory are set all the same; the writing stops at the first
-// key that cannot be written (the file then keeps its keys up to there). The message for the
-// user comes back, or an empty text once every key is written.
+// program folder in file order: the 22 flags, "TempCnt", "Disp", "DispMode", in one
+// replacement of the file, so that it holds all of them or, when the write fails, its old
+// content. The options in memory are set all the same. The message for the user comes back,
+// or an empty text once the file is written.
 QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath);
 
 } // namespace compose

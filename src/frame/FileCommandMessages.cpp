@@ -12,6 +12,19 @@ void ShowImagingError(QWidget* parent, platform::ImagingError error, const QStri
     ShowFileError(parent, ImagingErrorMessage(platform::ToInt16(error.code())), title);
 }
 
+void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
+                          const QString& reason) {
+    QString text = ImagingErrorMessage(platform::ToInt16(error.code())) + QStringLiteral("\r\n") + path;
+    if (!reason.isEmpty()) {
+        text += QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+    }
+    ShowFileError(parent, text, kSaveErrorTitle);
+}
+
+void ShowPortraitLoadError(QWidget* parent, const PortraitReadResult& loaded) {
+    ShowFileError(parent, loaded.error, loaded.writing ? kSaveErrorTitle : kOpenErrorTitle);
+}
+
 void ShowFileError(QWidget* parent, const QString& text, const QString& title) {
     platform::Dialogs().Message(parent, text, title, platform::MsgButtons::Ok,
                                 platform::MsgIcon::Exclamation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PortraitFile.h"
 #include "platform/picture/ImagingError.h"
 
 #include <QString>
@@ -17,6 +18,11 @@ inline const QString kSaveDialogTitle = QStringLiteral("ﾌｧｲﾙの保存");
 
 // An OK box with the text of an imaging error code.
 void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title);
+// The failure of loading a portrait, titled as a read or, where the load had to write, a save error.
+void ShowPortraitLoadError(QWidget* parent, const PortraitReadResult& loaded);
+// A picture that could not be saved: the code's text, the file and, when known, why.
+void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
+                          const QString& reason);
 // An OK box with a text of its own.
 void ShowFileError(QWidget* parent, const QString& text, const QString& title);
 

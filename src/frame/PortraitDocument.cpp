@@ -2,10 +2,16 @@
 
 #include "common/DataFiles.h"
 #include "frame/StampFile.h"
+#include "platform/system/AtomicFile.h"
+
+#include <QFileInfo>
 
 namespace frame {
 
 PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name) {
+    // The document's folder is where it is saved: a save killed there on an earlier run left
+    // its temporary file behind.
+    platform::RemoveLeftoverTemporaries(QFileInfo(name).absolutePath());
     PortraitReadResult result = ReadPortraitFile(state, doc, name);
     const bool unread =
         result.outcome == PortraitReadOutcome::NotADocument || result.outcome == PortraitReadOutcome::Failed;
@@ -18,6 +24,7 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
     const FileResult stamps = ReadStampFile(state, StampFileName(name));
     if (result.error.isEmpty()) {
         result.error = stamps.error;
+        result.writing = stamps.writing;
     }
     return result;
 }

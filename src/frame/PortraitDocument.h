@@ -12,7 +12,8 @@ namespace frame {
 // folder, no permission) is left untouched, and it does not stay the current document:
 // when it is PortraitFileName, the portrait becomes untitled; callers that name the
 // document afterwards must not do so for NotADocument or Failed.
-// The error text (empty on success) is for the caller to show.
+// The error text (empty on success) is for the caller to show. Temporary files that killed
+// saves left in the document's folder are removed.
 PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Writes both files.

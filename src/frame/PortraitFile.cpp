@@ -48,10 +48,10 @@ void TakeRecords(PortraitState& state, const QByteArray& bytes) {
 }
 
 PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
-                          QString error) {
+                          const FileResult& failure) {
     PutDefaultSelection(state.Parts_Big);
     doc.NewLayout = true;
-    return {outcome, std::move(error)};
+    return {outcome, failure.error, failure.writing};
 }
 
 } // namespace
@@ -72,21 +72,22 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
     if (!QFileInfo::exists(name)) {
         const FileResult written = WriteDefaultPortraitFile(state, name);
         doc.NewLayout = true;
-        return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error};
+        return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error,
+                written.writing};
     }
     QByteArray bytes;
     const FileResult read = ReadDocumentBytes(name, bytes);
     if (!read.ok()) {
-        return Failed(state, doc, PortraitReadOutcome::Failed, read.error);
+        return Failed(state, doc, PortraitReadOutcome::Failed, read);
     }
     if (bytes.isEmpty()) {
-        return Failed(state, doc, PortraitReadOutcome::NotADocument, NotAPortraitText(name));
+        return Failed(state, doc, PortraitReadOutcome::NotADocument, {NotAPortraitText(name)});
     }
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     if (bytes.size() == kOldPortraitFileBytes) {
         const FileResult converted = ConvertOldPortraitFile(state, name);
         if (!converted.ok()) {
-            return Failed(state, doc, PortraitReadOutcome::Failed, converted.error);
+            return Failed(state, doc, PortraitReadOutcome::Failed, converted);
         }
         outcome = PortraitReadOutcome::Converted;
     } else {
@@ -114,7 +115,7 @@ FileResult WritePortraitFile(PortraitState& state, const QString& name) {
     }
     QString reason;
     if (!platform::WriteFileAtomically(name, bytes, &reason)) {
-        return {CannotWriteText(name, reason)};
+        return {CannotWriteText(name, reason), true};
     }
     return {};
 }

@@ -22,6 +22,7 @@ enum class PortraitReadOutcome {
 struct PortraitReadResult {
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     QString error;
+    bool writing = false; // the error is of a write (see FileResult)
 };
 
 // The first part of each face category, no part elsewhere; records 5 and 21 and every

@@ -44,8 +44,8 @@ bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptions
                          const QString& title);
 
 // Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
-// was chosen; 0 or an imaging error code.
+// was chosen; 0 or an imaging error code, with why the file could not be written in `reason`.
 platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
-                                           const SaveOptionsChoice& choice);
+                                           const SaveOptionsChoice& choice, QString* reason = nullptr);
 
 } // namespace frame

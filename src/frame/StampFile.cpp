@@ -50,7 +50,7 @@ FileResult WriteStampFile(const PortraitState& state, const QString& name) {
     }
     QString reason;
     if (!platform::WriteShiftJisLines(name, lines, &reason)) {
-        return {CannotWriteText(name, reason)};
+        return {CannotWriteText(name, reason), true};
     }
     return {};
 }

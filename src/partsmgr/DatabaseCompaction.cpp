@@ -3,12 +3,10 @@
 #include "common/DataFiles.h"
 #include "common/PartsSchema.h"
 #include "platform/data/CompactDatabase.h"
-#include "platform/system/FileErrorText.h"
+#include "platform/system/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstdio>
 
 namespace partsmgr {
 
@@ -23,9 +21,11 @@ QString CompactPartsDatabase(const QString& dataDir) {
     if (!error.isEmpty()) {
         return error;
     }
-    // rename(2) replaces the target atomically: either the old or the compacted database is there.
-    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database).constData()) != 0) {
-        return QStringLiteral("%1 の名前を変更できません: %2").arg(copy, platform::SystemErrorText(errno));
+    // The rename replaces the database atomically: either the old or the compacted one is there.
+    QString reason;
+    if (!platform::ReplaceFile(copy, database, &reason)) {
+        QFile::remove(copy);
+        return QStringLiteral("%1 を置き換えられません: %2").arg(database, reason);
     }
     return {};
 }

@@ -252,3 +252,12 @@ e2e_wait_gone() {
 e2e_no_window() {
   ! xdotool search --onlyvisible --name "$1"
 }
+
+# e2e_one_mouth_parts_file NAME: an additional parts file NAME in E2E_FOLDER that holds the
+# header rows and one mouth of the shipped parts database, numbered 99.
+e2e_one_mouth_parts_file() {
+  cp "$E2E_FOLDER/Zuruda.mdb" "$E2E_FOLDER/$1"
+  sqlite3 "$E2E_FOLDER/$1" "delete from people where PictureID not in (0, 13) or (PictureID = 13 and FileNo <> 1);
+    update people set FileNo = 99 where PictureID = 13;
+    update people set FileCnt = 1 where PictureID = 13 and FileCnt is not null;"
+}

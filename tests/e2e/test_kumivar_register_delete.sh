@@ -4,11 +4,7 @@
 # cell again, and ending the program compacts the parts database.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
-# An additional parts file with one mouth, numbered 99.
-cp "$E2E_FOLDER/Zuruda.mdb" "$E2E_FOLDER/add.mdb"
-sqlite3 "$E2E_FOLDER/add.mdb" "delete from people where PictureID not in (0, 13) or (PictureID = 13 and FileNo <> 1);
-  update people set FileNo = 99 where PictureID = 13;
-  update people set FileCnt = 1 where PictureID = 13 and FileCnt is not null;"
+e2e_one_mouth_parts_file add.mdb
 e2e_start "$E2E_FOLDER" kumivar
 kumivar=$E2E_LAST_PID
 main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"

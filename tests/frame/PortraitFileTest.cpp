@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -221,9 +223,11 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_TRUE(result.error.contains(name));
     EXPECT_FALSE(QFile::exists(name));
 
+    // Loading a missing document writes it; the failure is that write's, not a read's.
     const PortraitReadResult load = LoadPortrait(state, doc, name);
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
-    EXPECT_FALSE(load.error.isEmpty());
+    EXPECT_TRUE(load.error.contains(name));
+    EXPECT_TRUE(load.writing);
     EXPECT_TRUE(doc.NewLayout);
 }
 
@@ -257,11 +261,29 @@ TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
         EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
         EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
             << load.error.toStdString();
+        EXPECT_FALSE(load.writing);
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
         EXPECT_TRUE(doc.NewLayout);
     }
     EXPECT_TRUE(QFileInfo::exists(Path("Zuruda.sav")));
     EXPECT_FALSE(QFileInfo(Path("Zuruda.sav")).isFile());
+}
+
+// A save killed on an earlier run left its temporary file beside the document; opening the
+// document removes it.
+TEST_F(PortraitFileTest, OpeningRemovesTheLeftoverOfAKilledSave) {
+    const QString name = Path("face.kzt");
+    ASSERT_TRUE(SavePortrait(state, name).ok());
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const QString leftover = Path(".face.kzt.writing-" + QString::number(child) + "-Ab12Cd");
+    QFile(leftover).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::exists(leftover));
+    EXPECT_EQ(LoadPortrait(state, doc, name).outcome, PortraitReadOutcome::Read);
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 TEST_F(PortraitFileTest, AutosaveIsFoundInAnyLetterCase) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,21 @@ TEST(Compaction, FindsTheDatabaseInAnyLetterCase) {
     EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZURUDA.MDB")});
     EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("ZURUDA.MDB")), 3), (std::vector<int>{1}));
+}
+
+// A database reached through a link is compacted where it lies, and the link stays a link.
+TEST(Compaction, ReplacesTheFileALinkLeadsTo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("store")));
+    const QString real = dir.filePath(QStringLiteral("store/parts.mdb"));
+    Build(real, Rows({{3, 1}, {3, 2}}));
+    const QString link = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(PartsOf(real, 3), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
 }
 
 TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {

@@ -90,6 +90,39 @@ TEST_F(Windows, PickedPartsAreRegisteredFromTheHiddenList) {
     EXPECT_FALSE(frame->Shared().DbChanged) << "registering never asks for a compaction";
 }
 
+// The picking list has only "閉じる" and "キャンセル"; Escape closes it as "閉じる" does: the picks
+// stay, and "追加" registers them from the hidden list. (The window manager's close, a spontaneous
+// close event that no offscreen test can raise, is tried under openbox by the e2e tests.)
+class ClosingThePickingList : public Windows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosingThePickingList, KeepsThePicksForRegistration) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.SetText1(QStringLiteral("add.mdb"));
+    main.PartsDsp_Click();
+    partsmgr::PartsLst& list = List();
+    for (int cell : {2, 1}) {
+        list.L1_MouseUp(cell, 1);
+        list.menuLstPopUpAdd_Click();
+    }
+    const std::string way = GetParam();
+    if (way == "Escape") {
+        QTest::keyClick(&list, Qt::Key_Escape);
+    } else {
+        list.PLstClose_Click();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->main().list(), &list) << "the list that holds the file stays loaded";
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(main.Selection().FileNos(), (std::vector<int>{6, 4}));
+    EXPECT_TRUE(main.Added->isEnabled());
+
+    main.Added_Click();
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingThePickingList, ::testing::Values("閉じる", "Escape"));
+
 TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
     partsmgr::PartsAdd& main = frame->main();
     main.SetText1(QStringLiteral("Zuruda.mdb"));

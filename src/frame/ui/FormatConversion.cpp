@@ -60,18 +60,16 @@ void ConvertFormat(PelmoraSession& session) {
         return;
     }
     ShowBusyCursor();
-    QString title = kConvertReadErrorTitle;
     platform::Picture picture;
-    platform::ImagingError error = platform::Load(source, 0, 1, -1, picture);
-    if (!error) {
-        error = SavePictureAsChosen(picture, target, choice);
-        if (error) {
-            title = kSaveErrorTitle;
-        }
-    }
+    const platform::ImagingError readError = platform::Load(source, 0, 1, -1, picture);
+    QString reason;
+    const platform::ImagingError writeError =
+        readError ? platform::kImagingOk : SavePictureAsChosen(picture, target, choice, &reason);
     ShowNormalCursor();
-    if (error) {
-        ShowImagingError(main, error, title);
+    if (readError) {
+        ShowImagingError(main, readError, kConvertReadErrorTitle);
+    } else if (writeError) {
+        ShowImagingSaveError(main, writeError, target, reason);
     }
 }
 

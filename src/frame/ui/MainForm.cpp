@@ -3,13 +3,13 @@
 #include "common/DataFiles.h"
 #include "common/ui/ShowHelpFile.h"
 #include "frame/CompositionHooks.h"
+#include "frame/FileCommandMessages.h"
 #include "frame/LayerOrder.h"
 #include "frame/PortraitDocument.h"
 #include "frame/Settings.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/Version.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 
@@ -79,7 +79,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(appPath) : doc.PortraitFileName;
     const PortraitReadResult loaded = LoadPortrait(shared.Portrait, doc, name);
     if (!loaded.error.isEmpty()) {
-        ShowLoadError(loaded.error);
+        ShowPortraitLoadError(this, loaded);
     }
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     WindowState& windows = shared.Windows;
@@ -89,11 +89,6 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.AppClosing = 0;
     session_.Composition().LoadEditForm();
     EnableMDITimer();
-}
-
-void MainForm::ShowLoadError(const QString& text) {
-    platform::Dialogs().Message(this, text, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"), platform::MsgButtons::Ok,
-                                platform::MsgIcon::Exclamation);
 }
 
 void MainForm::EnableMDITimer() {

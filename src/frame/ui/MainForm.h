@@ -142,7 +142,6 @@ private:
     void ApplyRow(const char* item, const char* button, int effect);
     void BuildToolbars();
     void BuildStatusBar();
-    void ShowLoadError(const QString& text);
     void UnloadPalette();
 
     PelmoraSession& session_;

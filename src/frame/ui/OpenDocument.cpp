@@ -40,7 +40,7 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
     }
     const PortraitReadResult loaded = LoadPortrait(session.Portrait, session.Document, name);
     if (!loaded.error.isEmpty()) {
-        ShowFileError(main, loaded.error, kOpenErrorTitle);
+        ShowPortraitLoadError(main, loaded);
     }
     // The composition window takes its caption from the document name when it loads.
     session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();

@@ -48,12 +48,13 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     if (!error && !platform::CanSaveFormat(info.InfoFormat)) {
         return OfferSaveAs(session, fileName, window);
     }
+    QString reason;
     if (!error) {
         error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
-                                   info.InfoPage);
+                                   info.InfoPage, &reason);
     }
     if (error) {
-        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
+        ShowImagingSaveError(session.MainWindow(), error, fileName, reason);
     }
     return !error;
 }
@@ -119,10 +120,11 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     }
     lead->hide();
     ShowBusyCursor();
-    const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice);
+    QString reason;
+    const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice, &reason);
     ShowNormalCursor();
     if (error) {
-        ShowImagingError(session.MainWindow(), error, kSaveErrorTitle);
+        ShowImagingSaveError(session.MainWindow(), error, path, reason);
     }
     if (composition) {
         ReopenExport(session, path); // a failed save too: the window closes and reports what it finds

@@ -3,6 +3,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/frmSplash.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
@@ -50,6 +51,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
         delete splash;
         return 0;
     }
+    platform::RemoveLeftoverTemporaries(appPath); // of a save that was killed on an earlier run
     splash->show();
     splash->activateWindow();
     splash->setFocus();

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -339,10 +340,27 @@ void PartsLst::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The picking list has no close box of its own: the window manager's close (and Escape)
+    // is its "閉じる", which keeps the picks for "追加" and the list that holds their file.
+    if (mode_ == 2 && event->spontaneous()) {
+        event->ignore();
+        PLstClose_Click();
+        return;
+    }
     // Form_Unload: the main window takes back what the list held.
     main_.ListUnloaded(mode_);
     shared_.LstLoaded = false;
     event->accept();
+}
+
+void PartsLst::keyPressEvent(QKeyEvent* event) {
+    if (mode_ == 2 && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (main_.CommandsAllowed()) {
+            PLstClose_Click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace partsmgr

@@ -1,6 +1,7 @@
 #include "platform/data/Connection.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/EngineError.h"
 #include "platform/system/RegularFile.h"
 
 #include <QFile>
@@ -31,7 +32,7 @@ std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags, 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("ﾒﾓﾘが足りません");
+        const QString reason = EngineErrorText(db, rc);
         sqlite3_close(db);
         throw DataError(DataError::Kind::OpenFailed, QStringLiteral("%1 を開けません: %2").arg(path, reason));
     }
@@ -70,11 +71,8 @@ Connection::~Connection() {
 }
 
 void Connection::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-        sqlite3_free(error);
-        throw DataError(DataError::Kind::Engine, message);
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        throw DataError(DataError::Kind::Engine, EngineErrorText(db_, rc));
     }
 }
 

@@ -8,7 +8,11 @@
 namespace platform {
 
 DataControl::DataControl(const TableSchema& schema, QObject* parent)
-    : QObject(parent), schema_(schema), bound_(schema) {}
+    : QObject(parent), schema_(schema),
+      recordset_(schema, platform::Recordset::Hooks{[this] { emit Validate(); },
+                                                    [this] { emit Reposition(); }, [this] { ShowBound(); },
+                                                    [this] { bound_.CollectChanges(recordset_); }}),
+      bound_(schema) {}
 
 DataControl::~DataControl() = default;
 
@@ -19,18 +23,14 @@ void DataControl::SetRecordSource(const QString& text) {
 
 void DataControl::Refresh() {
     const RecordSourceQuery query = schema_.ResolveRecordSource(recordSource_);
-    if (recordset_) {
+    if (IsOpen()) {
         emit Validate();
     }
     Close();
     connection_ = Connection::Open(
         databaseName_, readOnly_ ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite, schema_);
     try {
-        recordset_ = std::make_unique<platform::Recordset>(
-            *connection_, query,
-            platform::Recordset::Hooks{[this] { emit Validate(); }, [this] { emit Reposition(); },
-                                       [this] { ShowBound(); },
-                                       [this] { bound_.CollectChanges(*recordset_); }});
+        recordset_.Open(*connection_, query);
     } catch (const DataError&) {
         Close();
         throw;
@@ -39,28 +39,32 @@ void DataControl::Refresh() {
     emit Reposition();
 }
 
+bool DataControl::IsOpen() const {
+    return recordset_.IsOpen();
+}
+
 void DataControl::Close() {
-    recordset_.reset();
+    recordset_.Close(); // its statements go before the connection they belong to
     connection_.reset();
 }
 
 platform::Recordset& DataControl::Recordset() {
-    if (!recordset_) {
+    if (!IsOpen()) {
         throw DataError(DataError::Kind::NoCurrentRow, QStringLiteral("ﾃﾞｰﾀｺﾝﾄﾛｰﾙが開かれていません"));
     }
-    return *recordset_;
+    return recordset_;
 }
 
 void DataControl::ShowBound() {
-    bound_.Show(*recordset_);
+    bound_.Show(recordset_);
 }
 
 void DataControl::BindPicture(const PictureBinding& binding) {
-    bound_.Add(binding, recordset_.get());
+    bound_.Add(binding, IsOpen() ? &recordset_ : nullptr);
 }
 
 void DataControl::BindText(const TextBinding& binding) {
-    bound_.Add(binding, recordset_.get());
+    bound_.Add(binding, IsOpen() ? &recordset_ : nullptr);
 }
 
 void DataControl::BeginTrans() {
@@ -82,7 +86,7 @@ void DataControl::Rollback() {
     if (!sqlite3_get_autocommit(connection_->handle())) {
         connection_->Exec("ROLLBACK");
     }
-    recordset_->Requery();
+    recordset_.Requery();
 }
 
 Transaction::Transaction(DataControl& control) : control_(control) {

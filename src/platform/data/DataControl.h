@@ -34,10 +34,11 @@ public:
     // Opens the record source anew on the file now named; the first row is then current.
     // On failure the control is closed and the error thrown.
     void Refresh();
-    bool IsOpen() const { return recordset_ != nullptr; }
+    bool IsOpen() const;
     // Releases the file (compaction needs every connection closed).
     void Close();
-    // Throws DataError (NoCurrentRow) while the control is not open.
+    // Throws DataError (NoCurrentRow) while the control is not open. The recordset is the same
+    // object across Refresh and Close (see Recordset).
     platform::Recordset& Recordset();
 
     // A bound control shows the current row at once when the control is open.
@@ -62,7 +63,7 @@ private:
     QString recordSource_;
     bool readOnly_ = false;
     std::unique_ptr<Connection> connection_;
-    std::unique_ptr<platform::Recordset> recordset_;
+    platform::Recordset recordset_;
     BoundControls bound_;
 };
 

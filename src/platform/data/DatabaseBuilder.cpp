@@ -4,13 +4,12 @@
 #include "platform/data/DataError.h"
 #include "platform/data/FileSync.h"
 #include "platform/data/Statement.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/FileErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
 
 namespace platform {
 
@@ -98,9 +97,9 @@ QString DatabaseBuilder::Commit() {
     if (error_.isEmpty()) {
         error_ = SyncFile(tempPath_);
     }
-    if (error_.isEmpty() &&
-        std::rename(QFile::encodeName(tempPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
-        error_ = QStringLiteral("%1 に書き込めません: %2").arg(path_, platform::SystemErrorText(errno));
+    QString reason;
+    if (error_.isEmpty() && !ReplaceFile(tempPath_, path_, &reason)) {
+        error_ = QStringLiteral("%1 に書き込めません: %2").arg(path_, reason);
     }
     if (error_.isEmpty()) {
         tempPath_.clear();

@@ -63,23 +63,55 @@ FieldValue NormalizedFor(FieldKind kind, const FieldValue& value) {
 
 } // namespace
 
-Recordset::Recordset(Connection& connection, RecordSourceQuery source, Hooks hooks)
-    : connection_(connection), schema_(connection.schema()), source_(source), hooks_(std::move(hooks)),
-      pictureFields_(PictureFields(schema_)), row_(schema_.fields.size()) {
-    selectRow_ = std::make_unique<Statement>(connection_.handle(), SelectRowSql(schema_).constData());
-    if (!pictureFields_.empty()) {
-        selectPictures_ = std::make_unique<Statement>(connection_.handle(),
-                                                      SelectPicturesSql(schema_, pictureFields_).constData());
-    }
-    LoadKeyset();
-    pos_ = 0;
-    LoadRow();
-}
+Recordset::Recordset(const TableSchema& schema, Hooks hooks)
+    : schema_(schema), hooks_(std::move(hooks)), pictureFields_(PictureFields(schema_)),
+      row_(schema_.fields.size()) {}
 
 Recordset::~Recordset() = default;
 
+void Recordset::Open(Connection& connection, RecordSourceQuery source) {
+    Close();
+    connection_ = &connection;
+    source_ = source;
+    try {
+        selectRow_ = std::make_unique<Statement>(Db().handle(), SelectRowSql(schema_).constData());
+        if (!pictureFields_.empty()) {
+            selectPictures_ = std::make_unique<Statement>(
+                Db().handle(), SelectPicturesSql(schema_, pictureFields_).constData());
+        }
+        LoadKeyset();
+        pos_ = 0;
+        LoadRow();
+    } catch (const DataError&) {
+        Close();
+        throw;
+    }
+}
+
+void Recordset::Close() {
+    Discard();
+    selectRow_.reset();
+    selectPictures_.reset();
+    connection_ = nullptr;
+    keys_.clear();
+    orderedPrefix_ = 0;
+    indexStale_ = true;
+    pos_ = -1;
+    onDeletedRow_ = false;
+    noMatch_ = false;
+    rowFound_ = false;
+    picturesLoaded_ = false;
+}
+
+Connection& Recordset::Db() const {
+    if (!connection_) {
+        ThrowNoCurrentRow("The recordset is closed");
+    }
+    return *connection_;
+}
+
 void Recordset::LoadKeyset() {
-    Statement keyset(connection_.handle(), source_.keyset);
+    Statement keyset(Db().handle(), source_.keyset);
     std::vector<long long> keys;
     while (keyset.Step()) {
         keys.push_back(keyset.Int(0));
@@ -137,9 +169,9 @@ void Recordset::RequireCurrentRow() const {
 }
 
 void Recordset::RequireWritable() const {
-    if (connection_.readOnly()) {
+    if (Db().readOnly()) {
         throw DataError(DataError::Kind::ReadOnly,
-                        QStringLiteral("%1 は読み取り専用で開かれています").arg(connection_.path()));
+                        QStringLiteral("%1 は読み取り専用で開かれています").arg(Db().path()));
     }
 }
 
@@ -228,7 +260,7 @@ void Recordset::FindFirst(const QString& criteria) {
     const std::vector<Condition> conditions = ParseCriteria(criteria, schema_);
     const QByteArray sql = QByteArray("SELECT rowid FROM ") + schema_.table + " WHERE " +
                            ConditionsSql(conditions, schema_) + source_.orderBy;
-    Statement search(connection_.handle(), sql.constData());
+    Statement search(Db().handle(), sql.constData());
     for (size_t i = 0; i < conditions.size(); ++i) {
         search.Bind(static_cast<int>(i) + 1, conditions[i].value);
     }
@@ -370,14 +402,14 @@ void Recordset::InsertPending() {
     const QByteArray into = QByteArray("INSERT INTO ") + schema_.table;
     const QByteArray sql =
         pending_.empty() ? into + " DEFAULT VALUES" : into + " (" + columns + ") VALUES (" + values + ")";
-    Statement insert(connection_.handle(), sql.constData());
+    Statement insert(Db().handle(), sql.constData());
     int parameter = 1;
     for (const auto& [index, value] : pending_) {
         insert.Bind(parameter++, value);
     }
     insert.Run();
     const bool wasAtEnd = pos_ >= RecordCount();
-    keys_.push_back(sqlite3_last_insert_rowid(connection_.handle()));
+    keys_.push_back(sqlite3_last_insert_rowid(Db().handle()));
     indexStale_ = true;
     if (wasAtEnd) {
         pos_ = RecordCount(); // still past the end, not on the new row
@@ -397,7 +429,7 @@ void Recordset::UpdatePending() {
         reordered = reordered || schema_.fields[index].sortKey;
     }
     Statement update(
-        connection_.handle(),
+        Db().handle(),
         (QByteArray("UPDATE ") + schema_.table + " SET " + assignments + " WHERE rowid = ?").constData());
     int parameter = 1;
     for (const auto& [index, value] : pending_) {
@@ -405,7 +437,7 @@ void Recordset::UpdatePending() {
     }
     update.Bind(parameter, keys_[pos_]);
     update.Run();
-    if (sqlite3_changes(connection_.handle()) != 1) {
+    if (sqlite3_changes(Db().handle()) != 1) {
         ThrowNoCurrentRow("The current row no longer exists");
     }
     if (reordered) {
@@ -427,7 +459,7 @@ void Recordset::Delete() {
     RequireWritable();
     RequireCurrentRow();
     Discard();
-    Statement remove(connection_.handle(),
+    Statement remove(Db().handle(),
                      (QByteArray("DELETE FROM ") + schema_.table + " WHERE rowid = ?").constData());
     remove.Bind(1, keys_[pos_]);
     remove.Run();
@@ -441,6 +473,7 @@ void Recordset::Delete() {
 }
 
 void Recordset::Requery() {
+    Db(); // a closed recordset fails before Validate is raised
     Leave();
     LoadKeyset();
     Land(0);

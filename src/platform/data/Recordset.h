@@ -27,6 +27,10 @@ enum class EditState { None = 0, Editing = 1, Adding = 2 };
 // Errors: every operation that cannot be done throws DataError (see DataError.h) and leaves
 // the recordset as it was. Moving past either end is not an error: the recordset is then at
 // BOF or EOF with no current row, and reading a field there throws DataError (NoCurrentRow).
+//
+// A recordset is one object for the whole life of its data control: Refresh opens it anew in
+// place and Close empties it, so a reference kept across either stays valid. A closed
+// recordset has no rows; reading or searching it throws DataError (NoCurrentRow).
 class Recordset {
 public:
     // What the owning data control does around the recordset's own work.
@@ -37,7 +41,7 @@ public:
         std::function<void()> collectBound;  // Update is about to write: bound values go in
     };
 
-    Recordset(Connection& connection, RecordSourceQuery source, Hooks hooks);
+    Recordset(const TableSchema& schema, Hooks hooks);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -83,6 +87,13 @@ public:
     void Requery();
 
 private:
+    friend class DataControl;
+    // The record source on `connection`, first row current; closed again when that fails.
+    void Open(Connection& connection, RecordSourceQuery source);
+    void Close();
+    bool IsOpen() const { return connection_ != nullptr; }
+    Connection& Db() const;
+
     bool HasCurrentRow() const;
     void RequireCurrentRow() const;
     void RequireWritable() const;
@@ -97,9 +108,9 @@ private:
     void InsertPending();
     void UpdatePending();
 
-    Connection& connection_;
+    Connection* connection_ = nullptr;
     const TableSchema& schema_;
-    RecordSourceQuery source_;
+    RecordSourceQuery source_{};
     Hooks hooks_;
     std::vector<int> pictureFields_;
     std::unique_ptr<Statement> selectRow_;

@@ -1,6 +1,7 @@
 #include "platform/data/Statement.h"
 
 #include "platform/data/DataError.h"
+#include "platform/data/EngineError.h"
 
 #include <sqlite3.h>
 
@@ -8,22 +9,22 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void ThrowEngine(sqlite3* db) {
-    throw DataError(DataError::Kind::Engine, QString::fromUtf8(sqlite3_errmsg(db)));
+[[noreturn]] void ThrowEngine(sqlite3* db, int rc) {
+    throw DataError(DataError::Kind::Engine, EngineErrorText(db, rc));
 }
 
 void Check(sqlite3* db, int rc) {
     if (rc != SQLITE_OK) {
-        ThrowEngine(db);
+        ThrowEngine(db, rc);
     }
 }
 
 } // namespace
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr); rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
-        ThrowEngine(db_);
+        ThrowEngine(db_, rc);
     }
 }
 
@@ -64,7 +65,7 @@ bool Statement::Step() {
         return true;
     }
     if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        const QString message = EngineErrorText(db_, rc);
         Reset();
         throw DataError(DataError::Kind::Engine, message);
     }

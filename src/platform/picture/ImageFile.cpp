@@ -18,7 +18,7 @@ bool IsPictureDepth(int bits) {
 }
 
 ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
-                     TiffPlacement placement, const StampRequest* stamp) {
+                     TiffPlacement placement, const StampRequest* stamp, QString* reason) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -47,7 +47,7 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
     if (const ImagingError error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
         return error;
     }
-    return WriteFileBytes(file, bytes);
+    return WriteFileBytes(file, bytes, reason);
 }
 
 } // namespace
@@ -87,9 +87,9 @@ ImagingError Load(const QString& file, int bits, int page, int /*pages*/, Pictur
 }
 
 ImagingError Save(const Picture& picture, const QString& file, int format, int bits, int quality,
-                  int multipage) {
+                  int multipage, QString* reason) {
     const TiffPlacement placement{multipage != 0 ? TiffPlacement::Append : TiffPlacement::NewFile};
-    return SaveAny(picture, file, format, bits, quality, placement, nullptr);
+    return SaveAny(picture, file, format, bits, quality, placement, nullptr, reason);
 }
 
 bool CanSaveFormat(int format) {
@@ -97,7 +97,7 @@ bool CanSaveFormat(int format) {
 }
 
 ImagingError SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
-                      int page) {
+                      int page, QString* reason) {
     if (!CanWriteFormat(format)) {
         return kImagingBadFormat;
     }
@@ -106,13 +106,13 @@ ImagingError SaveBack(const Picture& picture, const QString& file, int format, i
     const TiffPlacement placement =
         severalPages ? TiffPlacement{TiffPlacement::Replace, std::max(page, 1)} : TiffPlacement{};
     const int depth = bits == 0 ? 0 : NearestWrittenDepth(format, bits);
-    return SaveAny(picture, file, format, depth, quality, placement, nullptr);
+    return SaveAny(picture, file, format, depth, quality, placement, nullptr, reason);
 }
 
 ImagingError SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
-                           int stampWidth, int stampHeight, int stampBits) {
+                           int stampWidth, int stampHeight, int stampBits, QString* reason) {
     const StampRequest stamp{stampWidth, stampHeight, stampBits};
-    return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp);
+    return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp, reason);
 }
 
 } // namespace platform

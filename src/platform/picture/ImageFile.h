@@ -30,9 +30,10 @@ ImagingError Load(const QString& file, int bits, int page, int pages, Picture& p
 // Writes the picture in `format` at `bits` (0: the picture's own depth, or the nearest the format
 // has). `quality` is the JPEG quality factor, 2 (best) to 255; other formats ignore it. With
 // `multipage` non-zero a TIFF format adds the picture as a new page to an existing TIFF file.
-// The file is replaced only once the new one is complete.
+// The file is replaced only once the new one is complete. When the file cannot be written,
+// `reason` (if given) receives why, in the words of the file error texts.
 ImagingError Save(const Picture& picture, const QString& file, int format, int bits, int quality,
-                  int multipage);
+                  int multipage, QString* reason = nullptr);
 
 // True when pictures can be written in `format`.
 bool CanSaveFormat(int format);
@@ -40,13 +41,13 @@ bool CanSaveFormat(int format);
 // Writes the picture back into the file it was read from, as page `page` (1 the first), in
 // `format` at `bits` or, when the format has no such depth, at the nearest it has. A TIFF of
 // several pages gets that page replaced and keeps every other page as it was; any other file
-// is replaced whole.
+// is replaced whole. `reason` as for `Save`.
 ImagingError SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
-                      int page);
+                      int page, QString* reason = nullptr);
 
 // As `Save` for a JFIF format, with a stamp of stampWidth x stampHeight pixels at stampBits
 // (8 or 24) in the file.
 ImagingError SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
-                           int stampWidth, int stampHeight, int stampBits);
+                           int stampWidth, int stampHeight, int stampBits, QString* reason = nullptr);
 
 } // namespace platform

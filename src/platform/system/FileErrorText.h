@@ -5,11 +5,35 @@
 
 namespace platform {
 
-// Why a file could not be read or written, in the words the programs show the user
-// (Qt's own texts come from the system and are English).
+// Why a file could not be read or written, in the words the programs show the user (the
+// system's and the libraries' own texts are English). One table of texts serves Qt's file
+// errors, the system's errno and every layer that maps its own failures onto it.
+enum class FileProblem {
+    NotFound,
+    FolderNotFound,
+    IsFolder,
+    AccessDenied,
+    ReadOnly,
+    DiskFull,
+    InUse,
+    Damaged,
+    ReadError,
+    WriteError,
+    DeviceError,
+    CannotReplace,
+    OutOfMemory,
+    NameTooLong,
+    TooManyLinks,
+    OtherDisk,
+    Other,
+};
+QString FileProblemText(FileProblem problem);
+
+// The words for a QFile's (or QSaveFile's) last error. A failed open is told by its real cause
+// (missing, a folder, no permission), found from the file system, since Qt says only "open".
 QString FileErrorText(const QFileDevice& file);
 
-// The same words for a failed system call's errno.
+// The words for a failed system call's errno.
 QString SystemErrorText(int errorNumber);
 
 // Hands the reason to a caller that asked for it (a null `error` asks for none).

@@ -1,10 +1,12 @@
 #include "platform/system/Profile.h"
 
+#include "platform/system/AtomicFile.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/system/RegularFile.h"
-#include "platform/system/ShiftJis.h"
 #include "platform/system/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
@@ -46,6 +48,9 @@ ParsedLine ParseLine(const QString& raw) {
     return parsed;
 }
 
+// How much of a settings file is read: a thousand times what the programs write.
+constexpr qsizetype kMaxProfileBytes = 1024 * 1024;
+
 // How much of one line the reader looks at: far more than a key name (255 characters at most)
 // and a value cut to a caller's buffer can use, so a line of megabytes costs no more.
 constexpr qsizetype kMaxReadLineBytes = 4096;
@@ -70,17 +75,38 @@ qsizetype ClippedLength(const char* line, qsizetype length, qsizetype limit) {
     return at;
 }
 
-// The file's lines (CR LF, LF or CR endings) in one pass, each cut to `maxLineBytes`.
-// A settings file is read leniently: bytes that are not Shift-JIS become replacement
-// characters rather than making the whole file unreadable.
-std::optional<QStringList> ReadLines(const QString& path, qsizetype maxLineBytes) {
+// The part of a settings file that is read and rewritten: its first kMaxProfileBytes at most,
+// ended after its last line break when more follows, so a line is never split. The rest of a
+// file that large (a settings file of the programs holds less than a kilobyte) is no setting
+// of theirs; it is never read, and a write carries it along unchanged.
+struct ProfileHead {
+    QByteArray bytes;
+    bool whole = true; // the head is the whole file
+};
+
+std::optional<ProfileHead> ReadHead(const QString& path, QString* error = nullptr) {
     QFile file;
-    if (!OpenRegularFile(file, path)) {
+    if (!OpenRegularFile(file, path, error)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    ProfileHead head;
+    head.bytes = file.read(kMaxProfileBytes + 1);
+    if (head.bytes.size() > kMaxProfileBytes) {
+        head.whole = false;
+        head.bytes.truncate(kMaxProfileBytes);
+        // After a line feed, so that a CR LF is never split (none: after a CR; neither: nothing).
+        const qsizetype lineFeed = head.bytes.lastIndexOf('\n');
+        head.bytes.truncate((lineFeed >= 0 ? lineFeed : head.bytes.lastIndexOf('\r')) + 1);
+    }
+    return head;
+}
+
+// The head's lines (CR LF, LF or CR endings) in one pass, each cut to `maxLineBytes`.
+// A settings file is read leniently: bytes that are not Shift-JIS become replacement
+// characters rather than making the whole file unreadable.
+QStringList SplitLines(const QByteArray& bytes, qsizetype maxLineBytes) {
     QByteArray kept;
-    kept.reserve(std::min(bytes.size(), bytes.size() / 2 + kMaxReadLineBytes) + 1);
+    kept.reserve(bytes.size() + 1);
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
     for (qsizetype start = 0; start < size;) {
@@ -100,6 +126,29 @@ std::optional<QStringList> ReadLines(const QString& path, qsizetype maxLineBytes
     return lines;
 }
 
+// Appends what follows the head in `path` to `out`, a piece at a time.
+bool CopyTail(const QString& path, qint64 from, AtomicFile& out, QString* error) {
+    QFile file;
+    if (!OpenRegularFile(file, path, error)) {
+        return false;
+    }
+    if (!file.seek(from)) {
+        SetError(error, FileErrorText(file));
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(kMaxProfileBytes);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
+            SetError(error, FileErrorText(file));
+            return false;
+        }
+        if (!out.Write(piece, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -115,6 +164,39 @@ qsizetype FindSection(const QStringList& lines, const QString& section) {
     return -1;
 }
 
+// Replaces an existing key's value in place, appends a missing key at the end of its section
+// and a missing section at the end, or at the start where the end would lie beyond the part of
+// the file that is read.
+void SetValue(QStringList& lines, const ProfileValue& change, bool sectionsAtEnd) {
+    const QString entry = change.key + QLatin1Char('=') + change.value;
+    const qsizetype start = FindSection(lines, change.section);
+    if (start < 0) {
+        const QString header = QLatin1Char('[') + change.section + QLatin1Char(']');
+        if (sectionsAtEnd) {
+            lines << header << entry;
+        } else {
+            lines.prepend(entry);
+            lines.prepend(header);
+        }
+        return;
+    }
+    qsizetype insertAt = start + 1;
+    for (qsizetype i = start + 1; i < lines.size(); ++i) {
+        const ParsedLine parsed = ParseLine(lines[i]);
+        if (parsed.kind == ParsedLine::Section) {
+            break;
+        }
+        if (parsed.kind == ParsedLine::Entry && SameName(parsed.name, change.key)) {
+            lines[i] = parsed.name + QLatin1Char('=') + change.value;
+            return;
+        }
+        if (!lines[i].trimmed().isEmpty()) {
+            insertAt = i + 1;
+        }
+    }
+    lines.insert(insertAt, entry);
+}
+
 QString CutAtNul(QString text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0) {
@@ -126,12 +208,12 @@ QString CutAtNul(QString text) {
 } // namespace
 
 ProfileFile::ProfileFile(const QString& path) {
-    const std::optional<QStringList> lines = ReadLines(path, kMaxReadLineBytes);
-    if (!lines) {
+    const std::optional<ProfileHead> head = ReadHead(path);
+    if (!head) {
         return;
     }
     std::vector<Entry>* entries = nullptr; // lines before the first section belong to none
-    for (const QString& line : *lines) {
+    for (const QString& line : SplitLines(head->bytes, kMaxReadLineBytes)) {
         ParsedLine parsed = ParseLine(line);
         if (parsed.kind == ParsedLine::Section) {
             sections_.push_back({std::move(parsed.name), {}});
@@ -197,36 +279,24 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return ProfileFile(path).ReadKeyNames(section, fallback, bufferSize);
 }
 
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
-                        QString* error) {
-    // Written back whole: no line of the file may be cut.
-    QStringList lines = ReadLines(path, std::numeric_limits<qsizetype>::max()).value_or(QStringList{});
-    const QString entry = key + QLatin1Char('=') + value;
-    const qsizetype start = FindSection(lines, section);
-    if (start < 0) {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
-    } else {
-        qsizetype insertAt = start + 1;
-        bool replaced = false;
-        for (qsizetype i = start + 1; i < lines.size(); ++i) {
-            const ParsedLine parsed = ParseLine(lines[i]);
-            if (parsed.kind == ParsedLine::Section) {
-                break;
-            }
-            if (parsed.kind == ParsedLine::Entry && SameName(parsed.name, key)) {
-                lines[i] = parsed.name + QLatin1Char('=') + value;
-                replaced = true;
-                break;
-            }
-            if (!lines[i].trimmed().isEmpty()) {
-                insertAt = i + 1;
-            }
-        }
-        if (!replaced) {
-            lines.insert(insertAt, entry);
-        }
+bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values, QString* error) {
+    QString reason;
+    std::optional<ProfileHead> head = ReadHead(path, &reason);
+    if (!head && QFileInfo::exists(path)) {
+        SetError(error, reason); // a file that cannot be read is not replaced by a few keys
+        return false;
     }
-    return WriteShiftJisLines(path, lines, error);
+    if (!head) {
+        head.emplace();
+    }
+    // Written back whole: no line of the head may be cut.
+    QStringList lines = SplitLines(head->bytes, std::numeric_limits<qsizetype>::max());
+    for (const ProfileValue& change : values) {
+        SetValue(lines, change, head->whole);
+    }
+    AtomicFile file(path);
+    return file.Open(error) && file.Write(EncodeShiftJisLines(lines), error) &&
+           (head->whole || CopyTail(path, head->bytes.size(), file, error)) && file.Commit(error);
 }
 
 } // namespace platform

@@ -10,9 +10,10 @@ namespace platform {
 // profile functions the settings code was designed around: Shift-JIS, CR LF, section and
 // key names compared without regard to letter case, values cut to the caller's buffer.
 
-// A settings file read once, for several values: one pass over the file, each line counted
-// with its first 4 KiB only, so a hostile file costs time in proportion to its size. A
-// missing, unreadable or non-regular file reads as empty.
+// A settings file read once, for several values: one pass over the file's first mebibyte (cut
+// after its last whole line), each line counted with its first 4 KiB only, so a file of any
+// size costs no more than that. What lies beyond is no setting. A missing, unreadable or
+// non-regular file reads as empty.
 class ProfileFile {
 public:
     explicit ProfileFile(const QString& path);
@@ -43,10 +44,20 @@ QString ProfileReadString(const QString& path, const QString& section, const QSt
 QString ProfileReadKeyNames(const QString& path, const QString& section, const QString& fallback,
                             int bufferSize = 255);
 
-// Replaces an existing key's value in place, appends a missing key at the end of its
-// section and a missing section at the end of the file. The file is replaced atomically;
-// false (with the reason in `error`) when it could not be, the old file then kept whole.
-bool ProfileWriteString(const QString& path, const QString& section, const QString& key, const QString& value,
-                        QString* error = nullptr);
+// One value of a settings file to write.
+struct ProfileValue {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes the values in one replacement of the file, so that it holds all of them or, when the
+// write fails, its old content (false, with the reason in `error`). Each replaces an existing
+// key's value in place, or is appended at the end of its section, or with its section at the
+// end of the file; in a file larger than the part that is read, a missing section goes to the
+// start, so that it is read back, and what lies beyond that part is carried along unchanged.
+// A file that exists but cannot be read is not replaced.
+bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values,
+                         QString* error = nullptr);
 
 } // namespace platform

@@ -1,14 +1,11 @@
 #include "platform/system/TextFile.h"
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 
 #include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace platform {
 
@@ -33,34 +30,21 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 }
 
 bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error) {
+    return WriteFileAtomically(path, EncodeShiftJisLines(lines), error);
+}
+
+QByteArray EncodeShiftJisLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return WriteFileAtomically(path, EncodeShiftJis(text), error);
+    return EncodeShiftJis(text);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, FileErrorText(file));
-        return false;
-    }
-    // commit() can report success although its own last flush failed (a full disk), which
-    // would put an empty file in place of the old one. So every byte is pushed to the disk
-    // and checked here, while the write can still be cancelled and the old file kept.
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written || ::fsync(file.handle()) != 0) {
-        SetError(error, written ? SystemErrorText(errno) : FileErrorText(file));
-        file.cancelWriting(); // the temporary file goes with `file`
-        return false;
-    }
-    if (!file.commit()) {
-        SetError(error, FileErrorText(file));
-        return false;
-    }
-    return true;
+    AtomicFile file(path);
+    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 } // namespace platform

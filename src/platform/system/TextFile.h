@@ -14,10 +14,15 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 // replaces the target only once it is complete.
 bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// The bytes WriteShiftJisLines writes.
+QByteArray EncodeShiftJisLines(const QStringList& lines);
+
 // Replaces a file's whole content atomically: a temporary file in the same folder, written,
-// flushed and synced, then renamed over the target. On any failure the old file stays as it
-// was, no temporary file is left and the result is false with the reason in `error`.
-// Every write of the programs that replaces a file goes through here.
+// synced, then renamed over the target and the folder synced (see AtomicFile). A link to a
+// regular file replaces the file it leads to and stays a link; a link to anything else is
+// refused. On failure no temporary file is left and the result is false with the reason in
+// `error`; the old file stays as it was unless only the final folder sync failed.
+// Every write of the programs that replaces a whole file goes through here.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace platform

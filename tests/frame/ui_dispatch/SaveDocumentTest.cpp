@@ -4,6 +4,7 @@
 #include "frame/PortraitDocument.h"
 
 #include <QFile>
+#include <algorithm>
 
 using namespace frame;
 using dispatch_test::DispatchTest;
@@ -189,14 +190,21 @@ TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     EXPECT_TRUE(Viewers().isEmpty());
 }
 
-// A failed write is reported; the composition still closes and the reopen reports that no
-// picture is there.
+// A failed write is reported with the file and why; the composition still closes and the
+// reopen reports that no picture is there.
 TEST_F(SaveDocumentTest, FailedExportIsReportedAndStillReopens) {
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(FileDialogAnswer{Path("gone/face.bmp"), kBitmapSlot});
     SaveDocumentAs(session);
     EXPECT_EQ(MessageTitles(), (QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"), QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ")}));
+    const auto saveError =
+        std::find_if(dialogs->shown().begin(), dialogs->shown().end(),
+                     [](const auto& shown) { return shown.kind == QStringLiteral("message"); });
+    ASSERT_NE(saveError, dialogs->shown().end());
+    const QString text = saveError->text;
+    EXPECT_TRUE(text.contains(Path("gone/face.bmp"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ﾌｫﾙﾀﾞが見つかりません"))) << text.toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(composition);
     EXPECT_TRUE(Viewers().isEmpty());

@@ -54,11 +54,20 @@ TEST(OtherSchema, BuildsOpensSearchesAndEditsByTheDescription) {
     rows.SetField(u"Title", FieldValue::Text(QStringLiteral("B")));
     rows.Update();
     control.Refresh();
+    ASSERT_EQ(&control.Recordset(), &rows) << "a reference to the recordset outlives Refresh";
     rows.FindFirst(QStringLiteral("Shelf = 2"));
-    EXPECT_EQ(control.Recordset().Field(u"Title").ToText(), QStringLiteral("B"));
+    EXPECT_EQ(rows.Field(u"Title").ToText(), QStringLiteral("B"));
 
     EXPECT_THROW(rows.FindFirst(QStringLiteral("Title = 1")), DataError) << "not a number field";
     EXPECT_THROW(rows.Field(u"PictureID"), DataError);
+
+    // Closed, the same recordset has no rows, and reading or searching it is an error.
+    control.Close();
+    EXPECT_EQ(rows.RecordCount(), 0);
+    EXPECT_TRUE(rows.IsEOF());
+    EXPECT_THROW(rows.Field(u"Title"), DataError);
+    EXPECT_THROW(rows.FindFirst(QStringLiteral("Shelf = 2")), DataError);
+    EXPECT_THROW(rows.Requery(), DataError);
 }
 
 TEST(OtherSchema, AFileWithoutTheTableIsRefused) {

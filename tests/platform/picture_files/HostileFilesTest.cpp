@@ -4,9 +4,12 @@
 #include "platform/picture/ImagingError.h"
 #include "support/FileSizeLimit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -131,6 +134,13 @@ TEST_F(HostileFiles, MissingUnreadableAndUnknownFilesHaveTheirOwnCodes) {
               kImagingBadFormat);
     EXPECT_TRUE(picture.IsNull()); // failures leave the picture as it was
     EXPECT_EQ(Load(dir.filePath("absent.bmp"), 3, 0, -1, picture), kImagingBadBits);
+
+    // A picture in a folder that may not be searched is there, only it cannot be opened.
+    if (geteuid() != 0) { // root searches every folder
+        ASSERT_TRUE(QDir(dir.path()).mkdir("closed"));
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath("closed"), QFileDevice::ReadOwner));
+        EXPECT_EQ(Load(dir.filePath("closed/face.bmp"), 0, 0, -1, picture), kImagingCannotOpen);
+    }
 }
 
 TEST_F(HostileFiles, RefusedSavesLeaveTheExistingFileAsItWas) {

@@ -1,10 +1,16 @@
+#include "platform/system/AtomicFile.h"
 #include "platform/system/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -39,4 +45,108 @@ TEST(AtomicWriteTest, ReplacesTheWholeFile) {
     QString error;
     EXPECT_FALSE(WriteFileAtomically(dir.filePath("missing/a.txt"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+namespace {
+
+// What a path is, without following a link: its kind and, for a link, where it leads.
+QString Kind(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    }
+    struct stat entry = {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+        return QStringLiteral("missing");
+    }
+    return S_ISREG(entry.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+} // namespace
+
+// A link to a regular file is written through, atomically, and stays a link; a link to anything
+// else (device, FIFO, folder, nothing) and a FIFO in its own right are refused, left as they were,
+// with the reason told.
+TEST(AtomicWriteTest, WritesThroughLinksToRegularFilesOnly) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.sav");
+    ASSERT_TRUE(WriteFileAtomically(real, "old"));
+    ASSERT_TRUE(::chmod(QFile::encodeName(real).constData(), 0640) == 0);
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+
+    const QString link = dir.filePath("Zuruda.sav");
+    ASSERT_TRUE(QFile::link(real, link));
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << error.toStdString();
+    EXPECT_EQ(Kind(link), "link to " + real);
+    EXPECT_EQ(ReadFileBytes(real), "new");
+    struct stat written = {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u) << "the permissions of the old file";
+
+    const struct {
+        const char* name;
+        QString leadsTo; // empty: the entry itself is the FIFO
+        const char* reason;
+    } refused[] = {
+        {"device", "/dev/null", "ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません"},
+        {"pipe", fifo, "ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません"},
+        {"dir", dir.filePath("folder"), "ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません"},
+        {"dangling", dir.filePath("nothing"), "ﾘﾝｸ先のﾌｧｲﾙがありません"},
+        {"fifo", QString(), "通常のﾌｧｲﾙではありません"},
+    };
+    for (const auto& c : refused) {
+        const QString path = c.leadsTo.isEmpty() ? fifo : dir.filePath(c.name);
+        if (!c.leadsTo.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.leadsTo, path)) << c.name;
+        }
+        const QString before = Kind(path);
+        error.clear();
+        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(616, 'x'), &error)) << c.name;
+        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_EQ(Kind(path), before) << c.name;
+        if (!c.leadsTo.isEmpty()) {
+            EXPECT_NE(Kind(c.leadsTo), "file") << c.name;
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".writing-"),
+              QStringList());
+}
+
+// A writer killed half-way leaves its temporary file; the next start removes it, and only it:
+// files that merely look alike and the temporary file of a writer that still runs stay.
+TEST(AtomicWriteTest, LeftoversOfKilledWritersAreRemoved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zuruda.sav");
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    const pid_t child = fork();
+    if (child == 0) {
+        AtomicFile file(path);
+        if (file.Open() && file.Write("half")) {
+            raise(SIGKILL);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QDir folder(dir.path());
+    const QStringList left = folder.entryList(QDir::Files | QDir::Hidden).filter(".writing-");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.front().startsWith(".Zuruda.sav.writing-" + QString::number(child) + "-"));
+
+    const QStringList kept = {".Zuruda.sav.writing-" + QString::number(getppid()) + "-Ab12Cd", // writer runs
+                              "Zuruda.sav.Ab12Cd", ".Zuruda.sav.writing-x-Ab12Cd",
+                              ".Zuruda.sav.writing-1-Ab12", "notes.txt"};
+    for (const QString& name : kept) {
+        testing_support::WriteFileBytes(folder.filePath(name), "keep");
+    }
+    RemoveLeftoverTemporaries(dir.path());
+    QStringList expected = kept;
+    expected << "Zuruda.sav";
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(ReadFileBytes(path), "old");
 }

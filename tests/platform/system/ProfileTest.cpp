@@ -2,8 +2,10 @@
 #include "platform/system/ShiftJis.h"
 #include "support/FileBytes.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -50,15 +52,15 @@ TEST_F(ProfileTest, KeyNamesComeInFileOrderNulSeparated) {
 
 TEST_F(ProfileTest, WriteReplacesInPlaceAppendsKeysAndSectionsKeepingOrder) {
     Write("[A]\r\none=1\r\ntwo=2\r\n\r\n[B]\r\nx=1\r\n");
-    ASSERT_TRUE(ProfileWriteString(path, "a", "ONE", "10"));
-    ASSERT_TRUE(ProfileWriteString(path, "A", "three", "3"));
-    ASSERT_TRUE(ProfileWriteString(path, "C", "new", "n"));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"a", "ONE", "10"}}));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"A", "three", "3"}}));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"C", "new", "n"}}));
     EXPECT_EQ(Read(), "[A]\r\none=10\r\ntwo=2\r\nthree=3\r\n\r\n[B]\r\nx=1\r\n[C]\r\nnew=n\r\n");
 }
 
 TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
     const QString value = QStringLiteral("～①髙ｱｲｳ似顔絵");
-    ASSERT_TRUE(ProfileWriteString(path, "Option Temp", "TempCnt", value));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Temp", "TempCnt", value}}));
     EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value) + "\r\n");
     EXPECT_EQ(ProfileReadString(path, "Option Temp", "TempCnt", "999"), value);
 }
@@ -67,7 +69,7 @@ TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
 // with its first 4 KiB only (never cut inside a character), and what follows reads as usual.
 TEST_F(ProfileTest, HugeLinesAndSectionsReadInOneBoundedPass) {
     const QByteArray wide = EncodeShiftJis(QString(3000, QChar(u'似')));
-    QByteArray text = "[Option Select]\r\nky=" + wide + "\r\nhaikei=" + QByteArray(5'000'000, 'x') + "\r\n";
+    QByteArray text = "[Option Select]\r\nky=" + wide + "\r\nhaikei=" + QByteArray(500'000, 'x') + "\r\n";
     for (int i = 0; i < 20'000; ++i) {
         text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i % 2) + "\r\n";
     }
@@ -85,4 +87,43 @@ TEST_F(ProfileTest, HugeLinesAndSectionsReadInOneBoundedPass) {
     EXPECT_EQ(names.size(), 255);
     EXPECT_TRUE(names.startsWith("ky" + kNul + "haikei" + kNul + "key0" + kNul));
     EXPECT_TRUE(names.endsWith(kNul + kNul));
+}
+
+// A settings file of hundreds of megabytes: only its first mebibyte (up to its last whole line)
+// is read. A write rewrites that part and carries the rest along byte for byte, so whatever
+// the file held stays, and a section the write adds goes first, where it is read back.
+TEST_F(ProfileTest, OnlyTheFirstMebibyteIsReadAndAWriteKeepsTheRest) {
+    QByteArray junk;
+    for (int i = 0; i < 200'000; ++i) {
+        junk += "abc=1\r\n"; // 1.4 MB
+    }
+    const QByteArray head = "[Option Face]\r\nDisp=1\r\n[Junk]\r\n";
+    const QByteArray tail = "[Option Mode]\r\nDispMode=1\r\n";
+    Write(head + junk + tail);
+    EXPECT_EQ(ProfileReadString(path, "Option Face", "Disp", "999"), "1");
+    EXPECT_EQ(ProfileReadString(path, "Option Mode", "DispMode", "999"), "999") << "beyond the bound";
+
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}, {"Option Mode", "DispMode", "0"}}));
+    const QByteArray written = Read();
+    const QByteArray added = "[Option Mode]\r\nDispMode=0\r\n";
+    const qsizetype readPart = 1024 * 1024 - head.size();
+    const qsizetype cut = head.size() + readPart - readPart % 7; // after the last whole "abc=1" line
+    ASSERT_EQ(written.size(), added.size() + head.size() + junk.size() + tail.size());
+    EXPECT_EQ(written.left(added.size() + head.size()), added + "[Option Face]\r\nDisp=0\r\n[Junk]\r\n");
+    EXPECT_EQ(written.mid(added.size() + cut), (head + junk + tail).mid(cut));
+    EXPECT_EQ(ProfileReadString(path, "Option Mode", "DispMode", "999"), "0");
+}
+
+// A settings file that cannot be read is not replaced by the few keys a write knows.
+TEST_F(ProfileTest, AnUnreadableFileIsNotOverwritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    Write("[Other]\r\nx=1\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    QString error;
+    EXPECT_FALSE(ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}}, &error));
+    EXPECT_EQ(error, QStringLiteral("ｱｸｾｽが拒否されました"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Read(), "[Other]\r\nx=1\r\n");
 }

@@ -6,7 +6,9 @@
 #include "platform/system/TextFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -14,9 +16,11 @@ ImagingError ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return kImagingFileNotFound;
+    // "Not found" only for a file that is not there: one in a folder that may not be searched
+    // is there for all the reader knows, and cannot be opened.
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? kImagingFileNotFound : kImagingCannotOpen;
     }
     QFile file;
     if (!OpenRegularFile(file, path)) {
@@ -32,11 +36,11 @@ ImagingError ReadFileBytes(const QString& path, QByteArray& bytes) {
     return kImagingOk;
 }
 
-ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes) {
+ImagingError WriteFileBytes(const QString& path, const QByteArray& bytes, QString* reason) {
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
-    return WriteFileAtomically(path, bytes) ? kImagingOk : kImagingWriteError;
+    return WriteFileAtomically(path, bytes, reason) ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

@@ -1,0 +1,226 @@
+#include "platform/system/AtomicFile.h"
+
+#include "platform/system/FileErrorText.h"
+#include "platform/system/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// ".<name>.writing-<pid>-<six letters or digits>": hidden, and telling which process wrote it,
+// so that a leftover is recognised by its exact name and never taken for a user's file.
+const QString kTemporaryMarker = QStringLiteral(".writing-");
+
+const QRegularExpression& TemporaryNamePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.writing-([0-9]{1,9})-[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
+QString RandomSuffix() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i) {
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    }
+    return suffix;
+}
+
+QString WriteErrorText(int errorNumber) {
+    // Creating a file fails with "not found" only when its folder is missing.
+    return errorNumber == ENOENT ? FileProblemText(FileProblem::FolderNotFound)
+                                 : SystemErrorText(errorNumber);
+}
+
+bool SyncFolder(const QString& folder, QString* error) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, SystemErrorText(errno));
+        return false;
+    }
+    // Some file systems cannot sync a folder (EINVAL); their renames are as durable as they get.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int reason = errno;
+    ::close(fd);
+    if (!synced) {
+        SetError(error, SystemErrorText(reason));
+    }
+    return synced;
+}
+
+// This process counts as running too: a write of its own may be under way.
+bool WriterRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+std::optional<QString> ReplacementTarget(const QString& path, QString* error) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry = {};
+    if (::lstat(name.constData(), &entry) != 0) {
+        if (errno == ENOENT) {
+            return path; // a new file
+        }
+        SetError(error, SystemErrorText(errno));
+        return std::nullopt;
+    }
+    if (S_ISREG(entry.st_mode)) {
+        return path;
+    }
+    if (!S_ISLNK(entry.st_mode)) {
+        SetError(error, NotRegularFileReason());
+        return std::nullopt;
+    }
+    char* const resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved) {
+        SetError(error, errno == ENOENT ? QStringLiteral("ﾘﾝｸ先のﾌｧｲﾙがありません") : SystemErrorText(errno));
+        return std::nullopt;
+    }
+    const QString target = QFile::decodeName(resolved);
+    std::free(resolved);
+    struct stat info = {};
+    if (::stat(QFile::encodeName(target).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        SetError(error, QStringLiteral("ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません"));
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool ReplaceFile(const QString& source, const QString& target, QString* error) {
+    const std::optional<QString> real = ReplacementTarget(target, error);
+    if (!real) {
+        return false;
+    }
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(*real).constData()) != 0) {
+        SetError(error, SystemErrorText(errno));
+        return false;
+    }
+    return SyncFolder(QFileInfo(*real).absolutePath(), error);
+}
+
+AtomicFile::AtomicFile(const QString& path) : path_(path) {}
+
+AtomicFile::~AtomicFile() {
+    Discard();
+}
+
+bool AtomicFile::Open(QString* error) {
+    Discard();
+    const std::optional<QString> target = ReplacementTarget(path_, error);
+    if (!target) {
+        return false;
+    }
+    target_ = *target;
+    const QFileInfo info(target_);
+    RemoveLeftoverTemporaries(info.absolutePath()); // a killed save's, beside the file saved now
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + kTemporaryMarker +
+                         QString::number(::getpid()) + QLatin1Char('-');
+    while (fd_ < 0) {
+        const QString temp = stem + RandomSuffix();
+        fd_ = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temp_ = temp;
+        } else if (errno != EEXIST) {
+            SetError(error, WriteErrorText(errno));
+            return false;
+        }
+    }
+    // The new file keeps the old one's permissions and, where allowed, its owner.
+    struct stat old = {};
+    if (::stat(QFile::encodeName(target_).constData(), &old) == 0) {
+        static_cast<void>(::fchmod(fd_, old.st_mode & 07777));
+        static_cast<void>(::fchown(fd_, old.st_uid, old.st_gid));
+    }
+    return true;
+}
+
+bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
+    if (fd_ < 0) {
+        return Fail(EBADF, error);
+    }
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Fail(errno, error);
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(QString* error) {
+    if (fd_ < 0) {
+        return Fail(EBADF, error);
+    }
+    // Every byte is on the disk before the name changes, so a crash never leaves a renamed
+    // but empty or partial file.
+    if (::fsync(fd_) != 0) {
+        return Fail(errno, error);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        return Fail(errno, error);
+    }
+    if (!ReplaceFile(temp_, target_, error)) {
+        Discard();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+bool AtomicFile::Fail(int errorNumber, QString* error) {
+    SetError(error, SystemErrorText(errorNumber));
+    Discard();
+    return false;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.isEmpty()) {
+        ::unlink(QFile::encodeName(temp_).constData());
+        temp_.clear();
+    }
+}
+
+void RemoveLeftoverTemporaries(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QLatin1Char('*') + kTemporaryMarker + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = TemporaryNamePattern().match(name);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat entry = {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
+            WriterRuns(static_cast<pid_t>(match.captured(1).toLongLong()))) {
+            continue;
+        }
+        ::unlink(path.constData());
+    }
+}
+
+} // namespace platform
