@@ -7,17 +7,32 @@ namespace frame {
 
 PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const QString& name) {
     PortraitReadResult result = ReadPortraitFile(state, doc, name);
-    const bool unread =
-        result.outcome == PortraitReadOutcome::NotADocument || result.outcome == PortraitReadOutcome::Failed;
-    if (unread && doc.PortraitFileName == name) {
-        doc.PortraitFileName.clear(); // saving must never write over a file that was not read
-    }
-    if (result.outcome == PortraitReadOutcome::NotADocument) {
+    if (result.outcome == PortraitReadOutcome::NotADocument ||
+        result.outcome == PortraitReadOutcome::Failed) {
         return result; // no stamp file is created beside a file that is not ours
     }
     const FileResult stamps = ReadStampFile(state, StampFileName(name));
     if (result.error.isEmpty()) {
         result.error = stamps.error;
+    }
+    return result;
+}
+
+PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc, const QString& name) {
+    const QString autosave = AutosavePath(doc.AppPath);
+    if (name.isEmpty()) {
+        doc.PortraitFileName.clear();
+        return LoadPortrait(state, doc, autosave);
+    }
+    PortraitReadResult result = LoadPortrait(state, doc, name);
+    if (result.outcome != PortraitReadOutcome::Failed) {
+        doc.PortraitFileName = name;
+        return result;
+    }
+    doc.PortraitFileName.clear();
+    const PortraitReadResult fallback = LoadPortrait(state, doc, autosave);
+    if (!fallback.error.isEmpty()) {
+        result.error += QStringLiteral("\r\n") + fallback.error;
     }
     return result;
 }

@@ -7,6 +7,7 @@ set -euo pipefail
 E2E_SCRATCH=$(mktemp -d)
 E2E_PIDS=()
 export PELMORA_RUNTIME_DIR="$E2E_SCRATCH/run"
+export XDG_STATE_HOME="$E2E_SCRATCH/state" # recovery copies of a run ended by a signal
 mkdir -p "$PELMORA_RUNTIME_DIR" "$ARTIFACTS"
 unset QT_QPA_PLATFORM
 
