@@ -24,6 +24,7 @@ public:
 
     QStringList calls;
     std::map<QString, std::function<void()>> on;
+    QStringList keepWorkAtEndErrors;
     std::function<bool(const QString&)> saveDocument = [](const QString&) { return true; };
     std::function<frame::LoadedComposition()> loaded = [] { return frame::LoadedComposition{}; };
     std::function<QWidget*()> loadViewer = [] { return nullptr; };
@@ -47,6 +48,10 @@ public:
     void ShowOptions() override { Run("ShowOptions"); }
     void ShowPartsPalette() override { Run("ShowPartsPalette"); }
     void ShowTextStamps() override { Run("ShowTextStamps"); }
+    QStringList KeepWorkAtEnd(platform::RecoveryCopies&) override {
+        Run("KeepWorkAtEnd");
+        return keepWorkAtEndErrors;
+    }
 
     void LoadEditForm() override { Run("LoadEditForm"); }
     void LoadPartImages() override { Run("LoadPartImages"); }

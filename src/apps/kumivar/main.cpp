@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     frame.main().show();
     // Shutdown and logout close the main window as its Exit does, so a due compaction runs.
     const QPointer<QWidget> mainWindow = &frame.main();
-    const platform::TerminationRequests requests(
-        [&mainWindow] { return platform::CloseOnRequest(mainWindow); });
+    const auto close = [&mainWindow] { return platform::CloseOnRequest(mainWindow); };
+    const platform::TerminationRequests requests([close] { close(); }, close);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WorkAtEnd.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
@@ -45,6 +46,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
             mainForm->setGeometry(screen->availableGeometry());
         }
         mainForm->showMaximized();
+        ShowRecoveryNotice(mainForm, PelmoraRecoveryRoot());
     });
     if (!splash->Form_Load(identity)) {
         delete splash;
@@ -53,7 +55,8 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     splash->show();
     splash->activateWindow();
     splash->setFocus();
-    const platform::TerminationRequests requests([&mainForm] { return platform::CloseOnRequest(mainForm); });
+    const platform::TerminationRequests requests([&session] { EndOnSignal(session); },
+                                                 [&mainForm] { return platform::CloseOnRequest(mainForm); });
     return app.exec();
 }
 
