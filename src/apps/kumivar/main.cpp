@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
     QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &frame.main(),
                      &partsmgr::PartsAdd::RestoreAndRaise);
     frame.main().show();
-    // Shutdown and logout close the main window as its Exit does, so a due compaction runs.
-    const QPointer<QWidget> mainWindow = &frame.main();
-    const auto close = [&mainWindow] { return platform::CloseOnRequest(mainWindow); };
+    // Shutdown and logout close the main window as its Exit does, so a due compaction runs; a
+    // registration under way stops after the part in hand first.
+    const QPointer<partsmgr::PartsAdd> mainWindow = &frame.main();
+    const auto close = [&mainWindow] {
+        return mainWindow ? mainWindow->CloseOnRequest() : platform::CloseOnRequest(nullptr);
+    };
     const platform::TerminationRequests requests([close] { close(); }, close);
     return app.exec();
 }
