@@ -9,6 +9,7 @@
 #include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 int main(int argc, char** argv) {
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
-    platform::ProcessIdentity identity(QStringLiteral("Kumivar"));
+    // Its data folder is the folder it starts in, where Pelmora keeps the same parts database.
+    platform::ProcessIdentity identity(QStringLiteral("Kumivar"), QDir::currentPath());
     if (!identity.Announce()) {
         const QString problem = identity.HandOver();
         if (!problem.isEmpty()) {
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
+    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"), identity.Folder())) {
         platform::Dialogs().Message(
             nullptr,
             QStringLiteral("Pelmoraが実行中です。\r\nPelmoraを終了してから、Kumivarを実行して下さい。"),

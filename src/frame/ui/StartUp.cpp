@@ -28,10 +28,10 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
-    platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
+    const QString appPath = QApplication::applicationDirPath();
+    platform::ProcessIdentity identity(QStringLiteral("Pelmora"), appPath);
     identity.Announce();
 
-    const QString appPath = QApplication::applicationDirPath();
     const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
     auto* splash = new frmSplash(appPath, [&] {
