@@ -25,7 +25,8 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
         }
         const QString caption = viewer->windowTitle();
         QString error;
-        const QString copy = copies.PathFor(QFileInfo(caption).fileName() + QStringLiteral(".bmp"), &error);
+        const QString copy =
+            copies.PathFor(QFileInfo(caption).completeBaseName() + QStringLiteral(".bmp"), &error);
         if (copy.isEmpty()) {
             errors << error;
             continue;
