@@ -40,9 +40,12 @@ e2e_key "$box" Return
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear after the message"
 [ "$(md5sum <"$letter")" = "$before" ] || e2e_fail "the foreign file was changed"
 [ ! -e "$letter.kzm" ] || e2e_fail "a stamp file was created beside the foreign file"
-xdotool search --onlyvisible --name "letter.kzt\$" >/dev/null || e2e_fail "the foreign file did not stay the document's name"
+e2e_wait_window "letter.kzt\$" 15 >/dev/null || e2e_fail "the foreign file did not stay the document's name"
 e2e_stop "$pelmora"
 [ "$(md5sum <"$letter")" = "$before" ] || e2e_fail "the foreign file was changed at the end"
+[ -n "$(find "$XDG_STATE_HOME/pelmora/recovery" -name letter.kzt)" ] ||
+  e2e_fail "the portrait shown under the foreign file's name was not kept at SIGTERM"
+notice_pending=1 # the next start names the recovery folder
 
 # Names that are no regular file, with the user's last untitled portrait in the autosave.
 e2e_portrait "$folder/Zuruda.sav" 7 13
@@ -55,6 +58,16 @@ for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
   box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "$name was not reported"
   e2e_key "$box" Return
   main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after $name"
+  if [ -n "${notice_pending:-}" ]; then
+    for _ in $(seq 1 100); do
+      notice=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
+      [ -n "$notice" ] && break
+      sleep 0.1
+    done
+    [ -n "$notice" ] || e2e_fail "the recovery folder was not named"
+    e2e_key "$notice" Return
+    notice_pending=
+  fi
   e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "$name did not give way to the untitled autosave"
   sleep 1
   e2e_screenshot "pelmora-not-a-file-$(basename "$name")"

@@ -25,8 +25,11 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
         }
         const QString caption = viewer->windowTitle();
         QString error;
-        const QString copy =
-            copies.PathFor(QFileInfo(caption).completeBaseName() + QStringLiteral(".bmp"), &error);
+        QString name = QFileInfo(caption).completeBaseName();
+        if (name.isEmpty()) {
+            name = QStringLiteral("画像"); // never a hidden ".bmp"
+        }
+        const QString copy = copies.PathFor(name + QStringLiteral(".bmp"), &error);
         if (copy.isEmpty()) {
             errors << error;
             continue;
