@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM (shutdown, a service stop) ends Kumivar the way its own Exit does, with status 0; during
-# a registration of 400 parts it stops the registration between parts and ends all the same,
-# every registered part whole with its count.
+# a registration of 400 parts SIGTERM or SIGHUP stops the registration between parts and ends
+# all the same, every registered part whole with its count.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
@@ -39,7 +39,8 @@ check_mouths() {
   echo "$1: $((parts - 12)) of 400 mouths registered"
 }
 
-for delay in 0 0.3 1; do
+for run in "0 TERM" "0.3 HUP" "1 TERM"; do
+  read -r delay signal <<<"$run"
   cp "$base/Zuruda.mdb" "$folder/Zuruda.mdb"
   e2e_start "$folder" kumivar
   kumivar=$E2E_LAST_PID
@@ -57,9 +58,9 @@ for delay in 0 0.3 1; do
   e2e_wait_window '^処理中$' 20 >/dev/null || e2e_fail "the registration did not start"
   sleep "$delay"
   e2e_screenshot "kumivar-registering-$delay"
-  kill -TERM "$kumivar"
-  e2e_wait_exit "$kumivar" 20 || e2e_fail "Kumivar did not end after SIGTERM during the registration"
+  kill "-$signal" "$kumivar"
+  e2e_wait_exit "$kumivar" 20 || e2e_fail "Kumivar did not end after SIG$signal during the registration"
   [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Kumivar ended with code $E2E_EXIT_CODE during the registration"
-  check_mouths "SIGTERM $delay s into the registration"
+  check_mouths "SIG$signal $delay s into the registration"
 done
 echo "kumivar sigterm: passed"

@@ -11,11 +11,12 @@ docs="$E2E_SCRATCH/docs"
 mkdir -p "$docs"
 recovery="$XDG_STATE_HOME/pelmora/recovery"
 
-# term_within PID: SIGTERM, then the program must be gone within five seconds with status 0.
+# term_within PID WHAT [SIGNAL]: SIGTERM (or SIGNAL), then the program must be gone within five
+# seconds with status 0.
 term_within() {
-  kill -TERM "$1"
-  e2e_wait_exit "$1" 5 || e2e_fail "Pelmora did not end within 5 seconds of SIGTERM ($2)"
-  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Pelmora ended with code $E2E_EXIT_CODE after SIGTERM ($2)"
+  kill "-${3:-TERM}" "$1"
+  e2e_wait_exit "$1" 5 || e2e_fail "Pelmora did not end within 5 seconds of SIG${3:-TERM} ($2)"
+  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "Pelmora ended with code $E2E_EXIT_CODE after SIG${3:-TERM} ($2)"
 }
 # The recovery folder that the last end left (one a line in `ls` order).
 last_recovery() { find "$recovery" -mindepth 1 -maxdepth 1 -type d | sort | tail -1; }
@@ -144,7 +145,7 @@ kept=$(last_recovery)
 x=$(od -An -t d2 -j $((12 * 28 + 2)) -N 2 "$kept/face.kzt" | tr -d ' ')
 [ "$x" = $((mx + 40)) ] || e2e_fail "the kept portrait does not hold the moved mouth ($x)"
 
-# 4. The untitled portrait with a folder where the autosave would go.
+# 4. The untitled portrait with a folder where the autosave would go; SIGHUP this time.
 rm -f "$folder/Zuruda.sav" "$folder/Zuruda.sav.sac"
 mkdir "$folder/Zuruda.sav"
 e2e_start "$folder" pelmora
@@ -153,7 +154,7 @@ box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the u
 e2e_key "$box" Return
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
 sleep 1
-term_within "$pid" "autosave a folder"
+term_within "$pid" "autosave a folder" HUP # the session went away
 [ -d "$folder/Zuruda.sav" ] || e2e_fail "the folder in the autosave's place was replaced"
 kept=$(last_recovery)
 [ "$(stat -c %s "$kept/無題.kzt" 2>/dev/null)" = 616 ] || e2e_fail "the untitled portrait was not kept"
