@@ -46,7 +46,10 @@ QString RecoveryCopies::PathFor(const QString& fileName, QString* error) {
         const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                              QStringLiteral("-%1").arg(::getpid());
         const QString folder = root_ + QLatin1Char('/') + name;
-        if (!QDir().mkpath(folder)) {
+        // The user's work, so only the user may read it.
+        if (!QDir().mkpath(folder) ||
+            !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner)) {
             SetError(error, folder + QStringLiteral("\r\n(ﾌｫﾙﾀﾞを作成できません)"));
             return {};
         }

@@ -42,6 +42,8 @@ TEST(RecoveryCopiesTest, EachEndKeepsItsCopiesInAFolderNamedOnceAtTheNextStart) 
     ASSERT_FALSE(face.isEmpty());
     EXPECT_EQ(QFileInfo(face).fileName(), "face.kzt");
     EXPECT_EQ(QFileInfo(face).path(), first.Folder());
+    EXPECT_EQ(QFileInfo(first.Folder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0)
+        << "the user's work is private";
     Touch(face);
     const QString second = first.PathFor("face.kzt");
     EXPECT_EQ(QFileInfo(second).fileName(), "face (2).kzt");
