@@ -30,6 +30,9 @@ PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc
         return result;
     }
     doc.PortraitFileName.clear();
+    if (name == autosave) {
+        return result; // the autosave itself named: read once, reported once
+    }
     const PortraitReadResult fallback = LoadPortrait(state, doc, autosave);
     if (!fallback.error.isEmpty()) {
         result.error += QStringLiteral("\r\n") + fallback.error;
