@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+namespace platform {
+class RecoveryCopies;
+}
 
 namespace frame {
 
@@ -22,6 +27,10 @@ public:
     virtual void ShowOptions() = 0;                     // OptionForm
     virtual void ShowPartsPalette() = 0;                // SelectForm, on the palette inputs
     virtual void ShowTextStamps() = 0;                  // Character
+    // An end requested from outside: the portrait and the changed pictures are kept without a
+    // question, in their own place where that needs none, else in `copies`. Returns the error
+    // text of what could be kept nowhere.
+    virtual QStringList KeepWorkAtEnd(platform::RecoveryCopies& copies) = 0;
 };
 
 } // namespace frame

@@ -13,18 +13,36 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
     // its temporary file behind.
     platform::RemoveLeftoverTemporaries(QFileInfo(name).absolutePath());
     PortraitReadResult result = ReadPortraitFile(state, doc, name);
-    const bool unread =
-        result.outcome == PortraitReadOutcome::NotADocument || result.outcome == PortraitReadOutcome::Failed;
-    if (unread && doc.PortraitFileName == name) {
-        doc.PortraitFileName.clear(); // saving must never write over a file that was not read
-    }
-    if (result.outcome == PortraitReadOutcome::NotADocument) {
+    if (result.outcome == PortraitReadOutcome::NotADocument ||
+        result.outcome == PortraitReadOutcome::Failed) {
         return result; // no stamp file is created beside a file that is not ours
     }
     const FileResult stamps = ReadStampFile(state, StampFileName(name));
     if (result.error.isEmpty()) {
         result.error = stamps.error;
         result.writing = stamps.writing;
+    }
+    return result;
+}
+
+PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc, const QString& name) {
+    const QString autosave = AutosavePath(doc.AppPath);
+    if (name.isEmpty()) {
+        doc.PortraitFileName.clear();
+        return LoadPortrait(state, doc, autosave);
+    }
+    PortraitReadResult result = LoadPortrait(state, doc, name);
+    if (result.outcome != PortraitReadOutcome::Failed) {
+        doc.PortraitFileName = name;
+        return result;
+    }
+    doc.PortraitFileName.clear();
+    if (name == autosave) {
+        return result; // the autosave itself named: read once, reported once
+    }
+    const PortraitReadResult fallback = LoadPortrait(state, doc, autosave);
+    if (!fallback.error.isEmpty()) {
+        result.error += QStringLiteral("\r\n") + fallback.error;
     }
     return result;
 }

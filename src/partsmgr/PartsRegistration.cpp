@@ -80,12 +80,12 @@ bool RegisterPart(platform::Recordset& source, platform::DataControl& target, in
 }
 
 int RegisterParts(platform::Recordset& source, platform::DataControl& target, int category,
-                  const std::vector<int>& fileNos, const std::function<void()>& betweenParts) {
+                  const std::vector<int>& fileNos, const std::function<bool()>& betweenParts) {
     int added = 0;
     try {
         for (const int fileNo : fileNos) {
-            if (betweenParts) {
-                betweenParts();
+            if (betweenParts && !betweenParts()) {
+                break;
             }
             added += RegisterPart(source, target, category, fileNo) ? 1 : 0;
         }
@@ -98,7 +98,7 @@ int RegisterParts(platform::Recordset& source, platform::DataControl& target, in
 } // namespace
 
 int RegisterAllParts(platform::Recordset& source, platform::DataControl& target, int category,
-                     const std::function<void()>& betweenParts) {
+                     const std::function<bool()>& betweenParts) {
     std::vector<int> fileNos;
     try {
         const std::optional<int> count = CategoryCount(source, category);
@@ -110,7 +110,7 @@ int RegisterAllParts(platform::Recordset& source, platform::DataControl& target,
 }
 
 int RegisterSelectedParts(platform::Recordset& source, platform::DataControl& target, int category,
-                          const std::vector<int>& fileNos, const std::function<void()>& betweenParts) {
+                          const std::vector<int>& fileNos, const std::function<bool()>& betweenParts) {
     return RegisterParts(source, target, category, fileNos, betweenParts);
 }
 

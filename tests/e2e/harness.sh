@@ -7,6 +7,7 @@ set -euo pipefail
 E2E_SCRATCH=$(mktemp -d)
 E2E_PIDS=()
 export PELMORA_RUNTIME_DIR="$E2E_SCRATCH/run"
+export XDG_STATE_HOME="$E2E_SCRATCH/state" # recovery copies of a run ended by a signal
 mkdir -p "$PELMORA_RUNTIME_DIR" "$ARTIFACTS"
 unset QT_QPA_PLATFORM
 
@@ -32,6 +33,18 @@ e2e_start_display() {
 
 e2e_window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# e2e_second_display: another private X server with openbox, as a second seat or a remote
+# session of the same user would be; its display is in E2E_DISPLAY2 (DISPLAY stays).
+e2e_second_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_SCRATCH/display2" 2>"$E2E_SCRATCH/xvfb2.log" &
+  E2E_PIDS+=($!)
+  e2e_until 10 test -s "$E2E_SCRATCH/display2" || { echo "no second X display could be started" >&2; return 1; }
+  E2E_DISPLAY2=":$(head -1 "$E2E_SCRATCH/display2")"
+  DISPLAY=$E2E_DISPLAY2 openbox --sm-disable >"$E2E_SCRATCH/openbox2.log" 2>&1 &
+  E2E_PIDS+=($!)
+  DISPLAY=$E2E_DISPLAY2 e2e_until 20 e2e_window_manager_runs || { echo "openbox did not start on $E2E_DISPLAY2" >&2; return 1; }
 }
 
 # e2e_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds.

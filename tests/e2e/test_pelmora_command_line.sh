@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A portrait named on the command line is read and stays as it is; a file that is no
-# portrait is reported, left untouched, and the program starts untitled.
+# portrait is reported, left untouched and kept as the document's name; a name that is no
+# file at all (a folder, a FIFO, a device) gives way to the untitled autosave, which closing
+# then writes back unchanged.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -38,5 +40,41 @@ e2e_key "$box" Return
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear after the message"
 [ "$(md5sum <"$letter")" = "$before" ] || e2e_fail "the foreign file was changed"
 [ ! -e "$letter.kzm" ] || e2e_fail "a stamp file was created beside the foreign file"
+e2e_wait_window "letter.kzt\$" 15 >/dev/null || e2e_fail "the foreign file did not stay the document's name"
 e2e_stop "$pelmora"
+[ "$(md5sum <"$letter")" = "$before" ] || e2e_fail "the foreign file was changed at the end"
+[ -n "$(find "$XDG_STATE_HOME/pelmora/recovery" -name letter.kzt)" ] ||
+  e2e_fail "the portrait shown under the foreign file's name was not kept at SIGTERM"
+notice_pending=1 # the next start names the recovery folder
+
+# Names that are no regular file, with the user's last untitled portrait in the autosave.
+e2e_portrait "$folder/Zuruda.sav" 7 13
+autosave=$(md5sum <"$folder/Zuruda.sav")
+mkdir "$docs/folder.kzt"
+mkfifo "$docs/fifo.kzt"
+for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
+  e2e_start "$folder" pelmora "$name"
+  pelmora=$E2E_LAST_PID
+  box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "$name was not reported"
+  e2e_key "$box" Return
+  main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after $name"
+  if [ -n "${notice_pending:-}" ]; then
+    for _ in $(seq 1 100); do
+      notice=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
+      [ -n "$notice" ] && break
+      sleep 0.1
+    done
+    [ -n "$notice" ] || e2e_fail "the recovery folder was not named"
+    e2e_key "$notice" Return
+    notice_pending=
+  fi
+  e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "$name did not give way to the untitled autosave"
+  sleep 1
+  e2e_screenshot "pelmora-not-a-file-$(basename "$name")"
+  e2e_menu "$main" alt+f x
+  e2e_wait_exit "$pelmora" 20 || e2e_fail "Pelmora did not end from its menu after $name"
+  [ "$(md5sum <"$folder/Zuruda.sav")" = "$autosave" ] || e2e_fail "the autosave was replaced after $name"
+  [ ! -e "$name.kzm" ] || e2e_fail "a stamp file was created beside $name"
+done
+[ -d "$docs/folder.kzt" ] && [ -p "$docs/fifo.kzt" ] || e2e_fail "a name that is no file was replaced"
 echo "pelmora command line: passed"

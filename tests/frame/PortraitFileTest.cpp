@@ -149,20 +149,23 @@ TEST_F(PortraitFileTest, OlderDocumentIsConvertedInPlace) {
     EXPECT_EQ(state.Parts_Big[11].Extra, -4);
 }
 
-TEST_F(PortraitFileTest, FileOfAnotherLengthIsNeitherReadNorChangedNorKeptAsTheName) {
+// The Part's rule: a regular file of another length is neither read nor changed, and it stays
+// the document's name, so that closing asks before anything is written over it.
+TEST_F(PortraitFileTest, FileOfAnotherLengthIsNeitherReadNorChangedButKeepsItsName) {
+    doc.AppPath = dir.path();
     const QString name = Path("notes.kzt");
     const QByteArray content(617, '\x7f');
     WriteAll(name, content);
     state.Parts_Big[13].FileNo = 0;
-    doc.PortraitFileName = name;
-    const PortraitReadResult result = LoadPortrait(state, doc, name);
+    const PortraitReadResult result = OpenPortraitDocument(state, doc, name);
     EXPECT_EQ(result.outcome, PortraitReadOutcome::NotADocument);
     EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_TRUE(doc.PortraitFileName.isEmpty()); // the next save cannot overwrite it
+    EXPECT_EQ(doc.PortraitFileName, name);
     EXPECT_TRUE(doc.NewLayout);
     EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
     EXPECT_EQ(ReadAll(name), content);
     EXPECT_FALSE(QFile::exists(name + ".kzm"));
+    EXPECT_FALSE(QFile::exists(Path("Zuruda.sav")));
 }
 
 TEST_F(PortraitFileTest, CraftedValuesAreBroughtIntoTheProgramsRanges) {
@@ -250,23 +253,51 @@ TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
     }
 }
 
-// A FIFO or a folder where a document is expected, as the autosave or named on the command
-// line: refused with the reason, never waited on, never kept as the document's name.
-TEST_F(PortraitFileTest, NonRegularFilesAreRefusedAndNotKeptAsTheName) {
-    ASSERT_EQ(mkfifo(QFile::encodeName(Path("Zuruda.sav")).constData(), 0600), 0);
+// A name that can be neither read nor created gives way to the autosave, untitled, as a start
+// without a command line would: the last untitled portrait is shown and kept, never replaced
+// by a default one, and nothing is made beside the name.
+TEST_F(PortraitFileTest, NameThatCannotBeReadGivesWayToTheAutosave) {
+    doc.AppPath = dir.path();
+    state.Parts_Big[13].FileNo = 7;
+    ASSERT_TRUE(SavePortrait(state, AutosavePath(dir.path())).ok());
+    const QByteArray autosave = ReadAll(Path("Zuruda.sav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.kzt")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kzt"));
-    for (const QString& name : {Path("Zuruda.sav"), Path("folder.kzt")}) {
-        doc.PortraitFileName = name.endsWith(".kzt") ? name : QString();
-        const PortraitReadResult load = LoadPortrait(state, doc, name);
-        EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
-        EXPECT_TRUE(load.error.contains(name) && load.error.contains(platform::NotRegularFileReason()))
-            << load.error.toStdString();
+    const struct {
+        QString name;
+        QString reason;
+    } cases[] = {
+        {Path("fifo.kzt"), platform::NotRegularFileReason()},
+        {Path("folder.kzt"), platform::NotRegularFileReason()},
+        {QStringLiteral("/dev/null"), platform::NotRegularFileReason()},
+        {Path("missing-folder/new.kzt"), QString()}, // cannot be created
+    };
+    for (const auto& c : cases) {
+        state.Parts_Big[13].FileNo = 0;
+        doc.PortraitFileName = c.name;
+        const PortraitReadResult load = OpenPortraitDocument(state, doc, c.name);
+        EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed) << c.name.toStdString();
+        EXPECT_TRUE(load.error.contains(c.name) && load.error.contains(c.reason)) << load.error.toStdString();
         EXPECT_FALSE(load.writing);
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
-        EXPECT_TRUE(doc.NewLayout);
+        EXPECT_EQ(state.Parts_Big[13].FileNo, 7) << c.name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.name + ".kzm")) << c.name.toStdString();
     }
-    EXPECT_TRUE(QFileInfo::exists(Path("Zuruda.sav")));
-    EXPECT_FALSE(QFileInfo(Path("Zuruda.sav")).isFile());
+    EXPECT_EQ(ReadAll(Path("Zuruda.sav")), autosave);
+    EXPECT_FALSE(QFileInfo(Path("fifo.kzt")).isFile());
+}
+
+// The autosave itself unreadable: the portrait is untitled with the default selection.
+TEST_F(PortraitFileTest, UnreadableAutosaveStartsUntitledFromTheDefaultSelection) {
+    doc.AppPath = dir.path();
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("Zuruda.sav")).constData(), 0600), 0);
+    const PortraitReadResult load = OpenPortraitDocument(state, doc, QString());
+    EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
+    EXPECT_TRUE(load.error.contains(Path("Zuruda.sav")));
+    EXPECT_TRUE(doc.PortraitFileName.isEmpty());
+    EXPECT_TRUE(doc.NewLayout);
+    EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
+    EXPECT_FALSE(QFileInfo::exists(Path("Zuruda.sav.sac")));
 }
 
 // A save killed on an earlier run left its temporary file beside the document; opening the

@@ -4,6 +4,7 @@
 #include "partsmgr/PartRows.h"
 #include "partsmgr/PartsRegistration.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,10 @@ protected:
         auto target = Open(Path("Zuruda.mdb"), common::kRowsByFileNoSource);
         const int category = partsmgr::FindFileCategory(source->Recordset());
         int betweens = 0;
-        const auto between = [&] { ++betweens; };
+        const auto between = [&] {
+            ++betweens;
+            return true;
+        };
         const int added =
             picked ? partsmgr::RegisterSelectedParts(source->Recordset(), *target, category, *picked, between)
                    : partsmgr::RegisterAllParts(source->Recordset(), *target, category, between);
@@ -39,6 +43,28 @@ TEST_F(Registration, AllPartsSkipsPresentNumbersAndMovesTheCountToANewLowerFirst
     EXPECT_EQ(RowsOf(Path("Zuruda.mdb"), 3), 8);
     EXPECT_TRUE(PartsOf(Path("Zuruda.mdb"), 4).empty()) << "only the file's first category is registered";
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 7), 1);
+}
+
+// An end requested during a registration stops it between parts: what was registered is
+// whole, with its partner and the right count, and nothing after it is begun.
+TEST_F(Registration, AStopBetweenPartsKeepsEveryRegisteredPartWhole) {
+    Build(Path("add.mdb"), Rows({{9, 2}, {9, 3}, {9, 4}, {10, 2}, {10, 3}, {10, 4}}));
+    for (const int stopAt : {1, 2, 4}) {
+        const QString zuruda = Path("Zuruda.mdb");
+        QFile::remove(zuruda);
+        Build(zuruda, Rows({{9, 1}, {10, 1}}));
+        auto source = Open(Path("add.mdb"), common::kAllRowsSource, true);
+        auto target = Open(zuruda, common::kRowsByFileNoSource);
+        int betweens = 0;
+        const int added =
+            partsmgr::RegisterAllParts(source->Recordset(), *target, 9, [&] { return ++betweens < stopAt; });
+        target.reset();
+        EXPECT_EQ(added, std::min(stopAt - 1, 3)) << stopAt;
+        EXPECT_EQ(PartsOf(zuruda, 9).size(), static_cast<size_t>(1 + added)) << stopAt;
+        EXPECT_EQ(PartsOf(zuruda, 10), PartsOf(zuruda, 9)) << stopAt;
+        EXPECT_EQ(CountOf(zuruda, 9), 1 + added) << stopAt;
+        EXPECT_EQ(CountOf(zuruda, 10), 1 + added) << stopAt;
+    }
 }
 
 TEST_F(Registration, AllPresentAddsNothingAndKeepsTheCount) {

@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -146,6 +148,29 @@ TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
               QStringLiteral("追加パーツが選択されています。\r追加せずに終了してよろしいですか？"));
     EXPECT_TRUE(frame->Shared().LstLoaded);
     EXPECT_EQ(main.Selection().Count(), 1) << "Cancel keeps everything";
+}
+
+// A shutdown while parts are being registered is not dropped: the registration stops between
+// parts, every part so far whole with its count, and the program closes once it has returned.
+TEST_F(Windows, AnEndRequestedDuringARegistrationStopsItAndCloses) {
+    QPointer<partsmgr::PartsAdd> main = &frame->main();
+    main->SetText1(QStringLiteral("add.mdb"));
+    main->PartsDsp_Click();
+    partsmgr::PartsLst& list = List();
+    for (int cell : {1, 2}) {
+        list.L1_MouseUp(cell, 1);
+        list.menuLstPopUpAdd_Click();
+    }
+    list.PLstClose_Click();
+    main->SetText1(QStringLiteral("add.mdb"));
+    bool accepted = false;
+    QTimer::singleShot(0, main, [&] { accepted = main->CloseOnRequest(); }); // runs between parts
+    main->Added_Click();
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2}));
+    EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isNull(); }, 5000));
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {

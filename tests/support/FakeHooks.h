@@ -24,6 +24,9 @@ public:
 
     QStringList calls;
     std::map<QString, std::function<void()>> on;
+    std::function<QStringList(platform::RecoveryCopies&)> keepWorkAtEnd = [](platform::RecoveryCopies&) {
+        return QStringList();
+    };
     std::function<bool(const QString&)> saveDocument = [](const QString&) { return true; };
     std::function<frame::LoadedComposition()> loaded = [] { return frame::LoadedComposition{}; };
     std::function<QWidget*()> loadViewer = [] { return nullptr; };
@@ -47,6 +50,10 @@ public:
     void ShowOptions() override { Run("ShowOptions"); }
     void ShowPartsPalette() override { Run("ShowPartsPalette"); }
     void ShowTextStamps() override { Run("ShowTextStamps"); }
+    QStringList KeepWorkAtEnd(platform::RecoveryCopies& copies) override {
+        calls << QStringLiteral("KeepWorkAtEnd");
+        return keepWorkAtEnd(copies);
+    }
 
     void LoadEditForm() override { Run("LoadEditForm"); }
     void LoadPartImages() override { Run("LoadPartImages"); }

@@ -9,6 +9,7 @@
 #include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 int main(int argc, char** argv) {
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The frame's identity is taken first, so Pelmora sees the parts manager for the whole run.
-    platform::ProcessIdentity identity(QStringLiteral("Kumivar"));
+    // Its data folder is the folder it starts in, where Pelmora keeps the same parts database.
+    platform::ProcessIdentity identity(QStringLiteral("Kumivar"), QDir::currentPath());
     if (!identity.Announce()) {
         const QString problem = identity.HandOver();
         if (!problem.isEmpty()) {
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"))) {
+    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Pelmora"), identity.Folder())) {
         platform::Dialogs().Message(
             nullptr,
             QStringLiteral("Pelmoraが実行中です。\r\nPelmoraを終了してから、Kumivarを実行して下さい。"),
@@ -41,9 +43,12 @@ int main(int argc, char** argv) {
     QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, &frame.main(),
                      &partsmgr::PartsAdd::RestoreAndRaise);
     frame.main().show();
-    // Shutdown and logout close the main window as its Exit does, so a due compaction runs.
-    const QPointer<QWidget> mainWindow = &frame.main();
-    const platform::TerminationRequests requests(
-        [&mainWindow] { return platform::CloseOnRequest(mainWindow); });
+    // Shutdown and logout close the main window as its Exit does, so a due compaction runs; a
+    // registration under way stops after the part in hand first.
+    const QPointer<partsmgr::PartsAdd> mainWindow = &frame.main();
+    const auto close = [&mainWindow] {
+        return mainWindow ? mainWindow->CloseOnRequest() : platform::CloseOnRequest(nullptr);
+    };
+    const platform::TerminationRequests requests([close] { close(); }, close);
     return app.exec();
 }

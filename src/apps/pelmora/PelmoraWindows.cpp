@@ -1,5 +1,6 @@
 #include "PelmoraWindows.h"
 
+#include "compose/PortraitAtEnd.h"
 #include "compose/ui/Character.h"
 #include "compose/ui/EditForm.h"
 #include "compose/ui/TextStampCommands.h"
@@ -10,6 +11,7 @@
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/SaveDocument.h"
 #include "frame/ui/WindowRegistry.h"
+#include "imaging/ui/PicturesAtEnd.h"
 #include "imaging/ui/SaveOpts.h"
 #include "imaging/ui/Viewer.h"
 #include "palette/ui/OpenPartsPalette.h"
@@ -74,6 +76,18 @@ void PelmoraWindows::ShowPartsPalette() {
 
 void PelmoraWindows::ShowTextStamps() {
     compose::ShowTextStamps(session_);
+}
+
+QStringList PelmoraWindows::KeepWorkAtEnd(platform::RecoveryCopies& copies) {
+    QStringList errors;
+    // A closed composition window has saved its portrait already, or was told not to.
+    if (session_.Documents.EditFormLoaded) {
+        const QString error = compose::KeepPortraitAtEnd(session_.Portrait, session_.Document, copies);
+        if (!error.isEmpty()) {
+            errors << error;
+        }
+    }
+    return errors + imaging::KeepPicturesAtEnd(session_, copies);
 }
 
 // Loads the composition window under the main window unless it is loaded.

@@ -29,6 +29,7 @@ public:
     void ShowOptions() override;
     void ShowPartsPalette() override;
     void ShowTextStamps() override;
+    QStringList KeepWorkAtEnd(platform::RecoveryCopies& copies) override;
 
     void LoadEditForm() override;
     void LoadPartImages() override;

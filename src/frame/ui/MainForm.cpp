@@ -76,8 +76,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     shared.Windows.ToolbarVisible = {true, true, false};
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
     ResetLayerOrder(shared.Portrait);
-    const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(appPath) : doc.PortraitFileName;
-    const PortraitReadResult loaded = LoadPortrait(shared.Portrait, doc, name);
+    const PortraitReadResult loaded = OpenPortraitDocument(shared.Portrait, doc, doc.PortraitFileName);
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(this, loaded);
     }

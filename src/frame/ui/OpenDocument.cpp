@@ -21,12 +21,6 @@ namespace {
 constexpr int kPhotoCdResolution = 3;
 constexpr int kMaxPaletteBits = 8;
 
-// A portrait that was not read does not become the current document, so that saving it can
-// never write the default selection over a file that is not ours.
-bool NamesTheDocument(PortraitReadOutcome outcome) {
-    return outcome != PortraitReadOutcome::NotADocument && outcome != PortraitReadOutcome::Failed;
-}
-
 void OpenPortrait(PelmoraSession& session, const QString& name) {
     MainForm* main = session.MainWindow();
     ShowBusyCursor();
@@ -38,12 +32,11 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
     if (main) {
         main->SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     }
-    const PortraitReadResult loaded = LoadPortrait(session.Portrait, session.Document, name);
+    // The composition window takes its caption from the document name when it loads.
+    const PortraitReadResult loaded = OpenPortraitDocument(session.Portrait, session.Document, name);
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(main, loaded);
     }
-    // The composition window takes its caption from the document name when it loads.
-    session.Document.PortraitFileName = NamesTheDocument(loaded.outcome) ? name : QString();
     emit session.documentChanged();
     emit session.portraitChanged();
     session.Composition().LoadEditForm();

@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/WorkAtEnd.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/ProcessIdentity.h"
@@ -28,10 +29,10 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     platform::SetDialogService(std::make_unique<platform::QtDialogService>());
 
     // The identity is taken before anything shows, so Kumivar sees Pelmora for the whole run.
-    platform::ProcessIdentity identity(QStringLiteral("Pelmora"));
+    const QString appPath = QApplication::applicationDirPath();
+    platform::ProcessIdentity identity(QStringLiteral("Pelmora"), appPath);
     identity.Announce();
 
-    const QString appPath = QApplication::applicationDirPath();
     const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
     auto* splash = new frmSplash(appPath, [&] {
@@ -46,6 +47,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
             mainForm->setGeometry(screen->availableGeometry());
         }
         mainForm->showMaximized();
+        ShowRecoveryNotice(mainForm, PelmoraRecoveryRoot());
     });
     if (!splash->Form_Load(identity)) {
         delete splash;
@@ -55,7 +57,8 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     splash->show();
     splash->activateWindow();
     splash->setFocus();
-    const platform::TerminationRequests requests([&mainForm] { return platform::CloseOnRequest(mainForm); });
+    const platform::TerminationRequests requests([&session] { EndOnSignal(session); },
+                                                 [&mainForm] { return platform::CloseOnRequest(mainForm); });
     return app.exec();
 }
 

@@ -58,7 +58,7 @@ bool frmSplash::Form_Load(const platform::ProcessIdentity& identity) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Kumivar"))) {
+    if (platform::ProcessIdentity::IsRunning(QStringLiteral("Kumivar"), identity.Folder())) {
         platform::Dialogs().Message(
             nullptr,
             QStringLiteral("Kumivarが実行中です。\rKumivarを終了してから、Pelmoraを実行して下さい。"),

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace partsmgr {
 
@@ -27,7 +28,7 @@ void PartsAdd::Added_Click() {
     OpenList(1);
 }
 
-void PartsAdd::RunRegistration(const std::function<void(const std::function<void()>&)>& copy) {
+void PartsAdd::RunRegistration(const std::function<void(const std::function<bool()>&)>& copy) {
     if (!lst_ || !lst_->IsOpen() || !dpeople2_->IsOpen()) {
         return;
     }
@@ -40,14 +41,20 @@ void PartsAdd::RunRegistration(const std::function<void(const std::function<void
     setEnabled(false);
     busy.setEnabled(true);
     // Commands stay held off by copying_ while events run between parts.
-    copy([] { QCoreApplication::processEvents(); });
+    copy([this] {
+        QCoreApplication::processEvents();
+        return !endRequested_;
+    });
     setEnabled(true);
     copying_ = false;
     platform::SetScreenPointer(platform::PointerShape::Default);
+    if (endRequested_) {
+        QTimer::singleShot(0, this, &QWidget::close); // after the caller has tidied the window
+    }
 }
 
 void PartsAdd::AllParts_Register() {
-    RunRegistration([this](const std::function<void()>& between) {
+    RunRegistration([this](const std::function<bool()>& between) {
         RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, shared_.CurPictureID, between);
     });
 }
@@ -57,7 +64,7 @@ void PartsAdd::SelParts_Register() {
     PartsDsp->setEnabled(false);
     Cancel->setEnabled(false);
     ClearBtn->setEnabled(false);
-    RunRegistration([this](const std::function<void()>& between) {
+    RunRegistration([this](const std::function<bool()>& between) {
         RegisterSelectedParts(lst_->DPeople().Recordset(), *dpeople2_, selection_.PictureID(),
                               selection_.FileNos(), between);
     });

@@ -15,6 +15,7 @@
 #include "platform/data/DataError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/CloseOnRequest.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QCloseEvent>
@@ -428,6 +429,14 @@ void PartsAdd::Cancel_Click() {
     }
     platform::SetScreenPointer(platform::PointerShape::Default);
     close();
+}
+
+bool PartsAdd::CloseOnRequest() {
+    if (copying_) {
+        endRequested_ = true;
+        return true;
+    }
+    return platform::CloseOnRequest(this);
 }
 
 void PartsAdd::closeEvent(QCloseEvent* event) {

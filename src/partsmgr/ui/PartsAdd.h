@@ -65,6 +65,10 @@ public:
     void SelParts_Register();
     // False while parts are being registered: nothing may change the selection or close a window.
     bool CommandsAllowed() const { return !copying_; }
+    // A request to end from outside (shutdown, logout): closes as Exit does; a registration
+    // under way stops after the part in hand and the window closes once it has returned.
+    // False when the window stays open.
+    bool CloseOnRequest();
 
     // Selection strip.
     const PartsSelection& Selection() const { return selection_; }
@@ -117,7 +121,7 @@ private:
     void Data_Ctl();
     void ShowStripBlank();
     // Runs one registering with the busy window shown and events let run between parts.
-    void RunRegistration(const std::function<void(const std::function<void()>&)>& copy);
+    void RunRegistration(const std::function<void(const std::function<bool()>&)>& copy);
 
     std::vector<DriveEntry> drives_;
     QTreeView* Dir1;
@@ -136,6 +140,7 @@ private:
     int MouseSelParts = 0;
     bool HSB_NoMove = false;
     bool copying_ = false;
+    bool endRequested_ = false; // an end from outside waits for the registration to stop
 };
 
 } // namespace partsmgr

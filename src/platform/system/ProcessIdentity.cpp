@@ -2,7 +2,7 @@
 
 #include "platform/system/FileErrorText.h"
 
-#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -17,8 +17,12 @@ namespace platform {
 
 namespace {
 
-const QByteArray kRaiseRequest = "raise\n";
-const QByteArray kRaiseAnswer = "ok\n";
+// The request names the display of the start that asks; the holder raises its window only on
+// that display and answers with its own.
+const QByteArray kRaiseRequest = "raise ";
+const QByteArray kRaisedAnswer = "ok";
+const QByteArray kElsewhereAnswer = "elsewhere ";
+constexpr qint64 kMaxLine = 128;
 constexpr int kMaxDisplayKey = 40; // socket paths are short
 
 // A path and why it cannot serve, as the user is shown it.
@@ -26,14 +30,41 @@ QString Unusable(const QString& path, const QString& reason) {
     return path + QStringLiteral("\r\n(") + reason + QLatin1Char(')');
 }
 
-// "<name>@<display>" in the runtime folder, or empty when the folder is unusable.
-QString SessionFile(const QString& name, const char* suffix, QString* error = nullptr) {
-    const QString folder = ProcessIdentity::RuntimeFolder(error);
-    if (folder.isEmpty()) {
+// The folder as the kernel knows it (device and inode): the same folder reached by another
+// path, through a link or a second mount, is the same folder.
+QString FolderKey(const QString& folder, QString* error) {
+    struct stat info = {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
+        SetError(error, Unusable(folder, SystemErrorText(errno)));
         return {};
     }
-    return folder + QLatin1Char('/') + name + QLatin1Char('@') + ProcessIdentity::DisplayKey() +
-           QLatin1String(suffix);
+    return QStringLiteral("%1-%2")
+        .arg(static_cast<qulonglong>(info.st_dev), 0, 16)
+        .arg(static_cast<qulonglong>(info.st_ino), 0, 16);
+}
+
+// "<name>@<folder key><suffix>" in the runtime folder, or empty when either folder is unusable.
+QString InstanceFile(const QString& name, const QString& folder, const char* suffix,
+                     QString* error = nullptr) {
+    const QString runtime = ProcessIdentity::RuntimeFolder(error);
+    if (runtime.isEmpty()) {
+        return {};
+    }
+    const QString key = FolderKey(folder, error);
+    if (key.isEmpty()) {
+        return {};
+    }
+    return runtime + QLatin1Char('/') + name + QLatin1Char('@') + key + QLatin1String(suffix);
+}
+
+// One line of an answer or request, without its line end; empty when none came in time.
+QByteArray ReadLine(QLocalSocket& socket, int timeoutMs) {
+    while (!socket.canReadLine() && socket.bytesAvailable() < kMaxLine) {
+        if (!socket.waitForReadyRead(timeoutMs)) {
+            return {};
+        }
+    }
+    return socket.readLine(kMaxLine).trimmed();
 }
 
 // Whether the lock file at `path` is held by a live process.
@@ -65,7 +96,8 @@ bool TakeLock(int fd) {
 
 } // namespace
 
-ProcessIdentity::ProcessIdentity(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+ProcessIdentity::ProcessIdentity(QString name, QString folder, QObject* parent)
+    : QObject(parent), name_(std::move(name)), folder_(std::move(folder)) {}
 
 ProcessIdentity::~ProcessIdentity() {
     if (server_) {
@@ -125,7 +157,7 @@ bool ProcessIdentity::Announce() {
         return true;
     }
     failure_.clear();
-    const QString lockPath = SessionFile(name_, ".lock", &failure_);
+    const QString lockPath = LockPath(name_, folder_, &failure_);
     if (lockPath.isEmpty()) {
         return false;
     }
@@ -144,7 +176,7 @@ bool ProcessIdentity::Announce() {
     }
     lockFd_ = fd;
     // Only the lock holder may replace the socket, so a stale one left by a crash is safe to remove.
-    const QString socketPath = SessionFile(name_, ".sock");
+    const QString socketPath = InstanceFile(name_, folder_, ".sock");
     QLocalServer::removeServer(socketPath);
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -153,61 +185,61 @@ bool ProcessIdentity::Announce() {
     return true;
 }
 
+QString ProcessIdentity::LockPath(const QString& name, const QString& folder, QString* error) {
+    return InstanceFile(name, folder, ".lock", error);
+}
+
 QString ProcessIdentity::HandOver(int timeoutMs) const {
     if (!failure_.isEmpty()) {
         return name_ + QStringLiteral("の起動を確認できないため、終了します。\r\n") + failure_;
     }
-    if (!RequestRaise(name_, timeoutMs)) {
-        return name_ + QStringLiteral("は既に実行中ですが、応答がありません。\r\n") +
-               QStringLiteral("実行中の") + name_ +
-               QStringLiteral("を終了してから、もう一度実行して下さい。");
-    }
-    return {};
-}
-
-bool ProcessIdentity::IsRunning(const QString& name) {
-    const QString folder = RuntimeFolder();
-    if (folder.isEmpty()) {
-        return false;
-    }
-    const QDir dir(folder);
-    const QStringList locks = dir.entryList({name + QStringLiteral("@*.lock")}, QDir::Files | QDir::System);
-    return std::any_of(locks.begin(), locks.end(),
-                       [&dir](const QString& lock) { return IsHeld(dir.filePath(lock)); });
-}
-
-bool ProcessIdentity::RequestRaise(const QString& name, int timeoutMs) {
-    const QString socketPath = SessionFile(name, ".sock");
-    if (socketPath.isEmpty()) {
-        return false;
-    }
+    const QString noAnswer = name_ + QStringLiteral("は既に実行中ですが、応答がありません。\r\n") +
+                             QStringLiteral("実行中の") + name_ +
+                             QStringLiteral("を終了してから、もう一度実行して下さい。");
     QLocalSocket socket;
-    socket.connectToServer(socketPath);
+    socket.connectToServer(InstanceFile(name_, folder_, ".sock"));
     if (!socket.waitForConnected(timeoutMs)) {
-        return false;
+        return noAnswer;
     }
-    socket.write(kRaiseRequest);
+    socket.write(kRaiseRequest + DisplayKey().toUtf8() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) {
-        return false;
+        return noAnswer;
     }
-    while (socket.bytesAvailable() < kRaiseAnswer.size()) {
-        if (!socket.waitForReadyRead(timeoutMs)) {
-            return false;
-        }
+    const QByteArray answer = ReadLine(socket, timeoutMs);
+    if (answer == kRaisedAnswer) {
+        return {};
     }
-    return socket.read(kRaiseAnswer.size()) == kRaiseAnswer;
+    if (!answer.startsWith(kElsewhereAnswer)) {
+        return noAnswer;
+    }
+    const QString display = QString::fromUtf8(answer.mid(kElsewhereAnswer.size()));
+    return name_ + QStringLiteral("は別の画面 (") + display + QStringLiteral(") で実行中です。\r\n") +
+           QStringLiteral("同じﾌｫﾙﾀﾞの") + name_ + QStringLiteral("は、一度に一つしか実行できません。\r\n") +
+           QStringLiteral("画面 ") + display + QStringLiteral(" の") + name_ +
+           QStringLiteral("を終了してから、もう一度実行して下さい。\r\n") + folder_;
+}
+
+bool ProcessIdentity::IsRunning(const QString& name, const QString& folder) {
+    const QString lock = LockPath(name, folder);
+    return !lock.isEmpty() && IsHeld(lock);
 }
 
 void ProcessIdentity::OnConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < kRaiseRequest.size()) {
+            if (!socket->canReadLine() && socket->bytesAvailable() < kMaxLine) {
                 return;
             }
-            if (socket->read(kRaiseRequest.size()) == kRaiseRequest) {
-                emit raiseRequested();
-                socket->write(kRaiseAnswer);
+            const QByteArray request = socket->readLine(kMaxLine).trimmed();
+            if (request.startsWith(kRaiseRequest)) {
+                const QByteArray own = DisplayKey().toUtf8();
+                if (request.mid(kRaiseRequest.size()) == own) {
+                    emit raiseRequested();
+                    socket->write(kRaisedAnswer + '\n');
+                } else {
+                    socket->write(kElsewhereAnswer + own + '\n');
+                }
                 socket->flush();
             }
             socket->disconnectFromServer();

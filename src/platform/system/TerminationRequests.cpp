@@ -30,8 +30,9 @@ extern "C" void OnTerminationSignal(int) {
 
 } // namespace
 
-TerminationRequests::TerminationRequests(std::function<bool()> closeProgram, QObject* parent)
-    : QObject(parent), closeProgram_(std::move(closeProgram)) {
+TerminationRequests::TerminationRequests(std::function<void()> endOnSignal,
+                                         std::function<bool()> closeForLogout, QObject* parent)
+    : QObject(parent), endOnSignal_(std::move(endOnSignal)), closeForLogout_(std::move(closeForLogout)) {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         return; // the signals keep their default action
     }
@@ -72,12 +73,12 @@ void TerminationRequests::OnPipeReadable() {
         requested = true;
     }
     if (requested) {
-        closeProgram_();
+        endOnSignal_();
     }
 }
 
 void TerminationRequests::OnCommitData(QSessionManager& manager) {
-    if (!closeProgram_()) {
+    if (!closeForLogout_()) {
         manager.cancel();
     }
 }

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,21 +115,37 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST_F(MainFormTest, ForeignFileOnTheCommandLineIsReportedAndStartsUntitled) {
-    const QString name = dir.filePath("letter.kzt");
-    QFile file(name);
+// A regular file that is no portrait keeps its name, so closing asks before writing over it;
+// a folder in its place is dropped for the autosave, whose untitled portrait stays.
+TEST_F(MainFormTest, CommandLineDocumentThatCannotBeReadIsReportedAndNeverReplacesTheAutosave) {
+    PortraitState untitled;
+    untitled.Parts_Big[13].FileNo = 7;
+    ASSERT_TRUE(SavePortrait(untitled, dir.filePath("Zuruda.sav")).ok());
+    const QString letter = dir.filePath("letter.kzt");
+    QFile file(letter);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a portrait");
     file.close();
+    const QString folder = dir.filePath("folder.kzt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kzt"));
 
-    MainForm form(session);
-    form.Form_Load(dir.path(), name);
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_TRUE(session.Document.NewLayout);
-    ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_TRUE(dialogs->shown()[0].text.contains(name));
-    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));
-    EXPECT_EQ(QFile(name).size(), 14);
+    const struct {
+        QString name;
+        QString document; // the current document afterwards
+        int mouth;        // the part of category 13 in memory
+    } cases[] = {{letter, letter, 1}, {folder, QString(), 7}};
+    for (const auto& c : cases) {
+        dialogs->ClearShown();
+        MainForm form(session);
+        form.Form_Load(dir.path(), c.name);
+        EXPECT_EQ(session.Document.PortraitFileName, c.document);
+        EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, c.mouth);
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_TRUE(dialogs->shown()[0].text.contains(c.name));
+        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));
+        EXPECT_FALSE(QFileInfo::exists(c.name + ".kzm"));
+    }
+    EXPECT_EQ(QFile(letter).size(), 14);
 }
 
 TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {

@@ -33,7 +33,7 @@ protected:
 
     QTemporaryDir runtime;
     QTemporaryDir appDir;
-    platform::ProcessIdentity self{QStringLiteral("Pelmora")};
+    platform::ProcessIdentity self{QStringLiteral("Pelmora"), appDir.path()};
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
     int mainShown = 0;
@@ -42,7 +42,7 @@ protected:
 } // namespace
 
 TEST_F(SplashTest, RefusesToRunBesideKumivar) {
-    platform::ProcessIdentity kumivar("Kumivar");
+    platform::ProcessIdentity kumivar("Kumivar", appDir.path());
     ASSERT_TRUE(kumivar.Announce());
     ASSERT_TRUE(self.Announce());
     frmSplash splash(appDir.path(), [&] { ++mainShown; });
@@ -58,7 +58,7 @@ TEST_F(SplashTest, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
     // The first instance answers from an event loop of its own, as another process would.
     QThread firstThread;
     firstThread.start();
-    auto* first = new platform::ProcessIdentity(QStringLiteral("Pelmora"));
+    auto* first = new platform::ProcessIdentity(QStringLiteral("Pelmora"), appDir.path());
     first->moveToThread(&firstThread);
     std::atomic<int> raised = 0;
     QObject::connect(first, &platform::ProcessIdentity::raiseRequested, first, [&] { ++raised; });
@@ -67,7 +67,7 @@ TEST_F(SplashTest, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
         first, [&] { announced = first->Announce(); }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(announced);
 
-    platform::ProcessIdentity second("Pelmora");
+    platform::ProcessIdentity second("Pelmora", appDir.path());
     EXPECT_FALSE(second.Announce());
     frmSplash splash(appDir.path(), [&] { ++mainShown; });
     EXPECT_FALSE(splash.Form_Load(second));
@@ -84,7 +84,7 @@ TEST_F(SplashTest, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
 // than ending without a word.
 TEST_F(SplashTest, StartThatCannotHandOverSaysWhy) {
     // A holder of the lock that takes no requests.
-    const QString lock = runtime.filePath("Pelmora@" + platform::ProcessIdentity::DisplayKey() + ".lock");
+    const QString lock = platform::ProcessIdentity::LockPath("Pelmora", appDir.path());
     const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     ASSERT_FALSE(self.Announce());
@@ -99,7 +99,7 @@ TEST_F(SplashTest, StartThatCannotHandOverSaysWhy) {
     const QString notAFolder = appDir.filePath("file");
     QFile(notAFolder).open(QIODevice::WriteOnly);
     qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(notAFolder));
-    platform::ProcessIdentity blocked(QStringLiteral("Pelmora"));
+    platform::ProcessIdentity blocked(QStringLiteral("Pelmora"), appDir.path());
     EXPECT_FALSE(blocked.Announce());
     EXPECT_FALSE(splash.Form_Load(blocked));
     ASSERT_EQ(dialogs->shown().size(), 1u);

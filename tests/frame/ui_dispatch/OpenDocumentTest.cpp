@@ -4,6 +4,7 @@
 #include "frame/PortraitDocument.h"
 #include "platform/system/MousePointer.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace frame;
@@ -101,10 +102,9 @@ TEST_F(OpenDocumentTest, FailedLoadIsReportedAndTheWindowUnloaded) {
     EXPECT_TRUE(Viewers().isEmpty());
 }
 
-// A ".kzt" that is no portrait is reported, left untouched and not taken as the document.
-TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthDoesNotBecomeTheDocument) {
-    const QString previous = WritePortrait("previous.kzt");
-    session.Document.PortraitFileName = previous;
+// A ".kzt" that is no portrait is reported and left untouched; it keeps its name, so the save
+// question guards it on closing.
+TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthKeepsItsNameUntouched) {
     const QString path = Path("odd.kzt");
     {
         QFile file(path);
@@ -114,10 +114,26 @@ TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthDoesNotBecomeTheDocument) {
     OpenFromDialog(path);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
     EXPECT_EQ(dialogs->shown().back().text, NotAPortraitText(path));
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Document.PortraitFileName, path);
     EXPECT_TRUE(session.Document.NewLayout);
     EXPECT_EQ(QFileInfo(path).size(), 600);
     EXPECT_FALSE(QFile::exists(path + ".kzm"));
+    ASSERT_TRUE(composition);
+    EXPECT_EQ(composition->windowTitle(), path);
+}
+
+// A folder named like a portrait gives way to the untitled autosave.
+TEST_F(OpenDocumentTest, PortraitNameThatIsNoFileOpensTheAutosaveUntitled) {
+    const QString previous = WritePortrait("previous.kzt");
+    session.Document.PortraitFileName = previous;
+    ASSERT_TRUE(QFile::copy(previous, Path("Zuruda.sav")));
+    const QString path = Path("folder.kzt");
+    ASSERT_TRUE(QDir().mkdir(path));
+    OpenFromDialog(path);
+    EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
+    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
+    EXPECT_FALSE(QFileInfo::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), dispatch_test::kUntitledCaption);
 }

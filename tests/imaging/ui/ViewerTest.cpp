@@ -1,8 +1,12 @@
 #include "ImagingFixture.h"
+#include "imaging/ui/PicturesAtEnd.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/system/RecoveryCopies.h"
 #include "platform/system/Twips.h"
 #include "support/MainWindowItems.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace imaging;
 using namespace imaging::test;
@@ -125,4 +129,36 @@ TEST_F(ViewerTest, ViewSnapFollowsThePictureOnlyInTheNormalState) {
     const QSize before = viewer->size();
     viewer->ViewSnap();
     EXPECT_EQ(viewer->size(), before);
+}
+
+// An end requested from outside asks nothing: while the image windows would ask, each picture
+// as it is now goes to a copy in the recovery folder, and the windows' own files stay as they were.
+TEST_F(ViewerTest, AnEndFromOutsideKeepsChangedPicturesAsCopiesWithoutAQuestion) {
+    const QString aFile = WriteImage(QStringLiteral("a.bmp"), Checkers(8, 6));
+    const QString bFile = WriteImage(QStringLiteral("b.png"), Checkers(4, 4));
+    Viewer* a = Open(aFile);
+    Open(bFile);
+    const QString root = dir.filePath(QStringLiteral("recovery"));
+    platform::RecoveryCopies unchanged(root);
+    EXPECT_TRUE(KeepPicturesAtEnd(session, unchanged).isEmpty());
+    EXPECT_TRUE(unchanged.Folder().isEmpty()) << "no window would ask";
+
+    const QByteArray aBefore = [&] {
+        QFile file(aFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    a->Form_Activate();
+    Trigger("menuCInvert");
+    platform::RecoveryCopies copies(root);
+    EXPECT_TRUE(KeepPicturesAtEnd(session, copies).isEmpty());
+    EXPECT_TRUE(dialogs->shown().empty());
+    platform::Picture kept;
+    ASSERT_EQ(platform::Load(copies.Folder() + QStringLiteral("/a.bmp"), 0, 0, -1, kept),
+              platform::kImagingOk);
+    EXPECT_EQ(kept.pixels(), a->Lead_view->Bitmap().pixels());
+    EXPECT_NE(kept.pixels().pixel(0, 0), Checkers(8, 6).pixels().pixel(0, 0));
+    EXPECT_TRUE(QFileInfo::exists(copies.Folder() + QStringLiteral("/b.bmp"))) << "the flag is shared";
+    QFile file(aFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), aBefore);
 }

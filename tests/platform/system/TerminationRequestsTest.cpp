@@ -7,14 +7,16 @@
 
 using platform::TerminationRequests;
 
-// The handler only notes the signal; the program's close runs afterwards on the event loop,
-// once per signal.
-TEST(TerminationRequestsTest, ShutdownSignalsCloseTheProgramOnItsEventLoop) {
+// The handler only notes the signal; the program's end runs afterwards on the event loop,
+// once per signal, and never the close for logout, which may ask the user.
+TEST(TerminationRequestsTest, ShutdownSignalsEndTheProgramOnItsEventLoop) {
     int closes = 0;
-    const TerminationRequests requests([&closes] {
-        ++closes;
-        return true;
-    });
+    int logoutCloses = 0;
+    const TerminationRequests requests([&closes] { ++closes; },
+                                       [&logoutCloses] {
+                                           ++logoutCloses;
+                                           return true;
+                                       });
     for (const int signal : {SIGTERM, SIGHUP}) {
         const int before = closes;
         ASSERT_EQ(raise(signal), 0);
@@ -25,4 +27,5 @@ TEST(TerminationRequestsTest, ShutdownSignalsCloseTheProgramOnItsEventLoop) {
         }
         EXPECT_EQ(closes, before + 1) << signal;
     }
+    EXPECT_EQ(logoutCloses, 0);
 }

@@ -1,0 +1,47 @@
+#include "compose/PortraitAtEnd.h"
+
+#include "compose/PortraitChangeCheck.h"
+#include "frame/PortraitDocument.h"
+#include "platform/system/RecoveryCopies.h"
+
+#include <QFileInfo>
+
+namespace compose {
+
+namespace {
+
+const QString kPortraitExtension = QStringLiteral(".kzt");
+
+// The copy's name opens as a portrait: it ends in ".kzt" whatever the document was called.
+QString CopyName(const QString& documentName) {
+    if (documentName.isEmpty()) {
+        return QStringLiteral("無題") + kPortraitExtension;
+    }
+    const QString name = QFileInfo(documentName).fileName();
+    return name.endsWith(kPortraitExtension) ? name : name + kPortraitExtension;
+}
+
+} // namespace
+
+QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
+                          platform::RecoveryCopies& copies) {
+    const QString& name = doc.PortraitFileName;
+    QString error;
+    if (name.isEmpty()) {
+        const frame::FileResult autosave = frame::SavePortrait(state, frame::AutosavePath(doc.AppPath));
+        if (autosave.ok()) {
+            return {};
+        }
+        error = autosave.error;
+    } else if (!PortraitDiffersFromDocument(state, name)) {
+        return {};
+    }
+    QString reason;
+    const QString copy = copies.PathFor(CopyName(name), &reason);
+    if (copy.isEmpty()) {
+        return error.isEmpty() ? reason : error + QStringLiteral("\r\n") + reason;
+    }
+    return frame::SavePortrait(state, copy).error;
+}
+
+} // namespace compose

@@ -1,0 +1,48 @@
+#include "imaging/ui/PicturesAtEnd.h"
+
+#include "frame/DecodeError.h"
+#include "imaging/ui/ImagingState.h"
+#include "imaging/ui/Viewer.h"
+#include "platform/picture/ImageFile.h"
+#include "platform/picture/codecs/ImageFileFormat.h"
+#include "platform/system/RecoveryCopies.h"
+#include "platform/system/Rounding.h"
+#include "platform/ui/ImageControl.h"
+
+#include <QFileInfo>
+
+namespace imaging {
+
+QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::RecoveryCopies& copies) {
+    QStringList errors;
+    if (Imaging(session).ImageModified != 1) {
+        return errors; // no image window would ask
+    }
+    for (QWidget* window : session.Registry.LoadOrder()) {
+        const auto* viewer = qobject_cast<Viewer*>(window);
+        if (!viewer || !viewer->Lead_view->HasBitmap()) {
+            continue;
+        }
+        const QString caption = viewer->windowTitle();
+        QString error;
+        QString name = QFileInfo(caption).completeBaseName();
+        if (name.isEmpty()) {
+            name = QStringLiteral("画像"); // never a hidden ".bmp"
+        }
+        const QString copy = copies.PathFor(name + QStringLiteral(".bmp"), &error);
+        if (copy.isEmpty()) {
+            errors << error;
+            continue;
+        }
+        const platform::Picture& picture = viewer->Lead_view->Bitmap();
+        const platform::ImagingError saved =
+            platform::Save(picture, copy, platform::kFormatWindowsBitmap, 0, 0, 0);
+        if (saved) {
+            errors << caption + QStringLiteral("\r\n") +
+                          frame::ImagingErrorMessage(platform::ToInt16(saved.code()));
+        }
+    }
+    return errors;
+}
+
+} // namespace imaging

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Work that an end requested from outside (shutdown, a service stop) could not save in its own
+// place without asking is kept here instead, never over the user's own files: one folder per
+// such end under "<state folder>/<program>/recovery", the state folder being $XDG_STATE_HOME or
+// ~/.local/state. The next start names the folders that no start has named yet.
+QString RecoveryRoot(const QString& program);
+
+// The copies of one end: its folder is made when the first copy is placed.
+class RecoveryCopies {
+public:
+    explicit RecoveryCopies(QString root);
+
+    // A free path for a copy called `fileName` in this end's folder; a name already taken gets
+    // a number before its extension. Empty when the folder cannot be made, with the reason in
+    // `error`.
+    QString PathFor(const QString& fileName, QString* error = nullptr);
+
+    // Leaves the folder to be named at the next start; nothing to do when no copy was placed.
+    // False with the reason in `error` when the mark cannot be written.
+    bool Seal(QString* error = nullptr);
+
+    // This end's folder; empty until a copy was placed.
+    const QString& Folder() const { return folder_; }
+
+private:
+    QString root_;
+    QString folder_;
+};
+
+// The folders under `root` that ends have left and no start has named yet, oldest first; each
+// counts as named from now on.
+QStringList TakeUnnamedRecoveries(const QString& root);
+
+} // namespace platform
