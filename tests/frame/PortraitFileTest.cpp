@@ -278,7 +278,8 @@ TEST_F(PortraitFileTest, NameThatCannotBeReadGivesWayToTheAutosave) {
         const PortraitReadResult load = OpenPortraitDocument(state, doc, c.name);
         EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed) << c.name.toStdString();
         EXPECT_TRUE(load.error.contains(c.name) && load.error.contains(c.reason)) << load.error.toStdString();
-        EXPECT_FALSE(load.writing);
+        // Only the name that had to be created failed in writing.
+        EXPECT_EQ(load.writing, c.reason.isEmpty()) << c.name.toStdString();
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
         EXPECT_EQ(state.Parts_Big[13].FileNo, 7) << c.name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.name + ".kzm")) << c.name.toStdString();
