@@ -43,9 +43,8 @@ cell() {
 
 # row LABEL OURS... -- VIPS... -- MAGICK...: one line of the table; an empty side is not run.
 row() {
-  local label=$1 side=0 i
+  local label=$1 side=0
   shift
-  local -a sides=("" "" "")
   local -a ours_args=() vips_args=() magick_args=()
   for arg in "$@"; do
     if [[ $arg == -- ]]; then
@@ -59,7 +58,7 @@ row() {
     esac
   done
   best_ms=() best_kib=()
-  for i in $(seq "$runs"); do
+  for _ in $(seq "$runs"); do
     best ours "$ours" "${ours_args[@]}"
     if [[ ${#ours_args[@]} -eq 2 ]]; then best nosync eatmydata "$ours" "${ours_args[@]}"; fi
     if [[ ${#vips_args[@]} -gt 0 ]]; then best vips /usr/bin/vips "${vips_args[@]}"; fi
