@@ -1,10 +1,10 @@
 // A whole process that loads a picture file through the picture layer and, given a second name,
 // saves it again in the format its suffix names: what bench/image_files.sh times next to the
 // command-line tools of libvips and ImageMagick. `--photo NAME` writes the benchmark's photo.
+#include "BenchPhoto.h"
 #include "platform/picture/ImageFile.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <cstdio>
 #include <cstring>
 
@@ -13,19 +13,6 @@ using namespace platform;
 namespace {
 
 constexpr int kQualityFactor = 20; // libjpeg quality 92
-
-// A 4000 x 3000 picture with the gradients and grain of a photo, the same on every run.
-Picture Photo() {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int noise = (x * 7919 + y * 104729) % 23;
-            row[x] = qRgb((x / 16 + noise) & 255, (y / 12 + noise) & 255, ((x + y) / 28) & 255);
-        }
-    }
-    return Picture(image, 24);
-}
 
 int FormatOfName(const QString& name) {
     const QString suffix = QFileInfo(name).suffix().toLower();
@@ -58,7 +45,7 @@ int Saved(const Picture& picture, const QString& name) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--photo") == 0) {
-        return Saved(Photo(), QString::fromLocal8Bit(argv[2]));
+        return Saved(Picture(BenchPhoto(), 24), QString::fromLocal8Bit(argv[2]));
     }
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s IN [OUT] | --photo OUT\n", argv[0]);
