@@ -33,15 +33,6 @@ QImage StoredPixels(const Picture& picture) {
     return picture.pixels();
 }
 
-// The format EncodePicture wrote, known by its first bytes: naming it spares the reader from asking
-// every image plug-in in turn (and loading them all) for each picture. Anything else is guessed.
-QByteArray StoredFormat(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG")) {
-        return QByteArrayLiteral("png");
-    }
-    return bytes.startsWith("\xFF\xD8\xFF") ? QByteArrayLiteral("jpeg") : QByteArray();
-}
-
 } // namespace
 
 QByteArray EncodePicture(const Picture& picture, const PictureStorage& storage) {
@@ -64,7 +55,7 @@ Picture DecodePicture(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, StoredFormat(bytes));
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull()) {
         return Picture();
