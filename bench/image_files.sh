@@ -5,9 +5,10 @@
 # time of the runs and the peak memory (max RSS) of that run. "no fsync" runs ours under eatmydata,
 # which turns the fsync that keeps a replaced file safe into nothing.
 # Run from the build folder:  bash ../../bench/image_files.sh [runs]
+# (OURS=path times another build of picture_file.)
 set -euo pipefail
 runs=${1:-5}
-ours=$PWD/bench/picture_file
+ours=${OURS:-$PWD/bench/picture_file}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
