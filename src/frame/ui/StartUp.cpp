@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
@@ -46,6 +47,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
         }
         mainForm->showMaximized();
     });
+    splash->WhileShown(PrepareToolbarIcons);
     if (!splash->Form_Load(identity)) {
         delete splash;
         return 0;
