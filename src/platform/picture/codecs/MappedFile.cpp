@@ -92,15 +92,17 @@ MappedFile::~MappedFile() {
 
 void MappedFile::Unmap() {
     bytes_.clear();
-    if (map_) {
-        ::munmap(map_, length_);
-        map_ = nullptr;
-    }
+    // The guard forgets the range before the range is given back, so that it never takes a fault
+    // of whatever is mapped there next for one of ours.
     if (slot_ >= 0) {
         mappings[slot_].begin = 0;
         mappings[slot_].end = 0;
         mappings[slot_].taken = false;
         slot_ = -1;
+    }
+    if (map_) {
+        ::munmap(map_, length_);
+        map_ = nullptr;
     }
 }
 
