@@ -3,9 +3,9 @@
 # next to libvips's `vips` and ImageMagick's `convert`, each started afresh for every run (start-up
 # included, as a user would run them). The three take turns; the table shows the best wall-clock
 # time of the runs and the peak memory (max RSS) of that run. "no fsync" runs ours under eatmydata,
-# which turns the fsync that keeps a replaced file safe into nothing.
+# which turns the fsync that keeps a replaced file safe into nothing (apt-get install eatmydata).
 # Run from the build folder:  bash ../../bench/image_files.sh [runs]
-# (OURS=path times another build of picture_file.)
+# (OURS=path times another build of picture_file; the files go under TMPDIR, on disk by default.)
 set -euo pipefail
 runs=${1:-5}
 ours=${OURS:-$PWD/bench/picture_file}
@@ -61,7 +61,9 @@ row() {
   best_ms=() best_kib=()
   for _ in $(seq "$runs"); do
     best ours "$ours" "${ours_args[@]}"
-    if [[ ${#ours_args[@]} -eq 2 ]]; then best nosync eatmydata "$ours" "${ours_args[@]}"; fi
+    if [[ ${#ours_args[@]} -eq 2 && -x /usr/bin/eatmydata ]]; then
+      best nosync /usr/bin/eatmydata "$ours" "${ours_args[@]}"
+    fi
     if [[ ${#vips_args[@]} -gt 0 ]]; then best vips /usr/bin/vips "${vips_args[@]}"; fi
     if [[ ${#magick_args[@]} -gt 0 ]]; then best magick /usr/bin/convert "${magick_args[@]}"; fi
   done
