@@ -2,7 +2,10 @@
 
 #include "platform/picture/Picture.h"
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class Recordset;
@@ -23,8 +26,18 @@ struct PartRow {
     platform::Picture Mask; // photo_mask: its black shape on white
 };
 
+// A row read with its pictures still as stored, so that many rows can be decoded at once.
+struct StoredPartRow {
+    PartRow row; // without pictures
+    QByteArray main;
+    QByteArray mask;
+};
+
 // The current row; throws DataError when there is none. Empty numbers read as 0.
 PartRow ReadPartRow(const platform::Recordset& recordset);
+StoredPartRow ReadStoredPartRow(const platform::Recordset& recordset);
+// The rows with their pictures decoded, the pictures spread over the cores.
+std::vector<PartRow> DecodePartRows(const std::vector<StoredPartRow>& stored);
 // Only the category of the current row, without decoding pictures; 0 with no current row.
 int RowCategory(const platform::Recordset& recordset);
 

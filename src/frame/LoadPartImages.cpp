@@ -12,38 +12,42 @@
 #include "platform/data/PictureCodec.h"
 #include "platform/system/Rounding.h"
 
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace frame {
 
 namespace {
 
 // A part's one-third row and its full-size row (one row serves both for a user image).
-struct PartRows {
-    common::PartRow small;
-    common::PartRow full;
+template <class Row> struct PartRows {
+    Row small;
+    Row full;
 };
+using StoredPart = PartRows<common::StoredPartRow>;
 
-// Part fileNo of category c; 1 stands for the category's first part, whatever its number.
-std::optional<PartRows> FindPart(platform::Recordset& rows, int c, int fileNo) {
+// Part fileNo of category c; 1 stands for the category's first part, whatever its number. Its
+// pictures are decoded later, together with those of every other part.
+std::optional<StoredPart> FindPart(platform::Recordset& rows, int c, int fileNo) {
     rows.FindFirst(fileNo == 1 ? common::CategoryCriteria(c) : common::PartCriteria(c, fileNo));
     if (rows.NoMatch()) {
         return std::nullopt;
     }
-    PartRows part;
-    part.small = common::ReadPartRow(rows);
+    StoredPart part;
+    part.small = common::ReadStoredPartRow(rows);
     if (const int toFullSize = common::RowsPerPart(c) - 1) {
         rows.Move(toFullSize);
     }
-    part.full = common::ReadPartRow(rows);
+    part.full = common::ReadStoredPartRow(rows);
     return part;
 }
 
 // The user image lives in a database of its own. The data control goes back to the parts
 // database whatever happens there; an image database that cannot be read holds no image.
-std::optional<PartRows> FindUserImage(platform::DataControl& parts, const QString& photoPath, int fileNo) {
+std::optional<StoredPart> FindUserImage(platform::DataControl& parts, const QString& photoPath, int fileNo) {
     const QString partsPath = parts.DatabaseName();
-    std::optional<PartRows> found;
+    std::optional<StoredPart> found;
     try {
         parts.SetDatabaseName(photoPath);
         parts.Refresh();
@@ -72,7 +76,7 @@ public:
                bool replaying)
         : state_(state), pictures_(pictures), ui_(ui), newLayout_(newLayout), replaying_(replaying) {}
 
-    void Apply(int c, const PartRows& rows) {
+    void Apply(int c, const PartRows<common::PartRow>& rows) {
         state_.Parts_Big[c].FileNo = rows.small.FileNo;
         LoadSmall(c, rows.small);
         pictures_.Part_Lead[MainIndex(c)] = rows.full.Main;
@@ -197,19 +201,35 @@ platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, 
     PartLoader loader(state, pictures, ui, doc.NewLayout, shownBefore != nullptr);
     const QString photoPath =
         common::AppFile(doc.AppPath, QString::fromLatin1(common::kUserImagesDatabaseFile));
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        PartRecord& big = state.Parts_Big[c];
-        if ((shownBefore && DrawsAlike((*shownBefore)[c], big)) || big.FileNo == 0) {
-            continue;
-        }
-        const std::optional<PartRows> rows = c == common::kUserImageCategory
+    std::vector<int> found;                    // the categories whose parts were found, in order
+    std::vector<common::StoredPartRow> stored; // their one-third and full-size rows
+    std::exception_ptr failure;                // the parts found before it are still taken
+    try {
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            PartRecord& big = state.Parts_Big[c];
+            if ((shownBefore && DrawsAlike((*shownBefore)[c], big)) || big.FileNo == 0) {
+                continue;
+            }
+            std::optional<StoredPart> rows = c == common::kUserImageCategory
                                                  ? FindUserImage(parts, photoPath, big.FileNo)
                                                  : FindPart(parts.Recordset(), c, big.FileNo);
-        if (!rows) {
-            big.FileNo = 0;
-            continue;
+            if (!rows) {
+                big.FileNo = 0;
+                continue;
+            }
+            found.push_back(c);
+            stored.push_back(std::move(rows->small));
+            stored.push_back(std::move(rows->full));
         }
-        loader.Apply(c, *rows);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::vector<common::PartRow> rows = common::DecodePartRows(stored);
+    for (size_t i = 0; i < found.size(); ++i) {
+        loader.Apply(found[i], {std::move(rows[2 * i]), std::move(rows[2 * i + 1])});
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     // The body's shift goes with the face height also where no face part was loaded (an undo
     // restores the step but not the shift).

@@ -75,7 +75,20 @@ template <size_t N> QList<QAction*> AddButtons(QToolBar* toolbar, const Button (
     return added;
 }
 
+template <size_t N> void DrawIcons(const Button (&buttons)[N]) {
+    for (const Button& button : buttons) {
+        if (button.key) {
+            GlyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.tile));
+        }
+    }
+}
+
 } // namespace
+
+void PrepareToolbarIcons() {
+    DrawIcons(kCategoryButtons);
+    DrawIcons(kFileButtons);
+}
 
 void MainForm::BuildToolbars() {
     toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));

@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WorkAtEnd.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/AtomicFile.h"
@@ -49,6 +50,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
         mainForm->showMaximized();
         ShowRecoveryNotice(mainForm, PelmoraRecoveryRoot());
     });
+    splash->WhileShown(PrepareToolbarIcons);
     if (!splash->Form_Load(identity)) {
         delete splash;
         return 0;

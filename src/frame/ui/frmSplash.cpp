@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <utility>
+
 namespace frame {
 
 namespace {
@@ -51,6 +53,13 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
     Timer1.setSingleShot(true);
     Timer1.setInterval(kSplashMs);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    whileShownTimer_.setSingleShot(true);
+    whileShownTimer_.setInterval(0);
+    connect(&whileShownTimer_, &QTimer::timeout, this, [this] {
+        if (const auto work = std::exchange(whileShown_, nullptr)) {
+            work();
+        }
+    });
 }
 
 bool frmSplash::Form_Load(const platform::ProcessIdentity& identity) {
@@ -86,6 +95,13 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
     LeaveSplash();
 }
 
+void frmSplash::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (whileShown_) {
+        whileShownTimer_.start(); // once this paint is on the screen
+    }
+}
+
 void frmSplash::LeaveSplash() {
     Timer1.stop();
     if (!showMain_) {
@@ -93,7 +109,8 @@ void frmSplash::LeaveSplash() {
     }
     const auto showMain = std::move(showMain_);
     showMain_ = nullptr;
-    hide(); // a message of the main window's load must not sit under the splash
+    whileShown_ = nullptr; // too late for it now
+    hide();                // a message of the main window's load must not sit under the splash
     showMain();
     close();
     deleteLater();

@@ -25,8 +25,14 @@ public:
 
     void Timer1_Timer();
 
+    // Work done once, as soon as the splash is on screen, while the user looks at it: what the
+    // main window would otherwise do first on its way to the screen. Dropped when the splash
+    // goes before it is drawn.
+    void WhileShown(std::function<void()> work) { whileShown_ = std::move(work); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void LeaveSplash();
@@ -34,6 +40,8 @@ private:
     QLabel* Picture1;
     QTimer Timer1;
     std::function<void()> showMain_;
+    std::function<void()> whileShown_;
+    QTimer whileShownTimer_; // fires on the turn of the event loop after a paint
 };
 
 } // namespace frame

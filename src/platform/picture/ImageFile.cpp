@@ -6,6 +6,7 @@
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/ImageDecoding.h"
 #include "platform/picture/codecs/ImageEncoding.h"
+#include "platform/picture/codecs/MappedFile.h"
 
 #include <QFileInfo>
 
@@ -37,11 +38,16 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
         placement = {};
     }
     if (placement.kind != TiffPlacement::NewFile) {
-        if (const ImagingError error = ReadFileBytes(file, bytes)) {
+        MappedFile old;
+        if (const ImagingError error = old.Open(file)) {
             return error;
         }
-        if (DetectImageCodec(bytes) != ImageCodec::Tiff) {
+        if (DetectImageCodec(old.Bytes()) != ImageCodec::Tiff) {
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
+        }
+        bytes = QByteArray(old.Bytes().constData(), old.Bytes().size()); // the new pages go into a copy
+        if (!old.Intact()) {
+            return kImagingReadError;
         }
     }
     if (const ImagingError error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
@@ -53,13 +59,16 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
 } // namespace
 
 ImagingError GetFileInfo(const QString& file, int page, ImageFileInfo& info) {
-    QByteArray bytes;
-    if (const ImagingError error = ReadFileBytes(file, bytes)) {
+    MappedFile mapped;
+    if (const ImagingError error = mapped.Open(file)) {
         return error;
     }
     ImageHeader header;
-    if (const ImagingError error = ReadImageHeader(bytes, page, header)) {
+    if (const ImagingError error = ReadImageHeader(mapped.Bytes(), page, header)) {
         return error;
+    }
+    if (!mapped.Intact()) {
+        return kImagingReadError;
     }
     info.InfoFormat = header.format;
     info.InfoWidth = header.width;
@@ -74,12 +83,16 @@ ImagingError Load(const QString& file, int bits, int page, int /*pages*/, Pictur
     if (bits != 0 && !IsPictureDepth(bits)) {
         return kImagingBadBits;
     }
-    QByteArray bytes;
-    if (const ImagingError error = ReadFileBytes(file, bytes)) {
+    MappedFile mapped;
+    if (const ImagingError error = mapped.Open(file)) {
         return error;
     }
     Picture loaded;
-    if (const ImagingError error = DecodeImage(bytes, page, loaded)) {
+    const ImagingError error = DecodeImage(mapped.Bytes(), page, loaded);
+    if (!mapped.Intact()) {
+        return kImagingReadError; // cut short while it was read: what was made of it is not the file
+    }
+    if (error) {
         return error;
     }
     picture = bits == 0 || bits == loaded.Bits() ? std::move(loaded) : PictureAtDepth(loaded, bits);

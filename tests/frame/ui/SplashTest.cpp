@@ -123,6 +123,37 @@ TEST_F(SplashTest, KeyOrTimerShowsTheMainWindowOnce) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainShown == 2; }, 5000));
 }
 
+TEST_F(SplashTest, WorkWhileShownRunsOnceWhenTheSplashIsDrawn) {
+    ASSERT_TRUE(self.Announce());
+    int worked = 0;
+    QPointer<frmSplash> splash = new frmSplash(appDir.path(), [&] { ++mainShown; });
+    splash->WhileShown([&] { ++worked; });
+    ASSERT_TRUE(splash->Form_Load(self));
+    EXPECT_EQ(worked, 0);
+    splash->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worked == 1; }, 2000));
+    splash->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(mainShown, 0); // the splash stays until a key or its timer
+    QTest::keyClick(splash, Qt::Key_Space);
+    EXPECT_EQ(mainShown, 1);
+}
+
+TEST_F(SplashTest, WorkWhileShownIsDroppedWhenTheSplashGoesFirst) {
+    ASSERT_TRUE(self.Announce());
+    int worked = 0;
+    QPointer<frmSplash> splash = new frmSplash(appDir.path(), [&] { ++mainShown; });
+    splash->WhileShown([&] { ++worked; });
+    ASSERT_TRUE(splash->Form_Load(self));
+    splash->show();
+    splash->repaint(); // drawn, and gone before the event loop turns
+    QTest::keyClick(splash, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 2000));
+    EXPECT_EQ(worked, 0);
+    EXPECT_EQ(mainShown, 1);
+}
+
 TEST_F(SplashTest, APictureFileThatIsNoRegularFileIsNotWaitedOn) {
     ASSERT_EQ(mkfifo(QFile::encodeName(appDir.filePath("splash.png")).constData(), 0600), 0);
     frmSplash splash(appDir.path(), [&] { ++mainShown; });

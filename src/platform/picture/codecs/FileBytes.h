@@ -7,9 +7,6 @@
 
 namespace platform {
 
-// Reads the whole file; returns kImagingOk or the imaging error (missing, unreadable, too large).
-ImagingError ReadFileBytes(const QString& path, QByteArray& bytes);
-
 // Writes the file through a temporary file in the same folder that replaces the target only once
 // it is complete, so a failed write never leaves a half-written file. Returns 0 or an error code,
 // with the reason in `reason` (if given).
