@@ -127,23 +127,21 @@ TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
 
 namespace {
 
-TEST(ThreadsTest, APoolGivesTheSamePicturesAsOneThread) {
+TEST(ThreadsTest, TheRunsPoolGivesTheSamePicturesAsOneThread) {
     const Picture scene = Scene();
-    BandPool pool(4);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Picture one = scene, pooled = scene;
         ASSERT_EQ(c.op(one, Threads{.count = 1}), platform::kImagingOk);
-        ASSERT_EQ(c.op(pooled, Threads::Of(pool)), platform::kImagingOk);
+        ASSERT_EQ(c.op(pooled, Threads::All()), platform::kImagingOk);
         EXPECT_EQ(one.pixels(), pooled.pixels());
         EXPECT_EQ(one.Bits(), pooled.Bits());
     }
 }
 
-// A band that runs bands of its own on the busy pool, and a failing band, on a pool used over and over.
-TEST(ThreadsTest, APoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
-    BandPool pool(3);
-    const Threads threads{.count = 3, .workPerThread = 1, .pool = &pool};
+// Bands that run bands of their own, and a failing band, on the pool used over and over.
+TEST(ThreadsTest, ThePoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
+    const Threads threads{.count = 3, .workPerThread = 1};
     for (int round = 0; round < 50; ++round) {
         std::vector<std::atomic<int>> visits(300);
         ForEachBand(threads, 30, 1, [&](int first, int end) {
