@@ -1,5 +1,6 @@
 #include "platform/picture/RowBands.h"
 
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -8,6 +9,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace platform {
 
@@ -69,10 +74,42 @@ private:
     std::vector<std::exception_ptr> failures_; // each written only by the thread that ran its band
 };
 
+// Qt's pool hands a task to its thread under a lock that ThreadSanitizer does not see (Qt's own
+// futex), so a sanitized build is told of the hand-over; elsewhere these are nothing.
+#if defined(__SANITIZE_THREAD__)
+void HandOver(void* task) {
+    __tsan_release(task);
+}
+void TakeOver(void* task) {
+    __tsan_acquire(task);
+}
+#else
+void HandOver(void*) {}
+void TakeOver(void*) {}
+#endif
+
+// A pool thread's part in a job; Qt deletes it once it has run.
+class Helper final : public QRunnable {
+public:
+    explicit Helper(std::shared_ptr<Job> job) : job_(std::move(job)) { HandOver(this); }
+
+    void run() override {
+        TakeOver(this);
+        job_->Work();
+    }
+
+private:
+    const std::shared_ptr<Job> job_;
+};
+
 } // namespace
 
 Threads Threads::All() {
     return {.count = std::max(1, QThreadPool::globalInstance()->maxThreadCount())};
+}
+
+void KeepThreadsForTheRun() {
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::function<void(int, int)>& band) {
@@ -90,7 +127,7 @@ void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::funct
     const auto job = std::make_shared<Job>(rows, bands, band);
     QThreadPool* pool = QThreadPool::globalInstance();
     for (int i = std::min(threads.count, bands) - 1; i > 0; --i) {
-        pool->start([job] { job->Work(); });
+        pool->start(new Helper(job));
     }
     job->Work();
     job->Finish();

@@ -18,6 +18,10 @@ struct Threads {
     static Threads All();
 };
 
+// Keeps the pool's threads waiting for the whole run (Qt ends a thread idle for half a minute), so
+// that a command after a pause starts none. Each program calls it once at its start.
+void KeepThreadsForTheRun();
+
 // Runs `band(first, end)` over consecutive, disjoint bands of the rows 0..rows-1 and returns when
 // every band is done (an exception of a band is passed on once all are done). The calling thread
 // takes bands too, and so do up to count - 1 threads of the pool as they become free; a thread
