@@ -23,6 +23,9 @@ namespace {
 // above it for a neighbourhood filter) stays a small part of the work.
 constexpr int kBandsPerThread = 4;
 
+// What bands prepare before their first rows may take this share of the work at most.
+constexpr int64_t kPreparedShare = 4;
+
 // Set on a thread while it runs bands, so that bands asked for inside a band stay on that thread
 // rather than queue behind the very bands the pool is busy with.
 thread_local bool tInBands = false;
@@ -113,11 +116,17 @@ void KeepThreadsForTheRun() {
 }
 
 void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::function<void(int, int)>& band) {
+    ForEachBand(threads, rows, workPerRow, 0, band);
+}
+
+void ForEachBand(Threads threads, int rows, int64_t workPerRow, int64_t workPerBand,
+                 const std::function<void(int, int)>& band) {
     if (rows <= 0) {
         return;
     }
-    const int64_t byWork =
-        rows * std::max<int64_t>(workPerRow, 1) / std::max<int64_t>(threads.workPerThread, 1);
+    const int64_t work = rows * std::max<int64_t>(workPerRow, 1);
+    const int64_t byWork = std::min(work / std::max<int64_t>(threads.workPerThread, 1),
+                                    workPerBand > 0 ? work / (kPreparedShare * workPerBand) : work);
     const int64_t most = tInBands || threads.count <= 1 ? 1 : int64_t{threads.count} * kBandsPerThread;
     const int bands = static_cast<int>(std::clamp<int64_t>(std::min(byWork, most), 1, rows));
     if (bands == 1) {

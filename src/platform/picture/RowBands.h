@@ -31,4 +31,9 @@ void KeepThreadsForTheRun();
 // what no band writes gives the same result however the rows are split.
 void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::function<void(int, int)>& band);
 
+// As above, for bands that each prepare about `workPerBand` before their first row (a set of their
+// own to clear and join, say): the bands are then few enough that this stays a small part of the work.
+void ForEachBand(Threads threads, int rows, int64_t workPerRow, int64_t workPerBand,
+                 const std::function<void(int, int)>& band);
+
 } // namespace platform

@@ -266,6 +266,24 @@ TEST(ThreadsTest, AFailingBandLeavesEveryOtherBandDoneAndIsPassedOn) {
     EXPECT_LT(untouched, 600 / 2); // and no more than one band of several
 }
 
+// Bands that each clear a set of their own as large as a tenth of all the rows' work are kept to
+// a few, however many threads there are.
+TEST(ThreadsTest, BandsThatPrepareMuchAreFewAndCoverEveryRowOnce) {
+    std::vector<std::atomic<int>> visits(1000);
+    std::atomic<int> bands{0};
+    ForEachBand(Threads{.count = 8, .workPerThread = 1}, 1000, 100, 10000, [&](int first, int end) {
+        ++bands;
+        for (int y = first; y < end; ++y) {
+            ++visits[y];
+        }
+    });
+    EXPECT_GE(bands.load(), 2);
+    EXPECT_LE(bands.load(), 3);
+    for (const auto& v : visits) {
+        EXPECT_EQ(v.load(), 1);
+    }
+}
+
 // Two threads splitting their own rows at once, as a window and a codec may.
 TEST(ThreadsTest, TwoCallersAtOnceEachCoverTheirRowsOnce) {
     std::vector<std::vector<int>> counts(2, std::vector<int>(2000, 0));
