@@ -2,8 +2,9 @@
 # Builds the tests of the threaded picture operations with ThreadSanitizer (build/tsan) and runs
 # them; any report fails the run. Qt is not built with the sanitizer, so what it does inside its
 # own code is not checked (ignore_noninstrumented_modules), and tests that start other programs
-# are left out: Qt starts a child in our memory until it runs the program, which corrupts the
-# sanitizer's record of our threads and makes it report races that are not there.
+# are left out: Qt starts a child process with a clone of its own that the sanitizer does not see,
+# after which it reports races on memory guarded by mutexes it saw locked; the same threaded code
+# gives no report in a process that started no child.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset tsan >/dev/null

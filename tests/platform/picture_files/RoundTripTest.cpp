@@ -149,7 +149,7 @@ TEST(LargeTiff, EveryRowComesBackInItsPlace) {
 }
 
 // The same without the independent reader, so that it also runs where starting another program is
-// not wanted (under ThreadSanitizer, whose record of our threads a child started by Qt corrupts).
+// not wanted (under ThreadSanitizer, which loses track of our threads once Qt has started a child).
 TEST(LargeTiff, OurReaderGetsEveryRowBackInItsPlace) {
     const QImage image = LargeWithEveryPixelUnlikeItsNeighbours();
     QTemporaryDir dir;
