@@ -68,10 +68,8 @@ void ComposeRepeatedly(benchmark::State& run, bool turning) {
     QImage white(300, 300, QImage::Format_RGB32);
     white.fill(Qt::white);
     BaseCanvas base(platform::Picture(white, 24));
-    // What the composition window keeps.
-    platform::BandPool pool(platform::Threads::All().count);
-    PreparedLayers layers;
-    const CompositionReuse reuse{platform::Threads::Of(pool), &layers};
+    PreparedLayers layers; // what the composition window keeps
+    const CompositionReuse reuse{.layers = &layers};
     if (ComposePortrait(state, pictures, base, reuse).error) {
         run.SkipWithError("the portrait does not compose");
         return;

@@ -350,9 +350,8 @@ TEST_F(CompositionFixture, RedrawsTakingOverEarlierLayersMatchFreshCompositions)
     state.Parts_Big[7].DeltaW = 20;
     state.Parts_Big[16].DeltaH = 8;
     state.Parts_Big[16].Angle = 700;
-    platform::BandPool pool(3);
     frame::PreparedLayers layers;
-    const frame::CompositionReuse reuse{platform::Threads::Of(pool), &layers};
+    const frame::CompositionReuse reuse{platform::Threads{.count = 3, .workPerThread = 1}, &layers};
     const std::vector<std::function<void()>> changes = {
         [] {},
         [&] { state.Parts_Big[11].Angle = 1600; },

@@ -1,5 +1,6 @@
 #include "partsmgr/ui/PartsAdd.h"
 #include "partsmgr/ui/PartsMng.h"
+#include "platform/picture/RowBands.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/QtTranslations.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::KeepThreadsForTheRun();
     QApplication::setApplicationName(QStringLiteral("Kumivar"));
     QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();

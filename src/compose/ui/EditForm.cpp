@@ -187,7 +187,7 @@ void EditForm::LoadPartImages() {
 
 void EditForm::DrawPortrait() {
     frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this,
-                        {platform::Threads::Of(Bands), &Layers});
+                        {.layers = &Layers});
 }
 
 void EditForm::PlaceEditWindow() {

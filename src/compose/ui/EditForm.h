@@ -8,7 +8,6 @@
 #include "frame/PreparedLayers.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
-#include "platform/picture/RowBands.h"
 
 #include <QWidget>
 #include <memory>
@@ -52,7 +51,6 @@ public:
     frame::PartPictures Pictures; // Part_Lead and SmallPart
     frame::BaseCanvas Base;       // the blank base the portrait is composed on
     frame::PreparedLayers Layers; // the parts' layers as the last composition turned and resized them
-    platform::BandPool Bands{platform::Threads::All().count}; // the threads the portrait is composed on
 
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;

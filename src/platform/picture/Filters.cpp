@@ -361,7 +361,8 @@ ImagingError GetColorCount(const Picture& picture, int& count, Threads threads) 
     std::vector<uint64_t> seen(kWords, 0);
     std::mutex joining;
     const PixelRows src(picture.pixels());
-    ForEachBand(threads, src.Height(), int64_t{src.Width()} * 4, [&](int first, int end) {
+    constexpr int64_t kOwnSetWork = int64_t{kWords} * 4; // clearing a band's set and joining it
+    ForEachBand(threads, src.Height(), int64_t{src.Width()} * 4, kOwnSetWork, [&](int first, int end) {
         std::vector<uint64_t> own(kWords, 0);
         for (int y = first; y < end; ++y) {
             const uint32_t* row = src.Row(y);

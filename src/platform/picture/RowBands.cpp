@@ -1,148 +1,145 @@
 #include "platform/picture/RowBands.h"
 
-#include <sched.h>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
-#include <system_error>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-int CoresAvailable() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-        return std::max(1, CPU_COUNT(&set));
-    }
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
+// Bands per thread: enough that a thread which starts late or is held up by the system leaves its
+// share to the others, few enough that what each band prepares before its first row (the rows
+// above it for a neighbourhood filter) stays a small part of the work.
+constexpr int kBandsPerThread = 4;
 
-// Waking a waiting thread costs about as much as touching this many pixels.
-constexpr int64_t kWorkPerPooledThread = int64_t{1} << 14;
+// What bands prepare before their first rows may take this share of the work at most.
+constexpr int64_t kPreparedShare = 4;
 
-// Runs `run(i)` for every band i, on fresh threads or on the pool.
-void RunBands(Threads threads, int bands, const std::function<void(int)>& run) {
-    if (threads.pool != nullptr) {
-        threads.pool->Run(bands, run);
-        return;
+// Set on a thread while it runs bands, so that bands asked for inside a band stay on that thread
+// rather than queue behind the very bands the pool is busy with.
+thread_local bool tInBands = false;
+
+// The bands of one call, shared by the calling thread and the pool threads it asked for. A pool
+// thread that starts once every band is taken only lets go of its share of this.
+class Job {
+public:
+    Job(int rows, int bands, const std::function<void(int, int)>& band)
+        : rows_(rows), bands_(bands), band_(band), failures_(bands) {}
+
+    // Takes bands in turn until none is left.
+    void Work() {
+        const bool outer = std::exchange(tInBands, true);
+        for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < bands_;
+             i = next_.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                band_(First(i), First(i + 1));
+            } catch (...) {
+                failures_[i] = std::current_exception();
+            }
+            // The last band wakes the caller; release passes on everything the band wrote.
+            if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_) {
+                finished_.notify_all();
+            }
+        }
+        tInBands = outer;
     }
-    std::vector<std::jthread> helpers;
-    helpers.reserve(bands - 1);
-    for (int i = 1; i < bands; ++i) {
-        try {
-            helpers.emplace_back(run, i);
-        } catch (const std::system_error&) {
-            run(i); // no thread to be had: the band still gets done
+
+    // Waits until every band taken by another thread is done, then passes on the first failure.
+    void Finish() {
+        for (int done = finished_.load(std::memory_order_acquire); done < bands_;
+             done = finished_.load(std::memory_order_acquire)) {
+            finished_.wait(done, std::memory_order_acquire);
+        }
+        for (const std::exception_ptr& failure : failures_) {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
         }
     }
-    run(0);
+
+private:
+    int First(int i) const { return static_cast<int>(int64_t{rows_} * i / bands_); }
+
+    const int rows_, bands_;
+    const std::function<void(int, int)>& band_; // used only while a band is unfinished
+    std::atomic<int> next_{0}, finished_{0};
+    std::vector<std::exception_ptr> failures_; // each written only by the thread that ran its band
+};
+
+// Qt's pool hands a task to its thread under a lock that ThreadSanitizer does not see (Qt's own
+// futex), so a sanitized build is told of the hand-over; elsewhere these are nothing.
+#if defined(__SANITIZE_THREAD__)
+void HandOver(void* task) {
+    __tsan_release(task);
 }
+void TakeOver(void* task) {
+    __tsan_acquire(task);
+}
+#else
+void HandOver(void*) {}
+void TakeOver(void*) {}
+#endif
+
+// A pool thread's part in a job; Qt deletes it once it has run.
+class Helper final : public QRunnable {
+public:
+    explicit Helper(std::shared_ptr<Job> job) : job_(std::move(job)) { HandOver(this); }
+
+    void run() override {
+        TakeOver(this);
+        job_->Work();
+    }
+
+private:
+    const std::shared_ptr<Job> job_;
+};
 
 } // namespace
 
 Threads Threads::All() {
-    static const int cores = CoresAvailable();
-    return {.count = cores};
+    return {.count = std::max(1, QThreadPool::globalInstance()->maxThreadCount())};
 }
 
-Threads Threads::Of(BandPool& pool) {
-    return {.count = pool.Count(), .workPerThread = kWorkPerPooledThread, .pool = &pool};
+void KeepThreadsForTheRun() {
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 void ForEachBand(Threads threads, int rows, int64_t workPerRow, const std::function<void(int, int)>& band) {
+    ForEachBand(threads, rows, workPerRow, 0, band);
+}
+
+void ForEachBand(Threads threads, int rows, int64_t workPerRow, int64_t workPerBand,
+                 const std::function<void(int, int)>& band) {
     if (rows <= 0) {
         return;
     }
-    const int64_t byWork =
-        rows * std::max<int64_t>(workPerRow, 1) / std::max<int64_t>(threads.workPerThread, 1);
-    const int bands =
-        static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(byWork, threads.count), 1, rows));
+    const int64_t work = rows * std::max<int64_t>(workPerRow, 1);
+    const int64_t byWork = std::min(work / std::max<int64_t>(threads.workPerThread, 1),
+                                    workPerBand > 0 ? work / (kPreparedShare * workPerBand) : work);
+    const int64_t most = tInBands || threads.count <= 1 ? 1 : int64_t{threads.count} * kBandsPerThread;
+    const int bands = static_cast<int>(std::clamp<int64_t>(std::min(byWork, most), 1, rows));
     if (bands == 1) {
         band(0, rows);
         return;
     }
-    std::vector<std::exception_ptr> failures(bands);
-    RunBands(threads, bands, [&](int i) {
-        try {
-            band(static_cast<int>(int64_t{rows} * i / bands),
-                 static_cast<int>(int64_t{rows} * (i + 1) / bands));
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
+    const auto job = std::make_shared<Job>(rows, bands, band);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int i = std::min(threads.count, bands) - 1; i > 0; --i) {
+        pool->start(new Helper(job));
     }
-}
-
-BandPool::BandPool(int threads) {
-    helpers_.reserve(std::max(0, threads - 1));
-    for (int i = 1; i < threads; ++i) {
-        try {
-            helpers_.emplace_back([this] { Serve(); });
-        } catch (const std::system_error&) {
-            break; // fewer helpers: the caller takes more of the bands
-        }
-    }
-}
-
-BandPool::~BandPool() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& helper : helpers_) {
-        helper.join();
-    }
-}
-
-void BandPool::TakeJobs(std::unique_lock<std::mutex>& lock) {
-    while (next_ < end_) {
-        const int i = next_++;
-        lock.unlock();
-        (*job_)(i);
-        lock.lock();
-        if (--unfinished_ == 0) {
-            done_.notify_all();
-        }
-    }
-}
-
-void BandPool::Serve() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || next_ < end_; });
-        if (stopping_) {
-            return;
-        }
-        TakeJobs(lock);
-    }
-}
-
-void BandPool::Run(int count, const std::function<void(int)>& job) {
-    const std::unique_lock running(running_, std::try_to_lock);
-    if (!running.owns_lock() || helpers_.empty()) {
-        for (int i = 0; i < count; ++i) {
-            job(i);
-        }
-        return;
-    }
-    std::unique_lock lock(mutex_);
-    job_ = &job;
-    next_ = 0;
-    end_ = count;
-    unfinished_ = count;
-    lock.unlock();
-    wake_.notify_all();
-    lock.lock();
-    TakeJobs(lock);
-    done_.wait(lock, [this] { return unfinished_ == 0; });
-    job_ = nullptr;
-    end_ = 0;
+    job->Work();
+    job->Finish();
 }
 
 } // namespace platform

@@ -7,10 +7,14 @@
 #include "platform/picture/Rotate.h"
 #include "platform/picture/RowBands.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 
 using namespace platform;
 
@@ -127,23 +131,21 @@ TEST(ThreadsTest, BandsCoverEveryRowOnceAndPassOnAFailure) {
 
 namespace {
 
-TEST(ThreadsTest, APoolGivesTheSamePicturesAsOneThread) {
+TEST(ThreadsTest, TheRunsPoolGivesTheSamePicturesAsOneThread) {
     const Picture scene = Scene();
-    BandPool pool(4);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Picture one = scene, pooled = scene;
         ASSERT_EQ(c.op(one, Threads{.count = 1}), platform::kImagingOk);
-        ASSERT_EQ(c.op(pooled, Threads::Of(pool)), platform::kImagingOk);
+        ASSERT_EQ(c.op(pooled, Threads::All()), platform::kImagingOk);
         EXPECT_EQ(one.pixels(), pooled.pixels());
         EXPECT_EQ(one.Bits(), pooled.Bits());
     }
 }
 
-// A band that runs bands of its own on the busy pool, and a failing band, on a pool used over and over.
-TEST(ThreadsTest, APoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
-    BandPool pool(3);
-    const Threads threads{.count = 3, .workPerThread = 1, .pool = &pool};
+// Bands that run bands of their own, and a failing band, on the pool used over and over.
+TEST(ThreadsTest, ThePoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
+    const Threads threads{.count = 3, .workPerThread = 1};
     for (int round = 0; round < 50; ++round) {
         std::vector<std::atomic<int>> visits(300);
         ForEachBand(threads, 30, 1, [&](int first, int end) {
@@ -166,6 +168,140 @@ TEST(ThreadsTest, APoolCoversEveryRowOnceNestedOrNotAndPassesOnAFailure) {
                                  }
                              }),
                  std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+// Which thread ran each band, by the band's first row.
+struct BandLog {
+    std::mutex guard;
+    std::vector<std::pair<int, std::thread::id>> bands;
+
+    void Add(int first) {
+        const std::lock_guard lock(guard);
+        bands.emplace_back(first, std::this_thread::get_id());
+    }
+};
+
+TEST(ThreadsTest, SmallWorkAndOneThreadStayOnTheCallingThreadAsOneBand) {
+    for (const auto& [threads, rows, workPerRow] :
+         {std::tuple{Threads::All(), 10, int64_t{10}},
+          std::tuple{Threads{.count = 1}, 5000, int64_t{1} << 20}}) {
+        BandLog log;
+        ForEachBand(threads, rows, workPerRow, [&](int first, int end) {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(end, rows);
+            log.Add(first);
+        });
+        ASSERT_EQ(log.bands.size(), 1u);
+        EXPECT_EQ(log.bands[0].second, std::this_thread::get_id());
+    }
+}
+
+TEST(ThreadsTest, BandsAskedForInsideABandRunOnThatBandsThread) {
+    const Threads threads{.count = 4, .workPerThread = 1};
+    std::atomic<int> inner{0};
+    ForEachBand(threads, 16, 1, [&](int, int) {
+        const std::thread::id outer = std::this_thread::get_id();
+        BandLog log;
+        ForEachBand(threads, 40, 1, [&](int first, int end) {
+            EXPECT_EQ(end - first, 40);
+            log.Add(first);
+        });
+        ASSERT_EQ(log.bands.size(), 1u);
+        EXPECT_EQ(log.bands[0].second, outer);
+        ++inner;
+    });
+    EXPECT_EQ(inner.load(), 16);
+}
+
+// Every pool thread is held up by the bands of another caller; the caller must not wait for them but
+// take every band itself.
+TEST(ThreadsTest, TheCallerTakesEveryBandWhenNoPoolThreadIsFree) {
+    const int poolThreads = Threads::All().count;
+    std::atomic<int> holding{0};
+    std::atomic<bool> released{false};
+    std::thread holder([&] {
+        ForEachBand(Threads{.count = poolThreads + 1, .workPerThread = 1}, 4 * (poolThreads + 1), 1,
+                    [&](int, int) {
+                        ++holding;
+                        holding.notify_all();
+                        released.wait(false);
+                    });
+    });
+    for (int seen = holding.load(); seen < poolThreads + 1; seen = holding.load()) {
+        holding.wait(seen);
+    }
+    BandLog log;
+    ForEachBand(Threads{.count = 8, .workPerThread = 1}, 64, 1, [&](int first, int) { log.Add(first); });
+    released = true;
+    released.notify_all();
+    holder.join();
+    EXPECT_GT(log.bands.size(), 1u);
+    for (const auto& [first, thread] : log.bands) {
+        EXPECT_EQ(thread, std::this_thread::get_id()) << "band from row " << first;
+    }
+}
+
+TEST(ThreadsTest, AFailingBandLeavesEveryOtherBandDoneAndIsPassedOn) {
+    std::vector<std::atomic<int>> visits(600);
+    EXPECT_THROW(ForEachBand(Threads{.count = 6, .workPerThread = 1}, 600, 1,
+                             [&](int first, int end) {
+                                 if (first == 0) {
+                                     throw std::runtime_error("first band failed");
+                                 }
+                                 for (int y = first; y < end; ++y) {
+                                     ++visits[y];
+                                 }
+                             }),
+                 std::runtime_error);
+    int untouched = 0;
+    for (const auto& v : visits) {
+        EXPECT_LE(v.load(), 1);
+        untouched += v.load() == 0;
+    }
+    EXPECT_GT(untouched, 0);       // the failed band's rows
+    EXPECT_LT(untouched, 600 / 2); // and no more than one band of several
+}
+
+// Bands that each clear a set of their own as large as a tenth of all the rows' work are kept to
+// a few, however many threads there are.
+TEST(ThreadsTest, BandsThatPrepareMuchAreFewAndCoverEveryRowOnce) {
+    std::vector<std::atomic<int>> visits(1000);
+    std::atomic<int> bands{0};
+    ForEachBand(Threads{.count = 8, .workPerThread = 1}, 1000, 100, 10000, [&](int first, int end) {
+        ++bands;
+        for (int y = first; y < end; ++y) {
+            ++visits[y];
+        }
+    });
+    EXPECT_GE(bands.load(), 2);
+    EXPECT_LE(bands.load(), 3);
+    for (const auto& v : visits) {
+        EXPECT_EQ(v.load(), 1);
+    }
+}
+
+// Two threads splitting their own rows at once, as a window and a codec may.
+TEST(ThreadsTest, TwoCallersAtOnceEachCoverTheirRowsOnce) {
+    std::vector<std::vector<int>> counts(2, std::vector<int>(2000, 0));
+    auto caller = [&](std::vector<int>& own) {
+        for (int round = 0; round < 20; ++round) {
+            ForEachBand(Threads{.count = 4, .workPerThread = 1}, 2000, 1, [&](int first, int end) {
+                for (int y = first; y < end; ++y) {
+                    ++own[y];
+                }
+            });
+        }
+    };
+    std::thread other(caller, std::ref(counts[1]));
+    caller(counts[0]);
+    other.join();
+    for (const auto& own : counts) {
+        EXPECT_EQ(std::count(own.begin(), own.end(), 20), 2000);
+    }
 }
 
 } // namespace

@@ -144,10 +144,7 @@ TEST(SixteenBitTiff, EveryCommonReaderReadsThePictureThatWasSaved) {
 
 // A picture large enough to be packed in several batches on several threads, its last batch short,
 // with every pixel different from its neighbours so that a row out of place shows.
-TEST(LargeTiff, EveryRowComesBackInItsPlace) {
-    if (!fixtures::HaveIndependentReaders()) {
-        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
-    }
+QImage LargeWithEveryPixelUnlikeItsNeighbours() {
     QImage image(1800, 1300, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -155,10 +152,30 @@ TEST(LargeTiff, EveryRowComesBackInItsPlace) {
             row[x] = 0xFF000000u | ((x * 2654435761u) ^ (y * 40503u));
         }
     }
+    return image;
+}
+
+TEST(LargeTiff, EveryRowComesBackInItsPlace) {
+    if (!fixtures::HaveIndependentReaders()) {
+        GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
+    }
+    const QImage image = LargeWithEveryPixelUnlikeItsNeighbours();
     QTemporaryDir dir;
     const QString path = dir.filePath("large.tif");
     ASSERT_EQ(Save(Picture(image, 24), path, kFormatTiff, 24, 0, 0), platform::kImagingOk);
     EXPECT_EQ(fixtures::MaxChannelDifference(fixtures::DecodedByPil(path), image), 0);
+    Picture ours;
+    ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
+    EXPECT_EQ(ours.pixels(), image);
+}
+
+// The same without the independent reader, so that it also runs where starting another program is
+// not wanted (under ThreadSanitizer, which loses track of our threads once Qt has started a child).
+TEST(LargeTiff, OurReaderGetsEveryRowBackInItsPlace) {
+    const QImage image = LargeWithEveryPixelUnlikeItsNeighbours();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.tif");
+    ASSERT_EQ(Save(Picture(image, 24), path, kFormatTiff, 24, 0, 0), platform::kImagingOk);
     Picture ours;
     ASSERT_EQ(Load(path, 0, 0, -1, ours), platform::kImagingOk);
     EXPECT_EQ(ours.pixels(), image);

@@ -10,7 +10,6 @@
 #include "platform/picture/codecs/TiffMemory.h"
 #include "platform/picture/codecs/TiffRaster.h"
 
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -370,17 +369,12 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
     }
     // Rows are packed a batch at a time on every core, then handed to libtiff in order while they
-    // are still in the caches; for a large picture the threads wait between batches rather than
-    // start for each one. The file's room is taken at once, not by doubling as it grows.
+    // are still in the caches. The file's room is taken at once, not by doubling as it grows.
     const auto rowBytes = static_cast<size_t>(TIFFScanlineSize(tif)) + 4;
     file.reserve(file.size() + static_cast<qsizetype>(rowBytes) * picture.Height() + (1 << 16));
     constexpr int kBatch = 256;
     std::vector<std::vector<uint8_t>> rows(kBatch, std::vector<uint8_t>(rowBytes));
-    Threads threads = Threads::All();
-    std::optional<BandPool> pool;
-    if (int64_t{picture.Width()} * picture.Height() > threads.workPerThread * threads.count) {
-        threads = Threads::Of(pool.emplace(threads.count));
-    }
+    const Threads threads = Threads::All();
     for (int top = 0; top < picture.Height(); top += kBatch) {
         const int count = std::min(kBatch, picture.Height() - top);
         ForEachBand(threads, count, picture.Width(), [&](int first, int end) {
