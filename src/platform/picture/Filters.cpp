@@ -366,39 +366,4 @@ ImagingError GetColorCount(const Picture& picture, int& count, Threads threads) 
     return kImagingOk;
 }
 
-ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
-    if (picture.IsNull() || underlay.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (mode != kUnderlayTile && mode != kUnderlayStretch) {
-        return kImagingBadParameter;
-    }
-    QImage& image = picture.pixels();
-    const QImage texture =
-        mode == kUnderlayStretch
-            ? underlay.pixels().scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            : underlay.pixels();
-    if (texture.isNull()) {
-        return kImagingOutOfMemory;
-    }
-    const PixelRows under(texture);
-    const PixelRowsOut rows(image);
-    ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uint32_t* row = rows.Row(y);
-            const uint32_t* tile = under.Row(y % under.Height());
-            for (int x = 0, tx = 0; x < image.width(); ++x, tx = tx + 1 == under.Width() ? 0 : tx + 1) {
-                const uint32_t u = tile[tx];
-                int rgb[3];
-                for (int ch = 0; ch < 3; ++ch) {
-                    rgb[ch] = (Channel(row[x], ch) * Channel(u, ch) + 127) / 255;
-                }
-                row[x] = Pack(rgb[0], rgb[1], rgb[2]);
-            }
-        }
-    });
-    picture.KeepDepthHonest(underlay.IsGray());
-    return kImagingOk;
-}
-
 } // namespace platform
