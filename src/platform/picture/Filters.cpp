@@ -155,57 +155,6 @@ ImagingError Mosaic(Picture& picture, int size, Threads threads) {
     return kImagingOk;
 }
 
-ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads) {
-    if (const ImagingError error =
-            CheckOperation(picture, InRange(direction, 0, 7) && InRange(depth, 0, 1000))) {
-        return error;
-    }
-    // Where the light comes from, as the neighbour each pixel is compared with.
-    static constexpr int kDx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-    static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    // Each channel depends only on its difference from the neighbour's: a table of every difference.
-    std::array<uint8_t, 511> relief{};
-    for (int d = -255; d <= 255; ++d) {
-        relief[d + 255] = ClampByte(128 + d * depth / 250);
-    }
-    const QImage& image = picture.pixels();
-    const int width = image.width(), height = image.height();
-    QImage out = NewPixels(width, height);
-    if (out.isNull()) {
-        return kImagingOutOfMemory;
-    }
-    const PixelRows src(image);
-    const PixelRowsOut dst(out);
-    const int dx = kDx[direction];
-    ForEachBand(threads, height, width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const auto* lit = reinterpret_cast<const uint8_t*>(src.ClampedRow(y + kDy[direction]));
-            const auto* own = reinterpret_cast<const uint8_t*>(src.Row(y));
-            auto* row = reinterpret_cast<uint8_t*>(dst.Row(y));
-            // Inside, the neighbour is dx pixels along; at the ends it repeats the edge pixel.
-            const int from = std::max(0, -dx), to = std::min(width, width - dx);
-            auto pixel = [&](int x, int nx) {
-                for (int b = 0; b < 3; ++b) {
-                    row[x * 4 + b] = relief[lit[nx * 4 + b] - own[x * 4 + b] + 255];
-                }
-                row[x * 4 + 3] = 0xFF;
-            };
-            for (int x = 0; x < from; ++x) {
-                pixel(x, 0);
-            }
-            for (int x = from; x < to; ++x) {
-                pixel(x, x + dx);
-            }
-            for (int x = std::max(from, to); x < width; ++x) {
-                pixel(x, width - 1);
-            }
-        }
-    });
-    picture.pixels() = std::move(out);
-    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
-    return kImagingOk;
-}
-
 ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
