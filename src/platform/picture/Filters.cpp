@@ -155,60 +155,6 @@ ImagingError Mosaic(Picture& picture, int size, Threads threads) {
     return kImagingOk;
 }
 
-ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (kind != kHalftonePrint && kind != kHalftoneView) {
-        return kImagingBadParameter;
-    }
-    const double cell = kind == kHalftonePrint ? 8.0 : 6.0;
-    const double a = angle / 100.0 * std::numbers::pi / 180.0;
-    const double c = std::cos(a) * 2 * std::numbers::pi / cell, s = std::sin(a) * 2 * std::numbers::pi / cell;
-    struct UV {
-        double u, v;
-    };
-    const UV stepCos{std::cos(c), std::cos(-s)}, stepSin{std::sin(c), std::sin(-s)}; // one pixel along
-    QImage& image = picture.pixels();
-    const PixelRowsOut rows(image);
-    ForEachBand(threads, image.height(), int64_t{image.width()} * 4, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uint32_t* row = rows.Row(y);
-            const double py = y + 0.5;
-            // The dot function rises from the centre of each cell; dark pixels ink more of it.
-            // Kept inside 0..1 so full black and full white stay solid.
-            auto exactSpot = [&](int x) {
-                const double px = x + 0.5;
-                const double u = px * c + py * s, v = -px * s + py * c;
-                return 0.002 + 0.996 * (std::cos(u) + std::cos(v) + 2.0) / 4.0;
-            };
-            // Along the row both angles grow by a constant step, so their cosines follow by turning
-            // a unit vector; that estimate is far closer than kMargin to the exact value, so only a
-            // pixel whose ink lies within kMargin of it needs the exact cosines.
-            constexpr double kMargin = 1e-9;
-            constexpr int kRestart = 256; // pixels between fresh starts, so rounding cannot build up
-            double cu = 0, su = 0, cv = 0, sv = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                if (x % kRestart == 0) {
-                    const double px = x + 0.5;
-                    const double u = px * c + py * s, v = -px * s + py * c;
-                    cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
-                }
-                const double estimate = 0.002 + 0.996 * (cu + cv + 2.0) / 4.0;
-                const double ink = 1.0 - Luma(row[x]) / 255.0;
-                const bool inked = std::abs(ink - estimate) > kMargin ? ink > estimate : ink > exactSpot(x);
-                row[x] = inked ? 0xFF000000u : 0xFFFFFFFFu;
-                const double nu = cu * stepCos.u - su * stepSin.u, nv = cv * stepCos.v - sv * stepSin.v;
-                su = su * stepCos.u + cu * stepSin.u, sv = sv * stepCos.v + cv * stepSin.v;
-                cu = nu, cv = nv;
-            }
-        }
-    });
-    picture.SetBits(1);
-    picture.SetPalette({0xFF000000u, 0xFFFFFFFFu});
-    return kImagingOk;
-}
-
 ImagingError HistoEqualize(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;

@@ -62,6 +62,20 @@ inline void MappedGreyBlock(const uint32_t* in, uint32_t* out, const std::array<
 
 } // namespace
 
+void Lumas(const uint32_t* in, uint8_t* out, int count) {
+    int x = 0;
+    for (; x + kPixels <= count; x += kPixels) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), SixteenLumas(in + x));
+    }
+    if (x < count) {
+        uint32_t rest[kPixels] = {};
+        uint8_t levels[kPixels];
+        std::copy(in + x, in + count, rest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(levels), SixteenLumas(rest));
+        std::copy_n(levels, count - x, out + x);
+    }
+}
+
 void MakeGrey(QImage& image, const ChannelTable* table, Threads threads) {
     std::array<uint32_t, 256> greys{};
     for (int v = 0; v < 256; ++v) {

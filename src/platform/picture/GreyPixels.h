@@ -10,4 +10,7 @@ namespace platform {
 // for that luminance; the rows split among the threads.
 void MakeGrey(QImage& image, const ChannelTable* table, Threads threads);
 
+// The luminance of `count` pixels from `in`, one byte each, to `out`.
+void Lumas(const uint32_t* in, uint8_t* out, int count);
+
 } // namespace platform
