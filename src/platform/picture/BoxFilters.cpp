@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 

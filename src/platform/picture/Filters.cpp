@@ -1,7 +1,6 @@
 #include "platform/picture/Filters.h"
 
 #include "platform/picture/ImagingError.h"
-#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
 
@@ -10,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <mutex>
-#include <numbers>
 #include <vector>
 
 namespace platform {
