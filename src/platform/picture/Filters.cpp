@@ -117,42 +117,6 @@ ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads)
     return kImagingOk;
 }
 
-ImagingError Mosaic(Picture& picture, int size, Threads threads) {
-    if (const ImagingError error = CheckOperation(picture, InRange(size, 1, 256))) {
-        return error;
-    }
-    QImage& image = picture.pixels();
-    const PixelRowsOut rows(image);
-    const int width = image.width(), height = image.height();
-    const int tileRows = (height + size - 1) / size;
-    ForEachBand(threads, tileRows, int64_t{width} * size, [&](int firstTile, int endTile) {
-        for (int top = firstTile * size; top < std::min(endTile * size, height); top += size) {
-            const int bottom = std::min(top + size, height);
-            for (int left = 0; left < width; left += size) {
-                const int right = std::min(left + size, width);
-                long long sum[3] = {0, 0, 0};
-                for (int y = top; y < bottom; ++y) {
-                    const uint32_t* row = rows.Row(y);
-                    for (int x = left; x < right; ++x) {
-                        for (int ch = 0; ch < 3; ++ch) {
-                            sum[ch] += Channel(row[x], ch);
-                        }
-                    }
-                }
-                const long long area = static_cast<long long>(bottom - top) * (right - left);
-                const uint32_t mean = Pack(static_cast<int>((sum[0] + area / 2) / area),
-                                           static_cast<int>((sum[1] + area / 2) / area),
-                                           static_cast<int>((sum[2] + area / 2) / area));
-                for (int y = top; y < bottom; ++y) {
-                    std::fill(rows.Row(y) + left, rows.Row(y) + right, mean);
-                }
-            }
-        }
-    });
-    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
-    return kImagingOk;
-}
-
 ImagingError HistoEqualize(Picture& picture, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
