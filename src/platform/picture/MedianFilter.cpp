@@ -1,7 +1,8 @@
 // The median filter. Small neighbourhoods go through a selection network that works on many
-// bytes at once; large ones slide a histogram along each row and follow the median as it moves.
+// bytes at once; large ones count their values in histograms.
 #include "platform/picture/Filters.h"
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/MedianHistogram.h"
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
@@ -258,57 +259,6 @@ void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourh
     }
 }
 
-// Rows y0..y1-1 by a histogram of each channel that slides along the row. The median is followed,
-// not searched for: `below` counts the neighbourhood's values under it, and it moves only as far
-// as the values entering and leaving make it.
-void HistogramBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourhood& n, int rank, int y0,
-                   int y1) {
-    const int width = src.Width();
-    std::vector<const uint32_t*> rows(n.size);
-    for (int y = y0; y < y1; ++y) {
-        for (int r = 0; r < n.size; ++r) {
-            rows[r] = src.ClampedRow(y + n.lo + r);
-        }
-        std::array<std::array<int, 256>, 3> histogram{};
-        std::array<int, 3> median{}, below{};
-        auto column = [&](int x, int delta) {
-            const int sx = std::clamp(x, 0, width - 1);
-            for (int r = 0; r < n.size; ++r) {
-                const uint32_t c = rows[r][sx];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const int v = static_cast<int>((c >> (8 * ch)) & 0xFF);
-                    histogram[ch][v] += delta;
-                    below[ch] += v < median[ch] ? delta : 0;
-                }
-            }
-        };
-        for (int x = n.lo; x <= n.hi; ++x) {
-            column(x, 1);
-        }
-        uint32_t* out = dst.Row(y);
-        for (int x = 0; x < width; ++x) {
-            uint32_t pixel = 0xFF000000u;
-            for (int ch = 0; ch < 3; ++ch) {
-                int& m = median[ch];
-                int& under = below[ch];
-                const auto& h = histogram[ch];
-                while (under > rank) {
-                    under -= h[--m];
-                }
-                while (under + h[m] <= rank) {
-                    under += h[m++];
-                }
-                pixel |= static_cast<uint32_t>(m) << (8 * ch);
-            }
-            out[x] = pixel;
-            if (x + 1 < width) {
-                column(x + 1 + n.hi, 1);
-                column(x + n.lo, -1);
-            }
-        }
-    }
-}
-
 } // namespace
 
 ImagingError Median(Picture& picture, int size, Threads threads) {
@@ -329,7 +279,7 @@ ImagingError Median(Picture& picture, int size, Threads threads) {
             if (size <= kLargestNetwork) {
                 NetworkBand(src, dst, n, first, end);
             } else {
-                HistogramBand(src, dst, n, rank, first, end);
+                HistogramMedianRows(src, dst, n, rank, first, end);
             }
         });
         picture.pixels() = std::move(out);
