@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace platform {
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 // Neighbourhoods up to this size use the network.
-constexpr int kLargestNetwork = 5;
+constexpr int kLargestNetwork = 8;
 constexpr int kMostInputs = kLargestNetwork * kLargestNetwork;
 
 // One step of a network: `min` keeps the smaller of two wires in a, `max` the larger in b.
@@ -26,7 +27,7 @@ struct Step {
 };
 
 struct Network {
-    std::array<Step, 256> steps{};
+    std::array<Step, 1024> steps{}; // Batcher sorts 64 wires in 543 comparisons
     int count = 0;
 };
 
@@ -50,7 +51,7 @@ constexpr Network SelectionNetwork(int n, int rank) {
             }
         }
     }
-    std::array<bool, 32> needed{};
+    std::array<bool, 64> needed{};
     needed[rank] = true;
     Network backwards;
     for (int i = sorter.count - 1; i >= 0; --i) {
@@ -100,11 +101,14 @@ template <int A, int B, bool KeepMin, bool KeepMax> [[gnu::always_inline]] inlin
     }
 }
 
-// The whole network written out, so every wire's place is known when compiling.
+// The whole network written out, so every wire's place is known when compiling. The steps are
+// expanded in a braced list, which runs them in order and, unlike a fold over the comma, sets no
+// limit to their number.
 template <int Size, size_t... I>
 [[gnu::always_inline]] inline void RunNetwork(Bytes* v, std::index_sequence<I...>) {
     constexpr const Network& n = kNetwork<Size>;
-    (Compare<n.steps[I].a, n.steps[I].b, n.steps[I].min, n.steps[I].max>(v), ...);
+    (void)std::initializer_list<int>{
+        (Compare<n.steps[I].a, n.steps[I].b, n.steps[I].min, n.steps[I].max>(v), 0)...};
 }
 
 // One output row by the network, from the neighbourhood's source pixels at `taps` (row after row,
@@ -225,8 +229,17 @@ MedianRow(int size, const uint8_t* const* taps, int paddedBytes, uint8_t* sorted
     case 4:
         NetworkRow<4>(taps, out, bytes);
         break;
-    default:
+    case 5:
         NetworkRow<5>(taps, out, bytes);
+        break;
+    case 6:
+        NetworkRow<6>(taps, out, bytes);
+        break;
+    case 7:
+        NetworkRow<7>(taps, out, bytes);
+        break;
+    default:
+        NetworkRow<8>(taps, out, bytes);
         break;
     }
 }
