@@ -6,37 +6,37 @@
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
 
-#include <array>
-#include <cmath>
-#include <cstdlib>
+#include <emmintrin.h>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-constexpr int kBlock = 64; // bytes a fixed-length inner loop handles, so the compiler makes it SIMD
-
 // Sums of every byte (alpha included) of the pixels over each pixel's neighbourhood, for one row
 // after the other down a band. Only a row of column sums is kept: moving down a row adds the row
-// that enters the neighbourhood and takes away the one that leaves it.
+// that enters the neighbourhood and takes away the one that leaves it. A column sum is at most
+// 64 x 255, so it fits 16 bits and eight of them go in a vector.
 class BoxSums {
 public:
     BoxSums(const PixelRows& src, Neighbourhood n, int firstRow)
-        : src_(src), n_(n), y_(firstRow), bytes_(src.Width() * 4),
-          columns_(static_cast<size_t>(bytes_ + kBlock), 0),
-          padded_(static_cast<size_t>(src.Width() + n.size) * 4, 0), sums_(static_cast<size_t>(bytes_)) {
+        : src_(src), n_(n), y_(firstRow), bytes_(src.Width() * 4), columns_(static_cast<size_t>(bytes_), 0),
+          padded_(static_cast<size_t>(src.Width() + n.size) * 4, 0),
+          sums_(static_cast<size_t>(src.Width() + 3) / 4 * 16, 0) {
         for (int k = n.lo; k <= n.hi; ++k) {
             const auto* row = reinterpret_cast<const uint8_t*>(src.ClampedRow(firstRow + k));
             for (int i = 0; i < bytes_; ++i) {
-                columns_[i] += row[i];
+                columns_[i] = static_cast<uint16_t>(columns_[i] + row[i]);
             }
         }
     }
 
-    // The sums of the present row, four a pixel in the picture's byte order.
+    // The sums of the present row, four a pixel in the picture's byte order, followed by room up
+    // to a whole number of four pixels.
     const uint32_t* Sums() {
         const int width = src_.Width();
-        uint32_t* p = padded_.data();
+        uint16_t* p = padded_.data();
         for (int i = 0; i < -n_.lo; ++i) {
             std::copy_n(columns_.data(), 4, p + i * 4);
         }
@@ -44,18 +44,18 @@ public:
         for (int i = 0; i < n_.hi; ++i) {
             std::copy_n(columns_.data() + bytes_ - 4, 4, p + (width - n_.lo + i) * 4);
         }
-        std::array<uint32_t, 4> s{};
+        const __m128i zero = _mm_setzero_si128();
+        auto pixel = [&](int x) {
+            return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + x * 4)), zero);
+        };
+        __m128i s = zero;
         for (int k = 0; k < n_.size; ++k) {
-            for (int l = 0; l < 4; ++l) {
-                s[l] += p[k * 4 + l];
-            }
+            s = _mm_add_epi32(s, pixel(k));
         }
-        const uint32_t* enter = p + n_.size * 4;
+        auto* out = reinterpret_cast<__m128i*>(sums_.data());
         for (int x = 0; x < width; ++x) {
-            for (int l = 0; l < 4; ++l) {
-                sums_[x * 4 + l] = s[l];
-                s[l] += enter[x * 4 + l] - p[x * 4 + l];
-            }
+            _mm_storeu_si128(out + x, s);
+            s = _mm_sub_epi32(_mm_add_epi32(s, pixel(x + n_.size)), pixel(x));
         }
         return sums_.data();
     }
@@ -64,15 +64,19 @@ public:
     void Next() {
         const auto* enter = reinterpret_cast<const uint8_t*>(src_.ClampedRow(y_ + 1 + n_.hi));
         const auto* leave = reinterpret_cast<const uint8_t*>(src_.ClampedRow(y_ + n_.lo));
-        uint32_t* c = columns_.data();
+        uint16_t* c = columns_.data();
+        const __m128i zero = _mm_setzero_si128();
         int i = 0;
-        for (; i + kBlock <= bytes_; i += kBlock) {
-            for (int j = i; j < i + kBlock; ++j) {
-                c[j] += uint32_t{enter[j]} - leave[j];
-            }
+        for (; i + 8 <= bytes_; i += 8) {
+            auto* at = reinterpret_cast<__m128i*>(c + i);
+            const __m128i in =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(enter + i)), zero);
+            const __m128i out =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(leave + i)), zero);
+            _mm_storeu_si128(at, _mm_sub_epi16(_mm_add_epi16(_mm_loadu_si128(at), in), out));
         }
         for (; i < bytes_; ++i) {
-            c[i] += uint32_t{enter[i]} - leave[i];
+            c[i] = static_cast<uint16_t>(c[i] + enter[i] - leave[i]);
         }
         ++y_;
     }
@@ -81,11 +85,30 @@ private:
     const PixelRows& src_;
     Neighbourhood n_;
     int y_, bytes_;
-    std::vector<uint32_t> columns_, padded_, sums_;
+    std::vector<uint16_t> columns_, padded_;
+    std::vector<uint32_t> sums_;
 };
 
-// A new picture whose every byte is `finish(sum of its neighbourhood, own value)`, the rows split
-// among the threads; null when memory runs out.
+// Four bytes of a pixel as four 32-bit lanes.
+inline __m128i Widen(uint32_t pixel) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), zero);
+}
+
+// Four pixels from their bytes' 32-bit lanes, each lane clamped to 0..255, alpha made opaque.
+inline __m128i Narrow(__m128i a, __m128i b, __m128i c, __m128i d) {
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+    return _mm_or_si128(bytes, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// Nine times each lane of `v` less the lane of `sum`: the 3 x 3 filters' difference from the mean.
+inline __m128i NineTimesLess(__m128i v, __m128i sum) {
+    return _mm_sub_epi32(_mm_add_epi32(_mm_slli_epi32(v, 3), v), sum);
+}
+
+// A new picture whose every byte is `finish(sums of its neighbourhood, own values)`, computed on the
+// four bytes of a pixel at once as 32-bit lanes and clamped to 0..255; the rows split among the
+// threads. Null when memory runs out.
 template <class Finish> QImage BoxFiltered(const QImage& image, int size, Threads threads, Finish finish) {
     QImage out = NewPixels(image.width(), image.height());
     if (out.isNull()) {
@@ -94,21 +117,32 @@ template <class Finish> QImage BoxFiltered(const QImage& image, int size, Thread
     const PixelRows src(image);
     const PixelRowsOut dst(out);
     const Neighbourhood n(size);
-    const int bytes = image.width() * 4;
-    ForEachBand(threads, image.height(), int64_t{image.width()} * 2, [&](int first, int end) {
+    const int width = image.width();
+    ForEachBand(threads, image.height(), int64_t{width} * 2, [&](int first, int end) {
         BoxSums box(src, n, first);
         for (int y = first; y < end; ++y) {
             if (y > first) {
                 box.Next();
             }
-            const uint32_t* sums = box.Sums();
-            const auto* own = reinterpret_cast<const uint8_t*>(src.Row(y));
-            auto* row = reinterpret_cast<uint8_t*>(dst.Row(y));
-            for (int i = 0; i < bytes; ++i) {
-                row[i] = finish(sums[i], own[i]);
+            const auto* sums = reinterpret_cast<const __m128i*>(box.Sums());
+            const uint32_t* own = src.Row(y);
+            uint32_t* row = dst.Row(y);
+            auto four = [&](int x, const uint32_t* pixels) {
+                return Narrow(finish(_mm_loadu_si128(sums + x), Widen(pixels[0])),
+                              finish(_mm_loadu_si128(sums + x + 1), Widen(pixels[1])),
+                              finish(_mm_loadu_si128(sums + x + 2), Widen(pixels[2])),
+                              finish(_mm_loadu_si128(sums + x + 3), Widen(pixels[3])));
+            };
+            int x = 0;
+            for (; x + 4 <= width; x += 4) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four(x, own + x));
             }
-            for (int x = 0; x < image.width(); ++x) {
-                dst.Row(y)[x] |= 0xFF000000u;
+            if (x < width) {
+                // The last pixels through a block of four whose unused part is never written back.
+                uint32_t block[4] = {};
+                std::copy(own + x, own + width, block);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(block), four(x, block));
+                std::copy_n(block, width - x, row + x);
             }
         }
     });
@@ -139,9 +173,14 @@ ImagingError Average(Picture& picture, int size, Threads threads) {
     // area is at most 2^12, so a 32-bit reciprocal rounded up gives the exact quotient.
     const uint32_t area = static_cast<uint32_t>(size * size);
     const uint64_t reciprocal = ((uint64_t{1} << 32) + area - 1) / area;
-    const uint32_t half = area / 2;
-    auto mean = [=](uint32_t sum, uint8_t) {
-        return static_cast<uint8_t>(((sum + half) * reciprocal) >> 32);
+    const __m128i half = _mm_set1_epi32(static_cast<int>(area / 2));
+    const __m128i factor = _mm_set1_epi32(static_cast<int>(reciprocal));
+    auto mean = [=](__m128i sum, __m128i) {
+        // The high halves of the 64-bit products, taken from the even and the odd lanes apart.
+        const __m128i t = _mm_add_epi32(sum, half);
+        const __m128i even = _mm_srli_epi64(_mm_mul_epu32(t, factor), 32);
+        const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(t, 32), factor);
+        return _mm_or_si128(even, _mm_and_si128(odd, _mm_set_epi32(-1, 0, -1, 0)));
     };
     return Replace(picture, BoxFiltered(picture.pixels(), size, threads, mean)) ? kImagingOk
                                                                                 : kImagingOutOfMemory;
@@ -152,17 +191,17 @@ ImagingError Sharpen(Picture& picture, int change, Threads threads) {
         return error;
     }
     // Unsharp masking against the 3 x 3 mean; a negative amount blends towards the mean instead.
-    // The change of a channel depends only on nine times its value less the 3 x 3 sum, so it is
-    // looked up in a table of every such difference.
+    // The change is amount x (nine times the value less the 3 x 3 sum) / 9000, rounded half away
+    // from zero. In single precision that product and the quotient's distance from a whole number
+    // are far above the rounding error, so the whole part of (|product| + 4500) / 9000 is exact.
     const int amount = change > 0 ? change * 2 : change; // thousandths
-    constexpr int kMost = 9 * 255;
-    std::vector<int16_t> step(2 * kMost + 1);
-    for (int d = -kMost; d <= kMost; ++d) {
-        step[d + kMost] = static_cast<int16_t>(std::lround(amount * static_cast<double>(d) / 9000.0));
-    }
-    const int16_t* table = step.data() + kMost;
-    auto sharpen = [table](uint32_t sum, uint8_t v) {
-        return ClampByte(v + table[9 * v - static_cast<int>(sum)]);
+    const __m128 scale = _mm_set1_ps(static_cast<float>(amount));
+    auto sharpen = [=](__m128i sum, __m128i v) {
+        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(NineTimesLess(v, sum)), scale);
+        const __m128i sign = _mm_srai_epi32(_mm_castps_si128(product), 31);
+        const __m128 magnitude = _mm_add_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), product), _mm_set1_ps(4500.0f));
+        const __m128i step = _mm_cvttps_epi32(_mm_div_ps(magnitude, _mm_set1_ps(9000.0f)));
+        return _mm_add_epi32(v, _mm_sub_epi32(_mm_xor_si128(step, sign), sign));
     };
     return Replace(picture, BoxFiltered(picture.pixels(), 3, threads, sharpen)) ? kImagingOk
                                                                                 : kImagingOutOfMemory;
@@ -176,7 +215,11 @@ ImagingError EdgeFilter(Picture& picture, int kind, Threads threads) {
         return kImagingBadParameter;
     }
     // Eight times the pixel less its eight neighbours, as a magnitude: flat areas become black.
-    auto edge = [](uint32_t sum, uint8_t v) { return ClampByte(std::abs(9 * v - static_cast<int>(sum))); };
+    auto edge = [](__m128i sum, __m128i v) {
+        const __m128i d = NineTimesLess(v, sum);
+        const __m128i sign = _mm_srai_epi32(d, 31);
+        return _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
+    };
     return Replace(picture, BoxFiltered(picture.pixels(), 3, threads, edge)) ? kImagingOk
                                                                              : kImagingOutOfMemory;
 }

@@ -1,5 +1,6 @@
 #include "platform/picture/ColorOps.h"
 
+#include "platform/picture/GreyPixels.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelMap.h"
 
@@ -143,8 +144,7 @@ ImagingError Grayscale(Picture& picture, int bits, Threads threads) {
     if (bits != 8) {
         return kImagingBadBits;
     }
-    MapColors(
-        picture, [](uint32_t c) { return static_cast<uint32_t>(Luma(c)) * 0x010101u; }, threads);
+    MakeGrey(picture.pixels(), nullptr, threads);
     picture.SetBits(8);
     picture.SetPalette(GrayPalette());
     return kImagingOk;
@@ -158,8 +158,7 @@ ImagingError GrayscaleGammaTimes(Picture& picture, int gamma, int times, Threads
         return kImagingBadParameter;
     }
     const ChannelTable table = GammaTimesTable(gamma, times);
-    MapColors(
-        picture, [table](uint32_t c) { return uint32_t{table[Luma(c)]} * 0x010101u; }, threads);
+    MakeGrey(picture.pixels(), &table, threads);
     QVector<QRgb> palette = GrayPalette();
     for (QRgb& entry : palette) {
         entry = 0xFF000000u | uint32_t{table[entry & 0xFF]} * 0x010101u;

@@ -1,7 +1,6 @@
 #include "platform/picture/Filters.h"
 
 #include "platform/picture/ImagingError.h"
-#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
 
@@ -10,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <mutex>
-#include <numbers>
 #include <vector>
 
 namespace platform {
@@ -116,147 +114,6 @@ ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads)
         }
     });
     picture.KeepDepthHonest(channel == kNoiseAll);
-    return kImagingOk;
-}
-
-ImagingError Mosaic(Picture& picture, int size, Threads threads) {
-    if (const ImagingError error = CheckOperation(picture, InRange(size, 1, 256))) {
-        return error;
-    }
-    QImage& image = picture.pixels();
-    const PixelRowsOut rows(image);
-    const int width = image.width(), height = image.height();
-    const int tileRows = (height + size - 1) / size;
-    ForEachBand(threads, tileRows, int64_t{width} * size, [&](int firstTile, int endTile) {
-        for (int top = firstTile * size; top < std::min(endTile * size, height); top += size) {
-            const int bottom = std::min(top + size, height);
-            for (int left = 0; left < width; left += size) {
-                const int right = std::min(left + size, width);
-                long long sum[3] = {0, 0, 0};
-                for (int y = top; y < bottom; ++y) {
-                    const uint32_t* row = rows.Row(y);
-                    for (int x = left; x < right; ++x) {
-                        for (int ch = 0; ch < 3; ++ch) {
-                            sum[ch] += Channel(row[x], ch);
-                        }
-                    }
-                }
-                const long long area = static_cast<long long>(bottom - top) * (right - left);
-                const uint32_t mean = Pack(static_cast<int>((sum[0] + area / 2) / area),
-                                           static_cast<int>((sum[1] + area / 2) / area),
-                                           static_cast<int>((sum[2] + area / 2) / area));
-                for (int y = top; y < bottom; ++y) {
-                    std::fill(rows.Row(y) + left, rows.Row(y) + right, mean);
-                }
-            }
-        }
-    });
-    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
-    return kImagingOk;
-}
-
-ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads) {
-    if (const ImagingError error =
-            CheckOperation(picture, InRange(direction, 0, 7) && InRange(depth, 0, 1000))) {
-        return error;
-    }
-    // Where the light comes from, as the neighbour each pixel is compared with.
-    static constexpr int kDx[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-    static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    // Each channel depends only on its difference from the neighbour's: a table of every difference.
-    std::array<uint8_t, 511> relief{};
-    for (int d = -255; d <= 255; ++d) {
-        relief[d + 255] = ClampByte(128 + d * depth / 250);
-    }
-    const QImage& image = picture.pixels();
-    const int width = image.width(), height = image.height();
-    QImage out = NewPixels(width, height);
-    if (out.isNull()) {
-        return kImagingOutOfMemory;
-    }
-    const PixelRows src(image);
-    const PixelRowsOut dst(out);
-    const int dx = kDx[direction];
-    ForEachBand(threads, height, width, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const auto* lit = reinterpret_cast<const uint8_t*>(src.ClampedRow(y + kDy[direction]));
-            const auto* own = reinterpret_cast<const uint8_t*>(src.Row(y));
-            auto* row = reinterpret_cast<uint8_t*>(dst.Row(y));
-            // Inside, the neighbour is dx pixels along; at the ends it repeats the edge pixel.
-            const int from = std::max(0, -dx), to = std::min(width, width - dx);
-            auto pixel = [&](int x, int nx) {
-                for (int b = 0; b < 3; ++b) {
-                    row[x * 4 + b] = relief[lit[nx * 4 + b] - own[x * 4 + b] + 255];
-                }
-                row[x * 4 + 3] = 0xFF;
-            };
-            for (int x = 0; x < from; ++x) {
-                pixel(x, 0);
-            }
-            for (int x = from; x < to; ++x) {
-                pixel(x, x + dx);
-            }
-            for (int x = std::max(from, to); x < width; ++x) {
-                pixel(x, width - 1);
-            }
-        }
-    });
-    picture.pixels() = std::move(out);
-    picture.KeepDepthHonest(true); // channel-equal pixels stay channel-equal
-    return kImagingOk;
-}
-
-ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
-    if (picture.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (kind != kHalftonePrint && kind != kHalftoneView) {
-        return kImagingBadParameter;
-    }
-    const double cell = kind == kHalftonePrint ? 8.0 : 6.0;
-    const double a = angle / 100.0 * std::numbers::pi / 180.0;
-    const double c = std::cos(a) * 2 * std::numbers::pi / cell, s = std::sin(a) * 2 * std::numbers::pi / cell;
-    struct UV {
-        double u, v;
-    };
-    const UV stepCos{std::cos(c), std::cos(-s)}, stepSin{std::sin(c), std::sin(-s)}; // one pixel along
-    QImage& image = picture.pixels();
-    const PixelRowsOut rows(image);
-    ForEachBand(threads, image.height(), int64_t{image.width()} * 4, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uint32_t* row = rows.Row(y);
-            const double py = y + 0.5;
-            // The dot function rises from the centre of each cell; dark pixels ink more of it.
-            // Kept inside 0..1 so full black and full white stay solid.
-            auto exactSpot = [&](int x) {
-                const double px = x + 0.5;
-                const double u = px * c + py * s, v = -px * s + py * c;
-                return 0.002 + 0.996 * (std::cos(u) + std::cos(v) + 2.0) / 4.0;
-            };
-            // Along the row both angles grow by a constant step, so their cosines follow by turning
-            // a unit vector; that estimate is far closer than kMargin to the exact value, so only a
-            // pixel whose ink lies within kMargin of it needs the exact cosines.
-            constexpr double kMargin = 1e-9;
-            constexpr int kRestart = 256; // pixels between fresh starts, so rounding cannot build up
-            double cu = 0, su = 0, cv = 0, sv = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                if (x % kRestart == 0) {
-                    const double px = x + 0.5;
-                    const double u = px * c + py * s, v = -px * s + py * c;
-                    cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
-                }
-                const double estimate = 0.002 + 0.996 * (cu + cv + 2.0) / 4.0;
-                const double ink = 1.0 - Luma(row[x]) / 255.0;
-                const bool inked = std::abs(ink - estimate) > kMargin ? ink > estimate : ink > exactSpot(x);
-                row[x] = inked ? 0xFF000000u : 0xFFFFFFFFu;
-                const double nu = cu * stepCos.u - su * stepSin.u, nv = cv * stepCos.v - sv * stepSin.v;
-                su = su * stepCos.u + cu * stepSin.u, sv = sv * stepCos.v + cv * stepSin.v;
-                cu = nu, cv = nv;
-            }
-        }
-    });
-    picture.SetBits(1);
-    picture.SetPalette({0xFF000000u, 0xFFFFFFFFu});
     return kImagingOk;
 }
 
@@ -381,41 +238,6 @@ ImagingError GetColorCount(const Picture& picture, int& count, Threads threads) 
         total += std::popcount(word);
     }
     count = static_cast<int>(total);
-    return kImagingOk;
-}
-
-ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
-    if (picture.IsNull() || underlay.IsNull()) {
-        return kImagingNoBitmap;
-    }
-    if (mode != kUnderlayTile && mode != kUnderlayStretch) {
-        return kImagingBadParameter;
-    }
-    QImage& image = picture.pixels();
-    const QImage texture =
-        mode == kUnderlayStretch
-            ? underlay.pixels().scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            : underlay.pixels();
-    if (texture.isNull()) {
-        return kImagingOutOfMemory;
-    }
-    const PixelRows under(texture);
-    const PixelRowsOut rows(image);
-    ForEachBand(threads, image.height(), image.width(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uint32_t* row = rows.Row(y);
-            const uint32_t* tile = under.Row(y % under.Height());
-            for (int x = 0, tx = 0; x < image.width(); ++x, tx = tx + 1 == under.Width() ? 0 : tx + 1) {
-                const uint32_t u = tile[tx];
-                int rgb[3];
-                for (int ch = 0; ch < 3; ++ch) {
-                    rgb[ch] = (Channel(row[x], ch) * Channel(u, ch) + 127) / 255;
-                }
-                row[x] = Pack(rgb[0], rgb[1], rgb[2]);
-            }
-        }
-    });
-    picture.KeepDepthHonest(underlay.IsGray());
     return kImagingOk;
 }
 
