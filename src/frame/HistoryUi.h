@@ -4,15 +4,11 @@
 
 namespace frame {
 
-// What the undo history needs of the windows beyond the composition's own seam: the main
-// window's undo and redo commands, the composition window's size, and a word to the
-// windows that show values a history step has put back.
+// What the undo history needs of the windows beyond the composition's own seam: the
+// composition window's size, and a word to the windows that show values a history step has
+// put back.
 class HistoryUi : public CompositionUi {
 public:
-    // Edit > "戻る(&U)" with file-toolbar button 6; Edit > "進む(&R)" with button 7.
-    virtual void EnableUndo(bool enabled) = 0;
-    virtual void EnableRedo(bool enabled) = 0;
-
     // The composition window's outer size in twips (set with ResizeEditWindow).
     virtual int EditWindowWidth() const = 0;
     virtual int EditWindowHeight() const = 0;

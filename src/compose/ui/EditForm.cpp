@@ -111,7 +111,7 @@ void EditForm::Form_Load() {
     shared.Documents.EditFormLoaded = true;
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
-    frame::ResetHistory(shared.History, *this);
+    frame::ResetHistory(shared.History);
     shared.Portrait.Cur_FileNo.fill(0);
     if (shared.Document.NewLayout) {
         shared.Portrait.FigureStepX = 0;
@@ -297,15 +297,6 @@ void EditForm::DrawStamps() {
 
 void EditForm::PushHistory() {
     frame::PushHistory(session_.Portrait, session_.History, *this);
-    emit session_.historyChanged();
-}
-
-void EditForm::EnableUndo(bool enabled) {
-    mainForm_->EnableUndo(enabled);
-}
-
-void EditForm::EnableRedo(bool enabled) {
-    mainForm_->EnableRedo(enabled);
 }
 
 int EditForm::EditWindowWidth() const {

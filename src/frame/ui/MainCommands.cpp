@@ -3,7 +3,6 @@
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
-#include "frame/History.h"
 #include "frame/PortraitSaving.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
@@ -45,22 +44,7 @@ void MainForm::UnloadPalette() {
 void MainForm::menuFNew_Click() {
     ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
-    PortraitState& portrait = session_.Portrait;
-    portrait.FigurePosMode = 0;
-    portrait.FigureStepX = 0;
-    portrait.FigureStepY = 0;
-    for (const int c : {1, 22}) {
-        portrait.Parts_Big[c].StepX = 0;
-        portrait.Parts_Big[c].StepY = 0;
-    }
-    portrait.UserImageCanvas = 0;
-    for (int slot = 1; slot <= kStampCount; ++slot) {
-        portrait.Stamps[slot] = StampRecord{};
-    }
-    session_.Document.NewLayout = true;
-    session_.Document.PortraitFileName.clear();
-    emit session_.documentChanged();
-    emit session_.portraitChanged();
+    session_.StartNewPortrait();
     session_.Composition().LoadEditForm();
     EnableMDITimer();
 }
@@ -109,19 +93,13 @@ void MainForm::menuFPrint_Click() {
 
 void MainForm::menuEUndo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        if (UndoPortrait(session_.Portrait, session_.History, *ui)) {
-            emit session_.historyChanged();
-            emit session_.portraitChanged();
-        }
+        session_.Undo(*ui);
     }
 }
 
 void MainForm::menuERedo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        if (RedoPortrait(session_.Portrait, session_.History, *ui)) {
-            emit session_.historyChanged();
-            emit session_.portraitChanged();
-        }
+        session_.Redo(*ui);
     }
 }
 

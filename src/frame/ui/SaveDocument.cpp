@@ -64,8 +64,7 @@ bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
     if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
         return false;
     }
-    session.Document.PortraitFileName = path;
-    emit session.documentChanged();
+    session.SetPortraitFileName(path);
     if (QWidget* composition = session.Registry.Find(kEditFormName)) {
         composition->setWindowTitle(path);
     }
