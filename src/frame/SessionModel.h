@@ -33,6 +33,19 @@ public:
     bool Undo(HistoryUi& ui);
     bool Redo(HistoryUi& ui);
 
+    // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
+    // positions set the figure steps, "other" keeps them for the figure-position window.
+    void SetFigurePosition(int mode);
+    void SetFigureSteps(int16_t stepX, int16_t stepY);
+    // The colour variant chosen for the part of `category`.
+    void SetPartVariant(int category, int variant);
+    // The face adjustment and the option part's preview go back to none when the
+    // composition window closes.
+    void ClearFaceAdjustment();
+    void ClearOptionPreview();
+    // 1 while an exported composition is closed and reopened as an image, else 0.
+    void SetExportReopen(int16_t reopen);
+
 signals:
     void portraitChanged();
     void documentChanged();

@@ -8,7 +8,6 @@
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Rounding.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -19,18 +18,10 @@ namespace {
 
 constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
 constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
-constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
 HistoryUi* CompositionWindow(const WindowRegistry& registry) {
     return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
-}
-
-// The figure steps of the three fixed display positions: the figure offset of the centre
-// and the right position equals 7 and 14 free steps.
-int16_t FixedStepX(int index) {
-    static constexpr int16_t kSteps[] = {0, 7, 14};
-    return kSteps[index];
 }
 
 } // namespace
@@ -115,28 +106,19 @@ void MainForm::menuEParts_Click() {
 }
 
 void MainForm::menuVPmode_Click(int index) {
-    if (index < 0 || index > kOtherPositionMode) {
+    if (index < 0 || index > kOtherFigurePosition) {
         return;
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
     // positions again when it closes.
     CheckFigurePosition(index);
-    PortraitState& portrait = session_.Portrait;
-    if (index == kOtherPositionMode) {
-        for (int item = 0; item < kOtherPositionMode; ++item) {
+    if (index == kOtherFigurePosition) {
+        for (int item = 0; item < kOtherFigurePosition; ++item) {
             menuVPmode_.at(item)->setEnabled(false);
         }
-    } else {
-        portrait.FigureStepX = FixedStepX(index);
-        portrait.FigureStepY = 0;
     }
-    portrait.FigurePosMode = platform::ToInt16(index);
-    for (const int c : {1, 22}) {
-        if (portrait.Parts_Big[c].FileNo != 0) {
-            portrait.Parts_Big[c].Extra = platform::ToInt16(index);
-        }
-    }
-    if (index == kOtherPositionMode) {
+    session_.SetFigurePosition(index);
+    if (index == kOtherFigurePosition) {
         session_.Commands().ShowFigurePosition();
     } else {
         session_.Composition().DrawPortrait();
@@ -229,7 +211,7 @@ void MainForm::CheckFigurePosition(int mode) {
 }
 
 void MainForm::EnableFixedFigurePositions() {
-    for (int item = 0; item < kOtherPositionMode; ++item) {
+    for (int item = 0; item < kOtherFigurePosition; ++item) {
         menuVPmode_.at(item)->setEnabled(true);
     }
 }
