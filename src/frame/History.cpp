@@ -49,6 +49,7 @@ void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, Hist
         StoreSnapshot(snapshot, state, ui);
     } else {
         RestoreSnapshot(snapshot, state, ui);
+        emit ring.portraitRestored();
     }
 }
 

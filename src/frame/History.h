@@ -13,7 +13,7 @@ enum class SnapshotMode : int16_t {
     Restore = 1, // the slot back into the current state
 };
 
-// `slot` is 1..11.
+// `slot` is 1..11. A restore ends with the history's portraitRestored.
 void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring, HistoryUi& ui);
 
 // The fresh start of the composition window: counters and flags 0, neither undo nor redo

@@ -41,7 +41,8 @@ struct HistorySteps {
 };
 
 // The undo history, which announces whether a step back and a step forward are possible
-// whenever it sets them, so the undo and redo commands follow at that very moment.
+// whenever it sets them, so the undo and redo commands follow at that very moment, and
+// when it has put a stored state back.
 class HistoryRing : public QObject, public HistorySteps {
     Q_OBJECT
 public:
@@ -55,6 +56,9 @@ public:
 
 signals:
     void historyChanged(bool canUndo, bool canRedo);
+    // The stored face-adjustment and figure values are back; windows that show them take
+    // them up again, so their next release does not apply stale values.
+    void portraitRestored();
 };
 
 } // namespace frame

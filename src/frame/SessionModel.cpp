@@ -19,8 +19,11 @@ int16_t FixedStepX(int mode) {
 } // namespace
 
 SessionModel::SessionModel(QObject* parent) : QObject(parent) {
-    // Direct, so the undo and redo commands follow within the push or reset itself.
+    // Direct, so the undo and redo commands follow within the push or reset itself, and the
+    // sliders take the restored values up before the restored portrait is composed.
     connect(&History, &HistoryRing::historyChanged, this, &SessionModel::historyChanged,
+            Qt::DirectConnection);
+    connect(&History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
 }
 

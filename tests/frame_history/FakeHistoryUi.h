@@ -18,12 +18,13 @@ struct FakeHistoryUi : frame::HistoryUi {
     std::function<void()> onLoadPartImages = [] {};
     std::function<void()> onDrawPortrait = [] {};
 
-    // The undo and redo items follow the history's announcements, as the main window's do.
-    void FollowCommands(frame::HistoryRing& ring) {
+    // Follows the history's announcements, as the main window and the sliders do.
+    void Follow(frame::HistoryRing& ring) {
         QObject::connect(&ring, &frame::HistoryRing::historyChanged, [this](bool canUndo, bool canRedo) {
             undoEnabled = canUndo;
             redoEnabled = canRedo;
         });
+        QObject::connect(&ring, &frame::HistoryRing::portraitRestored, [this] { ++restoredNotices; });
     }
 
     bool IsFigurePositionMenuEnabled() const override { return figureMenuEnabled; }
@@ -48,7 +49,6 @@ struct FakeHistoryUi : frame::HistoryUi {
 
     int EditWindowWidth() const override { return width; }
     int EditWindowHeight() const override { return height; }
-    void PortraitStateRestored() override { ++restoredNotices; }
     void LoadPartImages() override { onLoadPartImages(); }
     void DrawPortrait() override { onDrawPortrait(); }
 };

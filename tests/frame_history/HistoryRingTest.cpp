@@ -24,7 +24,7 @@ protected:
             hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
         };
         ui.onDrawPortrait = [this] { PushHistory(state, ring, ui); };
-        ui.FollowCommands(ring);
+        ui.Follow(ring);
         ResetHistory(ring);
     }
     void TearDown() override { platform::SetScreenPointer(platform::PointerShape::Default); }

@@ -35,6 +35,7 @@ class HistorySnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetLayerOrder(state);
+        ui.Follow(ring);
         ResetHistory(ring);
     }
     void Save(int slot) { SaveRestoreSnapshot(SnapshotMode::Save, slot, state, ring, ui); }

@@ -316,8 +316,4 @@ void EditForm::ReportImagingError(platform::ImagingError error) {
     ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
 }
 
-void EditForm::PortraitStateRestored() {
-    emit session_.portraitRestored();
-}
-
 } // namespace compose

@@ -69,7 +69,6 @@ public:
     void PushHistory() override;
     int EditWindowWidth() const override;
     int EditWindowHeight() const override;
-    void PortraitStateRestored() override;
 
     // CanvasHost
     platform::Picture DragImageBase() override;
