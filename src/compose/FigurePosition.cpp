@@ -5,12 +5,6 @@
 
 namespace compose {
 
-namespace {
-
-constexpr int16_t kOtherPositionMode = 3;
-
-} // namespace
-
 int FigureStep(const frame::PortraitState& state, FigureAxis axis) {
     return axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY;
 }
@@ -21,11 +15,11 @@ bool SetFigureStep(frame::PortraitState& state, FigureAxis axis, int step) {
     }
     const int16_t value = platform::ToInt16(step);
     (axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY) = value;
-    state.FigurePosMode = kOtherPositionMode;
+    state.FigurePosMode = frame::kOtherFigurePosition;
     for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         frame::PartRecord& record = state.Parts_Big[c];
         (axis == FigureAxis::Horizontal ? record.StepX : record.StepY) = value;
-        record.Extra = kOtherPositionMode;
+        record.Extra = frame::kOtherFigurePosition;
     }
     return true;
 }

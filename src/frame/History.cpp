@@ -17,9 +17,8 @@ int PreviousSlot(int slot) {
     return slot <= 1 ? kHistorySlots : slot - 1;
 }
 
-void ShowCommandStates(const HistoryRing& ring, HistoryUi& ui) {
-    ui.EnableUndo(ring.UndoCount > 1);
-    ui.EnableRedo(ring.RedoCount > 0);
+void AnnounceCommandStates(HistoryRing& ring) {
+    emit ring.historyChanged(ring.UndoCount > 1, ring.RedoCount > 0);
 }
 
 enum class Direction { Back, Forward };
@@ -50,16 +49,17 @@ void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, Hist
         StoreSnapshot(snapshot, state, ui);
     } else {
         RestoreSnapshot(snapshot, state, ui);
+        emit ring.portraitRestored();
     }
 }
 
-void ResetHistory(HistoryRing& ring, HistoryUi& ui) {
+void ResetHistory(HistoryRing& ring) {
     ring.HistoryIndex = 0;
     ring.UndoCount = 0;
     ring.RedoCount = 0;
     ring.UndoInProgress = false;
     ring.RedoInProgress = false;
-    ShowCommandStates(ring, ui);
+    AnnounceCommandStates(ring);
 }
 
 void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
@@ -69,7 +69,7 @@ void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
         ring.UndoCount = static_cast<int16_t>(std::min(ring.UndoCount + 1, kHistorySlots));
         ring.RedoCount = 0;
     }
-    ShowCommandStates(ring, ui);
+    AnnounceCommandStates(ring);
     ring.UndoInProgress = false;
     ring.RedoInProgress = false;
 }

@@ -13,16 +13,16 @@ enum class SnapshotMode : int16_t {
     Restore = 1, // the slot back into the current state
 };
 
-// `slot` is 1..11.
+// `slot` is 1..11. A restore ends with the history's portraitRestored.
 void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring, HistoryUi& ui);
 
-// The fresh start of the composition window: counters and flags 0, undo and redo disabled.
-// The slots keep their contents; they are overwritten before they are read again.
-void ResetHistory(HistoryRing& ring, HistoryUi& ui);
+// The fresh start of the composition window: counters and flags 0, neither undo nor redo
+// possible. The slots keep their contents; they are overwritten before they are read again.
+void ResetHistory(HistoryRing& ring);
 
 // Records the state just composed in the next slot and drops the states ahead, except
-// while an undo or redo replays a stored state; then sets the undo and redo commands and
-// ends any undo or redo.
+// while an undo or redo replays a stored state; then announces whether undo and redo are
+// possible and ends any undo or redo.
 void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
 
 // Edit > "戻る(&U)" and "進む(&R)": restores the neighbouring state, reloads the pictures

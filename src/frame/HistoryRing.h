@@ -2,6 +2,7 @@
 
 #include "frame/PortraitState.h"
 
+#include <QObject>
 #include <array>
 #include <cstdint>
 
@@ -29,14 +30,35 @@ struct HistorySnapshot {
 
 inline constexpr int kHistorySlots = 11;
 
-// The undo history: a ring of eleven portrait states, so ten steps back.
-struct HistoryRing {
+// The states of the undo history: a ring of eleven portrait states, so ten steps back.
+struct HistorySteps {
     std::array<HistorySnapshot, kHistorySlots + 1> History{}; // slots 1..11; 0 is never used
     int16_t HistoryIndex = 0;    // slot of the state now shown; 0 before the first push
     int16_t UndoCount = 0;       // states reachable backwards, the current one included
     int16_t RedoCount = 0;       // states ahead of the current one
     bool UndoInProgress = false; // from the start of an undo until the next push
     bool RedoInProgress = false; // from the start of a redo until the next push
+};
+
+// The undo history, which announces whether a step back and a step forward are possible
+// whenever it sets them, so the undo and redo commands follow at that very moment, and
+// when it has put a stored state back.
+class HistoryRing : public QObject, public HistorySteps {
+    Q_OBJECT
+public:
+    HistoryRing() = default;
+    // Takes the other's states over and keeps its own listeners, so a model reset to a
+    // fresh state still announces to the windows that follow it.
+    HistoryRing& operator=(const HistoryRing& other) {
+        HistorySteps::operator=(other);
+        return *this;
+    }
+
+signals:
+    void historyChanged(bool canUndo, bool canRedo);
+    // The stored face-adjustment and figure values are back; windows that show them take
+    // them up again, so their next release does not apply stale values.
+    void portraitRestored();
 };
 
 } // namespace frame

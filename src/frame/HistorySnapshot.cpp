@@ -96,7 +96,6 @@ void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, Hist
     for (int slot = 1; slot <= kStampCount; ++slot) {
         state.Stamps[slot] = snapshot.Stamps[slot];
     }
-    ui.PortraitStateRestored();
 }
 
 } // namespace frame

@@ -11,7 +11,7 @@ namespace frame {
 void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const HistoryUi& ui);
 
 // Puts `snapshot` back: every category, the figure position, the window size, the drawing
-// order rebuilt from record 2, the face adjustment and the stamps; then tells the windows.
+// order rebuilt from record 2, the face adjustment and the stamps.
 void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, HistoryUi& ui);
 
 } // namespace frame

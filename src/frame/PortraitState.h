@@ -8,6 +8,9 @@
 
 namespace frame {
 
+// The display position whose figure steps the figure-position window sets freely.
+inline constexpr int16_t kOtherFigurePosition = 3;
+
 // Drawing place 1..22 -> category; element 0 is never used.
 using LayerTable = std::array<int16_t, kCategoryCount + 1>;
 

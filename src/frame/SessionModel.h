@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frame/FileIOState.h"
+#include "frame/HistoryUi.h"
+#include "frame/PortraitFile.h"
 #include "frame/PublicMod.h"
 
 #include <QObject>
@@ -14,14 +16,41 @@ namespace frame {
 class SessionModel : public QObject, public SharedState {
     Q_OBJECT
 public:
-    explicit SessionModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit SessionModel(QObject* parent = nullptr);
 
     FileIOState FileIO;
+
+    // File > New: an untitled portrait whose next part load takes every part's geometry
+    // from the database, at the left display position, without text stamps.
+    void StartNewPortrait();
+    // Reads the portrait document `name` as OpenPortraitDocument does; the error text is for
+    // the caller to show.
+    PortraitReadResult OpenPortrait(const QString& name);
+    // The portrait has been saved under `name`, which is now its document.
+    void SetPortraitFileName(const QString& name);
+    // Edit > Undo and Redo through the composition window; false, changing nothing, when
+    // there is no such step.
+    bool Undo(HistoryUi& ui);
+    bool Redo(HistoryUi& ui);
+
+    // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
+    // positions set the figure steps, "other" keeps them for the figure-position window.
+    void SetFigurePosition(int mode);
+    void SetFigureSteps(int16_t stepX, int16_t stepY);
+    // The colour variant chosen for the part of `category`.
+    void SetPartVariant(int category, int variant);
+    // The face adjustment and the option part's preview go back to none when the
+    // composition window closes.
+    void ClearFaceAdjustment();
+    void ClearOptionPreview();
+    // 1 while an exported composition is closed and reopened as an image, else 0.
+    void SetExportReopen(int16_t reopen);
 
 signals:
     void portraitChanged();
     void documentChanged();
-    void historyChanged();
+    // Whether a step back and a step forward are possible, whenever the history sets them.
+    void historyChanged(bool canUndo, bool canRedo);
     // A history step has put stored face-adjustment and figure values back; the windows that
     // show them take them up again, so their next release does not apply stale values.
     void portraitRestored();

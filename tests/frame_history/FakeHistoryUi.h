@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/HistoryRing.h"
 #include "frame/HistoryUi.h"
 
 #include <functional>
@@ -16,6 +17,15 @@ struct FakeHistoryUi : frame::HistoryUi {
     int restoredNotices = 0;
     std::function<void()> onLoadPartImages = [] {};
     std::function<void()> onDrawPortrait = [] {};
+
+    // Follows the history's announcements, as the main window and the sliders do.
+    void Follow(frame::HistoryRing& ring) {
+        QObject::connect(&ring, &frame::HistoryRing::historyChanged, [this](bool canUndo, bool canRedo) {
+            undoEnabled = canUndo;
+            redoEnabled = canRedo;
+        });
+        QObject::connect(&ring, &frame::HistoryRing::portraitRestored, [this] { ++restoredNotices; });
+    }
 
     bool IsFigurePositionMenuEnabled() const override { return figureMenuEnabled; }
     void DisableFigurePositionMenu() override { figureMenuEnabled = false; }
@@ -37,11 +47,8 @@ struct FakeHistoryUi : frame::HistoryUi {
     void DrawStamps() override {}
     void PushHistory() override {}
 
-    void EnableUndo(bool enabled) override { undoEnabled = enabled; }
-    void EnableRedo(bool enabled) override { redoEnabled = enabled; }
     int EditWindowWidth() const override { return width; }
     int EditWindowHeight() const override { return height; }
-    void PortraitStateRestored() override { ++restoredNotices; }
     void LoadPartImages() override { onLoadPartImages(); }
     void DrawPortrait() override { onDrawPortrait(); }
 };

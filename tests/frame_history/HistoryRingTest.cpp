@@ -24,7 +24,8 @@ protected:
             hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
         };
         ui.onDrawPortrait = [this] { PushHistory(state, ring, ui); };
-        ResetHistory(ring, ui);
+        ui.Follow(ring);
+        ResetHistory(ring);
     }
     void TearDown() override { platform::SetScreenPointer(platform::PointerShape::Default); }
 

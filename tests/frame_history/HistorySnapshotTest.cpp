@@ -35,7 +35,8 @@ class HistorySnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetLayerOrder(state);
-        ResetHistory(ring, ui);
+        ui.Follow(ring);
+        ResetHistory(ring);
     }
     void Save(int slot) { SaveRestoreSnapshot(SnapshotMode::Save, slot, state, ring, ui); }
     void Restore(int slot) { SaveRestoreSnapshot(SnapshotMode::Restore, slot, state, ring, ui); }

@@ -111,13 +111,12 @@ void EditForm::Form_Load() {
     shared.Documents.EditFormLoaded = true;
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
-    frame::ResetHistory(shared.History, *this);
+    frame::ResetHistory(shared.History);
     shared.Portrait.Cur_FileNo.fill(0);
     if (shared.Document.NewLayout) {
-        shared.Portrait.FigureStepX = 0;
-        shared.Portrait.FigureStepY = 0;
+        session_.SetFigureSteps(0, 0);
     }
-    shared.Document.ExportReopen = 0;
+    session_.SetExportReopen(0);
 }
 
 void EditForm::OpenPartsDatabase() {
@@ -233,20 +232,9 @@ void EditForm::TearDown() {
     session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
     main.Enter(frame::MenuSituation::CompositionClosed);
     shared.Documents.EditFormLoaded = false;
-    frame::PortraitState& portrait = shared.Portrait;
-    portrait.FaceWidthStep = 0;
-    portrait.FaceHeightStep = 0;
-    portrait.EyeSpacingStep = 0;
-    portrait.EyeAngle = 0;
-    portrait.BrowSpacingStep = 0;
-    portrait.BrowAngle = 0;
+    session_.ClearFaceAdjustment();
     main.UnloadFigurePositionWindow();
-    portrait.OptionPreviewX = 0;
-    portrait.OptionPreviewY = 0;
-    portrait.OptionPreviewW = 0;
-    portrait.OptionPreviewH = 0;
-    portrait.OptionPreviewPosX = 0;
-    portrait.OptionPreviewPosY = 0;
+    session_.ClearOptionPreview();
 }
 
 bool EditForm::IsFigurePositionMenuEnabled() const {
@@ -297,15 +285,6 @@ void EditForm::DrawStamps() {
 
 void EditForm::PushHistory() {
     frame::PushHistory(session_.Portrait, session_.History, *this);
-    emit session_.historyChanged();
-}
-
-void EditForm::EnableUndo(bool enabled) {
-    mainForm_->EnableUndo(enabled);
-}
-
-void EditForm::EnableRedo(bool enabled) {
-    mainForm_->EnableRedo(enabled);
 }
 
 int EditForm::EditWindowWidth() const {
@@ -335,10 +314,6 @@ void EditForm::ShowEmptySpotPopup() {
 
 void EditForm::ReportImagingError(platform::ImagingError error) {
     ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
-}
-
-void EditForm::PortraitStateRestored() {
-    emit session_.portraitRestored();
 }
 
 } // namespace compose

@@ -65,11 +65,8 @@ public:
     void MoveEditWindow(const frame::EditWindowPlace& place) override;
     void DrawStamps() override;
     void PushHistory() override;
-    void EnableUndo(bool enabled) override;
-    void EnableRedo(bool enabled) override;
     int EditWindowWidth() const override;
     int EditWindowHeight() const override;
-    void PortraitStateRestored() override;
 
     // CanvasHost
     platform::Picture DragImageBase() override;

@@ -3,13 +3,11 @@
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
 #include "frame/CompositionHooks.h"
-#include "frame/History.h"
 #include "frame/PortraitSaving.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Rounding.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -20,18 +18,10 @@ namespace {
 
 constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
 constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
-constexpr int kOtherPositionMode = 3;
 
 // The composition window with what the history needs of it; null while it is not loaded.
 HistoryUi* CompositionWindow(const WindowRegistry& registry) {
     return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
-}
-
-// The figure steps of the three fixed display positions: the figure offset of the centre
-// and the right position equals 7 and 14 free steps.
-int16_t FixedStepX(int index) {
-    static constexpr int16_t kSteps[] = {0, 7, 14};
-    return kSteps[index];
 }
 
 } // namespace
@@ -45,22 +35,7 @@ void MainForm::UnloadPalette() {
 void MainForm::menuFNew_Click() {
     ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
-    PortraitState& portrait = session_.Portrait;
-    portrait.FigurePosMode = 0;
-    portrait.FigureStepX = 0;
-    portrait.FigureStepY = 0;
-    for (const int c : {1, 22}) {
-        portrait.Parts_Big[c].StepX = 0;
-        portrait.Parts_Big[c].StepY = 0;
-    }
-    portrait.UserImageCanvas = 0;
-    for (int slot = 1; slot <= kStampCount; ++slot) {
-        portrait.Stamps[slot] = StampRecord{};
-    }
-    session_.Document.NewLayout = true;
-    session_.Document.PortraitFileName.clear();
-    emit session_.documentChanged();
-    emit session_.portraitChanged();
+    session_.StartNewPortrait();
     session_.Composition().LoadEditForm();
     EnableMDITimer();
 }
@@ -109,19 +84,13 @@ void MainForm::menuFPrint_Click() {
 
 void MainForm::menuEUndo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        if (UndoPortrait(session_.Portrait, session_.History, *ui)) {
-            emit session_.historyChanged();
-            emit session_.portraitChanged();
-        }
+        session_.Undo(*ui);
     }
 }
 
 void MainForm::menuERedo_Click() {
     if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        if (RedoPortrait(session_.Portrait, session_.History, *ui)) {
-            emit session_.historyChanged();
-            emit session_.portraitChanged();
-        }
+        session_.Redo(*ui);
     }
 }
 
@@ -137,28 +106,19 @@ void MainForm::menuEParts_Click() {
 }
 
 void MainForm::menuVPmode_Click(int index) {
-    if (index < 0 || index > kOtherPositionMode) {
+    if (index < 0 || index > kOtherFigurePosition) {
         return;
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
     // positions again when it closes.
     CheckFigurePosition(index);
-    PortraitState& portrait = session_.Portrait;
-    if (index == kOtherPositionMode) {
-        for (int item = 0; item < kOtherPositionMode; ++item) {
+    if (index == kOtherFigurePosition) {
+        for (int item = 0; item < kOtherFigurePosition; ++item) {
             menuVPmode_.at(item)->setEnabled(false);
         }
-    } else {
-        portrait.FigureStepX = FixedStepX(index);
-        portrait.FigureStepY = 0;
     }
-    portrait.FigurePosMode = platform::ToInt16(index);
-    for (const int c : {1, 22}) {
-        if (portrait.Parts_Big[c].FileNo != 0) {
-            portrait.Parts_Big[c].Extra = platform::ToInt16(index);
-        }
-    }
-    if (index == kOtherPositionMode) {
+    session_.SetFigurePosition(index);
+    if (index == kOtherFigurePosition) {
         session_.Commands().ShowFigurePosition();
     } else {
         session_.Composition().DrawPortrait();
@@ -251,7 +211,7 @@ void MainForm::CheckFigurePosition(int mode) {
 }
 
 void MainForm::EnableFixedFigurePositions() {
-    for (int item = 0; item < kOtherPositionMode; ++item) {
+    for (int item = 0; item < kOtherFigurePosition; ++item) {
         menuVPmode_.at(item)->setEnabled(true);
     }
 }

@@ -44,6 +44,9 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     MDITimer.setSingleShot(true);
     MDITimer.setInterval(kMDITimerMs);
     connect(&MDITimer, &QTimer::timeout, this, &MainForm::MDITimer_Timer);
+    // Direct, so the commands follow the history within the push or reset that sets them.
+    connect(&session_, &SessionModel::historyChanged, this, &MainForm::ShowHistoryCommands,
+            Qt::DirectConnection);
     session_.Registry.Register(this);
     session_.SetMainWindow(this);
 }

@@ -94,8 +94,7 @@ public:
     void RestoreAndRaise();
 
     // The undo and redo commands: the Edit menu items with their file-toolbar buttons.
-    void EnableUndo(bool enabled);
-    void EnableRedo(bool enabled);
+    void ShowHistoryCommands(bool canUndo, bool canRedo);
     // The image-undo item, one enabled state for all image windows.
     void EnableImageUndo(bool enabled);
     // Enables the display-position menu with exactly item `mode` (0..3) checked.

@@ -127,12 +127,9 @@ void MainForm::ApplyRow(const char* item, const char* button, int effect) {
     }
 }
 
-void MainForm::EnableUndo(bool enabled) {
-    ApplyRow("menuEUndo", "UndoImage", enabled ? E : d);
-}
-
-void MainForm::EnableRedo(bool enabled) {
-    ApplyRow("menuERedo", "RedoImage", enabled ? E : d);
+void MainForm::ShowHistoryCommands(bool canUndo, bool canRedo) {
+    ApplyRow("menuEUndo", "UndoImage", canUndo ? E : d);
+    ApplyRow("menuERedo", "RedoImage", canRedo ? E : d);
 }
 
 QAction* MainForm::MenuItem(const QString& name) const {

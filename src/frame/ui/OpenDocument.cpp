@@ -5,7 +5,6 @@
 #include "frame/DispatchHooks.h"
 #include "frame/FileCommandMessages.h"
 #include "frame/FileDialogTypes.h"
-#include "frame/PortraitDocument.h"
 #include "frame/ui/DocumentPicture.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
@@ -33,12 +32,10 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
         main->SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     }
     // The composition window takes its caption from the document name when it loads.
-    const PortraitReadResult loaded = OpenPortraitDocument(session.Portrait, session.Document, name);
+    const PortraitReadResult loaded = session.OpenPortrait(name);
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(main, loaded);
     }
-    emit session.documentChanged();
-    emit session.portraitChanged();
     session.Composition().LoadEditForm();
     if (main) {
         main->EnableMDITimer();

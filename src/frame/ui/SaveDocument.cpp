@@ -64,8 +64,7 @@ bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
     if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
         return false;
     }
-    session.Document.PortraitFileName = path;
-    emit session.documentChanged();
+    session.SetPortraitFileName(path);
     if (QWidget* composition = session.Registry.Find(kEditFormName)) {
         composition->setWindowTitle(path);
     }
@@ -89,7 +88,7 @@ bool PrepareCompositionExport(PelmoraSession& session) {
         return false;
     }
     session.Dispatch().BurnStamps();
-    session.Document.ExportReopen = 1;
+    session.SetExportReopen(1);
     return true;
 }
 
@@ -100,7 +99,7 @@ void ReopenExport(PelmoraSession& session, const QString& path) {
         registry.Unload(composition);
     }
     OpenNamedDocument(session, path);
-    session.Document.ExportReopen = 0;
+    session.SetExportReopen(0);
 }
 
 bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) {

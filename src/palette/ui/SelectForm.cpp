@@ -307,7 +307,7 @@ void SelectForm::Command1_Click() {
 void SelectForm::ChooseColor(int variant) {
     Toolbar1->hide();
     Color_Mode = variant;
-    session_.Portrait.Parts_Big[static_cast<size_t>(CategoryCode)].Extra = platform::ToInt16(variant);
+    session_.SetPartVariant(CategoryCode, variant);
     if (pager_) {
         DispThumbnails(PageStep::Whole);
     }

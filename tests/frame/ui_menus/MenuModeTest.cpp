@@ -160,8 +160,7 @@ TEST_F(MenuModeTest, ToolbarAndMenuAgreeInEverySituation) {
         agree(fresh, "a fresh window entered " + std::to_string(static_cast<int>(situation)));
         walked.Enter(situation);
         agree(walked, "the walk reached " + std::to_string(static_cast<int>(situation)));
-        walked.EnableUndo(true);
-        walked.EnableRedo(false);
+        walked.ShowHistoryCommands(true, false);
         agree(walked, "undo steps");
     }
 }

@@ -1,0 +1,126 @@
+#include "frame/SessionModel.h"
+
+#include "common/Category.h"
+#include "frame/History.h"
+#include "frame/PortraitDocument.h"
+#include "platform/system/Rounding.h"
+
+namespace frame {
+
+namespace {
+
+// The figure steps of the three fixed display positions: the figure offset of the centre
+// and the right position equals 7 and 14 free steps.
+int16_t FixedStepX(int mode) {
+    static constexpr int16_t kSteps[] = {0, 7, 14};
+    return kSteps[mode];
+}
+
+} // namespace
+
+SessionModel::SessionModel(QObject* parent) : QObject(parent) {
+    // Direct, so the undo and redo commands follow within the push or reset itself, and the
+    // sliders take the restored values up before the restored portrait is composed.
+    connect(&History, &HistoryRing::historyChanged, this, &SessionModel::historyChanged,
+            Qt::DirectConnection);
+    connect(&History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
+            Qt::DirectConnection);
+}
+
+void SessionModel::StartNewPortrait() {
+    Portrait.FigurePosMode = 0;
+    Portrait.FigureStepX = 0;
+    Portrait.FigureStepY = 0;
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
+        Portrait.Parts_Big[c].StepX = 0;
+        Portrait.Parts_Big[c].StepY = 0;
+    }
+    Portrait.UserImageCanvas = 0;
+    for (int slot = 1; slot <= kStampCount; ++slot) {
+        Portrait.Stamps[slot] = StampRecord{};
+    }
+    Document.NewLayout = true;
+    Document.PortraitFileName.clear();
+    emit documentChanged();
+    emit portraitChanged();
+}
+
+PortraitReadResult SessionModel::OpenPortrait(const QString& name) {
+    PortraitReadResult loaded = OpenPortraitDocument(Portrait, Document, name);
+    emit documentChanged();
+    emit portraitChanged();
+    return loaded;
+}
+
+void SessionModel::SetPortraitFileName(const QString& name) {
+    Document.PortraitFileName = name;
+    emit documentChanged();
+}
+
+bool SessionModel::Undo(HistoryUi& ui) {
+    if (!UndoPortrait(Portrait, History, ui)) {
+        return false;
+    }
+    emit portraitChanged();
+    return true;
+}
+
+bool SessionModel::Redo(HistoryUi& ui) {
+    if (!RedoPortrait(Portrait, History, ui)) {
+        return false;
+    }
+    emit portraitChanged();
+    return true;
+}
+
+void SessionModel::SetFigurePosition(int mode) {
+    if (mode != kOtherFigurePosition) {
+        Portrait.FigureStepX = FixedStepX(mode);
+        Portrait.FigureStepY = 0;
+    }
+    Portrait.FigurePosMode = platform::ToInt16(mode);
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
+        if (Portrait.Parts_Big[c].FileNo != 0) {
+            Portrait.Parts_Big[c].Extra = platform::ToInt16(mode);
+        }
+    }
+    emit portraitChanged();
+}
+
+void SessionModel::SetFigureSteps(int16_t stepX, int16_t stepY) {
+    Portrait.FigureStepX = stepX;
+    Portrait.FigureStepY = stepY;
+    emit portraitChanged();
+}
+
+void SessionModel::SetPartVariant(int category, int variant) {
+    Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
+    emit portraitChanged();
+}
+
+void SessionModel::ClearFaceAdjustment() {
+    Portrait.FaceWidthStep = 0;
+    Portrait.FaceHeightStep = 0;
+    Portrait.EyeSpacingStep = 0;
+    Portrait.EyeAngle = 0;
+    Portrait.BrowSpacingStep = 0;
+    Portrait.BrowAngle = 0;
+    emit portraitChanged();
+}
+
+void SessionModel::ClearOptionPreview() {
+    Portrait.OptionPreviewX = 0;
+    Portrait.OptionPreviewY = 0;
+    Portrait.OptionPreviewW = 0;
+    Portrait.OptionPreviewH = 0;
+    Portrait.OptionPreviewPosX = 0;
+    Portrait.OptionPreviewPosY = 0;
+    emit portraitChanged();
+}
+
+void SessionModel::SetExportReopen(int16_t reopen) {
+    Document.ExportReopen = reopen;
+    emit documentChanged();
+}
+
+} // namespace frame
