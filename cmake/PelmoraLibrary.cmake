@@ -86,7 +86,10 @@ function(pelmora_check_without_widgets name)
 endfunction()
 
 # A GoogleTest program made of every .cpp in the calling folder, run through CTest
-# on Qt's offscreen platform so no test ever needs a display.
+# on Qt's offscreen platform so no test ever needs a display. CTest runs the whole program
+# as one test: one process per case would start Qt and load the fonts for every case. CTest
+# shows the program's output when it fails: each case's "[ RUN ]" line (so a crash names
+# its case too), the failures and GoogleTest's list of failed cases at the end.
 function(pelmora_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -94,9 +97,6 @@ function(pelmora_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pelmora_testmain GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${PELMORA_COMMON_HEADERS} ${PELMORA_WIDGET_HEADERS} <gtest/gtest.h>)
-  # Tests are listed when CTest runs, not after every link.
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
 endfunction()
