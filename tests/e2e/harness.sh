@@ -2,12 +2,17 @@
 # End-to-end harness: runs a built program under Xvfb in a scratch copy of the program
 # folder, waits for its windows, drives it with xdotool and keeps screenshots.
 # Source it; the calling test sets APP_DIR (built program folder) and ARTIFACTS (screenshots).
+# Tests run side by side, so nothing a test touches is shared with another: its own X
+# display, program folder, runtime folder, user state and settings, and screenshots in
+# ARTIFACTS/<test name>/.
 set -euo pipefail
 
 E2E_SCRATCH=$(mktemp -d)
 E2E_PIDS=()
 export PELMORA_RUNTIME_DIR="$E2E_SCRATCH/run"
-mkdir -p "$PELMORA_RUNTIME_DIR" "$ARTIFACTS"
+export XDG_STATE_HOME="$E2E_SCRATCH/state" XDG_CONFIG_HOME="$E2E_SCRATCH/config"
+ARTIFACTS="$ARTIFACTS/$(basename "$0" .sh)"
+mkdir -p "$PELMORA_RUNTIME_DIR" "$XDG_STATE_HOME" "$XDG_CONFIG_HOME" "$ARTIFACTS"
 unset QT_QPA_PLATFORM
 
 e2e_cleanup() {
@@ -91,9 +96,26 @@ e2e_portrait() {
 e2e_start_pelmora() {
   e2e_start "$E2E_FOLDER" pelmora "$@"
   E2E_PELMORA=$E2E_LAST_PID
+  e2e_leave_splash
   E2E_MAIN=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
   E2E_EDIT=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$|\.kzt$' 15) || e2e_fail "the composition window did not appear"
   sleep 1
+}
+
+# e2e_leave_splash: a key leaves Pelmora's splash at once, as it does for a person, so that a
+# test that is not about the splash does not wait out its three seconds. Returns when the
+# key was given or a window named Pelmora (the main window or a refusal) showed first.
+e2e_leave_splash() {
+  local splash
+  for _ in $(seq 1 300); do
+    splash=$(xdotool search --onlyvisible --name '^frmSplash$' 2>/dev/null | head -1 || true)
+    if [ -n "$splash" ]; then
+      e2e_key "$splash" shift 2>/dev/null || true
+      return 0
+    fi
+    xdotool search --onlyvisible --name '^Pelmora$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
 }
 
 # Copies the built program folder (programs and shipped data) into a fresh folder and

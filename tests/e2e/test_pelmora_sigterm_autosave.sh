@@ -6,6 +6,7 @@ e2e_start_display
 folder=$(e2e_program_folder)
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
 e2e_screenshot pelmora-before-sigterm
