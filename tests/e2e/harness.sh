@@ -24,15 +24,26 @@ trap e2e_cleanup EXIT
 
 # Starts a private X server on a display number that the server itself finds free, with
 # openbox managing its windows as on a user's desktop (stacking, focus, transient windows and
-# window types all count).
+# window types all count). X servers that start at the same moment (tests side by side, other
+# users) can end up on one number, so a display is taken only when it answers and has no
+# window manager yet; one that fails is left running until the end, holding its number, and
+# another is started.
 e2e_start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>"$E2E_SCRATCH/xvfb.log" &
-  E2E_PIDS+=($!)
-  e2e_until 10 test -s "$E2E_SCRATCH/display" || { echo "no X display could be started" >&2; return 1; }
-  export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
-  openbox --sm-disable >"$E2E_SCRATCH/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_until 20 e2e_window_manager_runs || { echo "openbox did not start" >&2; return 1; }
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    rm -f "$E2E_SCRATCH/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>>"$E2E_SCRATCH/xvfb.log" &
+    E2E_PIDS+=($!)
+    e2e_until 10 test -s "$E2E_SCRATCH/display" || continue
+    export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
+    e2e_until 5 xprop -root _NET_SUPPORTING_WM_CHECK || continue
+    e2e_window_manager_runs && continue
+    openbox --sm-disable >>"$E2E_SCRATCH/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_until 20 e2e_window_manager_runs && return 0
+    echo "attempt $attempt: openbox did not start on $DISPLAY" >>"$E2E_SCRATCH/openbox.log"
+  done
+  e2e_fail "no X display with a window manager could be started"
 }
 
 e2e_window_manager_runs() {
