@@ -210,6 +210,32 @@ e2e_differs() {
   [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1)" != 0 ]
 }
 
+# e2e_shot_until differs|same NAME WINDOW OTHER [SECONDS]: takes screenshots of the window
+# (or root) as ARTIFACTS/NAME.png until one differs from (or is the same as) ARTIFACTS/OTHER.png
+# and the next one, a fifth of a second later, shows the same: the redraw that the test
+# waits for is done. After SECONDS (default 10) the last screenshot is kept as it is, and
+# the test's own check decides.
+e2e_shot_until() {
+  local want=$1 name=$2 window=$3 other=$4 seconds=${5:-10} met
+  for _ in $(seq 1 $((seconds * 5))); do
+    e2e_screenshot "$name" "$window"
+    met=0
+    if e2e_differs "$name" "$other"; then [ "$want" = differs ] && met=1; else [ "$want" = same ] && met=1; fi
+    if [ "$met" = 1 ]; then
+      cp "$ARTIFACTS/$name.png" "$ARTIFACTS/$name.settling.png"
+      sleep 0.2
+      e2e_screenshot "$name" "$window"
+      if ! e2e_differs "$name" "$name.settling"; then
+        rm -f "$ARTIFACTS/$name.settling.png"
+        return 0
+      fi
+    else
+      sleep 0.2
+    fi
+  done
+  rm -f "$ARTIFACTS/$name.settling.png"
+}
+
 # e2e_stacking: the managed windows from the top of the stack down, one "id title" a line.
 e2e_stacking() {
   local id
