@@ -61,7 +61,21 @@ function(pelmora_library name)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${pch})
+    # The first library of each kind compiles the precompiled header and the others of
+    # that kind reuse it: the headers and the flags are the same, and each header of its
+    # own would cost a compile of Qt's headers and 100 MB or more.
+    if(ARG_WITHOUT_WIDGETS)
+      set(pch_kind PELMORA_PCH_WITHOUT_WIDGETS)
+    else()
+      set(pch_kind PELMORA_PCH_WITH_WIDGETS)
+    endif()
+    get_property(pch_owner GLOBAL PROPERTY ${pch_kind})
+    if(pch_owner)
+      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${name} PRIVATE ${pch})
+      set_property(GLOBAL PROPERTY ${pch_kind} ${name})
+    endif()
   else()
     # A folder whose code has not been written yet still takes part in the link graph.
     add_library(${name} INTERFACE)
