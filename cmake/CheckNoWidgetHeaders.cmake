@@ -1,6 +1,8 @@
-# Run by CTest as a script: fails when a file of a library without windows includes a header
-# of Qt Widgets or Qt Print Support, by name or by module path. Header-only files are read
-# too, which compiling the libraries alone would miss.
+# Run as a script by the build and by CTest: fails when a file of a library without windows
+# includes a header of Qt Widgets or Qt Print Support (by name or by module path) or a header
+# of one of our window libraries (a "ui/" folder). Header-only files are read too, and a
+# header of ours that is found through the include path links nothing, so neither compiling
+# nor the link closure would notice.
 #   FILES_LIST  a file naming one source file a line
 #   MODULE_DIRS the include folders of the forbidden modules
 cmake_minimum_required(VERSION 3.25)
@@ -20,17 +22,20 @@ endif()
 file(STRINGS ${FILES_LIST} files)
 set(found)
 foreach(file IN LISTS files)
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^/>]+).*$" "\\1" name "${line}")
-    if(name IN_LIST forbidden)
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^/>]+)")
+      if(CMAKE_MATCH_1 IN_LIST forbidden)
+        list(APPEND found "${file}: ${line}")
+      endif()
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(ui/|[^\"]*/ui/)")
       list(APPEND found "${file}: ${line}")
     endif()
   endforeach()
 endforeach()
 if(found)
   list(JOIN found "\n" text)
-  message(FATAL_ERROR "Libraries without windows include headers of Qt Widgets:\n${text}")
+  message(FATAL_ERROR "Libraries without windows include headers of Qt Widgets or of a window library:\n${text}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files of the libraries without windows include no header of Qt Widgets")
+message(STATUS "${count} files of the libraries without windows include no header of Qt Widgets or of a window library")

@@ -61,7 +61,21 @@ function(pelmora_library name)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE ${pch})
+    # The first library of each kind compiles the precompiled header and the others of
+    # that kind reuse it: the headers and the flags are the same, and each header of its
+    # own would cost a compile of Qt's headers and 100 MB or more.
+    if(ARG_WITHOUT_WIDGETS)
+      set(pch_kind PELMORA_PCH_WITHOUT_WIDGETS)
+    else()
+      set(pch_kind PELMORA_PCH_WITH_WIDGETS)
+    endif()
+    get_property(pch_owner GLOBAL PROPERTY ${pch_kind})
+    if(pch_owner)
+      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${name} PRIVATE ${pch})
+      set_property(GLOBAL PROPERTY ${pch_kind} ${name})
+    endif()
   else()
     # A folder whose code has not been written yet still takes part in the link graph.
     add_library(${name} INTERFACE)
@@ -86,17 +100,17 @@ function(pelmora_check_without_widgets name)
 endfunction()
 
 # A GoogleTest program made of every .cpp in the calling folder, run through CTest
-# on Qt's offscreen platform so no test ever needs a display.
+# on Qt's offscreen platform so no test ever needs a display. CTest runs the whole program
+# as one test: one process per case would start Qt and load the fonts for every case. CTest
+# shows the program's output when it fails: each case's "[ RUN ]" line (so a crash names
+# its case too), the failures and GoogleTest's list of failed cases at the end.
 function(pelmora_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pelmora_testmain GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${PELMORA_COMMON_HEADERS} ${PELMORA_WIDGET_HEADERS} <gtest/gtest.h>)
-  # Tests are listed when CTest runs, not after every link.
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+  target_precompile_headers(${name} REUSE_FROM pelmora_testmain)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
 endfunction()

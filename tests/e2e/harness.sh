@@ -2,13 +2,18 @@
 # End-to-end harness: runs a built program under Xvfb in a scratch copy of the program
 # folder, waits for its windows, drives it with xdotool and keeps screenshots.
 # Source it; the calling test sets APP_DIR (built program folder) and ARTIFACTS (screenshots).
+# Tests run side by side, so nothing a test touches is shared with another: its own X
+# display, program folder, runtime folder, user state and settings, and screenshots in
+# ARTIFACTS/<test name>/.
 set -euo pipefail
 
 E2E_SCRATCH=$(mktemp -d)
 E2E_PIDS=()
 export PELMORA_RUNTIME_DIR="$E2E_SCRATCH/run"
-export XDG_STATE_HOME="$E2E_SCRATCH/state" # recovery copies of a run ended by a signal
-mkdir -p "$PELMORA_RUNTIME_DIR" "$ARTIFACTS"
+# Recovery copies of a run ended by a signal go under the state folder.
+export XDG_STATE_HOME="$E2E_SCRATCH/state" XDG_CONFIG_HOME="$E2E_SCRATCH/config"
+ARTIFACTS="$ARTIFACTS/$(basename "$0" .sh)"
+mkdir -p "$PELMORA_RUNTIME_DIR" "$XDG_STATE_HOME" "$XDG_CONFIG_HOME" "$ARTIFACTS"
 unset QT_QPA_PLATFORM
 
 e2e_cleanup() {
@@ -20,15 +25,26 @@ trap e2e_cleanup EXIT
 
 # Starts a private X server on a display number that the server itself finds free, with
 # openbox managing its windows as on a user's desktop (stacking, focus, transient windows and
-# window types all count).
+# window types all count). X servers that start at the same moment (tests side by side, other
+# users) can end up on one number, so a display is taken only when it answers and has no
+# window manager yet; one that fails is left running until the end, holding its number, and
+# another is started.
 e2e_start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>"$E2E_SCRATCH/xvfb.log" &
-  E2E_PIDS+=($!)
-  e2e_until 10 test -s "$E2E_SCRATCH/display" || { echo "no X display could be started" >&2; return 1; }
-  export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
-  openbox --sm-disable >"$E2E_SCRATCH/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_until 20 e2e_window_manager_runs || { echo "openbox did not start" >&2; return 1; }
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    rm -f "$E2E_SCRATCH/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>>"$E2E_SCRATCH/xvfb.log" &
+    E2E_PIDS+=($!)
+    e2e_until 10 test -s "$E2E_SCRATCH/display" || continue
+    export DISPLAY=":$(head -1 "$E2E_SCRATCH/display")"
+    e2e_until 5 xprop -root _NET_SUPPORTING_WM_CHECK || continue
+    e2e_window_manager_runs && continue
+    openbox --sm-disable >>"$E2E_SCRATCH/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_until 20 e2e_window_manager_runs && return 0
+    echo "attempt $attempt: openbox did not start on $DISPLAY" >>"$E2E_SCRATCH/openbox.log"
+  done
+  e2e_fail "no X display with a window manager could be started"
 }
 
 e2e_window_manager_runs() {
@@ -104,9 +120,26 @@ e2e_portrait() {
 e2e_start_pelmora() {
   e2e_start "$E2E_FOLDER" pelmora "$@"
   E2E_PELMORA=$E2E_LAST_PID
+  e2e_leave_splash
   E2E_MAIN=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
   E2E_EDIT=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$|\.kzt$' 15) || e2e_fail "the composition window did not appear"
   sleep 1
+}
+
+# e2e_leave_splash: a key leaves Pelmora's splash at once, as it does for a person, so that a
+# test that is not about the splash does not wait out its three seconds. Returns when the
+# key was given or a window named Pelmora (the main window or a refusal) showed first.
+e2e_leave_splash() {
+  local splash
+  for _ in $(seq 1 300); do
+    splash=$(xdotool search --onlyvisible --name '^frmSplash$' 2>/dev/null | head -1 || true)
+    if [ -n "$splash" ]; then
+      e2e_key "$splash" shift 2>/dev/null || true
+      return 0
+    fi
+    xdotool search --onlyvisible --name '^Pelmora$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
 }
 
 # Copies the built program folder (programs and shipped data) into a fresh folder and
@@ -188,6 +221,32 @@ e2e_key() {
 # e2e_differs A B: true when the screenshots ARTIFACTS/A.png and ARTIFACTS/B.png differ.
 e2e_differs() {
   [ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1)" != 0 ]
+}
+
+# e2e_shot_until differs|same NAME WINDOW OTHER [SECONDS]: takes screenshots of the window
+# (or root) as ARTIFACTS/NAME.png until one differs from (or is the same as) ARTIFACTS/OTHER.png
+# and the next one, a fifth of a second later, shows the same: the redraw that the test
+# waits for is done. After SECONDS (default 10) the last screenshot is kept as it is, and
+# the test's own check decides.
+e2e_shot_until() {
+  local want=$1 name=$2 window=$3 other=$4 seconds=${5:-10} met
+  for _ in $(seq 1 $((seconds * 5))); do
+    e2e_screenshot "$name" "$window"
+    met=0
+    if e2e_differs "$name" "$other"; then [ "$want" = differs ] && met=1; else [ "$want" = same ] && met=1; fi
+    if [ "$met" = 1 ]; then
+      cp "$ARTIFACTS/$name.png" "$ARTIFACTS/$name.settling.png"
+      sleep 0.2
+      e2e_screenshot "$name" "$window"
+      if ! e2e_differs "$name" "$name.settling"; then
+        rm -f "$ARTIFACTS/$name.settling.png"
+        return 0
+      fi
+    else
+      sleep 0.2
+    fi
+  done
+  rm -f "$ARTIFACTS/$name.settling.png"
 }
 
 # e2e_stacking: the managed windows from the top of the stack down, one "id title" a line.

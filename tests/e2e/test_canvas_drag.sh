@@ -21,8 +21,7 @@ shot canvas-before
 
 # A click picks the mouth and frames it.
 xdotool mousemove --window "$edit" "$cx" "$cy" click 1
-sleep 0.5
-shot canvas-picked
+e2e_shot_until differs canvas-picked "$edit" canvas-before
 
 # Pressed again inside the frame, the mouth follows the pointer.
 xdotool mousedown 1
@@ -37,8 +36,7 @@ sleep 0.5
 shot canvas-moved
 
 e2e_key "$main" alt+e u
-sleep 1.5
-shot canvas-undone
+e2e_shot_until same canvas-undone "$edit" canvas-before
 
 e2e_differs canvas-before canvas-picked || e2e_fail "the click did not frame the mouth"
 e2e_differs canvas-before canvas-moved || e2e_fail "the drag did not move the mouth"

@@ -15,7 +15,6 @@ drag() {
   xdotool mousemove --window "$1" "$3" "$4"
   sleep 0.2
   xdotool mouseup 1
-  sleep 1
 }
 # Width of the dark eye pixels in the face's eye row of a composition window screenshot.
 eye_span() {
@@ -28,7 +27,7 @@ adjust=$(e2e_wait_window '^似顔絵調整$' 10) || e2e_fail "the face adjustmen
 sleep 0.5
 e2e_screenshot face-adjustment-window "$adjust"
 drag "$adjust" 205 100 143
-e2e_screenshot face-eyes-apart "$E2E_EDIT"
+e2e_shot_until differs face-eyes-apart "$E2E_EDIT" face-eyes-standard
 standard=$(eye_span face-eyes-standard)
 apart=$(eye_span face-eyes-apart)
 [ "$apart" -gt "$standard" ] || e2e_fail "離れ目 did not set the eyes apart ($standard -> $apart pixels)"
@@ -45,7 +44,7 @@ sleep 0.5
 e2e_check_owned "$position" "$E2E_MAIN" "figure-position window"
 e2e_screenshot figure-position-window "$position"
 drag "$position" 84 330 52
-e2e_screenshot figure-right "$E2E_EDIT"
+e2e_shot_until differs figure-right "$E2E_EDIT" figure-left
 e2e_differs figure-left figure-right || e2e_fail "the slider did not move the figure"
 # The face moved right: the canvas's left part shows only the background now.
 left=$(convert "$ARTIFACTS/figure-right.png" -crop 200x200+0+100 -format '%[fx:int(mean*1000)]' info:)

@@ -18,6 +18,7 @@ before=$(md5sum <"$doc")
 
 e2e_start "$folder" pelmora "$doc"
 pelmora=$E2E_LAST_PID
+e2e_leave_splash
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
 sleep 1
 e2e_screenshot pelmora-command-line
@@ -33,6 +34,7 @@ printf 'Dear friend,\r\nthis is not a portrait.\r\n' >"$letter"
 before=$(md5sum <"$letter")
 e2e_start "$folder" pelmora "$letter"
 pelmora=$E2E_LAST_PID
+e2e_leave_splash
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the foreign file was not reported"
 sleep 0.5
 e2e_screenshot pelmora-foreign-file

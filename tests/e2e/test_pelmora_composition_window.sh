@@ -20,12 +20,10 @@ pelmora=$E2E_PELMORA main=$E2E_MAIN
 e2e_screenshot pelmora-position-left "$E2E_EDIT"
 # View > 表示位置 > 中央
 e2e_key "$main" alt+v Right Down Return
-sleep 1
-e2e_screenshot pelmora-position-centre "$E2E_EDIT"
+e2e_shot_until differs pelmora-position-centre "$E2E_EDIT" pelmora-position-left
 # Edit > 戻る(&U)
 e2e_key "$main" alt+e u
-sleep 1
-e2e_screenshot pelmora-position-undone "$E2E_EDIT"
+e2e_shot_until same pelmora-position-undone "$E2E_EDIT" pelmora-position-left
 e2e_differs pelmora-position-left pelmora-position-centre || e2e_fail "the figure did not move to the centre"
 e2e_differs pelmora-position-left pelmora-position-undone && e2e_fail "undo did not bring the figure back"
 e2e_stop "$pelmora"

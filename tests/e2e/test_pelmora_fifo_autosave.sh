@@ -7,6 +7,7 @@ folder=$(e2e_program_folder)
 rm -f "$folder/Zuruda.sav"
 mkfifo "$folder/Zuruda.sav"
 e2e_start "$folder" pelmora
+e2e_leave_splash
 box=$(e2e_wait_window 'ﾌｧｲﾙ読込み ｴﾗｰ' 30) || e2e_fail "no message about the autosave appeared"
 e2e_screenshot pelmora-fifo-autosave
 e2e_key "$box" Return

@@ -8,6 +8,7 @@ e2e_begin
 folder=$E2E_FOLDER
 e2e_start "$folder" pelmora
 first=$E2E_LAST_PID
+e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 
 # Another window covers the main window.

@@ -24,6 +24,7 @@ last_recovery() { find "$recovery" -mindepth 1 -maxdepth 1 -type d | sort | tail
 # 1. Nothing open but the untitled portrait.
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
 e2e_screenshot pelmora-before-sigterm
@@ -41,6 +42,7 @@ photo=$(md5sum <"$docs/photo.png")
 mkfifo "$docs/fifo.kzt" # opening it brings the untitled autosave back
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
 sleep 1
@@ -88,6 +90,7 @@ IFS=, read -r r g b < <(pixel "$docs/photo.png")
 # The next start names the folder in one message, once.
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 for _ in $(seq 1 100); do
   notice=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
@@ -121,6 +124,7 @@ IFS='|' read -r mx my mw mh < <(sqlite3 "$folder/Zuruda.mdb" \
   "select X,Y,Width,Height from people where PictureID=13 order by FileNo, who_main desc limit 1")
 e2e_start "$folder" pelmora "$doc"
 pid=$E2E_LAST_PID
+e2e_leave_splash
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
 edit=$(e2e_wait_window 'face.kzt$' 30) || e2e_fail "the titled composition window did not appear"
 sleep 1

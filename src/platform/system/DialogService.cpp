@@ -1,7 +1,5 @@
 #include "platform/system/DialogService.h"
 
-#include "platform/ui/QtDialogService.h"
-
 #include <QCoreApplication>
 
 namespace platform {
