@@ -178,7 +178,7 @@ void EditForm::LoadPartImages() {
         const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
                                                  frame::PartsShownBefore(shared.History));
         if (error) {
-            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+            ShowError(frame::ImagingErrorMessage(error));
         }
     } catch (const platform::DataError& error) {
         ShowError(QString::fromStdString(error.what()));
@@ -334,7 +334,7 @@ void EditForm::ShowEmptySpotPopup() {
 }
 
 void EditForm::ReportImagingError(platform::ImagingError error) {
-    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+    ShowError(frame::ImagingErrorMessage(error));
 }
 
 void EditForm::PortraitStateRestored() {

@@ -11,7 +11,6 @@
 #include "platform/data/DataError.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
@@ -302,7 +301,7 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         ShowMessage(QStringLiteral("似顔絵作成ウインドウに表示しきれないサイズです。\r"
                                    "575×395ピクセル以下の画像を選択して下さい。"));
     } else {
-        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+        ShowMessage(frame::ImagingErrorMessage(error));
     }
     ShowBlank(preview);
     path.clear();
