@@ -95,7 +95,7 @@ QString DatabaseBuilder::Commit() {
         }
     }
     if (error_.isEmpty()) {
-        error_ = SyncFile(tempPath_);
+        error_ = SyncFile(tempPath_).error;
     }
     QString reason;
     if (error_.isEmpty() && !ReplaceFile(tempPath_, path_, &reason)) {
