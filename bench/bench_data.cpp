@@ -73,9 +73,9 @@ const Table& SharedTable() {
                 ++made->parts;
             }
         }
-        const QString error = builder.Commit();
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "cannot build the table: %s\n", qPrintable(error));
+        const platform::FileResult written = builder.Commit();
+        if (!written.ok()) {
+            std::fprintf(stderr, "cannot build the table: %s\n", qPrintable(written.error));
         }
         return made;
     }();

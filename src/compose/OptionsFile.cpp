@@ -19,7 +19,8 @@ const QStringList& OptionSelectKeys() {
     return keys;
 }
 
-QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath) {
+platform::FileResult StoreOptions(frame::Options& options, const OptionChoices& choices,
+                                  const QString& appPath) {
     std::vector<platform::ProfileValue> values;
     const QStringList& keys = OptionSelectKeys();
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
@@ -38,8 +39,10 @@ QString StoreOptions(frame::Options& options, const OptionChoices& choices, cons
         {QStringLiteral("Option Mode"), QStringLiteral("DispMode"), QString::number(options.OverlayMode)});
     const QString file = frame::SettingsPath(appPath);
     QString reason;
-    return platform::ProfileWriteStrings(file, values, &reason) ? QString()
-                                                                : frame::CannotWriteText(file, reason);
+    if (platform::ProfileWriteStrings(file, values, &reason)) {
+        return {};
+    }
+    return {frame::CannotWriteText(file, reason), true};
 }
 
 } // namespace compose

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Options.h"
+#include "platform/system/FileResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +25,8 @@ struct OptionChoices {
 // Makes the choices the program's options and writes them to the settings file in the
 // program folder in file order: the 22 flags, "TempCnt", "Disp", "DispMode", in one
 // replacement of the file, so that it holds all of them or, when the write fails, its old
-// content. The options in memory are set all the same. The message for the user comes back,
-// or an empty text once the file is written.
-QString StoreOptions(frame::Options& options, const OptionChoices& choices, const QString& appPath);
+// content. The options in memory are set all the same; a failure carries the message for the user.
+platform::FileResult StoreOptions(frame::Options& options, const OptionChoices& choices,
+                                  const QString& appPath);
 
 } // namespace compose

@@ -28,7 +28,7 @@ QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentStat
     const QString& name = doc.PortraitFileName;
     QString error;
     if (name.isEmpty()) {
-        const frame::FileResult autosave = frame::SavePortrait(state, frame::AutosavePath(doc.AppPath));
+        const platform::FileResult autosave = frame::SavePortrait(state, frame::AutosavePath(doc.AppPath));
         if (autosave.ok()) {
             return {};
         }

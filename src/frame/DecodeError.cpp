@@ -1,5 +1,7 @@
 #include "frame/DecodeError.h"
 
+#include "platform/system/Rounding.h"
+
 #include <array>
 
 namespace frame {
@@ -7,61 +9,69 @@ namespace frame {
 namespace {
 
 struct ErrorText {
-    int16_t first;
-    int16_t last;
+    constexpr ErrorText(platform::ImagingError code, const char16_t* text) : ErrorText(code.code(), text) {}
+    constexpr ErrorText(int code, const char16_t* text) : ErrorText(code, code, text) {}
+    constexpr ErrorText(int first, int last, const char16_t* text) : first(first), last(last), text(text) {}
+
+    int first;
+    int last;
     const char16_t* text;
 };
 
-// Rows are compared from the top; the first whose range holds the code gives the text.
+using namespace platform;
+
+// The one table of imaging codes and their texts. Rows are compared from the top; the first whose
+// range holds the code gives the text. Codes none of our operations return are listed by number:
+// the table still translates every code the message routine may be handed.
 constexpr std::array<ErrorText, 48> kErrorTexts{{
-    {20000, 20000, u"特定できない異常が発生しました。"},
-    {20001, 20001, u"空きﾒﾓﾘが不足しています。"},
-    {20002, 20002, u"ﾋﾞｯﾄﾏｯﾌﾟﾊﾝﾄﾞﾙが不正です。"},
-    {20003, 20003, u"空きﾒﾓﾘが不足しています。"},
-    {20004, 20004, u"位置を検索中にｴﾗｰが発生しました。"},
-    {20005, 20005, u"ﾌｧｲﾙ書き込み中にｴﾗｰが発生しました。"},
-    {20006, 20006, u"ﾌｧｲﾙが存在しません。処理を中止します。"},
-    {20007, 20007, u"ﾌｧｲﾙ読み出し中にｴﾗｰが発生しました。"},
-    {20008, 20008, u"無効なﾌｧｲﾙ名が指定されました。"},
-    {20009, 20009, u"ﾌｧｲﾙﾌｫｰﾏｯﾄが無効です。"},
-    {20011, 20011, u"WidthまたはHeightが不正です。"},
-    {20012, 20012, u"ｲﾒｰｼﾞﾌｫｰﾏｯﾄには対応していますが、このｻﾌﾞﾀｲﾌﾟはｻﾎﾟｰﾄしていません。"},
-    {20013, 20013, u"無効なﾊﾟﾗﾒｰﾀが渡されました。"},
-    {20014, 20014, u"ﾌｧｲﾙを開けません。"},
-    {20015, 20015, u"圧縮ﾌｫｰﾏｯﾄが不明です。"},
-    {20017, 20017, u"VGAｶｰﾄﾞは256色(8bit)しかｻﾎﾟｰﾄしていません。"},
-    {20018, 20018, u"ﾌﾟﾘﾝﾀｴﾗｰが発生しました。"},
-    {20019, 20019, u"ﾃﾞｰﾀﾁｪｯｸ中にCRCﾁｪｯｸｴﾗｰが発生しました。"},
-    {20021, 20021, u"無効なQFactorが指定されました。"},
-    {20022, 20022, u"TARGAがｲﾝｽﾄｰﾙされていません。"},
-    {20023, 20023, u"圧縮ﾌｫｰﾏｯﾄが無効です。"},
-    {20024, 20024, u"X軸の指定が正しくありません。"},
-    {20025, 20025, u"Y軸の指定が正しくありません。"},
-    {20026, 20026, u"ﾋﾞﾃﾞｵﾓｰﾄﾞが無効です。"},
-    {20027, 20027, u"bits/pixel値が無効です。"},
-    {20028, 20028, u"ｳｨﾝﾄﾞｳｻｲｽﾞが無効です。"},
-    {20029, 20029, u"Escapeｷｰが押されました。"},
+    {kImagingFailure, u"特定できない異常が発生しました。"},
+    {kImagingOutOfMemory, u"空きﾒﾓﾘが不足しています。"},
+    {kImagingNoBitmap, u"ﾋﾞｯﾄﾏｯﾌﾟﾊﾝﾄﾞﾙが不正です。"},
+    {20003, u"空きﾒﾓﾘが不足しています。"},
+    {20004, u"位置を検索中にｴﾗｰが発生しました。"},
+    {kImagingWriteError, u"ﾌｧｲﾙ書き込み中にｴﾗｰが発生しました。"},
+    {kImagingFileNotFound, u"ﾌｧｲﾙが存在しません。処理を中止します。"},
+    {kImagingReadError, u"ﾌｧｲﾙ読み出し中にｴﾗｰが発生しました。"},
+    {kImagingBadFileName, u"無効なﾌｧｲﾙ名が指定されました。"},
+    {kImagingBadFormat, u"ﾌｧｲﾙﾌｫｰﾏｯﾄが無効です。"},
+    {kImagingBadSize, u"WidthまたはHeightが不正です。"},
+    {kImagingUnsupportedSubtype, u"ｲﾒｰｼﾞﾌｫｰﾏｯﾄには対応していますが、このｻﾌﾞﾀｲﾌﾟはｻﾎﾟｰﾄしていません。"},
+    {kImagingBadParameter, u"無効なﾊﾟﾗﾒｰﾀが渡されました。"},
+    {kImagingCannotOpen, u"ﾌｧｲﾙを開けません。"},
+    {20015, u"圧縮ﾌｫｰﾏｯﾄが不明です。"},
+    {20017, u"VGAｶｰﾄﾞは256色(8bit)しかｻﾎﾟｰﾄしていません。"},
+    {20018, u"ﾌﾟﾘﾝﾀｴﾗｰが発生しました。"},
+    {20019, u"ﾃﾞｰﾀﾁｪｯｸ中にCRCﾁｪｯｸｴﾗｰが発生しました。"},
+    {kImagingBadQFactor, u"無効なQFactorが指定されました。"},
+    {20022, u"TARGAがｲﾝｽﾄｰﾙされていません。"},
+    {20023, u"圧縮ﾌｫｰﾏｯﾄが無効です。"},
+    {20024, u"X軸の指定が正しくありません。"},
+    {20025, u"Y軸の指定が正しくありません。"},
+    {20026, u"ﾋﾞﾃﾞｵﾓｰﾄﾞが無効です。"},
+    {kImagingBadBits, u"bits/pixel値が無効です。"},
+    {20028, u"ｳｨﾝﾄﾞｳｻｲｽﾞが無効です。"},
+    {20029, u"Escapeｷｰが押されました。"},
     {20030, 20062, u"Internal Error - Call LEAD"},
     {20063, 20064, u"固定ﾊﾟﾚｯﾄのﾃﾞｰﾀが見つかりません。"},
-    {20065, 20065, u"ｽﾀﾝﾌﾟが見つかりません。"},
-    {20070, 20070, u"無効な Group 3 codeです。"},
-    {20071, 20071, u"Group3 codeのﾌｧｲﾙ終端(EOF)です。"},
-    {20072, 20072, u"Group3 codeのｺｰﾄﾞ終端(EOC)です。"},
-    {20073, 20073, u"ｽｷｬﾝﾗｲﾝにﾌｧｲﾙの終端(EOF)が存在しています。"},
+    {20065, u"ｽﾀﾝﾌﾟが見つかりません。"},
+    {20070, u"無効な Group 3 codeです。"},
+    {20071, u"Group3 codeのﾌｧｲﾙ終端(EOF)です。"},
+    {20072, u"Group3 codeのｺｰﾄﾞ終端(EOC)です。"},
+    {20073, u"ｽｷｬﾝﾗｲﾝにﾌｧｲﾙの終端(EOF)が存在しています。"},
     {20074, 20077, u"ﾗｲﾝ終端-(EOL) ｺｰﾄﾞの位置が不正です。"},
-    {20078, 20078, u"ﾊﾞｰｼﾞｮﾝ番号が不正です。"},
-    {20079, 20079, u"TWAIN－ｿｰｽﾏﾈｰｼﾞｬが見つかりません。"},
-    {20080, 20080, u"TWAIN－原因不明の以上が発生しました。"},
-    {20081, 20081, u"TWAIN－操作の実行に必要なﾒﾓﾘがありません。"},
-    {20082, 20082, u"TWAIN－ﾃﾞｰﾀｿｰｽがありません。"},
-    {20083, 20083, u"TWAIN－DSはすでに最大数のｱﾌﾟﾘｹｰｼｮﾝに接続されています。"},
-    {20084, 20084, u"TWAIN－DSまたはDSMでｴﾗｰが発生しました。ｱﾌﾟﾘｹｰｼｮﾝを実行できません。"},
-    {20085, 20085, u"TWAIN－不明な機能が指定されました。"},
-    {20086, 20086, u"このMSG DG DATの組み合わせは認識できません。"},
-    {20087, 20087, u"TWAIN－ﾃﾞｰﾀﾊﾟﾗﾒｰﾀが有効範囲を超えています。"},
-    {20088, 20088, u"TWAIN－DG DAT MSGの有効範囲を超えています。"},
-    {20089, 20089, u"TWAIN－ﾃﾞｽﾃｨﾈｰｼｮﾝのｱﾌﾟﾘｹｰｼｮﾝまたはDMS_Entry内のｿｰｽが不明です。"},
-    {20090, 20090, u"TWAIN－操作がｷｬﾝｾﾙされました。"},
+    {20078, u"ﾊﾞｰｼﾞｮﾝ番号が不正です。"},
+    {20079, u"TWAIN－ｿｰｽﾏﾈｰｼﾞｬが見つかりません。"},
+    {20080, u"TWAIN－原因不明の以上が発生しました。"},
+    {20081, u"TWAIN－操作の実行に必要なﾒﾓﾘがありません。"},
+    {20082, u"TWAIN－ﾃﾞｰﾀｿｰｽがありません。"},
+    {20083, u"TWAIN－DSはすでに最大数のｱﾌﾟﾘｹｰｼｮﾝに接続されています。"},
+    {20084, u"TWAIN－DSまたはDSMでｴﾗｰが発生しました。ｱﾌﾟﾘｹｰｼｮﾝを実行できません。"},
+    {20085, u"TWAIN－不明な機能が指定されました。"},
+    {20086, u"このMSG DG DATの組み合わせは認識できません。"},
+    {20087, u"TWAIN－ﾃﾞｰﾀﾊﾟﾗﾒｰﾀが有効範囲を超えています。"},
+    {20088, u"TWAIN－DG DAT MSGの有効範囲を超えています。"},
+    {20089, u"TWAIN－ﾃﾞｽﾃｨﾈｰｼｮﾝのｱﾌﾟﾘｹｰｼｮﾝまたはDMS_Entry内のｿｰｽが不明です。"},
+    {20090, u"TWAIN－操作がｷｬﾝｾﾙされました。"},
 }};
 
 } // namespace
@@ -75,7 +85,8 @@ QString DecodeError(int16_t code) {
     return QString();
 }
 
-QString ImagingErrorMessage(int16_t code) {
+QString ImagingErrorMessage(platform::ImagingError error) {
+    const int16_t code = platform::ToInt16(error.code());
     const QString text = DecodeError(code);
     if (!text.isEmpty()) {
         return text;

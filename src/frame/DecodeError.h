@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,8 +11,9 @@ namespace frame {
 // does not list, such as a cancelled common dialog (32755).
 QString DecodeError(int16_t code);
 
-// The text a message box shows for an imaging error: the table's text, or for a code the
-// table does not know, a text of our own naming the code, so no box is ever empty.
-QString ImagingErrorMessage(int16_t code);
+// The text a message box shows for an imaging error, the one routine every caller shows: the
+// table's text, or for a code the table does not know, a text of our own naming the code, so no
+// box is ever empty.
+QString ImagingErrorMessage(platform::ImagingError error);
 
 } // namespace frame

@@ -60,7 +60,7 @@ void DrawPortrait(PortraitState& state, WindowState& windows, const PartPictures
     SwitchFigurePositionMenu(state, result.wide, ui);
     FitEditWindow(state, windows, ui);
     if (result.error) {
-        ReportFailure(ImagingErrorMessage(platform::ToInt16(result.error.code())), ui);
+        ReportFailure(ImagingErrorMessage(result.error), ui);
         return;
     }
     ui.SetCanvasPicture(result.canvas);

@@ -2,19 +2,18 @@
 
 #include "frame/DecodeError.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Rounding.h"
 
 #include <QFileInfo>
 
 namespace frame {
 
 void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title) {
-    ShowFileError(parent, ImagingErrorMessage(platform::ToInt16(error.code())), title);
+    ShowFileError(parent, ImagingErrorMessage(error), title);
 }
 
 void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
                           const QString& reason) {
-    QString text = ImagingErrorMessage(platform::ToInt16(error.code())) + QStringLiteral("\r\n") + path;
+    QString text = ImagingErrorMessage(error) + QStringLiteral("\r\n") + path;
     if (!reason.isEmpty()) {
         text += QStringLiteral("\r\n(") + reason + QLatin1Char(')');
     }

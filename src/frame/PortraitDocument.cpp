@@ -17,7 +17,7 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
         result.outcome == PortraitReadOutcome::Failed) {
         return result; // no stamp file is created beside a file that is not ours
     }
-    const FileResult stamps = ReadStampFile(state, StampFileName(name));
+    const platform::FileResult stamps = ReadStampFile(state, StampFileName(name));
     if (result.error.isEmpty()) {
         result.error = stamps.error;
         result.writing = stamps.writing;
@@ -47,8 +47,8 @@ PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc
     return result;
 }
 
-FileResult SavePortrait(PortraitState& state, const QString& name) {
-    const FileResult document = WritePortraitFile(state, name);
+platform::FileResult SavePortrait(PortraitState& state, const QString& name) {
+    const platform::FileResult document = WritePortraitFile(state, name);
     if (!document.ok()) {
         return document;
     }

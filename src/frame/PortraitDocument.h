@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/DocumentState.h"
-#include "frame/FileResult.h"
 #include "frame/PortraitFile.h"
+#include "platform/system/FileResult.h"
 
 namespace frame {
 
@@ -22,7 +22,7 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
 PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Writes both files.
-FileResult SavePortrait(PortraitState& state, const QString& name);
+platform::FileResult SavePortrait(PortraitState& state, const QString& name);
 
 // The autosave in the program folder, found whatever the letter case of an existing one.
 QString AutosavePath(const QString& appPath);

@@ -19,7 +19,7 @@ constexpr int kFreeFigurePosition = 3;
 
 // Reads the whole file when it has one of the two document lengths; `bytes` stays empty
 // for any other length, which is not read at all.
-FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
+platform::FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
     QFile file;
     QString reason;
     if (!platform::OpenRegularFile(file, name, &reason)) {
@@ -48,7 +48,7 @@ void TakeRecords(PortraitState& state, const QByteArray& bytes) {
 }
 
 PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
-                          const FileResult& failure) {
+                          const platform::FileResult& failure) {
     PutDefaultSelection(state.Parts_Big);
     doc.NewLayout = true;
     return {outcome, failure.error, failure.writing};
@@ -70,13 +70,13 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
         doc.NewLayout = true;
     }
     if (!QFileInfo::exists(name)) {
-        const FileResult written = WriteDefaultPortraitFile(state, name);
+        const platform::FileResult written = WriteDefaultPortraitFile(state, name);
         doc.NewLayout = true;
         return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error,
                 written.writing};
     }
     QByteArray bytes;
-    const FileResult read = ReadDocumentBytes(name, bytes);
+    const platform::FileResult read = ReadDocumentBytes(name, bytes);
     if (!read.ok()) {
         return Failed(state, doc, PortraitReadOutcome::Failed, read);
     }
@@ -85,7 +85,7 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
     }
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     if (bytes.size() == kOldPortraitFileBytes) {
-        const FileResult converted = ConvertOldPortraitFile(state, name);
+        const platform::FileResult converted = ConvertOldPortraitFile(state, name);
         if (!converted.ok()) {
             return Failed(state, doc, PortraitReadOutcome::Failed, converted);
         }
@@ -101,7 +101,7 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
     return {outcome, {}};
 }
 
-FileResult WritePortraitFile(PortraitState& state, const QString& name) {
+platform::FileResult WritePortraitFile(PortraitState& state, const QString& name) {
     if (state.FigurePosMode != kFreeFigurePosition) {
         for (const int c : {1, kCategoryCount}) {
             state.Parts_Big[c].StepX = 0;
@@ -120,9 +120,9 @@ FileResult WritePortraitFile(PortraitState& state, const QString& name) {
     return {};
 }
 
-FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
+platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
     QByteArray bytes;
-    const FileResult read = ReadDocumentBytes(name, bytes);
+    const platform::FileResult read = ReadDocumentBytes(name, bytes);
     if (!read.ok()) {
         return read;
     }
@@ -133,7 +133,7 @@ FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
     return WritePortraitFile(state, name);
 }
 
-FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
+platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
     PutDefaultSelection(state.Parts_Big);
     return WritePortraitFile(state, name);
 }

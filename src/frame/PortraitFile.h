@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/DocumentState.h"
-#include "frame/FileResult.h"
 #include "frame/PortraitState.h"
+#include "platform/system/FileResult.h"
 
 namespace frame {
 
@@ -36,12 +36,12 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
 
 // Writes Parts_Big as exactly 616 bytes, replacing the file atomically. Outside the free
 // figure position the steps of records 1 and 22 are zeroed first, in memory too.
-FileResult WritePortraitFile(PortraitState& state, const QString& name);
+platform::FileResult WritePortraitFile(PortraitState& state, const QString& name);
 
 // Reads a 528-byte document into Parts_Big (steps 0) and rewrites it in the current form.
-FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name);
+platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name);
 
 // Puts the default selection into Parts_Big and writes it.
-FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
+platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
 
 } // namespace frame

@@ -12,7 +12,7 @@
 namespace frame {
 
 bool SavePortraitReporting(PortraitState& state, const QString& name, QWidget* parent) {
-    const FileResult saved = SavePortrait(state, name);
+    const platform::FileResult saved = SavePortrait(state, name);
     if (saved.ok()) {
         return true;
     }
@@ -22,7 +22,7 @@ bool SavePortraitReporting(PortraitState& state, const QString& name, QWidget* p
 }
 
 bool AutosaveBeforeClosing(PortraitState& state, const QString& appPath, QWidget* parent) {
-    FileResult saved = SavePortrait(state, AutosavePath(appPath));
+    platform::FileResult saved = SavePortrait(state, AutosavePath(appPath));
     while (!saved.ok()) {
         ShowNormalCursor();
         const platform::MsgAnswer answer = platform::Dialogs().Message(

@@ -16,7 +16,7 @@ QString StampFileName(const QString& documentName) {
     return documentName + QStringLiteral(".kzm");
 }
 
-FileResult ReadStampFile(PortraitState& state, const QString& name) {
+platform::FileResult ReadStampFile(PortraitState& state, const QString& name) {
     if (!QFileInfo::exists(name)) {
         return WriteEmptyStampFile(state, name);
     }
@@ -43,7 +43,7 @@ FileResult ReadStampFile(PortraitState& state, const QString& name) {
     return {};
 }
 
-FileResult WriteStampFile(const PortraitState& state, const QString& name) {
+platform::FileResult WriteStampFile(const PortraitState& state, const QString& name) {
     QStringList lines;
     for (int slot = 1; slot <= kStampCount; ++slot) {
         lines << FormatStampLine(state.Stamps[slot]);
@@ -55,7 +55,7 @@ FileResult WriteStampFile(const PortraitState& state, const QString& name) {
     return {};
 }
 
-FileResult WriteEmptyStampFile(PortraitState& state, const QString& name) {
+platform::FileResult WriteEmptyStampFile(PortraitState& state, const QString& name) {
     for (int slot = 1; slot <= kStampCount; ++slot) {
         state.Stamps[slot].Shown = 0;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/FileResult.h"
 #include "frame/PortraitState.h"
+#include "platform/system/FileResult.h"
 
 namespace frame {
 
@@ -11,12 +11,12 @@ QString StampFileName(const QString& documentName);
 
 // Reads the five stamp lines into Stamps(1..5); a missing file is created with every stamp
 // hidden. A line that is missing or does not parse clears its slot and is reported.
-FileResult ReadStampFile(PortraitState& state, const QString& name);
+platform::FileResult ReadStampFile(PortraitState& state, const QString& name);
 
 // Writes Stamps(1..5), one line each, Shift-JIS with CR LF, replacing the file atomically.
-FileResult WriteStampFile(const PortraitState& state, const QString& name);
+platform::FileResult WriteStampFile(const PortraitState& state, const QString& name);
 
 // Hides every stamp (the other fields stay) and writes the file.
-FileResult WriteEmptyStampFile(PortraitState& state, const QString& name);
+platform::FileResult WriteEmptyStampFile(PortraitState& state, const QString& name);
 
 } // namespace frame

@@ -10,22 +10,22 @@
 
 namespace partsmgr {
 
-QString CompactPartsDatabase(const QString& dataDir) {
+platform::FileResult CompactPartsDatabase(const QString& dataDir) {
     const QDir dir(dataDir);
     const QString database = common::PartsDatabasePath(dataDir);
     const QString copy = dir.filePath(QStringLiteral("tmp.mdb"));
     if (QFile::exists(copy) && !QFile::remove(copy)) {
-        return QStringLiteral("%1 を削除できません").arg(copy);
+        return {QStringLiteral("%1 を削除できません").arg(copy), true};
     }
-    const QString error = platform::CompactDatabase(database, copy, common::PartsSchema());
-    if (!error.isEmpty()) {
-        return error;
+    const platform::FileResult compacted = platform::CompactDatabase(database, copy, common::PartsSchema());
+    if (!compacted.ok()) {
+        return compacted;
     }
     // The rename replaces the database atomically: either the old or the compacted one is there.
     QString reason;
     if (!platform::ReplaceFile(copy, database, &reason)) {
         QFile::remove(copy);
-        return QStringLiteral("%1 を置き換えられません: %2").arg(database, reason);
+        return {QStringLiteral("%1 を置き換えられません: %2").arg(database, reason), true};
     }
     return {};
 }

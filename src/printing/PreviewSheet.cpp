@@ -13,7 +13,7 @@ QString DrawPreviewSheet(platform::Picture& paper, const platform::Picture& pict
                          const PrintValues& values, QSizeF printableMm, bool landscape) {
     if (landscape) {
         if (const auto error = platform::Rotate(paper, 9000, true, qRgb(255, 255, 255))) {
-            return frame::ImagingErrorMessage(static_cast<int16_t>(error.code()));
+            return frame::ImagingErrorMessage(error);
         }
     }
     const SheetCells sheet =
@@ -33,7 +33,7 @@ QString DrawPreviewSheet(platform::Picture& paper, const platform::Picture& pict
         }
         error = platform::Combine(paper, place.x(), place.y(), place.width(), place.height(), work, 0, 0, 0);
     }
-    return error ? frame::ImagingErrorMessage(static_cast<int16_t>(error.code())) : QString();
+    return error ? frame::ImagingErrorMessage(error) : QString();
 }
 
 } // namespace printing

@@ -221,7 +221,7 @@ TEST_F(PortraitFileTest, CraftedValuesAreBroughtIntoTheProgramsRanges) {
 
 TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     const QString name = Path("missing-folder/face.kzt");
-    const FileResult result = SavePortrait(state, name);
+    const platform::FileResult result = SavePortrait(state, name);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(name));
     EXPECT_FALSE(QFile::exists(name));
@@ -241,7 +241,7 @@ TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
         const QByteArray document = ReadAll(name);
         const QByteArray stamps = ReadAll(StampFileName(name));
         state.Parts_Big[13].FileNo = 4;
-        FileResult result;
+        platform::FileResult result;
         {
             testing_support::FileSizeLimit full(100);
             result = SavePortrait(state, name);

@@ -105,7 +105,7 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     EXPECT_EQ(loaded.Stamps, state.Stamps);
 
     ASSERT_TRUE(platform::WriteShiftJisLines(name, {FormatStampLine(state.Stamps[1]), "garbage"}));
-    const FileResult damaged = ReadStampFile(loaded, name);
+    const platform::FileResult damaged = ReadStampFile(loaded, name);
     EXPECT_FALSE(damaged.ok());
     EXPECT_EQ(loaded.Stamps[1], state.Stamps[1]);
     EXPECT_EQ(loaded.Stamps[2], StampRecord{});
@@ -114,7 +114,7 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     // Bytes that are no Shift-JIS text, and a file that cannot be opened.
     ASSERT_TRUE(platform::WriteFileAtomically(name, QByteArray("\x81\x20\xff\xfe", 4)));
     for (const QString& file : {name, dir.filePath("gone.kzm/x")}) {
-        const FileResult refused = ReadStampFile(loaded, file);
+        const platform::FileResult refused = ReadStampFile(loaded, file);
         EXPECT_FALSE(refused.ok());
         const QString reason = refused.error.mid(refused.error.lastIndexOf(QLatin1Char('(')));
         EXPECT_FALSE(reason.isEmpty());

@@ -70,7 +70,7 @@ TEST_F(DrawPortraitTest, AnImagingErrorHalfWayIsShownAndLeavesTheCanvasVisible) 
     state.Parts_Big[13] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // pictures never loaded
     Draw();
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].text, frame::ImagingErrorMessage(platform::kImagingNoBitmap.code()));
+    EXPECT_EQ(dialogs->shown()[0].text, frame::ImagingErrorMessage(platform::kImagingNoBitmap));
     EXPECT_TRUE(ui.canvasVisible);
     EXPECT_FALSE(ui.calls.contains("PushHistory"));
     EXPECT_FALSE(ui.calls.contains("SetCanvas"));

@@ -87,7 +87,7 @@ QString Write(const QString& path, const std::vector<common::PeopleRow>& rows) {
     for (const common::PeopleRow& row : rows) {
         builder.AddRow(row.Values());
     }
-    return builder.Commit();
+    return builder.Commit().error;
 }
 
 } // namespace

@@ -36,7 +36,8 @@ TEST(DecodeErrorTest, TextsOfSampleCodes) {
 TEST(DecodeErrorTest, UnlistedCodesGiveNoTextButTheMessageIsNeverEmpty) {
     for (int16_t code : {20010, 20016, 20020, 20066, 20067, 20068, 20069, 0, -1, 19999, 20091, 32755}) {
         EXPECT_TRUE(DecodeError(code).isEmpty()) << code;
-        EXPECT_TRUE(frame::ImagingErrorMessage(code).contains(QString::number(code))) << code;
+        EXPECT_TRUE(frame::ImagingErrorMessage(platform::ImagingError(code)).contains(QString::number(code)))
+            << code;
     }
-    EXPECT_EQ(frame::ImagingErrorMessage(20014), DecodeError(20014));
+    EXPECT_EQ(frame::ImagingErrorMessage(platform::ImagingError(20014)), DecodeError(20014));
 }

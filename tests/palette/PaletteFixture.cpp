@@ -64,7 +64,7 @@ QString WriteFixtureDatabase(const QString& path, const std::vector<FixtureCateg
             }
         }
     }
-    return builder.Commit();
+    return builder.Commit().error;
 }
 
 std::vector<FixtureCategory> StandardCategories() {

@@ -29,7 +29,7 @@ protected:
             }
             builder.AddRow(row.Values());
         }
-        ASSERT_EQ(builder.Commit(), QString());
+        ASSERT_EQ(builder.Commit().error, QString());
         photos.SetDatabaseName(PhotoPath());
         photos.SetRecordSource(QString::fromLatin1(common::kUserImagesSource));
         photos.Refresh();

@@ -22,7 +22,7 @@ TEST(Compaction, ReplacesTheDatabaseAndDeletesAnOldCopyFirst) {
     stale.write("left from before");
     stale.close();
 
-    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
     EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("Zuruda.mdb")), 3), (std::vector<int>{1, 2}));
 }
@@ -31,7 +31,7 @@ TEST(Compaction, FindsTheDatabaseInAnyLetterCase) {
     QTemporaryDir dir;
     Build(dir.filePath(QStringLiteral("ZURUDA.MDB")), Rows({{3, 1}}));
 
-    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZURUDA.MDB")});
     EXPECT_EQ(PartsOf(dir.filePath(QStringLiteral("ZURUDA.MDB")), 3), (std::vector<int>{1}));
 }
@@ -45,7 +45,7 @@ TEST(Compaction, ReplacesTheFileALinkLeadsTo) {
     const QString link = dir.filePath(QStringLiteral("Zuruda.mdb"));
     ASSERT_TRUE(QFile::link(real, link));
 
-    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(PartsOf(real, 3), (std::vector<int>{1, 2}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
@@ -62,7 +62,7 @@ TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
 
     // A folder named like the copy cannot be deleted as a file, so no copy can be written.
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tmp.mdb/inside")));
-    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     file.close();
@@ -72,7 +72,7 @@ TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not a database");
     file.close();
-    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_NE(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
@@ -92,7 +92,7 @@ TEST(Compaction, RollsAnInterruptedDeletionBackFirst) {
     stale.write("left from before");
     stale.close();
 
-    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()), QString());
+    EXPECT_EQ(partsmgr::CompactPartsDatabase(dir.path()).error, QString());
     EXPECT_EQ(PartsOf(database, 3), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.mdb"});
 }

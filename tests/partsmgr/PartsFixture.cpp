@@ -64,7 +64,7 @@ void Build(const QString& path, const std::vector<common::PeopleRow>& rows) {
     for (const auto& row : rows) {
         builder.AddRow(row.Values());
     }
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
 }
 
 std::unique_ptr<platform::DataControl> Open(const QString& path, const char* source, bool readOnly) {

@@ -32,7 +32,7 @@ QString WritePartsDatabase(const QString& path, const std::vector<PartRow>& rows
     for (const PartRow& row : rows) {
         builder.AddRow(ToPeopleRow(row).Values());
     }
-    return builder.Commit();
+    return builder.Commit().error;
 }
 
 } // namespace partsgen

@@ -16,7 +16,6 @@
 #include "frame/PortraitSaving.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
@@ -92,10 +91,7 @@ EditForm::~EditForm() = default;
 
 void EditForm::Form_Load() {
     frame::SharedState& shared = session_;
-    try {
-        OpenPartsDatabase();
-    } catch (const platform::DataError& error) {
-        ShowError(QString::fromStdString(error.what()));
+    if (!data_.Shown([this] { OpenPartsDatabase(); })) {
         return;
     }
     ResizeEditWindow(platform::PixelsToTwips(kLoadWidthPixels), platform::PixelsToTwips(kLoadHeightPixels));
@@ -173,15 +169,13 @@ void EditForm::Form_Resize() {
 
 void EditForm::LoadPartImages() {
     frame::SharedState& shared = session_;
-    try {
+    data_.Shown([&] {
         const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
                                                  frame::PartsShownBefore(shared.History));
         if (error) {
-            ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+            ShowError(frame::ImagingErrorMessage(error));
         }
-    } catch (const platform::DataError& error) {
-        ShowError(QString::fromStdString(error.what()));
-    }
+    });
 }
 
 void EditForm::DrawPortrait() {
@@ -297,11 +291,10 @@ int EditForm::EditWindowHeight() const {
 
 // The composition leaves the parts database on its header row, whose picture is the blank base.
 platform::Picture EditForm::DragImageBase() {
-    try {
-        return platform::DecodePicture(DPeople.Recordset().Field(u"photo_main").ToBytes());
-    } catch (const platform::DataError&) {
-        return {}; // the drag image then reports the missing picture
-    }
+    platform::Picture base;
+    // Silent: the drag image then reports the missing picture.
+    data_.Silent([&] { base = platform::DecodePicture(DPeople.Recordset().Field(u"photo_main").ToBytes()); });
+    return base;
 }
 
 void EditForm::ShowPartPopup() {
@@ -313,7 +306,7 @@ void EditForm::ShowEmptySpotPopup() {
 }
 
 void EditForm::ReportImagingError(platform::ImagingError error) {
-    ShowError(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+    ShowError(frame::ImagingErrorMessage(error));
 }
 
 } // namespace compose

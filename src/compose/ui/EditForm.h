@@ -8,6 +8,7 @@
 #include "frame/PreparedLayers.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/DataFailures.h"
 
 #include <QWidget>
 #include <memory>
@@ -89,6 +90,8 @@ private:
     void ShowError(const QString& text);
 
     frame::MainForm* mainForm_;
+    const platform::DataFailures data_{
+        [this](const platform::DataError& error) { ShowError(error.message()); }};
     std::unique_ptr<CanvasSelection> canvasSelection_; // mouse editing on Lead_view
     CanvasPopupMenus* popups_ = nullptr;
 };

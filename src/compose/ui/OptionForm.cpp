@@ -159,9 +159,10 @@ void OptionForm::OKBTN_Click() {
     if (OptChanged == -1) {
         choices_.defaultFace = DfltfaceCK->isChecked() ? 1 : 0;
         choices_.overlay = Option1->isChecked();
-        const QString error = StoreOptions(session_.Settings, choices_, session_.Document.AppPath);
-        if (!error.isEmpty()) {
-            frame::ShowFileError(this, error, frame::kSaveErrorTitle);
+        const platform::FileResult stored =
+            StoreOptions(session_.Settings, choices_, session_.Document.AppPath);
+        if (!stored.ok()) {
+            frame::ShowFileError(this, stored.error, frame::kSaveErrorTitle);
         }
         OptChanged = 0;
     }

@@ -20,8 +20,7 @@ Viewer* BeginImageCommand(frame::PelmoraSession& session) {
 void RunOnPicture(Viewer& viewer, const PictureOp& op) {
     const auto error = viewer.Lead_view->Modify(op);
     if (error) {
-        platform::Dialogs().Message(viewer.Main(),
-                                    frame::ImagingErrorMessage(static_cast<int16_t>(error.code())), QString(),
+        platform::Dialogs().Message(viewer.Main(), frame::ImagingErrorMessage(error), QString(),
                                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     }
 }

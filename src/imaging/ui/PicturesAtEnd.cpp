@@ -6,7 +6,6 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/system/RecoveryCopies.h"
-#include "platform/system/Rounding.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QFileInfo>
@@ -38,8 +37,7 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
         const platform::ImagingError saved =
             platform::Save(picture, copy, platform::kFormatWindowsBitmap, 0, 0, 0);
         if (saved) {
-            errors << caption + QStringLiteral("\r\n") +
-                          frame::ImagingErrorMessage(platform::ToInt16(saved.code()));
+            errors << caption + QStringLiteral("\r\n") + frame::ImagingErrorMessage(saved);
         }
     }
     return errors;

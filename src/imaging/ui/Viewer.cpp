@@ -69,8 +69,7 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
         const auto error = platform::GetFileInfo(*LoadFilename, page, info);
         if (error) {
             const QString title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
-            platform::Dialogs().Message(mainForm_,
-                                        frame::ImagingErrorMessage(static_cast<int16_t>(error.code())), title,
+            platform::Dialogs().Message(mainForm_, frame::ImagingErrorMessage(error), title,
                                         platform::MsgButtons::Ok, platform::MsgIcon::None);
             Title = title;
             return platform::kImagingFailure.code();

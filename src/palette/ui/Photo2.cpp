@@ -8,10 +8,8 @@
 #include "frame/ui/WindowRegistry.h"
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
-#include "platform/data/DataError.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
-#include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
@@ -145,16 +143,19 @@ void Photo2::Form_Load() {
         static_cast<void>(blank_.Fill(palette().color(QPalette::Button).rgb()));
         Dpeople.SetDatabaseName(
             common::AppFile(appPath, QString::fromLatin1(common::kUserImagesDatabaseFile)));
-        try {
-            Dpeople.SetRecordSource(QString::fromLatin1(common::kUserImagesSource));
-            Dpeople.Refresh();
-        } catch (const platform::DataError& error) {
-            // Without its database the dialog can only be closed.
-            Command1->setEnabled(false);
-            Command2->setEnabled(false);
-            ShowBlank(*Lead4);
-            ShowBlank(*Lead5);
-            ShowMessage(error.message());
+        const bool opened = data_.Shown(
+            [this] {
+                Dpeople.SetRecordSource(QString::fromLatin1(common::kUserImagesSource));
+                Dpeople.Refresh();
+            },
+            [this] {
+                // Without its database the dialog can only be closed.
+                Command1->setEnabled(false);
+                Command2->setEnabled(false);
+                ShowBlank(*Lead4);
+                ShowBlank(*Lead5);
+            });
+        if (!opened) {
             return;
         }
         BindPreview(QStringLiteral("photo_main"), Lead4);
@@ -255,11 +256,8 @@ void Photo2::Command1_Click() {
     SetImageEditMode(kAddingMode);
     SetPreviewsVisible(false);
     int number = 1;
-    try {
-        number = NextImageNumber(Dpeople.Recordset());
-    } catch (const platform::DataError&) {
-        // A database that cannot be read numbers from 1; storing reports nothing either.
-    }
+    // Silent: a database that cannot be read numbers from 1; storing reports nothing either.
+    data_.Silent([&] { number = NextImageNumber(Dpeople.Recordset()); });
     ShowBlank(*Lead4);
     ShowBlank(*Lead5);
     SetPreviewsVisible(true);
@@ -302,7 +300,7 @@ void Photo2::ChooseFile(QLineEdit& path, platform::ImageControl& preview) {
         ShowMessage(QStringLiteral("似顔絵作成ウインドウに表示しきれないサイズです。\r"
                                    "575×395ピクセル以下の画像を選択して下さい。"));
     } else {
-        ShowMessage(frame::ImagingErrorMessage(platform::ToInt16(error.code())));
+        ShowMessage(frame::ImagingErrorMessage(error));
     }
     ShowBlank(preview);
     path.clear();
@@ -327,12 +325,11 @@ void Photo2::RegisterImage() {
     {
         const frame::HourglassPointer hourglass;
         SetPreviewsVisible(false);
-        try {
+        // Silent, as every failure of the registration is.
+        data_.Silent([&] {
             registered =
                 !palette::RegisterUserImage(Dpeople, Text5.toInt(), Cwho_main->text(), Cwho_mask->text());
-        } catch (const platform::DataError&) {
-            registered = false;
-        }
+        });
         if (registered) {
             platform::Recordset& rows = Dpeople.Recordset();
             const QSignalBlocker quiet(Hsb);
@@ -362,10 +359,12 @@ void Photo2::Command7_Click() {
 }
 
 void Photo2::Command2_Click() {
-    try {
+    // Silent: a refused deletion leaves the dialog as it was, the image still shown.
+    const bool deleted = data_.Silent([this] {
         const frame::HourglassPointer hourglass;
         DeleteUserImage(Dpeople);
-    } catch (const platform::DataError&) {
+    });
+    if (!deleted) {
         return;
     }
     SetPreviewsVisible(false);

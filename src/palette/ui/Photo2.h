@@ -3,6 +3,7 @@
 #include "common/PartsSchema.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/DataFailures.h"
 #include "platform/picture/Picture.h"
 
 #include <QDialog>
@@ -77,6 +78,8 @@ private:
 
     QString Text5;
     platform::Picture blank_;
+    const platform::DataFailures data_{
+        [this](const platform::DataError& error) { ShowMessage(error.message()); }};
 };
 
 // The main window's user-image command: the registration dialog, modal over the main window.

@@ -77,16 +77,13 @@ void SelectForm::Form_Load() {
     platform::PlaceFrameAt(*this,
                            QPoint(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
                                   platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop)));
-    try {
+    const bool opened = data_.Shown([&] {
         DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
         DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
         DPeople.Refresh();
-    } catch (const platform::DataError& error) {
-        // The palette stays empty.
-        platform::Dialogs().Message(
-            this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
-            platform::MsgButtons::Ok, platform::MsgIcon::None);
-        return;
+    });
+    if (!opened) {
+        return; // the palette stays empty
     }
     HSB->setEnabled(true);
     QTimer::singleShot(1, this, &SelectForm::Timer1_Timer);
@@ -135,7 +132,8 @@ void SelectForm::Timer1_Timer() {
     }
     mainForm_->SetStatusText(2, QString());
     Disp_Mode = DisplayModeFor(CategoryCode, shared.Settings.OverlayMode, RecsPerPart);
-    try {
+    // Silent: an unreadable database leaves the palette empty, which the user sees.
+    const bool read = data_.Silent([&] {
         platform::Recordset& rows = DPeople.Recordset();
         rows.MoveFirst();
         if (rows.HasValues()) {
@@ -151,8 +149,9 @@ void SelectForm::Timer1_Timer() {
             HSB_NoMove = false;
             ShowPage({1, 0});
         }
-    } catch (const platform::DataError&) {
-        pager_.reset(); // an unreadable database leaves the palette empty
+    });
+    if (!read) {
+        pager_.reset();
     }
     shared.Palette.SelectFormOpen = true;
     frame::ShowNormalCursor();
@@ -169,11 +168,8 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
         HSB_NoMove = false;
     }
     frame::ShowBusyCursor();
-    try {
-        DispThumbnails(pager_->ShowFrom(position.FirstPart()));
-    } catch (const platform::DataError&) {
-        // The page keeps what it could read.
-    }
+    // Silent: the page keeps what it could read.
+    data_.Silent([&] { DispThumbnails(pager_->ShowFrom(position.FirstPart())); });
     frame::ShowNormalCursor();
 }
 
@@ -229,9 +225,8 @@ void SelectForm::Combo_Click(int entry) {
         return;
     }
     std::optional<int> target;
-    try {
-        target = jumps_->Find(DPeople.Recordset(), *pager_, entry);
-    } catch (const platform::DataError&) {
+    // Silent: a failed search leaves the page as it was.
+    if (!data_.Silent([&] { target = jumps_->Find(DPeople.Recordset(), *pager_, entry); })) {
         return;
     }
     if (!target) {
@@ -262,12 +257,11 @@ void SelectForm::L1_Click(int index) {
     static_cast<void>(thumb->Invert());
     thumb->ForceRepaint();
     bool applied = false;
-    try {
+    // Silent: a failed read ends the click without a change.
+    data_.Silent([&] {
         applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
                                   {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
-    } catch (const platform::DataError&) {
-        // A failed read ends the click without a change.
-    }
+    });
     static_cast<void>(thumb->Invert());
     if (!applied) {
         return;
@@ -277,6 +271,12 @@ void SelectForm::L1_Click(int index) {
     }
     ComposeAndMark();
     activateWindow();
+}
+
+void SelectForm::ShowDataFailure(const platform::DataError& error) {
+    platform::Dialogs().Message(
+        this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
+        platform::MsgButtons::Ok, platform::MsgIcon::None);
 }
 
 void SelectForm::ComposeAndMark() {

@@ -8,6 +8,7 @@
 #include "palette/ThumbnailCompose.h"
 #include "palette/ThumbnailPager.h"
 #include "platform/data/DataControl.h"
+#include "platform/data/DataFailures.h"
 
 #include <QWidget>
 #include <array>
@@ -80,9 +81,11 @@ private:
     void ShowUserLayerButtons();
     void ComposeAndMark();
     void ChooseColor(int variant);
+    void ShowDataFailure(const platform::DataError& error);
 
     frame::MainForm* mainForm_;
     platform::DataControl DPeople{common::PartsSchema()};
+    const platform::DataFailures data_{[this](const platform::DataError& error) { ShowDataFailure(error); }};
     common::RecordPosition tracking_;
     std::unique_ptr<ThumbnailPager> pager_;
     std::unique_ptr<SubCategoryJumps> jumps_;

@@ -12,7 +12,6 @@
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/Version.h"
 #include "platform/data/DataControl.h"
-#include "platform/data/DataError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/CloseOnRequest.h"
@@ -403,11 +402,12 @@ void PartsAdd::BaseFile_Open() {
     const QString path = common::PartsDatabasePath(shared_.AppDir);
     dpeople2_->SetDatabaseName(path);
     dpeople2_->SetRecordSource(QString::fromLatin1(common::kRowsByFileNoSource));
-    try {
-        dpeople2_->Refresh();
-    } catch (const platform::DataError&) {
-        ShowMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("ﾌｧｲﾙｵｰﾌﾟﾝ失敗"));
-    }
+    data_.Shown([this] { dpeople2_->Refresh(); });
+}
+
+// Opening the parts database is the one step of this window that can fail; the text names the file.
+void PartsAdd::ShowDataFailure(const platform::DataError&) {
+    ShowMessage(this, QDir::toNativeSeparators(dpeople2_->DatabaseName()) + QStringLiteral("ﾌｧｲﾙｵｰﾌﾟﾝ失敗"));
 }
 
 void PartsAdd::AddPartsFile_Clear() {

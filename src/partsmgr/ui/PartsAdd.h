@@ -5,6 +5,7 @@
 #include "partsmgr/PartsSelection.h"
 #include "partsmgr/ui/PartsBiG.h"
 #include "partsmgr/ui/PartsLst.h"
+#include "platform/data/DataFailures.h"
 #include "platform/picture/Picture.h"
 
 #include <QMainWindow>
@@ -116,6 +117,7 @@ private:
     void SetUpStrip();
     void SetUpMenus();
     void BaseFile_Open();
+    void ShowDataFailure(const platform::DataError& error);
     void AddPartsFile_Clear();
     void OpenList(int mode);
     void Data_Ctl();
@@ -134,6 +136,7 @@ private:
     QScrollBar* HSB;
     QMenu* menuAddPopUp;
     std::unique_ptr<platform::DataControl> dpeople2_;
+    const platform::DataFailures data_{[this](const platform::DataError& error) { ShowDataFailure(error); }};
     QPointer<PartsLst> lst_;
     QPointer<PartsBiG> big_;
     PartsSelection selection_;

@@ -12,7 +12,6 @@
 #include "partsmgr/PartsDeletion.h"
 #include "partsmgr/ui/PartsAdd.h"
 #include "platform/data/DataControl.h"
-#include "platform/data/DataError.h"
 #include "platform/data/PictureCodec.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
@@ -129,10 +128,7 @@ PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     }
     connect(PLstCancel, &QPushButton::clicked, this, &PartsLst::PLstCancel_Click);
     connect(PLstClose, &QPushButton::clicked, this, &PartsLst::PLstClose_Click);
-    try {
-        dpeople_->Refresh();
-    } catch (const platform::DataError&) {
-        ShowMessage(this, QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
+    if (!data_.Shown([this] { dpeople_->Refresh(); })) {
         return;
     }
     QTimer::singleShot(10, this, &PartsLst::Timer1_Timer);
@@ -154,7 +150,8 @@ void PartsLst::AddFile_Open() {
 void PartsLst::Timer1_Timer() {
     PartsDat1& s = shared_;
     platform::Recordset& records = dpeople_->Recordset();
-    try {
+    // Silent: a file that cannot be read is told as a file without parts, just below.
+    const bool read = data_.Silent([&] {
         records.Requery();
         records.MoveFirst();
         whiteLead_ = records.IsEOF() ? platform::Picture()
@@ -162,7 +159,8 @@ void PartsLst::Timer1_Timer() {
         if (mode_ != 3) {
             s.CurPictureID = FindFileCategory(records);
         }
-    } catch (const platform::DataError&) {
+    });
+    if (!read) {
         s.CurPictureID = 0;
     }
     if (s.CurPictureID == 0) {
@@ -183,11 +181,8 @@ void PartsLst::Timer1_Timer() {
 }
 
 void PartsLst::LstData_Ctl2() {
-    try {
-        grid_->FirstPage();
-    } catch (const platform::DataError&) {
-        // A file that breaks the table's rules shows what could be read.
-    }
+    // Silent: a file that breaks the table's rules shows what could be read.
+    data_.Silent([this] { grid_->FirstPage(); });
     HSB_NoMove = true;
     HSB->setRange(1, grid_->ScrollMaximum());
     HSB->setValue(grid_->ScrollValue());
@@ -197,6 +192,11 @@ void PartsLst::LstData_Ctl2() {
     HSB->setVisible(grid_->ScrollVisible());
     DatabaseNum->setText(QStringLiteral("ﾊﾟｰﾂ数   ：%1").arg(grid_->PictureCnt()));
     ShowGrid();
+}
+
+// Opening the file is the one step of this window whose failure is told as such.
+void PartsLst::ShowDataFailure(const platform::DataError&) {
+    ShowMessage(this, QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
 }
 
 void PartsLst::ShowGrid() {
@@ -213,14 +213,16 @@ void PartsLst::HSB_Change(int value) {
         return;
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    try {
+    // Silent: the grid shows what could be read.
+    const bool moved = data_.Silent([&] {
         if (value == 1 && grid_->ScrollValue() != 2) {
             LstData_Ctl2();
         } else {
             grid_->ScrollTo(value);
             ShowGrid();
         }
-    } catch (const platform::DataError&) {
+    });
+    if (!moved) {
         ShowGrid();
     }
     platform::SetScreenPointer(platform::PointerShape::Default);
@@ -237,11 +239,13 @@ void PartsLst::L1_MouseUp(int index, int button) {
 
 bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Picture& main,
                         platform::Picture& mask) {
-    try {
+    bool found = false;
+    // Silent: a part that cannot be read is one not found, which shows nothing.
+    data_.Silent([&] {
         platform::Recordset& records = dpeople_->Recordset();
         records.FindFirst(common::PartCriteria(pictureId, fileNo));
         if (records.NoMatch()) {
-            return false;
+            return;
         }
         if (fullSize) {
             records.Move(RecsPerPartOf(pictureId) - 1);
@@ -249,10 +253,9 @@ bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Pict
         const common::PartRow row = common::ReadPartRow(records);
         main = row.Main;
         mask = row.Mask;
-        return true;
-    } catch (const platform::DataError&) {
-        return false;
-    }
+        found = true;
+    });
+    return found;
 }
 
 void PartsLst::menuLstPopUpBig_Click() {
@@ -289,11 +292,13 @@ void PartsLst::menuLstPopUpDel_Click() {
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
     const int category = shared_.CurPictureID;
     std::vector<int> missing;
-    try {
+    // Silent: the refused change is told below as the part that could not be deleted.
+    const bool changed = data_.Silent([&] {
         missing = DeletePart(*dpeople_, category, grid_->cell(MouseSelParts).fileNo, grid_->PictureCnt() - 1);
         shared_.DbChanged = true;
-    } catch (const platform::DataError&) {
-        missing = {category}; // the database refused the change: nothing was deleted
+    });
+    if (!changed) {
+        missing = {category}; // nothing was deleted
     }
     for (size_t i = 0; i < missing.size(); ++i) {
         ShowMessage(this, QStringLiteral("削除エラー"));

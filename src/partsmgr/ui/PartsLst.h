@@ -2,6 +2,7 @@
 
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsGrid.h"
+#include "platform/data/DataFailures.h"
 #include "platform/picture/Picture.h"
 
 #include <QWidget>
@@ -60,6 +61,7 @@ private:
     void AddFile_Open();
     void ShowGrid();
     void LstData_Ctl2();
+    void ShowDataFailure(const platform::DataError& error);
 
     PartsAdd& main_;
     int mode_;
@@ -76,6 +78,7 @@ private:
     QAction* LstSepa2;
     QAction* LstSepa3;
     std::unique_ptr<platform::DataControl> dpeople_;
+    const platform::DataFailures data_{[this](const platform::DataError& error) { ShowDataFailure(error); }};
     std::unique_ptr<PartsGrid> grid_;
     platform::Picture whiteLead_;
     int MouseSelParts = 0;

@@ -39,10 +39,10 @@ void PartsMng::DataBase_Compact() {
     }
     // A failed compaction leaves the database as it was (its parts deleted, its file not yet
     // smaller); the next run that deletes a part tries again.
-    const QString error = CompactPartsDatabase(shared_.AppDir);
-    if (!error.isEmpty()) {
+    const platform::FileResult compacted = CompactPartsDatabase(shared_.AppDir);
+    if (!compacted.ok()) {
         platform::SetScreenPointer(platform::PointerShape::Default);
-        ShowMessage(nullptr, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。\r\n") + error +
+        ShowMessage(nullptr, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの最適化に失敗しました。\r\n") + compacted.error +
                                  QStringLiteral("\r\n%1 は最適化前のまま使えます。")
                                      .arg(QString::fromLatin1(common::kPartsDatabaseFile)));
     }

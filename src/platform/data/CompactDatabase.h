@@ -2,7 +2,7 @@
 
 #include "platform/data/TableSchema.h"
 
-#include <QString>
+#include "platform/system/FileResult.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // copy opens as a database of `schema` and forces it onto the disk. The source is only
 // read; renaming the copy over it is the caller's step. A target that already exists is
 // refused, so an old copy is never mistaken for a new one.
-// Returns "" on success or the reason; on failure no target file is left behind.
-QString CompactDatabase(const QString& source, const QString& target, const TableSchema& schema);
+// On failure no target file is left behind.
+FileResult CompactDatabase(const QString& source, const QString& target, const TableSchema& schema);
 
 } // namespace platform

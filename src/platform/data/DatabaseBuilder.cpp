@@ -81,9 +81,9 @@ void DatabaseBuilder::AddRow(const std::vector<FieldValue>& values) {
     }
 }
 
-QString DatabaseBuilder::Commit() {
+FileResult DatabaseBuilder::Commit() {
     if (error_.isEmpty() && !connection_) {
-        return QStringLiteral("%1 はすでに書き込まれています").arg(path_);
+        return {QStringLiteral("%1 はすでに書き込まれています").arg(path_), true};
     }
     if (error_.isEmpty()) {
         try {
@@ -95,7 +95,7 @@ QString DatabaseBuilder::Commit() {
         }
     }
     if (error_.isEmpty()) {
-        error_ = SyncFile(tempPath_);
+        error_ = SyncFile(tempPath_).error;
     }
     QString reason;
     if (error_.isEmpty() && !ReplaceFile(tempPath_, path_, &reason)) {
@@ -103,11 +103,11 @@ QString DatabaseBuilder::Commit() {
     }
     if (error_.isEmpty()) {
         tempPath_.clear();
-        return QString();
+        return {};
     }
-    const QString error = error_;
+    const FileResult failed{error_, true};
     Discard();
-    return error;
+    return failed;
 }
 
 void DatabaseBuilder::Discard() {

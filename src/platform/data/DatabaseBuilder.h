@@ -2,6 +2,7 @@
 
 #include "platform/data/FieldValue.h"
 #include "platform/data/TableSchema.h"
+#include "platform/system/FileResult.h"
 
 #include <QString>
 #include <memory>
@@ -18,7 +19,7 @@ class Statement;
 //
 //     DatabaseBuilder builder(path, schema);
 //     builder.AddRow(values);         // as many as needed, in any order
-//     QString error = builder.Commit(); // "" on success
+//     FileResult written = builder.Commit();
 class DatabaseBuilder {
 public:
     DatabaseBuilder(const QString& path, const TableSchema& schema);
@@ -28,8 +29,8 @@ public:
 
     // One value per field of the schema, in its order.
     void AddRow(const std::vector<FieldValue>& values);
-    // Writes the file; returns "" or the reason nothing was written.
-    QString Commit();
+    // Writes the file; a failure carries the reason nothing was written.
+    FileResult Commit();
 
 private:
     void Discard();

@@ -9,17 +9,19 @@
 
 namespace platform {
 
-QString SyncFile(const QString& path) {
+FileResult SyncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return QStringLiteral("%1 を開けません: %2").arg(path, platform::SystemErrorText(errno));
+        return {QStringLiteral("%1 を開けません: %2").arg(path, platform::SystemErrorText(errno)), true};
     }
     const bool synced = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
-    return synced
-               ? QString()
-               : QStringLiteral("%1 をﾃﾞｨｽｸに書き込めません: %2").arg(path, platform::SystemErrorText(error));
+    if (synced) {
+        return {};
+    }
+    return {QStringLiteral("%1 をﾃﾞｨｽｸに書き込めません: %2").arg(path, platform::SystemErrorText(error)),
+            true};
 }
 
 } // namespace platform

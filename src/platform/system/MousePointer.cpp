@@ -6,15 +6,17 @@
 namespace platform {
 
 namespace {
-PointerShape g_shape = PointerShape::Default;
+
+// The pointer state is the application object's: its override cursor, which nothing but this
+// file sets. Without a GUI application there is no pointer to show.
+bool HasPointer() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+} // namespace
+
 void SetScreenPointer(PointerShape shape) {
-    if (shape == g_shape) {
-        return;
-    }
-    g_shape = shape;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (shape == ScreenPointer() || !HasPointer()) {
         return;
     }
     if (shape == PointerShape::Hourglass) {
@@ -24,6 +26,9 @@ void SetScreenPointer(PointerShape shape) {
     }
 }
 
-PointerShape ScreenPointer() { return g_shape; }
+PointerShape ScreenPointer() {
+    return HasPointer() && QGuiApplication::overrideCursor() ? PointerShape::Hourglass
+                                                             : PointerShape::Default;
+}
 
 } // namespace platform

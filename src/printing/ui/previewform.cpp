@@ -48,7 +48,7 @@ void previewform::Form_Load() {
         platform::Picture paper;
         const QString file = common::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
         if (const auto error = platform::Load(file, 0, 0, 1, paper)) {
-            failure = frame::ImagingErrorMessage(static_cast<int16_t>(error.code()));
+            failure = frame::ImagingErrorMessage(error);
         } else {
             const QPrinter& printer = session_.Printer();
             failure = DrawPreviewSheet(paper, picture_, Printermodule(session_).Values,

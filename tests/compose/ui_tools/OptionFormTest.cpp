@@ -120,7 +120,7 @@ TEST_F(OptionFormTest, ExistingFileKeepsItsOtherContentAndOrder) {
     choices.stashText = QStringLiteral(" 12abc");
     choices.overlay = true;
     frame::Options options;
-    compose::StoreOptions(options, choices, folder.path());
+    static_cast<void>(compose::StoreOptions(options, choices, folder.path()));
     const QStringList lines = IniLines();
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"[Other]", "x=1", "[Option Mode]", "DispMode=1"}));
     EXPECT_EQ(lines.at(4), "[Option Select]");

@@ -49,7 +49,7 @@ void BuildDatabase(const QString& path, const std::vector<common::PeopleRow>& ro
     for (const auto& row : rows) {
         builder.AddRow(row.Values());
     }
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
 }
 
 platform::Picture TagPicture(int tag) {

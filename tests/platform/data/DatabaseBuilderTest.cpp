@@ -70,7 +70,7 @@ TEST(DatabaseBuilder, AnEmptyDatabaseIsValidAndReplacesAnOldFile) {
     const QString path = dir.filePath(QStringLiteral("Photo.mdb"));
     WriteFileBytes(path, "old contents");
     DatabaseBuilder builder(path, common::PartsSchema());
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
     auto connection = Connection::Open(path, Connection::Mode::ReadWrite, common::PartsSchema());
     Statement count(connection->handle(), "SELECT count(*) FROM people");
     ASSERT_TRUE(count.Step());
@@ -84,16 +84,16 @@ TEST(DatabaseBuilder, AFailureLeavesNoFileBehindAndReportsIt) {
     const QString path = dir.filePath(QStringLiteral("missing/Zuruda.mdb"));
     DatabaseBuilder builder(path, common::PartsSchema());
     builder.AddRow(common::PeopleRow{}.Values());
-    EXPECT_FALSE(builder.Commit().isEmpty());
+    EXPECT_FALSE(builder.Commit().error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(builder.Commit().isEmpty());
+    EXPECT_FALSE(builder.Commit().error.isEmpty());
 }
 
 TEST(DatabaseBuilder, ACommittedBuilderRefusesMoreRows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zuruda.mdb"));
     DatabaseBuilder builder(path, common::PartsSchema());
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
     builder.AddRow(common::PeopleRow{}.Values());
-    EXPECT_FALSE(builder.Commit().isEmpty());
+    EXPECT_FALSE(builder.Commit().error.isEmpty());
 }

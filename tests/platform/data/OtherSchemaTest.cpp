@@ -35,7 +35,7 @@ TEST(OtherSchema, BuildsOpensSearchesAndEditsByTheDescription) {
     for (const auto& [shelf, title] : {std::pair{3, "c"}, std::pair{1, "a"}, std::pair{2, "b"}}) {
         builder.AddRow({FieldValue::Int(shelf), FieldValue::Text(QString::fromLatin1(title)), FieldValue()});
     }
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
 
     DataControl control(kBooks);
     EXPECT_THROW(control.SetRecordSource(QStringLiteral("SELECT * FROM people ORDER BY FileNo,who_main")),
@@ -74,7 +74,7 @@ TEST(OtherSchema, AFileWithoutTheTableIsRefused) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("other.db"));
     DatabaseBuilder builder(path, kShelves);
-    ASSERT_EQ(builder.Commit(), QString());
+    ASSERT_EQ(builder.Commit().error, QString());
 
     DataControl control(kBooks);
     control.SetDatabaseName(path);

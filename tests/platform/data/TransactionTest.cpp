@@ -109,7 +109,7 @@ TEST(Compaction, WritesAUsableCopyAndKeepsTheSource) {
     }
     const QByteArray before = ReadFileBytes(source);
     const QString target = dir.filePath(QStringLiteral("tmp.mdb"));
-    ASSERT_EQ(CompactDatabase(source, target, common::PartsSchema()), QString());
+    ASSERT_EQ(CompactDatabase(source, target, common::PartsSchema()).error, QString());
     EXPECT_EQ(ReadFileBytes(source), before);
     auto copy = OpenControl(target, kByCategory, true);
     EXPECT_EQ(copy->Recordset().RecordCount(), 7);
@@ -134,7 +134,7 @@ TEST(Compaction, AFailedCopyLeavesTheSourceAndNoTarget) {
         {"source not a database", existing, dir.filePath(QStringLiteral("other.mdb"))},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(CompactDatabase(c.source, c.target, common::PartsSchema()).isEmpty()) << c.name;
+        EXPECT_FALSE(CompactDatabase(c.source, c.target, common::PartsSchema()).error.isEmpty()) << c.name;
         EXPECT_EQ(ReadFileBytes(source), before) << c.name;
     }
     EXPECT_EQ(ReadFileBytes(existing), QByteArray("left over"));
