@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     platform::ProfileReadKeyNames(path, "Option Select", "999");
     platform::ProfileReadString(path, "Option Face", "Disp", "999");
-    platform::ProfileWriteString(path, "Option Mode", "DispMode", "1");
+    platform::ProfileWriteStrings(path, {{"Option Mode", "DispMode", "1"}});
     platform::ProfileReadString(path, "Option Mode", "DispMode", "999");
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -37,7 +37,10 @@ constexpr Tap kJarvis[] = {{1, 0, 7}, {2, 0, 5},  {-2, 1, 3}, {-1, 1, 5}, {0, 1,
 // at once (on every core) before threads share them, since they only read them then.
 class NearestColor {
 public:
-    explicit NearestColor(const QVector<QRgb>& palette) : palette_(palette), cells_(1 << 15) {}
+    explicit NearestColor(const QVector<QRgb>& palette) : palette_(palette), cells_(1 << 15) {
+        every_.resize(static_cast<size_t>(palette_.size()));
+        std::iota(every_.begin(), every_.end(), 0);
+    }
 
     void FillAll(Threads threads) {
         ForEachBand(threads, 32, int64_t{1024} * palette_.size(), [this](int first, int end) {
@@ -53,9 +56,9 @@ public:
             Fill(static_cast<int>(&cell - cells_.data()));
         }
         if (cell.count == kCrowded) {
-            return Search(r, g, b, std::views::iota(0, static_cast<int>(palette_.size())));
+            return Search(r, g, b, std::span<const uint8_t>(every_));
         }
-        return Search(r, g, b, std::span(cell.entries.data(), cell.count));
+        return Search(r, g, b, std::span<const uint8_t>(cell.entries.data(), cell.count));
     }
     QRgb Color(int index) const { return palette_[index]; }
 
@@ -69,7 +72,7 @@ private:
 
     static int Squared(int d) { return d * d; }
 
-    template <class Indices> int Search(int r, int g, int b, Indices indices) const {
+    int Search(int r, int g, int b, std::span<const uint8_t> indices) const {
         int best = 0, bestDistance = INT32_MAX;
         for (const int i : indices) {
             const int d = Squared(qRed(palette_[i]) - r) + Squared(qGreen(palette_[i]) - g) +
@@ -114,6 +117,7 @@ private:
 
     const QVector<QRgb>& palette_;
     std::vector<Cell> cells_;
+    std::vector<uint8_t> every_; // every entry, for a crowded cell
 };
 
 // Error diffusion with any kernel: each pixel's rounding error is spread onto the pixels after it.
