@@ -67,23 +67,23 @@ QPushButton* PlacedButton(const QString& text, QWidget* parent, const QRect& pla
     return button;
 }
 
+// The items of the view menu: their names and the categories they show, in menu order.
 struct CategoryItem {
     const char* name;
-    const char* caption;
-    int category;
+    common::Category category;
 };
 
 constexpr CategoryItem kCategoryItems[] = {
-    {"menuVRinkaku", "輪郭", 7},       {"menuVKamigata", "髪型", 3},
-    {"menuVMaegami", "前髪", 19},      {"menuVMe", "目", 11},
-    {"menuVMayuge", "眉毛", 9},        {"menuVMimi", "耳", 6},
-    {"menuVHana", "鼻", 14},           {"menuVKuchi", "口", 13},
-    {"menuVHige", "髭", 16},           {"menuVHokuro", "ほくろ", 15},
-    {"menuVShiwa", "しわ", 8},         {"menuVMegane", "眼鏡", 18},
-    {"menuVOption", "ｵﾌﾟｼｮﾝ", 17},     {"menuVKarada", "体", 4},
-    {"menuVHaikei", "背景", 1},        {"menuVBousi", "帽子", 20},
-    {"menuVDouA", "動物の頭", 21},     {"menuVDouK", "動物の体", 5},
-    {"menuVFukidasi", "吹き出し", 22},
+    {"menuVRinkaku", common::kContourCategory},   {"menuVKamigata", common::kHairstyleCategory},
+    {"menuVMaegami", common::kFringeCategory},    {"menuVMe", common::kRightEyeCategory},
+    {"menuVMayuge", common::kRightBrowCategory},  {"menuVMimi", common::kEarsCategory},
+    {"menuVHana", common::kNoseCategory},         {"menuVKuchi", common::kMouthCategory},
+    {"menuVHige", common::kBeardCategory},        {"menuVHokuro", common::kMoleCategory},
+    {"menuVShiwa", common::kWrinklesCategory},    {"menuVMegane", common::kGlassesCategory},
+    {"menuVOption", common::kOptionCategory},     {"menuVKarada", common::kBodyCategory},
+    {"menuVHaikei", common::kBackgroundCategory}, {"menuVBousi", common::kHatCategory},
+    {"menuVDouA", common::kAnimalTopCategory},    {"menuVDouK", common::kAnimalBodyCategory},
+    {"menuVFukidasi", common::kBalloonCategory},
 };
 
 } // namespace
@@ -130,7 +130,7 @@ void PartsAdd::SetUpMenus() {
     QMenu* view = menuO->addMenu(QStringLiteral("ﾊﾟｰﾂ表示(&V)"));
     menuOView = view->menuAction();
     for (const CategoryItem& item : kCategoryItems) {
-        QAction* action = view->addAction(QString::fromUtf8(item.caption));
+        QAction* action = view->addAction(common::CategoryPartsName(item.category));
         action->setObjectName(QString::fromLatin1(item.name));
         const int category = item.category;
         connect(action, &QAction::triggered, this, [this, category] { ShowCategory(category); });
