@@ -96,6 +96,11 @@ inline constexpr bool IsHairCategory(int c) {
     return c == kHairstyleCategory || c == kFringeCategory;
 }
 
+// Ears, contour and nose take a skin tone variant.
+inline constexpr bool IsSkinCategory(int c) {
+    return c == kEarsCategory || c == kContourCategory || c == kNoseCategory;
+}
+
 // Hairstyle, ears, contour and fringe: sized by the face adjustment about their centre.
 inline constexpr bool IsFaceAdjustedCategory(int c) {
     return IsHairCategory(c) || c == kEarsCategory || c == kContourCategory;

@@ -74,8 +74,7 @@ int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
 }
 
 bool TakesSkinTone(int category) {
-    return category == common::kEarsCategory || category == common::kContourCategory ||
-           category == common::kNoseCategory;
+    return common::IsSkinCategory(category);
 }
 
 bool TakesHairColor(int category) {

@@ -45,7 +45,7 @@ int FirstFileNo(const std::vector<PartRow>& rows, int category) {
 } // namespace
 
 QImage ComposeDefaultFace(const std::vector<PartRow>& rows, QSize size, const std::vector<int>& extra) {
-    std::vector<int> categories{3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
+    std::vector<int> categories(kDefaultFaceCategories.begin(), kDefaultFaceCategories.end());
     categories.insert(categories.end(), extra.begin(), extra.end());
     std::sort(categories.begin(), categories.end());
     std::vector<const PartRow*> drawn;
