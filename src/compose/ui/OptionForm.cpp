@@ -6,6 +6,7 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TwipsPlace.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,11 +47,10 @@ std::array<int, 2> SwitchedCategories(int category) {
     return {category, common::PairPartner(category)};
 }
 
+// A control named `name` at the size its content needs, at (left, top) in twips.
 template <typename Control> Control* Place(Control* control, const QString& name, int left, int top) {
     control->setObjectName(name);
-    control->adjustSize();
-    control->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
-    return control;
+    return platform::PlaceAtTwips(control, left, top);
 }
 
 } // namespace
