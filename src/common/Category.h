@@ -91,6 +91,12 @@ inline constexpr std::array<Category, 20> kToolbarCategories{
 // The button that ends both toolbars: it opens the text window rather than a category.
 inline constexpr CategoryNames kTextButton{"moji", "文字", "字", ""};
 
+// The categories of a plain face, in drawing order: hairstyle, ears, contour, both eyebrows,
+// both eyes, mouth, nose and fringe.
+inline constexpr std::array<int, 10> kFaceCategories{
+    kHairstyleCategory, kEarsCategory,    kContourCategory, kRightBrowCategory, kLeftBrowCategory,
+    kRightEyeCategory,  kLeftEyeCategory, kMouthCategory,   kNoseCategory,      kFringeCategory};
+
 // Hairstyle and fringe take a hair colour variant.
 inline constexpr bool IsHairCategory(int c) {
     return c == kHairstyleCategory || c == kFringeCategory;

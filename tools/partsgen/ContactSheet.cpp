@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include "common/Category.h"
 #include "common/PartLayers.h"
 #include "common/PartsTable.h"
 
@@ -45,7 +46,7 @@ int FirstFileNo(const std::vector<PartRow>& rows, int category) {
 } // namespace
 
 QImage ComposeDefaultFace(const std::vector<PartRow>& rows, QSize size, const std::vector<int>& extra) {
-    std::vector<int> categories(kDefaultFaceCategories.begin(), kDefaultFaceCategories.end());
+    std::vector<int> categories(common::kFaceCategories.begin(), common::kFaceCategories.end());
     categories.insert(categories.end(), extra.begin(), extra.end());
     std::sort(categories.begin(), categories.end());
     std::vector<const PartRow*> drawn;

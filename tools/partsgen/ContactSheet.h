@@ -3,10 +3,7 @@
 #include "PartDesign.h"
 #include "PartRows.h"
 
-#include "common/Category.h"
-
 #include <QImage>
-#include <array>
 #include <vector>
 
 namespace partsgen {
@@ -17,13 +14,6 @@ void ComposeOnto(QImage& canvas, const std::vector<const PartRow*>& fullRows);
 
 // The full-size row of part `fileNo` of `category`, or nullptr.
 const PartRow* FindFullRow(const std::vector<PartRow>& rows, int category, int fileNo);
-
-// The categories of a plain face, in drawing order.
-inline constexpr std::array<int, 10> kDefaultFaceCategories{
-    common::kHairstyleCategory, common::kEarsCategory,     common::kContourCategory,
-    common::kRightBrowCategory, common::kLeftBrowCategory, common::kRightEyeCategory,
-    common::kLeftEyeCategory,   common::kMouthCategory,    common::kNoseCategory,
-    common::kFringeCategory};
 
 // A face of the first part of every face category, in drawing order, on a white canvas of `size`;
 // `extra` adds the first part of further categories (body, background, ...).

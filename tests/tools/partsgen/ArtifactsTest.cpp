@@ -23,7 +23,7 @@ void ApplyVariant(QImage& image, int variant) {
 
 QImage FaceWithVariants(const std::vector<partsgen::PartRow>& rows, int hair, int skin) {
     std::vector<partsgen::PartRow> recoloured;
-    for (int category : partsgen::kDefaultFaceCategories) {
+    for (int category : common::kFaceCategories) {
         partsgen::PartRow row = *partsgen::FindFullRow(rows, category, 1);
         if (common::IsHairCategory(category)) {
             ApplyVariant(row.pictures.main, hair);
