@@ -49,7 +49,7 @@ void MainForm::menuFNew_Click() {
     portrait.FigurePosMode = 0;
     portrait.FigureStepX = 0;
     portrait.FigureStepY = 0;
-    for (const int c : {1, 22}) {
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         portrait.Parts_Big[c].StepX = 0;
         portrait.Parts_Big[c].StepY = 0;
     }
@@ -153,7 +153,7 @@ void MainForm::menuVPmode_Click(int index) {
         portrait.FigureStepY = 0;
     }
     portrait.FigurePosMode = platform::ToInt16(index);
-    for (const int c : {1, 22}) {
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         if (portrait.Parts_Big[c].FileNo != 0) {
             portrait.Parts_Big[c].Extra = platform::ToInt16(index);
         }
