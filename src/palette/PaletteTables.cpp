@@ -1,6 +1,6 @@
 #include "palette/PaletteTables.h"
 
-#include "common/PartsTable.h"
+#include "common/Category.h"
 
 #include <algorithm>
 #include <array>
