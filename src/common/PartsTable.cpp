@@ -1,38 +1,6 @@
 #include "common/PartsTable.h"
 
-#include <array>
-
 namespace common {
-
-namespace {
-
-// Index = category; 10 and 12 have no button of their own.
-constexpr std::array<const char*, kCategoryCount + 1> kKeys{
-    "",      "haikei", "user",   "kamigata", "karada", "anibottom", "mimi",      "rinkaku",
-    "shiwa", "mayuge", "",       "me",       "",       "kuchi",     "hana",      "hokuro",
-    "hige",  "option", "megane", "maegami",  "boushi", "anitop",    "fukidashi",
-};
-
-} // namespace
-
-QString CategoryKey(int category) {
-    if (category < 1 || category > kCategoryCount) {
-        return {};
-    }
-    return QString::fromLatin1(kKeys[category]);
-}
-
-int CategoryOfKey(const QString& key) {
-    if (key.isEmpty()) {
-        return 0;
-    }
-    for (int category = 1; category <= kCategoryCount; ++category) {
-        if (key == QLatin1String(kKeys[category])) {
-            return category;
-        }
-    }
-    return 0;
-}
 
 int RowsPerPart(int category) {
     switch (category) {

@@ -9,13 +9,6 @@ namespace common {
 // The rules of the table `people` that both programs rely on: how many rows each part has,
 // the record sources and the look-up criteria.
 
-// Category toolbar key ("haikei", "rinkaku", ...); empty for 10 and 12, which are chosen
-// together with their partners 9 and 11, and for numbers outside 1..22.
-QString CategoryKey(int category);
-
-// Category of a toolbar key (letter case counts); 0 for an unknown key.
-int CategoryOfKey(const QString& key);
-
 // Rows that one part has in its database: 3 for ears, eyebrows, eyes, mouth, nose and option
 // parts, 1 for the user image (one row serves both sizes), 2 for the rest.
 int RowsPerPart(int category);

@@ -1,5 +1,6 @@
 #include "compose/CanvasPopupItems.h"
 
+#include "common/Category.h"
 #include "compose/CanvasGeometry.h"
 #include "frame/PartEdits.h"
 
@@ -9,8 +10,15 @@ namespace compose {
 
 namespace {
 
+using namespace common;
+
 DeleteItem Leaf(const QString& array, int index, const QString& caption, std::vector<int> categories) {
     return {array + QString::number(index), caption, std::move(categories), {}};
+}
+
+// An item for one category under that category's own caption.
+DeleteItem Leaf(const QString& array, int index, Category category) {
+    return Leaf(array, index, CategoryCaption(category), {category});
 }
 
 DeleteItem Submenu(const QString& array, int index, const QString& caption, std::vector<DeleteItem> items) {
@@ -26,30 +34,34 @@ std::vector<DeleteItem> MakeItems() {
     const QString all = QStringLiteral("全部");
     const QString both = QStringLiteral("両方");
     return {
-        Leaf(parts, 1, QStringLiteral("背景"), {1}),
+        Leaf(parts, 1, kBackgroundCategory),
         Submenu(parts, 2, QStringLiteral("髪"),
-                {Leaf(kami, 1, all, {3, 19}), Leaf(kami, 2, QStringLiteral("髪型"), {3}),
-                 Leaf(kami, 3, QStringLiteral("前髪"), {19})}),
+                {Leaf(kami, 1, all, {kHairstyleCategory, kFringeCategory}), Leaf(kami, 2, kHairstyleCategory),
+                 Leaf(kami, 3, kFringeCategory)}),
         Submenu(parts, 3, QStringLiteral("顔"),
-                {Leaf(kao, 1, all, {7, 6, 8, 13, 14, 15, 16, 9, 10, 11, 12}),
-                 Leaf(kao, 2, QStringLiteral("輪郭"), {7}), Leaf(kao, 3, QStringLiteral("耳"), {6}),
-                 Submenu(kao, 4, QStringLiteral("まゆげ"),
-                         {Leaf(mayu, 1, both, {9, 10}), Leaf(mayu, 2, QStringLiteral("右まゆげ"), {9}),
-                          Leaf(mayu, 3, QStringLiteral("左まゆげ"), {10})}),
-                 Submenu(kao, 5, QStringLiteral("目"),
-                         {Leaf(me, 1, both, {11, 12}), Leaf(me, 2, QStringLiteral("右目"), {11}),
-                          Leaf(me, 3, QStringLiteral("左目"), {12})}),
-                 Leaf(kao, 6, QStringLiteral("しわ"), {8}), Leaf(kao, 7, QStringLiteral("口"), {13}),
-                 Leaf(kao, 8, QStringLiteral("鼻"), {14}), Leaf(kao, 9, QStringLiteral("ほくろ"), {15}),
-                 Leaf(kao, 10, QStringLiteral("ひげ"), {16})}),
-        Leaf(parts, 4, QStringLiteral("体"), {4}),
-        Leaf(parts, 5, QStringLiteral("動物の体"), {5}),
-        Leaf(parts, 6, QStringLiteral("ﾕｰｻﾞ"), {2}),
-        Leaf(parts, 7, QStringLiteral("ｵﾌﾟｼｮﾝ"), {17}),
-        Leaf(parts, 8, QStringLiteral("めがね"), {18}),
-        Leaf(parts, 9, QStringLiteral("帽子"), {20}),
-        Leaf(parts, 10, QStringLiteral("動物の頭"), {21}),
-        Leaf(parts, 11, QStringLiteral("ふきだし"), {22}),
+                {Leaf(kao, 1, all,
+                      {kContourCategory, kEarsCategory, kWrinklesCategory, kMouthCategory, kNoseCategory,
+                       kMoleCategory, kBeardCategory, kRightBrowCategory, kLeftBrowCategory,
+                       kRightEyeCategory, kLeftEyeCategory}),
+                 Leaf(kao, 2, kContourCategory), Leaf(kao, 3, kEarsCategory),
+                 Submenu(kao, 4, CategoryCaption(kRightBrowCategory),
+                         {Leaf(mayu, 1, both, {kRightBrowCategory, kLeftBrowCategory}),
+                          Leaf(mayu, 2, QStringLiteral("右まゆげ"), {kRightBrowCategory}),
+                          Leaf(mayu, 3, QStringLiteral("左まゆげ"), {kLeftBrowCategory})}),
+                 Submenu(kao, 5, CategoryCaption(kRightEyeCategory),
+                         {Leaf(me, 1, both, {kRightEyeCategory, kLeftEyeCategory}),
+                          Leaf(me, 2, QStringLiteral("右目"), {kRightEyeCategory}),
+                          Leaf(me, 3, QStringLiteral("左目"), {kLeftEyeCategory})}),
+                 Leaf(kao, 6, kWrinklesCategory), Leaf(kao, 7, kMouthCategory), Leaf(kao, 8, kNoseCategory),
+                 Leaf(kao, 9, kMoleCategory), Leaf(kao, 10, kBeardCategory)}),
+        Leaf(parts, 4, kBodyCategory),
+        Leaf(parts, 5, kAnimalBodyCategory),
+        Leaf(parts, 6, QStringLiteral("ﾕｰｻﾞ"), {kUserImageCategory}),
+        Leaf(parts, 7, kOptionCategory),
+        Leaf(parts, 8, kGlassesCategory),
+        Leaf(parts, 9, kHatCategory),
+        Leaf(parts, 10, kAnimalTopCategory),
+        Leaf(parts, 11, kBalloonCategory),
     };
 }
 

@@ -6,23 +6,10 @@
 
 namespace compose {
 
-const QStringList& OptionSelectKeys() {
-    static const QStringList keys = {
-        QStringLiteral("haikei"),    QStringLiteral("kamigata"), QStringLiteral("karada"),
-        QStringLiteral("anibottom"), QStringLiteral("mimi"),     QStringLiteral("rinkaku"),
-        QStringLiteral("user"),      QStringLiteral("rmayuge"),  QStringLiteral("lmayuge"),
-        QStringLiteral("migime"),    QStringLiteral("hidarime"), QStringLiteral("hana"),
-        QStringLiteral("kuchi"),     QStringLiteral("hige"),     QStringLiteral("hokuro"),
-        QStringLiteral("shiwa"),     QStringLiteral("option"),   QStringLiteral("megane"),
-        QStringLiteral("maegami"),   QStringLiteral("boushi"),   QStringLiteral("anitop"),
-        QStringLiteral("fukidashi")};
-    return keys;
-}
-
 platform::FileResult StoreOptions(frame::Options& options, const OptionChoices& choices,
                                   const QString& appPath) {
     std::vector<platform::ProfileValue> values;
-    const QStringList& keys = OptionSelectKeys();
+    const QStringList& keys = frame::OptionSelectKeys();
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         options.OverlayPartFlags[c] = choices.partFlags[c];
         values.push_back({QStringLiteral("Option Select"), keys.at(c - 1),

@@ -4,15 +4,10 @@
 #include "platform/system/FileResult.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 
 namespace compose {
-
-// The key names of section "Option Select", the i-th written for category i + 1. They are
-// fixed labels: start-up reads the flags by position and never compares the names.
-const QStringList& OptionSelectKeys();
 
 // What the options dialog holds when OK is pressed.
 struct OptionChoices {

@@ -12,10 +12,12 @@ namespace frame {
 
 namespace {
 
-// The one-third records of background (1), body (4), animal body (5), hat (20), animal
-// head (21) and speech balloon (22) are not part of a history step.
+// The one-third records of background, body, animal body, hat, animal head and speech
+// balloon are not part of a history step.
 bool KeepsSmallRecord(int c) {
-    static constexpr std::array<int, 6> kWithout{1, 4, 5, 20, 21, 22};
+    static constexpr std::array<int, 6> kWithout{common::kBackgroundCategory, common::kBodyCategory,
+                                                 common::kAnimalBodyCategory, common::kHatCategory,
+                                                 common::kAnimalTopCategory,  common::kBalloonCategory};
     return std::find(kWithout.begin(), kWithout.end(), c) == kWithout.end();
 }
 

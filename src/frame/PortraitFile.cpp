@@ -1,5 +1,6 @@
 #include "frame/PortraitFile.h"
 
+#include "common/Category.h"
 #include "frame/FileMessages.h"
 #include "frame/LayerOrder.h"
 #include "frame/PartRecordCodec.h"
@@ -57,10 +58,13 @@ PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitRead
 } // namespace
 
 void PutDefaultSelection(PartTable& parts) {
-    for (const int c : {3, 6, 7, 9, 10, 11, 12, 13, 14, 19}) {
+    for (const int c : common::kFaceCategories) {
         parts[c].FileNo = 1;
     }
-    for (const int c : {1, 2, 4, 8, 15, 16, 17, 18, 20, 22}) {
+    for (const int c :
+         {common::kBackgroundCategory, common::kUserImageCategory, common::kBodyCategory,
+          common::kWrinklesCategory, common::kMoleCategory, common::kBeardCategory, common::kOptionCategory,
+          common::kGlassesCategory, common::kHatCategory, common::kBalloonCategory}) {
         parts[c].FileNo = 0;
     }
 }
@@ -94,10 +98,10 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
         TakeRecords(state, bytes);
     }
     doc.NewLayout = false;
-    SetUserLayer(state, state.Parts_Big[2].Extra);
-    state.FigurePosMode = state.Parts_Big[1].Extra;
-    state.FigureStepX = state.Parts_Big[1].StepX;
-    state.FigureStepY = state.Parts_Big[1].StepY;
+    SetUserLayer(state, state.Parts_Big[common::kUserImageCategory].Extra);
+    state.FigurePosMode = state.Parts_Big[common::kBackgroundCategory].Extra;
+    state.FigureStepX = state.Parts_Big[common::kBackgroundCategory].StepX;
+    state.FigureStepY = state.Parts_Big[common::kBackgroundCategory].StepY;
     return {outcome, {}};
 }
 

@@ -42,6 +42,19 @@ int16_t SettingsNumber(const QString& text) {
     return platform::RoundToInt16(match.captured(0).trimmed().toDouble());
 }
 
+const QStringList& OptionSelectKeys() {
+    static const QStringList keys = {
+        QStringLiteral("haikei"),    QStringLiteral("kamigata"), QStringLiteral("karada"),
+        QStringLiteral("anibottom"), QStringLiteral("mimi"),     QStringLiteral("rinkaku"),
+        QStringLiteral("user"),      QStringLiteral("rmayuge"),  QStringLiteral("lmayuge"),
+        QStringLiteral("migime"),    QStringLiteral("hidarime"), QStringLiteral("hana"),
+        QStringLiteral("kuchi"),     QStringLiteral("hige"),     QStringLiteral("hokuro"),
+        QStringLiteral("shiwa"),     QStringLiteral("option"),   QStringLiteral("megane"),
+        QStringLiteral("maegami"),   QStringLiteral("boushi"),   QStringLiteral("anitop"),
+        QStringLiteral("fukidashi")};
+    return keys;
+}
+
 Options ReadOptions(const QString& appPath) {
     const QString section = QStringLiteral("Option Select");
     Options options;

@@ -3,6 +3,7 @@
 #include "frame/Options.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace frame {
@@ -16,6 +17,10 @@ QString SettingsPath(const QString& appPath);
 // "A number" of the settings file: the text's leading decimal number (0 when it has none),
 // rounded half to even into 16 bits.
 int16_t SettingsNumber(const QString& text);
+
+// The key names of section "Option Select", the i-th written for category i + 1. They are
+// fixed labels: start-up reads the flags by position and never compares the names.
+const QStringList& OptionSelectKeys();
 
 // The options as start-up reads them: the overlay flags by the position of their keys in
 // section "Option Select" (names are never compared), then the three numbers; the defaults

@@ -1,5 +1,6 @@
 #include "palette/ApplyPart.h"
 
+#include "common/Category.h"
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "frame/ColorVariant.h"
@@ -87,14 +88,14 @@ void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int
 // The category that cannot be worn with c, or 0.
 int ExcludedBy(int c) {
     switch (c) {
-    case 4:
-        return 5;
-    case 5:
-        return 4;
-    case 20:
-        return 21;
-    case 21:
-        return 20;
+    case common::kBodyCategory:
+        return common::kAnimalBodyCategory;
+    case common::kAnimalBodyCategory:
+        return common::kBodyCategory;
+    case common::kHatCategory:
+        return common::kAnimalTopCategory;
+    case common::kAnimalTopCategory:
+        return common::kHatCategory;
     default:
         return 0;
     }

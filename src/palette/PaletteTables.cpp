@@ -1,22 +1,13 @@
 #include "palette/PaletteTables.h"
 
-#include "common/PartsTable.h"
+#include "common/Category.h"
 
+#include <algorithm>
 #include <array>
 
 namespace palette {
 
 namespace {
-
-constexpr CategoryButton kButtons[] = {
-    {"rinkaku", "輪郭", "輪"},    {"kamigata", "髪型", "髪"},      {"maegami", "前髪", "前"},
-    {"me", "目", "目"},           {"mayuge", "まゆげ", "眉"},      {"mimi", "耳", "耳"},
-    {"hana", "鼻", "鼻"},         {"kuchi", "口", "口"},           {"hige", "ひげ", "髭"},
-    {"hokuro", "ほくろ", "黒"},   {"shiwa", "しわ", "皺"},         {"megane", "めがね", "眼"},
-    {"option", "ｵﾌﾟｼｮﾝ", "他"},   {"boushi", "帽子", "帽"},        {"karada", "体", "体"},
-    {"anitop", "動物の頭", "頭"}, {"anibottom", "動物の体", "獣"}, {"fukidashi", "ふきだし", "吹"},
-    {"haikei", "背景", "景"},     {"user", "ﾕｰｻﾞﾊﾟｰﾂ", "U"},       {"moji", "文字", "字"},
-};
 
 // The "その他" entries come last although their ranges lie between the others.
 constexpr SubCategory kBackgrounds[] = {
@@ -48,18 +39,10 @@ constexpr SubCategory kBodies[] = {
 
 } // namespace
 
-std::span<const CategoryButton> CategoryButtons() {
-    return kButtons;
-}
-
 int ButtonOfCategory(int category) {
-    const QString key = common::CategoryKey(category);
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
-        if (!key.isEmpty() && key == QLatin1String(kButtons[i].key)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const auto& order = common::kToolbarCategories;
+    const auto found = std::find(order.begin(), order.end(), category);
+    return found != order.end() ? static_cast<int>(found - order.begin()) : -1;
 }
 
 std::span<const SubCategory> SubCategories(int category) {
@@ -91,8 +74,7 @@ int DisplayModeFor(int category, int overlayMode, int recsPerPart) {
 }
 
 bool TakesSkinTone(int category) {
-    return category == common::kEarsCategory || category == common::kContourCategory ||
-           category == common::kNoseCategory;
+    return common::IsSkinCategory(category);
 }
 
 bool TakesHairColor(int category) {

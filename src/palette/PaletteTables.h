@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <span>
 
 namespace palette {
 
-// A button of the palette's own category toolbar: its key, tooltip and the glyph of its
-// icon. The key "moji" opens the text window instead of a category.
-struct CategoryButton {
-    const char* key;
-    const char* tooltip;
-    const char* glyph;
-};
-std::span<const CategoryButton> CategoryButtons();
-// 0-based button of a category on that toolbar; -1 when it has none.
+// 0-based button of a category on the palette's own category toolbar; -1 when it has none.
 int ButtonOfCategory(int category);
 
 // An entry of a sub-category list: its caption and the criteria of its part-number range.

@@ -10,11 +10,6 @@ using namespace frame;
 
 namespace {
 
-const QStringList kKeys = {"haikei",  "kamigata", "karada",  "anibottom", "mimi",     "rinkaku",
-                           "user",    "rmayuge",  "lmayuge", "migime",    "hidarime", "hana",
-                           "kuchi",   "hige",     "hokuro",  "shiwa",     "option",   "megane",
-                           "maegami", "boushi",   "anitop",  "fukidashi"};
-
 class SettingsTest : public ::testing::Test {
 protected:
     void WriteIni(const QStringList& lines) {
@@ -23,8 +18,9 @@ protected:
     // The file as the options dialog writes it, with the flags of categories 1..22.
     QStringList DialogFile(const QString& flags) {
         QStringList lines{"[Option Select]"};
-        for (int i = 0; i < kKeys.size(); ++i) {
-            lines << kKeys[i] + "=" + flags[i];
+        const QStringList& keys = OptionSelectKeys();
+        for (int i = 0; i < keys.size(); ++i) {
+            lines << keys[i] + "=" + flags[i];
         }
         lines << "[Option Temp]"
               << "TempCnt=5"

@@ -1,7 +1,8 @@
 #include "ContactSheet.h"
 
+#include "common/Category.h"
+#include "common/PartLayers.h"
 #include "common/PartsTable.h"
-#include "platform/picture/Combine.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,15 +12,12 @@ namespace partsgen {
 
 void ComposeOnto(QImage& canvas, const std::vector<const PartRow*>& fullRows) {
     platform::Picture target(canvas, 24);
-    // The sheet only shows the parts to a person: a layer that runs out of memory is left out.
+    // The sheet only shows the parts to a person: a part that runs out of memory is left out.
     for (const PartRow* row : fullRows) {
         const QRect& b = row->box;
-        static_cast<void>(platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
-                                            platform::Picture(row->pictures.mask, 24), b.x(), b.y(),
-                                            platform::kCombineAnd));
-        static_cast<void>(platform::Combine(target, b.x(), b.y(), b.width(), b.height(),
-                                            platform::Picture(row->pictures.main, 24), b.x(), b.y(),
-                                            platform::kCombineXor));
+        static_cast<void>(common::LayPart(target, b.x(), b.y(), b.width(), b.height(),
+                                          platform::Picture(row->pictures.mask, 24),
+                                          platform::Picture(row->pictures.main, 24), b.x(), b.y()));
     }
     canvas = target.pixels();
 }
@@ -48,7 +46,7 @@ int FirstFileNo(const std::vector<PartRow>& rows, int category) {
 } // namespace
 
 QImage ComposeDefaultFace(const std::vector<PartRow>& rows, QSize size, const std::vector<int>& extra) {
-    std::vector<int> categories{3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
+    std::vector<int> categories(common::kFaceCategories.begin(), common::kFaceCategories.end());
     categories.insert(categories.end(), extra.begin(), extra.end());
     std::sort(categories.begin(), categories.end());
     std::vector<const PartRow*> drawn;

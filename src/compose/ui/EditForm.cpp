@@ -44,9 +44,6 @@ constexpr int kLoadHeightPixels = 327;
 constexpr int kLowestFullHeightTwips = 400;
 constexpr int kSliverTwips = 30;
 
-// Hairstyle, ears, contour, both eyebrows, both eyes, mouth, nose and fringe.
-constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
-
 } // namespace
 
 EditForm* LoadedEditForm(const frame::WindowRegistry& registry) {
@@ -135,7 +132,7 @@ void EditForm::StartNewLayout() {
         record.StepX = 0;
         record.StepY = 0;
     }
-    for (const int c : kFaceCategories) {
+    for (const int c : common::kFaceCategories) {
         portrait.Parts_Big[c].FileNo = session_.Settings.DefaultFaceOption;
     }
 }

@@ -1,10 +1,12 @@
 #include "compose/ui/OptionForm.h"
 
+#include "common/PartsTable.h"
 #include "frame/FileCommandMessages.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TwipsPlace.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,31 +24,33 @@ constexpr int kWidthTwips = 5205;
 constexpr int kHeightTwips = 5625;
 constexpr int kPageFrameWidthTwips = 4455;
 
-// A category box of the parts-palette frame: its name, caption, place in twips and the
-// categories it switches (0: none).
+// A category box of the parts-palette frame: its category and place in twips. The box is named
+// after the category's key and bears its caption.
 struct CategoryBoxLayout {
-    const char* name;
-    const char* caption;
+    common::Category category;
     int left;
     int top;
-    std::array<int, 2> categories;
 };
 
 const CategoryBoxLayout kCategoryBoxes[] = {
-    {"rinkakuCK", "輪郭", 480, 1320, {7, 0}},    {"kamigataCK", "髪型", 480, 1680, {3, 0}},
-    {"maegamiCK", "前髪", 480, 2040, {19, 0}},   {"meCK", "目", 480, 2400, {11, 12}},
-    {"mayugeCK", "まゆげ", 480, 2760, {9, 10}},  {"mimiCK", "耳", 1800, 1320, {6, 0}},
-    {"hanaCK", "鼻", 1800, 1680, {14, 0}},       {"kuchiCK", "口", 1800, 2040, {13, 0}},
-    {"meganeCK", "めがね", 1800, 2400, {18, 0}}, {"higeCK", "ひげ", 1800, 2760, {16, 0}},
-    {"hokuroCK", "ほくろ", 3120, 1320, {15, 0}}, {"shiwaCK", "しわ", 3120, 1680, {8, 0}},
-    {"optionCK", "ｵﾌﾟｼｮﾝ", 3120, 2040, {17, 0}}, {"userCK", "ﾕｰｻﾞﾊﾟｰﾂ", 3120, 2400, {2, 0}},
+    {common::kContourCategory, 480, 1320},   {common::kHairstyleCategory, 480, 1680},
+    {common::kFringeCategory, 480, 2040},    {common::kRightEyeCategory, 480, 2400},
+    {common::kRightBrowCategory, 480, 2760}, {common::kEarsCategory, 1800, 1320},
+    {common::kNoseCategory, 1800, 1680},     {common::kMouthCategory, 1800, 2040},
+    {common::kGlassesCategory, 1800, 2400},  {common::kBeardCategory, 1800, 2760},
+    {common::kMoleCategory, 3120, 1320},     {common::kWrinklesCategory, 3120, 1680},
+    {common::kOptionCategory, 3120, 2040},   {common::kUserImageCategory, 3120, 2400},
 };
 
+// A box switches its category and that one's partner (0: none).
+std::array<int, 2> SwitchedCategories(int category) {
+    return {category, common::PairPartner(category)};
+}
+
+// A control named `name` at the size its content needs, at (left, top) in twips.
 template <typename Control> Control* Place(Control* control, const QString& name, int left, int top) {
     control->setObjectName(name);
-    control->adjustSize();
-    control->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
-    return control;
+    return platform::PlaceAtTwips(control, left, top);
 }
 
 } // namespace
@@ -90,13 +94,14 @@ QWidget* OptionForm::BuildPage() {
     connect(Option1, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
     connect(Option2, &QRadioButton::toggled, this, &OptionForm::MarkChanged);
     for (const CategoryBoxLayout& layout : kCategoryBoxes) {
-        auto* box = Place(new QCheckBox(QString::fromUtf8(layout.caption), parts),
-                          QString::fromLatin1(layout.name), layout.left, layout.top);
-        connect(box, &QCheckBox::toggled, this, [this, &layout](bool ticked) {
+        const int c = layout.category;
+        auto* box = Place(new QCheckBox(common::CategoryCaption(c), parts),
+                          common::CategoryKey(c) + QStringLiteral("CK"), layout.left, layout.top);
+        connect(box, &QCheckBox::toggled, this, [this, c](bool ticked) {
             MarkChanged();
-            for (const int c : layout.categories) {
-                if (c != 0) {
-                    choices_.partFlags[c] = ticked ? -1 : 0;
+            for (const int switched : SwitchedCategories(c)) {
+                if (switched != 0) {
+                    choices_.partFlags[switched] = ticked ? -1 : 0;
                 }
             }
         });
@@ -126,7 +131,7 @@ void OptionForm::Form_Load() {
     (options.OverlayMode != 0 ? Option1 : Option2)->setChecked(true);
     // Ticking runs the box's handler, which sets the flags of all its categories.
     for (int i = 0; i < categoryBoxes_.size(); ++i) {
-        for (const int c : kCategoryBoxes[i].categories) {
+        for (const int c : SwitchedCategories(kCategoryBoxes[i].category)) {
             if (c != 0 && options.OverlayPartFlags[c] == -1) {
                 categoryBoxes_.at(i)->setChecked(true);
             }

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TwipsPlace.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -33,19 +34,13 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
-void AddLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->adjustSize();
-    label->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
-}
-
 // The caption in front of a slider and the names of its two ends, under them. The drawn
 // slider is kept low so that these names clear the slider below.
 constexpr int kDrawnSliderPixels = 22;
 
 void LabelSlider(QWidget* parent, int sliderLeft, int sliderTop, const QString& caption, const QString& low,
                  const QString& high) {
-    AddLabel(parent, caption, 120, sliderTop + 45);
+    platform::PlaceAtTwips(new QLabel(caption, parent), 120, sliderTop + 45);
     const int under = platform::TwipsToPixels(sliderTop) + kDrawnSliderPixels;
     auto* lowLabel = new QLabel(low, parent);
     lowLabel->adjustSize();

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/TaskbarHint.h"
+#include "platform/ui/TwipsPlace.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -31,9 +32,7 @@ constexpr int kOtherModeItem = 3;
 
 // A label whose place is given in window twips, inside a frame that starts at frameTop.
 void AddLabel(QWidget* frame, const QString& text, int left, int top, int frameTop) {
-    auto* label = new QLabel(text, frame);
-    label->adjustSize();
-    label->move(platform::TwipsToPixels(left - kFrameLeftTwips), platform::TwipsToPixels(top - frameTop));
+    platform::PlaceAtTwips(new QLabel(text, frame), left - kFrameLeftTwips, top - frameTop);
 }
 
 } // namespace

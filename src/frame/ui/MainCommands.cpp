@@ -155,7 +155,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     }
     UnloadPalette();
     const QString key = button->objectName();
-    if (key == QStringLiteral("moji")) {
+    if (key == QLatin1String(common::kTextButton.key)) {
         session_.Commands().ShowTextStamps();
         return;
     }

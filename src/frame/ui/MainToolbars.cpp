@@ -1,9 +1,12 @@
 // The part-category toolbar and the file toolbar of the main window.
+#include "common/Category.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
 
 #include <QAction>
 #include <QToolBar>
+#include <span>
+#include <vector>
 
 namespace frame {
 
@@ -16,35 +19,34 @@ struct Button {
     QRgb tile;
 };
 
+// The category buttons come in groups, each on a tile colour of its own and set apart by a
+// separator; the text button has a tile of its own.
+struct CategoryGroup {
+    int count;
+    QRgb tile;
+};
 constexpr QRgb kFaceTile = 0xffffd8b0;
 constexpr QRgb kOptionTile = 0xffc8e0ff;
 constexpr QRgb kFigureTile = 0xffc8f0c8;
+constexpr CategoryGroup kCategoryGroups[] = {{8, kFaceTile}, {5, kOptionTile}, {7, kFigureTile}};
+constexpr QRgb kTextTile = 0xfffff0a0;
 
-const Button kCategoryButtons[] = {
-    {"rinkaku", "輪郭", "輪", kFaceTile},
-    {"kamigata", "髪型", "髪", kFaceTile},
-    {"maegami", "前髪", "前", kFaceTile},
-    {"me", "目", "目", kFaceTile},
-    {"mayuge", "まゆげ", "眉", kFaceTile},
-    {"mimi", "耳", "耳", kFaceTile},
-    {"hana", "鼻", "鼻", kFaceTile},
-    {"kuchi", "口", "口", kFaceTile},
-    {nullptr, nullptr, nullptr, 0},
-    {"hige", "ひげ", "髭", kOptionTile},
-    {"hokuro", "ほくろ", "黒", kOptionTile},
-    {"shiwa", "しわ", "皺", kOptionTile},
-    {"megane", "めがね", "眼", kOptionTile},
-    {"option", "ｵﾌﾟｼｮﾝ", "他", kOptionTile},
-    {nullptr, nullptr, nullptr, 0},
-    {"boushi", "帽子", "帽", kFigureTile},
-    {"karada", "体", "体", kFigureTile},
-    {"anitop", "動物の頭", "頭", kFigureTile},
-    {"anibottom", "動物の体", "獣", kFigureTile},
-    {"fukidashi", "ふきだし", "吹", kFigureTile},
-    {"haikei", "背景", "景", kFigureTile},
-    {"user", "ﾕｰｻﾞﾊﾟｰﾂ", "U", kFigureTile},
-    {"moji", "文字", "字", 0xfffff0a0},
-};
+std::vector<Button> CategoryButtons() {
+    std::vector<Button> buttons;
+    size_t next = 0;
+    for (const CategoryGroup& group : kCategoryGroups) {
+        if (next != 0) {
+            buttons.push_back({nullptr, nullptr, nullptr, 0});
+        }
+        for (int i = 0; i < group.count; ++i) {
+            const common::CategoryNames& names = common::NamesOf(common::kToolbarCategories.at(next++));
+            buttons.push_back({names.key, names.caption, names.glyph, group.tile});
+        }
+    }
+    const common::CategoryNames& text = common::kTextButton;
+    buttons.push_back({text.key, text.caption, text.glyph, kTextTile});
+    return buttons;
+}
 
 constexpr QRgb kFileTile = 0xffe8e8e8;
 
@@ -58,7 +60,7 @@ const Button kFileButtons[] = {
     {"RedoImage", "進む", "→", kFileTile},
 };
 
-template <size_t N> QList<QAction*> AddButtons(QToolBar* toolbar, const Button (&buttons)[N]) {
+QList<QAction*> AddButtons(QToolBar* toolbar, std::span<const Button> buttons) {
     QList<QAction*> added;
     for (const Button& button : buttons) {
         if (!button.key) {
@@ -95,7 +97,7 @@ void MainForm::BuildToolbars() {
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setMovable(false);
     toolbar1_->setIconSize(QSize(32, 32));
-    toolbar1Buttons_ = AddButtons(toolbar1_, kCategoryButtons);
+    toolbar1Buttons_ = AddButtons(toolbar1_, CategoryButtons());
     connect(toolbar1_, &QToolBar::actionTriggered, this, &MainForm::Toolbar1_ButtonClick);
 
     addToolBarBreak();

@@ -349,7 +349,7 @@ void SelectForm::Picture2_Click() {
 
 void SelectForm::Toolbar1_ButtonClick(QAction* button) {
     const QString key = button->objectName();
-    if (key == QStringLiteral("moji")) {
+    if (key == QLatin1String(common::kTextButton.key)) {
         session_.Registry.Unload(this);
         session_.Commands().ShowTextStamps();
         return;

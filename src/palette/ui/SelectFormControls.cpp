@@ -1,4 +1,5 @@
 // The controls of the parts palette in their design state, placed in twips as designed.
+#include "common/Category.h"
 #include "frame/ui/ToolbarIcons.h"
 #include "palette/PaletteTables.h"
 #include "palette/ui/SelectForm.h"
@@ -140,13 +141,17 @@ void SelectForm::BuildCategoryToolbar() {
     Toolbar1->setGeometry(platform::TwipsRect(120, 720, 7305, 435));
     Toolbar1->setIconSize(QSize(22, 22));
     Toolbar1->setAutoFillBackground(true);
-    for (const CategoryButton& button : CategoryButtons()) {
+    const auto addButton = [this](const common::CategoryNames& button) {
         QAction* action =
             Toolbar1->addAction(frame::GlyphIcon(QString::fromUtf8(button.glyph), QColor(kIconTile)),
-                                QString::fromUtf8(button.tooltip));
+                                QString::fromUtf8(button.caption));
         action->setObjectName(QString::fromLatin1(button.key));
-        action->setToolTip(QString::fromUtf8(button.tooltip));
+        action->setToolTip(QString::fromUtf8(button.caption));
+    };
+    for (const common::Category category : common::kToolbarCategories) {
+        addButton(common::NamesOf(category));
     }
+    addButton(common::kTextButton);
     connect(Toolbar1, &QToolBar::actionTriggered, this, &SelectForm::Toolbar1_ButtonClick);
     Toolbar1->hide();
 }

@@ -16,6 +16,7 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/CloseOnRequest.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/TwipsPlace.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -54,35 +55,23 @@ private:
     std::function<void()> onClick_;
 };
 
-QLabel* PlacedLabel(const QString& text, QWidget* parent, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* PlacedButton(const QString& text, QWidget* parent, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    return button;
-}
-
+// The items of the view menu: their names and the categories they show, in menu order.
 struct CategoryItem {
     const char* name;
-    const char* caption;
-    int category;
+    common::Category category;
 };
 
 constexpr CategoryItem kCategoryItems[] = {
-    {"menuVRinkaku", "輪郭", 7},       {"menuVKamigata", "髪型", 3},
-    {"menuVMaegami", "前髪", 19},      {"menuVMe", "目", 11},
-    {"menuVMayuge", "眉毛", 9},        {"menuVMimi", "耳", 6},
-    {"menuVHana", "鼻", 14},           {"menuVKuchi", "口", 13},
-    {"menuVHige", "髭", 16},           {"menuVHokuro", "ほくろ", 15},
-    {"menuVShiwa", "しわ", 8},         {"menuVMegane", "眼鏡", 18},
-    {"menuVOption", "ｵﾌﾟｼｮﾝ", 17},     {"menuVKarada", "体", 4},
-    {"menuVHaikei", "背景", 1},        {"menuVBousi", "帽子", 20},
-    {"menuVDouA", "動物の頭", 21},     {"menuVDouK", "動物の体", 5},
-    {"menuVFukidasi", "吹き出し", 22},
+    {"menuVRinkaku", common::kContourCategory},   {"menuVKamigata", common::kHairstyleCategory},
+    {"menuVMaegami", common::kFringeCategory},    {"menuVMe", common::kRightEyeCategory},
+    {"menuVMayuge", common::kRightBrowCategory},  {"menuVMimi", common::kEarsCategory},
+    {"menuVHana", common::kNoseCategory},         {"menuVKuchi", common::kMouthCategory},
+    {"menuVHige", common::kBeardCategory},        {"menuVHokuro", common::kMoleCategory},
+    {"menuVShiwa", common::kWrinklesCategory},    {"menuVMegane", common::kGlassesCategory},
+    {"menuVOption", common::kOptionCategory},     {"menuVKarada", common::kBodyCategory},
+    {"menuVHaikei", common::kBackgroundCategory}, {"menuVBousi", common::kHatCategory},
+    {"menuVDouA", common::kAnimalTopCategory},    {"menuVDouK", common::kAnimalBodyCategory},
+    {"menuVFukidasi", common::kBalloonCategory},
 };
 
 } // namespace
@@ -129,7 +118,7 @@ void PartsAdd::SetUpMenus() {
     QMenu* view = menuO->addMenu(QStringLiteral("ﾊﾟｰﾂ表示(&V)"));
     menuOView = view->menuAction();
     for (const CategoryItem& item : kCategoryItems) {
-        QAction* action = view->addAction(QString::fromUtf8(item.caption));
+        QAction* action = view->addAction(common::CategoryPartsName(item.category));
         action->setObjectName(QString::fromLatin1(item.name));
         const int category = item.category;
         connect(action, &QAction::triggered, this, [this, category] { ShowCategory(category); });
@@ -156,14 +145,14 @@ void PartsAdd::SetUpFileChoice() {
     for (const DriveEntry& drive : drives_) {
         Drive1->addItem(drive.text);
     }
-    PlacedLabel(QStringLiteral("ドライブ(&V)："), c, platform::TwipsRect(120, 120, 975, 255))
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ドライブ(&V)："), c), {120, 120, 975, 255})
         ->setBuddy(Drive1);
     dirModel_ = new QFileSystemModel(this);
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirModel_->setRootPath(QDir::rootPath());
     Dir1 = new QTreeView(c);
     Dir1->setGeometry(platform::TwipsRect(120, 1200, 2295, 1350));
-    PlacedLabel(QStringLiteral("ディレクトリ(&D)："), c, platform::TwipsRect(120, 840, 1215, 255))
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ディレクトリ(&D)："), c), {120, 840, 1215, 255})
         ->setBuddy(Dir1);
     Dir1->setModel(dirModel_);
     for (int column = 1; column < dirModel_->columnCount(); ++column) {
@@ -173,14 +162,14 @@ void PartsAdd::SetUpFileChoice() {
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { SetFolder(dirModel_->filePath(index)); });
 
-    PlacedLabel(QStringLiteral("ファイル名(&N)："), c, platform::TwipsRect(2880, 120, 1215, 255));
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイル名(&N)："), c), {2880, 120, 1215, 255});
     Text1 = new QLineEdit(c);
     Text1->setGeometry(platform::TwipsRect(2880, 360, 2295, 270));
     File1 = new QListWidget(c);
     File1->setGeometry(platform::TwipsRect(2880, 720, 2295, 1170));
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { File1_Click(item->text()); });
-    PlacedLabel(QStringLiteral("ファイルの種類(&T)："), c, platform::TwipsRect(2880, 2040, 1695, 255));
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイルの種類(&T)："), c), {2880, 2040, 1695, 255});
     Combo1 = new QComboBox(c);
     Combo1->setGeometry(platform::TwipsRect(2880, 2280, 2295, 300));
     Combo1->addItem(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ　ﾌｧｲﾙ(*.mdb)"));
@@ -201,9 +190,9 @@ void PartsAdd::SetUpFileChoice() {
     (new ClickLabel(QStringLiteral("選択ﾊﾟｰﾂ"), c, [this] {
         SelBtnLbl_Click(1);
     }))->setGeometry(platform::TwipsRect(480, 3120, 855, 255));
-    Added = PlacedButton(QStringLiteral("追加"), c, platform::TwipsRect(1800, 2880, 975, 375));
-    PartsDsp = PlacedButton(QStringLiteral("参照"), c, platform::TwipsRect(3000, 2880, 975, 375));
-    Cancel = PlacedButton(QStringLiteral("閉じる"), c, platform::TwipsRect(4200, 2880, 975, 375));
+    Added = platform::PlaceInTwips(new QPushButton(QStringLiteral("追加"), c), {1800, 2880, 975, 375});
+    PartsDsp = platform::PlaceInTwips(new QPushButton(QStringLiteral("参照"), c), {3000, 2880, 975, 375});
+    Cancel = platform::PlaceInTwips(new QPushButton(QStringLiteral("閉じる"), c), {4200, 2880, 975, 375});
     connect(Added, &QPushButton::clicked, this, &PartsAdd::Added_Click);
     connect(PartsDsp, &QPushButton::clicked, this, &PartsAdd::PartsDsp_Click);
     connect(Cancel, &QPushButton::clicked, this, &PartsAdd::Cancel_Click);

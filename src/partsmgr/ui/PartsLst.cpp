@@ -37,19 +37,6 @@ constexpr int kNarrowGrid = 7278;
 constexpr int kWideGrid = 7524;
 } // namespace
 
-QString CategoryName(int category) {
-    static const std::map<int, QString> names{
-        {1, QStringLiteral("背景")},     {3, QStringLiteral("髪型")},    {4, QStringLiteral("体")},
-        {5, QStringLiteral("動物の体")}, {6, QStringLiteral("耳")},      {7, QStringLiteral("輪郭")},
-        {8, QStringLiteral("しわ")},     {9, QStringLiteral("眉毛")},    {11, QStringLiteral("目")},
-        {13, QStringLiteral("口")},      {14, QStringLiteral("鼻")},     {15, QStringLiteral("ほくろ")},
-        {16, QStringLiteral("髭")},      {17, QStringLiteral("ｵﾌﾟｼｮﾝ")}, {18, QStringLiteral("眼鏡")},
-        {19, QStringLiteral("前髪")},    {20, QStringLiteral("帽子")},   {21, QStringLiteral("動物の頭")},
-        {22, QStringLiteral("吹き出し")}};
-    const auto found = names.find(category);
-    return found != names.end() ? found->second : QString();
-}
-
 PartsLst::PartsLst(PartsDat1& shared, PartsAdd& main)
     : QWidget(&main, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint), shared_(shared),
       main_(main), mode_(shared_.LstMode),
@@ -172,7 +159,7 @@ void PartsLst::Timer1_Timer() {
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
     if (mode_ == 3) {
-        PartsNameLbl->setText(QStringLiteral("ﾊﾟｰﾂ名称 ：") + CategoryName(s.CurPictureID));
+        PartsNameLbl->setText(QStringLiteral("ﾊﾟｰﾂ名称 ：") + common::CategoryPartsName(s.CurPictureID));
     }
     s.RecsPerPart = RecsPerPartOf(s.CurPictureID);
     grid_ = std::make_unique<PartsGrid>(records, s.CurPictureID, s.RecsPerPart, whiteLead_);

@@ -85,7 +85,4 @@ private:
     bool HSB_NoMove = false;
 };
 
-// Category names the parts list shows in mode 3; "" for 2, 10, 12 and unknown numbers.
-QString CategoryName(int category);
-
 } // namespace partsmgr

@@ -8,11 +8,11 @@
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/TwipsPlace.h"
 #include "printing/ui/PrintPicture.h"
 #include "printing/ui/PrintTarget.h"
 #include "printing/ui/Printermodule.h"
 #include "printing/ui/SheetPrint.h"
-#include "printing/ui/TwipsPlace.h"
 #include "printing/ui/previewform.h"
 
 #include <QCloseEvent>
@@ -24,37 +24,32 @@
 
 namespace printing {
 
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twips) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(platform::TwipsRect(twips));
-    return button;
-}
-
-} // namespace
-
 ImagePrt::ImagePrt(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("ImagePrt"));
     setWindowTitle(QStringLiteral("似顔絵の印刷"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
-    FixWindowInTwips(this, {1815, 1650, 6015, 5895});
+    platform::FixWindowInTwips(this, {1815, 1650, 6015, 5895});
 
     Lead1 = new platform::ImageControl(this);
     Lead1->setObjectName(QStringLiteral("Lead1"));
     Lead1->setGeometry(platform::TwipsRect(90, 120, 2385, 2415));
-    PicRotate = AddButton(this, QStringLiteral("ｲﾒｰｼﾞの回転"), {720, 2760, 1215, 375});
+    PicRotate =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("ｲﾒｰｼﾞの回転"), this), {720, 2760, 1215, 375});
     auto* label5 = new QLabel(QStringLiteral("印刷種別"), this);
     label5->setGeometry(platform::TwipsRect(2655, 240, 1005, 270));
     PrintType = new QComboBox(this);
     PrintType->setEditable(true);
     PrintType->setGeometry(platform::TwipsRect(2715, 480, 3150, 300));
-    PicPrint = AddButton(this, QStringLiteral("O K"), {3000, 960, 2235, 495});
-    Command1 = AddButton(this, QStringLiteral("閉じる"), {3000, 1620, 2235, 495});
-    cancelbt = AddButton(this, QStringLiteral("キャンセル"), {3000, 1625, 2235, 495});
-    preview = AddButton(this, QStringLiteral("プレビュー"), {3000, 2290, 2235, 495});
-    PrinterProp = AddButton(this, QStringLiteral("プリンタ設定"), {3000, 2955, 2235, 495});
+    PicPrint = platform::PlaceInTwips(new QPushButton(QStringLiteral("O K"), this), {3000, 960, 2235, 495});
+    Command1 =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("閉じる"), this), {3000, 1620, 2235, 495});
+    cancelbt =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("キャンセル"), this), {3000, 1625, 2235, 495});
+    preview =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("プレビュー"), this), {3000, 2290, 2235, 495});
+    PrinterProp = platform::PlaceInTwips(new QPushButton(QStringLiteral("プリンタ設定"), this),
+                                         {3000, 2955, 2235, 495});
 
     auto* adjust = platform::NewDesignFrame(QStringLiteral("調整"), this);
     adjust->setGeometry(platform::TwipsRect(165, 3765, 5625, 2025));

@@ -5,8 +5,8 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/TwipsPlace.h"
 #include "printing/ui/Printermodule.h"
-#include "printing/ui/TwipsPlace.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,12 +18,6 @@
 namespace printing {
 
 namespace {
-
-QPushButton* AddButton(QWidget* parent, const QString& caption, const QRect& twips) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(platform::TwipsRect(twips));
-    return button;
-}
 
 // The file has no escape for a double quote: one inside a name is stored as the full-width
 // quote, as in the stamp files, so the name always reads back as one field.
@@ -39,14 +33,15 @@ PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
     setWindowTitle(QStringLiteral("印刷用紙設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
-    FixWindowInTwips(this, {45, 330, 6015, 6465});
+    platform::FixWindowInTwips(this, {45, 330, 6015, 6465});
 
     List1 = new QListWidget(this);
     List1->setGeometry(platform::TwipsRect(360, 360, 3100, 2400));
-    AddBt = AddButton(this, QStringLiteral("追　加"), {4080, 360, 1320, 510});
-    ChgBt = AddButton(this, QStringLiteral("変　更"), {4080, 1080, 1320, 510});
-    DelBt = AddButton(this, QStringLiteral("削　除"), {4080, 1800, 1320, 510});
-    cancelbt = AddButton(this, QStringLiteral("キャンセル"), {4080, 2400, 1335, 495});
+    AddBt = platform::PlaceInTwips(new QPushButton(QStringLiteral("追　加"), this), {4080, 360, 1320, 510});
+    ChgBt = platform::PlaceInTwips(new QPushButton(QStringLiteral("変　更"), this), {4080, 1080, 1320, 510});
+    DelBt = platform::PlaceInTwips(new QPushButton(QStringLiteral("削　除"), this), {4080, 1800, 1320, 510});
+    cancelbt =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("キャンセル"), this), {4080, 2400, 1335, 495});
 
     Settings = platform::NewDesignFrame(QStringLiteral("設定"), this);
     Settings->setGeometry(platform::TwipsRect(225, 3015, 5625, 3225));
@@ -60,8 +55,10 @@ PrintFormEdit::PrintFormEdit(frame::PelmoraSession& session, QWidget* owner)
     auto* label1 = new QLabel(QStringLiteral("単位はmm"), Settings);
     label1->setGeometry(platform::TwipsRect(4455, 2175, 1845, 420));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RegBt = AddButton(Settings, QStringLiteral("登　録"), {735, 2505, 1560, 555});
-    CanBt = AddButton(Settings, QStringLiteral("キャンセル"), {3120, 2475, 1650, 600});
+    RegBt =
+        platform::PlaceInTwips(new QPushButton(QStringLiteral("登　録"), Settings), {735, 2505, 1560, 555});
+    CanBt = platform::PlaceInTwips(new QPushButton(QStringLiteral("キャンセル"), Settings),
+                                   {3120, 2475, 1650, 600});
 
     // A choice of the user's, never the current row that the list takes with the focus.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {

@@ -10,10 +10,10 @@
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/TwipsPlace.h"
 #include "printing/PreviewSheet.h"
 #include "printing/ui/PrintTarget.h"
 #include "printing/ui/Printermodule.h"
-#include "printing/ui/TwipsPlace.h"
 
 #include <QPushButton>
 
@@ -25,7 +25,7 @@ previewform::previewform(frame::PelmoraSession& session, QWidget* owner, const p
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
-    FixWindowInTwips(this, {45, 330, 6360, 6015});
+    platform::FixWindowInTwips(this, {45, 330, 6360, 6015});
     previewimg = new platform::ImageControl(this);
     previewimg->setObjectName(QStringLiteral("previewimg"));
     previewimg->setGeometry(platform::TwipsRect(210, 210, 5835, 5070));

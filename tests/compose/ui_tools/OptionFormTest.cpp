@@ -55,7 +55,7 @@ TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
     EXPECT_TRUE(dialog->OKBTN->isEnabled());
     dialog->OKBTN_Click();
 
-    const QStringList keys = compose::OptionSelectKeys();
+    const QStringList keys = frame::OptionSelectKeys();
     // Categories 11 and 12 (eyes) and 14 (nose) are on.
     QStringList expected{"[Option Select]"};
     for (int c = 1; c <= 22; ++c) {

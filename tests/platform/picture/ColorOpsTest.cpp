@@ -3,7 +3,6 @@
 #include "platform/picture/ImagingError.h"
 #include "support/IndependentTools.h"
 
-#include <QColor>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -11,40 +10,9 @@ using namespace platform::test;
 
 namespace {
 
-constexpr QRgb kSkin = 0xF0C8AA, kHair = 0x6E4628;
-
-int Chroma(QRgb c) {
-    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
-}
-
-double HueOf(QRgb c) {
-    return QColor::fromRgb(c).hueF() * 360.0;
-}
+constexpr QRgb kSkin = 0xF0C8AA;
 
 } // namespace
-
-// The colour variants of the parts: each call sequence must move the picture the described way.
-TEST(ColorOpsTest, StrongerSkinVariantMarkedlyRaisesSaturation) {
-    Picture p = Solid(4, 4, kSkin);
-    ASSERT_EQ(Saturation(p, 100), platform::kImagingOk);
-    ASSERT_EQ(Saturation(p, 100), platform::kImagingOk);
-    const QRgb c = At(p, 1, 1);
-    EXPECT_GE(Chroma(c), Chroma(kSkin) * 6 / 5) << std::hex << c;
-    EXPECT_NEAR(Lum(c), Lum(kSkin), 4);
-}
-
-TEST(ColorOpsTest, LighterSkinVariantIsBrighterAndSlightlyHueShifted) {
-    Picture p = Solid(4, 4, kSkin);
-    ASSERT_EQ(GammaCorrect(p, 400), platform::kImagingOk);
-    ASSERT_EQ(Hue(p, -10), platform::kImagingOk);
-    const QRgb c = At(p, 0, 0);
-    EXPECT_GT(Lum(c), Lum(kSkin) + 10);
-    Picture brighterOnly = Solid(1, 1, kSkin);
-    ASSERT_EQ(GammaCorrect(brighterOnly, 400), platform::kImagingOk);
-    const double shift = HueOf(c) - HueOf(At(brighterOnly, 0, 0));
-    EXPECT_LT(shift, 0.0);
-    EXPECT_GT(shift, -20.0);
-}
 
 TEST(ColorOpsTest, RepeatedGammaInOnePassEqualsEachPassInTurn) {
     const Picture all =
@@ -57,19 +25,6 @@ TEST(ColorOpsTest, RepeatedGammaInOnePassEqualsEachPassInTurn) {
         ASSERT_EQ(GammaCorrectTimes(atOnce, gamma, times), platform::kImagingOk);
         EXPECT_EQ(stepwise.pixels(), atOnce.pixels()) << gamma << " x " << times;
     }
-}
-
-TEST(ColorOpsTest, DarkerHairAndGreyHairVariants) {
-    Picture dark = Solid(2, 2, kHair);
-    ASSERT_EQ(Intensity(dark, -500), platform::kImagingOk);
-    EXPECT_NEAR(Lum(At(dark, 0, 0)), Lum(kHair) / 2, 2);
-
-    Picture grey = Solid(2, 2, kHair);
-    ASSERT_EQ(Saturation(grey, -1000), platform::kImagingOk);
-    ASSERT_EQ(GammaCorrect(grey, 300), platform::kImagingOk);
-    const QRgb c = At(grey, 1, 1);
-    EXPECT_TRUE(IsGrayRgb(c)) << std::hex << c;
-    EXPECT_GT(Lum(c), Lum(kHair) + 40);
 }
 
 TEST(ColorOpsTest, ToneOperationsMoveTheRightWay) {

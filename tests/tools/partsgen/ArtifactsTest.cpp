@@ -2,7 +2,8 @@
 #include "ContactSheet.h"
 #include "PartRows.h"
 #include "ShippedFiles.h"
-#include "platform/picture/ColorOps.h"
+#include "common/Category.h"
+#include "frame/ColorVariant.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -14,39 +15,19 @@ QString ArtifactPath(const QString& name) {
     return QDir(QStringLiteral(PARTSGEN_ARTIFACTS_DIR)).filePath(name);
 }
 
-// The colour variants as the palette offers them: hair darker, grey and as drawn; skin as
-// drawn, more colourful and lighter.
 void ApplyVariant(QImage& image, int variant) {
     platform::Picture picture(image, 24);
-    switch (variant) {
-    case 1:
-        EXPECT_EQ(platform::Saturation(picture, 100), platform::kImagingOk);
-        EXPECT_EQ(platform::Saturation(picture, 100), platform::kImagingOk);
-        break;
-    case 2:
-        EXPECT_EQ(platform::GammaCorrect(picture, 400), platform::kImagingOk);
-        EXPECT_EQ(platform::Hue(picture, -10), platform::kImagingOk);
-        break;
-    case 3:
-        EXPECT_EQ(platform::Intensity(picture, -500), platform::kImagingOk);
-        break;
-    case 4:
-        EXPECT_EQ(platform::Saturation(picture, -1000), platform::kImagingOk);
-        EXPECT_EQ(platform::GammaCorrect(picture, 300), platform::kImagingOk);
-        break;
-    default:
-        break;
-    }
+    EXPECT_EQ(frame::ApplyColorVariant(picture, variant), platform::kImagingOk);
     image = picture.pixels();
 }
 
 QImage FaceWithVariants(const std::vector<partsgen::PartRow>& rows, int hair, int skin) {
     std::vector<partsgen::PartRow> recoloured;
-    for (int category : {3, 6, 7, 9, 10, 11, 12, 13, 14, 19}) {
+    for (int category : common::kFaceCategories) {
         partsgen::PartRow row = *partsgen::FindFullRow(rows, category, 1);
-        if (category == 3 || category == 19) {
+        if (common::IsHairCategory(category)) {
             ApplyVariant(row.pictures.main, hair);
-        } else if (category == 6 || category == 7 || category == 14) {
+        } else if (common::IsSkinCategory(category)) {
             ApplyVariant(row.pictures.main, skin);
         }
         recoloured.push_back(row);
