@@ -8,18 +8,18 @@ namespace partsmgr {
 
 namespace {
 
-// The box of one layer on the layer's neutral fill, so that a box reaching past the picture is
-// padded as everywhere a part is cut.
-platform::ImagingError CutBox(const common::PartRow& row, const common::PartLayer& layer,
-                              platform::Picture& cut) {
+// One layer with everything outside the part's box set to the layer's neutral fill, at the
+// stored picture's size, so that the part keeps its place and its thumbnail its scale.
+platform::ImagingError ClearOutsideBox(const common::PartRow& row, const common::PartLayer& layer,
+                                       platform::Picture& kept) {
     const platform::Picture& source = layer.Of(row.Mask, row.Main);
-    if (const auto error = cut.CreateBlank(row.Width, row.Height, source.Bits())) {
+    if (const auto error = kept.CreateBlank(source.Width(), source.Height(), source.Bits())) {
         return error;
     }
-    if (const auto error = cut.Fill(layer.fill)) {
+    if (const auto error = kept.Fill(layer.fill)) {
         return error;
     }
-    return platform::Combine(cut, 0, 0, row.Width, row.Height, source, row.X, row.Y, layer.flags);
+    return platform::Combine(kept, row.X, row.Y, row.Width, row.Height, source, row.X, row.Y, layer.flags);
 }
 
 } // namespace
@@ -30,9 +30,9 @@ void KeepOwnBox(common::PartRow& row) {
     }
     platform::Picture mask;
     platform::Picture main;
-    // A box that cannot be cut (empty, or no memory) leaves the whole pictures: the pair is
-    // still a fair view of the part.
-    if (CutBox(row, common::kMaskLayer, mask) || CutBox(row, common::kMainLayer, main)) {
+    // Pictures that cannot be made (no memory) stay whole: the pair is still a fair view of the
+    // part.
+    if (ClearOutsideBox(row, common::kMaskLayer, mask) || ClearOutsideBox(row, common::kMainLayer, main)) {
         return;
     }
     row.Mask = std::move(mask);

@@ -60,14 +60,14 @@ void HoldBothOfThePair(std::vector<common::PeopleRow>& rows, int category) {
     }
 }
 
-// What the user sees: the part in its colours on white.
-QImage Shown(const QRect& area, bool withPartner) {
+// What the user sees: the part in its colours on white, at its place in the stored picture.
+QImage Shown(bool withPartner) {
     QImage image = Canvas(kWhite);
     Paint(image, kPartShape, kPart);
     if (withPartner) {
         Paint(image, kPartnerShape, kPartner);
     }
-    return image.copy(area);
+    return image;
 }
 
 struct Case {
@@ -99,8 +99,8 @@ protected:
     std::unique_ptr<partsmgr::PartsMng> frame;
 };
 
-// The list's cell and the enlarged view of a right eye or eyebrow show its own box, no pixel of
-// the partner stored beside it; other categories show their whole stored picture.
+// The list's cell and the enlarged view of a right eye or eyebrow show the part alone at its
+// place, no pixel of the partner stored beside it; other categories show their stored picture.
 TEST_P(ShownPart, InTheListAndEnlarged) {
     partsmgr::PartsAdd& main = frame->main();
     main.ShowCategory(GetParam().category);
@@ -116,8 +116,8 @@ TEST_P(ShownPart, InTheListAndEnlarged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, ShownPart,
-                         ::testing::Values(Case{9, Shown(kBox, false)}, Case{11, Shown(kBox, false)},
-                                           Case{13, Shown(QRect(QPoint(), kCanvas), true)}),
+                         ::testing::Values(Case{9, Shown(false)}, Case{11, Shown(false)},
+                                           Case{13, Shown(true)}),
                          [](const auto& info) { return "Category" + std::to_string(info.param.category); });
 
 } // namespace
