@@ -3,6 +3,7 @@
 #include "common/PartLayers.h"
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
+#include "partsmgr/OwnBox.h"
 #include "platform/data/Recordset.h"
 
 #include <algorithm>
@@ -104,7 +105,8 @@ PartsGrid::Cell PartsGrid::ReadPart(int partIndex) {
     if (common::RowCategory(records_) != category_) {
         return result;
     }
-    const common::PartRow row = common::ReadPartRow(records_);
+    common::PartRow row = common::ReadPartRow(records_);
+    KeepOwnBox(row);
     result.hasPart = true;
     result.fileNo = row.FileNo;
     result.shown = common::ComposePart(row.Main, row.Mask);

@@ -7,6 +7,7 @@
 #include "common/ui/FitPictureToControl.h"
 #include "partsmgr/AdditionalFileCheck.h"
 #include "partsmgr/Messages.h"
+#include "partsmgr/OwnBox.h"
 #include "partsmgr/PartRows.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsDeletion.h"
@@ -237,7 +238,8 @@ bool PartsLst::ReadPart(int pictureId, int fileNo, bool fullSize, platform::Pict
         if (fullSize) {
             records.Move(RecsPerPartOf(pictureId) - 1);
         }
-        const common::PartRow row = common::ReadPartRow(records);
+        common::PartRow row = common::ReadPartRow(records);
+        KeepOwnBox(row);
         main = row.Main;
         mask = row.Mask;
         found = true;

@@ -39,7 +39,8 @@ public:
     bool IsOpen() const;
     // The blank picture of the file: the main picture of its first row.
     const platform::Picture& WhiteLead() const { return whiteLead_; }
-    // The pictures of a part of the file, at its one-third-size or its full-size row.
+    // The pictures of a part of the file, at its one-third-size or its full-size row, as shown:
+    // an eyebrow or eye without its partner.
     bool ReadPart(int pictureId, int fileNo, bool fullSize, platform::Picture& main, platform::Picture& mask);
 
     const PartsGrid* grid() const { return grid_.get(); }
