@@ -77,7 +77,7 @@ QList<QAction*> AddButtons(QToolBar* toolbar, std::span<const Button> buttons) {
     return added;
 }
 
-template <size_t N> void DrawIcons(const Button (&buttons)[N]) {
+void DrawIcons(std::span<const Button> buttons) {
     for (const Button& button : buttons) {
         if (button.key) {
             GlyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.tile));
@@ -88,7 +88,7 @@ template <size_t N> void DrawIcons(const Button (&buttons)[N]) {
 } // namespace
 
 void PrepareToolbarIcons() {
-    DrawIcons(kCategoryButtons);
+    DrawIcons(CategoryButtons());
     DrawIcons(kFileButtons);
 }
 
