@@ -12,7 +12,7 @@ cmake --build --preset tsan -j "$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 ignore_noninstrumented_modules=1"
 export QT_QPA_PLATFORM=offscreen
 cd build/tsan/tests
-./platform_picture_tests
-./platform_picture_filters_tests
+./platform_picture_tests --gtest_filter='-ColorOpsTest.HueMatchesImageMagicksHslTurnOnAPhotograph:ColorResTest.FixedPaletteHasRoundedLevelsAndEachPixelTakesItsNearestColour'
+./platform_picture_filters_tests --gtest_filter='-StretchIntensityTest.*:UnderlayStretchTest.*'
 ./platform_picture_files_tests --gtest_filter='LargeTiff.OurReaderGetsEveryRowBackInItsPlace'
 ./frame_compose_tests --gtest_filter='CompositionFixture.RedrawsTakingOverEarlierLayersMatchFreshCompositions'

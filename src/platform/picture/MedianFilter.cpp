@@ -215,10 +215,18 @@ template <int Size>
     }
 }
 
+// The clones' resolver runs while the program is being loaded, before ThreadSanitizer's runtime
+// is up, which crashes a sanitized build; that build keeps the plain version only.
+#if defined(__SANITIZE_THREAD__)
+#define MEDIAN_ROW_CLONES
+#else
+#define MEDIAN_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 // One output row of a size x size median, `bytes` long. Built twice,
 // for AVX2 and for plain x86-64, and chosen when the program starts.
-__attribute__((target_clones("avx2", "default"))) void
-MedianRow(int size, const uint8_t* const* taps, int paddedBytes, uint8_t* sorted, uint8_t* out, int bytes) {
+MEDIAN_ROW_CLONES void MedianRow(int size, const uint8_t* const* taps, int paddedBytes, uint8_t* sorted,
+                                 uint8_t* out, int bytes) {
     switch (size) {
     case 2:
         NetworkRow<2>(taps, out, bytes);
