@@ -333,3 +333,23 @@ e2e_one_mouth_parts_file() {
     update people set FileNo = 99 where PictureID = 13;
     update people set FileCnt = 1 where PictureID = 13 and FileCnt is not null;"
 }
+
+# e2e_start_kumivar FOLDER: starts Kumivar on FOLDER (the folder it works on) and waits for
+# its main window (E2E_KUMIVAR is the process, E2E_KUMIVAR_MAIN the window).
+e2e_start_kumivar() {
+  e2e_start "$1" kumivar
+  E2E_KUMIVAR=$E2E_LAST_PID
+  E2E_KUMIVAR_MAIN=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
+  sleep 1
+}
+
+# e2e_kumivar_list_all_parts NAME: the additional parts file NAME typed into Kumivar's main
+# window, then 全ﾊﾟｰﾂ and 追加; prints the window that lists the file's parts.
+e2e_kumivar_list_all_parts() {
+  xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 268 54 click 1
+  xdotool type --delay 20 "$1"
+  xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 24 209 click 1
+  sleep 0.3
+  xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 152 225 click 1
+  e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20
+}

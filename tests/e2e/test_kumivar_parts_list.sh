@@ -5,10 +5,8 @@ source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
 before=$(md5sum "$folder/Zuruda.mdb" | cut -d' ' -f1)
-e2e_start "$folder" kumivar
-kumivar=$E2E_LAST_PID
-main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
-sleep 0.5
+e2e_start_kumivar "$folder"
+kumivar=$E2E_KUMIVAR main=$E2E_KUMIVAR_MAIN
 e2e_screenshot kumivar-main
 
 # 操作(&O) > ﾊﾟｰﾂ表示(&V) > 輪郭

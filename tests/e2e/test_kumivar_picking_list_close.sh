@@ -5,10 +5,8 @@
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 e2e_one_mouth_parts_file add.mdb
-e2e_start "$E2E_FOLDER" kumivar
-kumivar=$E2E_LAST_PID
-main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
-sleep 1
+e2e_start_kumivar "$E2E_FOLDER"
+kumivar=$E2E_KUMIVAR main=$E2E_KUMIVAR_MAIN
 
 # The file's name, then 参照 (picking one by one is chosen at start).
 xdotool mousemove --window "$main" 268 54 click 1

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 e2e_one_mouth_parts_file add.mdb
-e2e_start "$E2E_FOLDER" kumivar
-kumivar=$E2E_LAST_PID
-main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
-sleep 1
+e2e_start_kumivar "$E2E_FOLDER"
+kumivar=$E2E_KUMIVAR main=$E2E_KUMIVAR_MAIN
 e2e_screenshot kumivar-main-window "$main"
 
 # Ink in the thirteenth cell (third row, first column) of a parts list.
@@ -31,12 +29,7 @@ e2e_key "$list" alt+F4
 sleep 0.5
 
 # The file's name, 全ﾊﾟｰﾂ, 追加; the list of the file's parts asks for OK.
-xdotool mousemove --window "$main" 268 54 click 1
-xdotool type --delay 20 add.mdb
-xdotool mousemove --window "$main" 24 209 click 1
-sleep 0.3
-xdotool mousemove --window "$main" 152 225 click 1
-added=$(e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts of the file were not listed"
+added=$(e2e_kumivar_list_all_parts add.mdb) || e2e_fail "the parts of the file were not listed"
 sleep 1
 e2e_screenshot kumivar-file-parts "$added"
 xdotool mousemove --window "$added" 462 35 click 1

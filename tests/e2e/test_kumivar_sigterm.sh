@@ -42,17 +42,10 @@ check_mouths() {
 for run in "0 TERM" "0.3 HUP" "1 TERM"; do
   read -r delay signal <<<"$run"
   cp "$base/Zuruda.mdb" "$folder/Zuruda.mdb"
-  e2e_start "$folder" kumivar
-  kumivar=$E2E_LAST_PID
-  main=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
-  sleep 1
+  e2e_start_kumivar "$folder"
+  kumivar=$E2E_KUMIVAR
   # The file's name, 全ﾊﾟｰﾂ, 追加, and OK in the list of the file's parts.
-  xdotool mousemove --window "$main" 268 54 click 1
-  xdotool type --delay 20 add.mdb
-  xdotool mousemove --window "$main" 24 209 click 1
-  sleep 0.3
-  xdotool mousemove --window "$main" 152 225 click 1
-  added=$(e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts of the file were not listed"
+  added=$(e2e_kumivar_list_all_parts add.mdb) || e2e_fail "the parts of the file were not listed"
   sleep 1
   xdotool mousemove --window "$added" 462 35 click 1
   e2e_wait_window '^処理中$' 20 >/dev/null || e2e_fail "the registration did not start"
