@@ -353,3 +353,15 @@ e2e_kumivar_list_all_parts() {
   xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 152 225 click 1
   e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20
 }
+
+# e2e_pelmora_box MAIN TENTHS: prints a window titled Pelmora other than the main window MAIN
+# (a message or a question), waiting up to TENTHS tenths of a second; fails if none shows.
+e2e_pelmora_box() {
+  local box
+  for _ in $(seq 1 "$2"); do
+    box=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$1" | head -1 || true)
+    [ -n "$box" ] && echo "$box" && return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -61,12 +61,7 @@ for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
   e2e_key "$box" Return
   main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after $name"
   if [ -n "${notice_pending:-}" ]; then
-    for _ in $(seq 1 100); do
-      notice=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
-      [ -n "$notice" ] && break
-      sleep 0.1
-    done
-    [ -n "$notice" ] || e2e_fail "the recovery folder was not named"
+    notice=$(e2e_pelmora_box "$main" 100) || e2e_fail "the recovery folder was not named"
     e2e_key "$notice" Return
     notice_pending=
   fi

@@ -68,12 +68,7 @@ e2e_key "$box" Return
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the untitled composition window did not come back"
 sleep 1
 e2e_key "$main" alt+f x
-for _ in $(seq 1 50); do
-  question=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || e2e_fail "the image window did not ask to save"
+question=$(e2e_pelmora_box "$main" 50) || e2e_fail "the image window did not ask to save"
 e2e_screenshot pelmora-save-question-at-sigterm
 rm -f "$folder/Zuruda.sav" "$folder/Zuruda.sav.sac"
 term_within "$pid" "image window's save question"
@@ -92,12 +87,7 @@ e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
 e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-for _ in $(seq 1 100); do
-  notice=$(xdotool search --onlyvisible --name '^Pelmora$' | grep -vx "$main" | head -1 || true)
-  [ -n "$notice" ] && break
-  sleep 0.1
-done
-[ -n "$notice" ] || e2e_fail "the next start did not name the recovery folder"
+notice=$(e2e_pelmora_box "$main" 100) || e2e_fail "the next start did not name the recovery folder"
 sleep 0.5
 e2e_screenshot pelmora-recovery-notice
 e2e_key "$notice" Return
