@@ -365,3 +365,14 @@ e2e_pelmora_box() {
   done
   return 1
 }
+
+# e2e_open_file MAIN PATH: File > 開く in Pelmora's main window MAIN, with PATH typed into the
+# open dialog.
+e2e_open_file() {
+  local dialog
+  e2e_key "$1" alt+f o
+  dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
+  sleep 0.5
+  xdotool type --window "$dialog" --delay 20 "$2"
+  e2e_key "$dialog" Return
+}

@@ -21,18 +21,9 @@ top_colour() {
 read -r edit_left edit_top _ _ < <(e2e_frame "$E2E_EDIT")
 e2e_key "$main" alt+f c
 e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
-# open_file PATH: File > 開く with that file.
-open_file() {
-  e2e_key "$main" alt+f o
-  local dialog
-  dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-  sleep 0.5
-  xdotool type --window "$dialog" --delay 20 "$1"
-  e2e_key "$dialog" Return
-}
 # A file that is no picture: its short message still shows the whole of its title.
 echo "not a picture" >"$E2E_SCRATCH/junk.bmp"
-open_file "$E2E_SCRATCH/junk.bmp"
+e2e_open_file "$main" "$E2E_SCRATCH/junk.bmp"
 message=$(e2e_wait_window '^ﾌｧｲﾙ情報 ｴﾗｰ$' 10) || e2e_fail "no message for a file that is no picture"
 sleep 0.3
 e2e_screenshot file-information-error
@@ -41,7 +32,7 @@ read -r _ _ width _ < <(e2e_frame "$message")
 [ "$width" -ge 200 ] || e2e_fail "the message is $width pixels wide, too narrow for its title"
 e2e_key "$message" Return
 e2e_wait_gone '^ﾌｧｲﾙ情報 ｴﾗｰ$' || e2e_fail "OK did not close the message"
-open_file "$picture"
+e2e_open_file "$main" "$picture"
 viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
 sleep 1
 [ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"

@@ -31,14 +31,9 @@ other_window() {
   done
   return 1
 }
-# open_image PATH: File > Open of an image, waits for its window.
+# open_image PATH: File > 開く of an image, waits for its window.
 open_image() {
-  e2e_key "$main" alt+f o
-  local dialog
-  dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-  sleep 0.5
-  xdotool type --window "$dialog" --delay 10 "$1"
-  e2e_key "$dialog" Return
+  e2e_open_file "$main" "$1"
   e2e_wait_window "^$1\$" 15 || e2e_fail "no image window for $1"
 }
 # close_and_answer ANSWER: File > Close on the active image window, ANSWER (Return = はい,

@@ -48,21 +48,12 @@ e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "t
 sleep 1
 e2e_key "$main" alt+f c
 e2e_wait_gone '似顔絵作成ｳｨﾝﾄﾞｳ' 10 || e2e_fail "the composition window did not close"
-# open_file PATH: File > Open.
-open_file() {
-  e2e_key "$main" alt+f o
-  local dialog
-  dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-  sleep 0.5
-  xdotool type --window "$dialog" --delay 10 "$1"
-  e2e_key "$dialog" Return
-}
-open_file "$docs/photo.png"
+e2e_open_file "$main" "$docs/photo.png"
 e2e_wait_window "photo.png\$" 15 >/dev/null || e2e_fail "no image window for the picture"
 sleep 0.5
 e2e_key "$main" alt+c i
 sleep 0.5
-open_file "$docs/fifo.kzt"
+e2e_open_file "$main" "$docs/fifo.kzt"
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 15) || e2e_fail "the FIFO was not reported"
 e2e_key "$box" Return
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the untitled composition window did not come back"
