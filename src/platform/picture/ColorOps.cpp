@@ -1,6 +1,7 @@
 #include "platform/picture/ColorOps.h"
 
 #include "platform/picture/GreyPixels.h"
+#include "platform/picture/HueTurn.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelMap.h"
 
@@ -95,36 +96,9 @@ ImagingError Hue(Picture& picture, int degrees, Threads threads) {
     if (degrees % 360 == 0) {
         return kImagingOk;
     }
-    // The hue of HSL and HSV turned: the largest and smallest channels, and with them lightness and
-    // saturation, stay; the hue decides which channels they are and where the middle one lies.
-    // Hues are counted in degrees times the chroma, so everything stays in whole numbers.
     const int turn = (degrees % 360 + 360) % 360;
-    MapColors(
-        picture,
-        [turn](uint32_t c) {
-            const int r = static_cast<int>((c >> 16) & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
-                      b = static_cast<int>(c & 0xFF);
-            const int high = std::max({r, g, b}), low = std::min({r, g, b}), chroma = high - low;
-            if (chroma == 0) {
-                return c;
-            }
-            const int hue = high == r   ? 60 * (g - b) + (g < b ? 360 * chroma : 0)
-                            : high == g ? 60 * (2 * chroma + b - r)
-                                        : 60 * (4 * chroma + r - g);
-            int turned = hue + turn * chroma;
-            if (turned >= 360 * chroma) {
-                turned -= 360 * chroma;
-            }
-            const int sector = turned / (60 * chroma), along = turned - sector * 60 * chroma;
-            // the middle channel to the nearest level, halves up
-            const auto rising = static_cast<uint32_t>(low + (along + 30) / 60);
-            const auto falling = static_cast<uint32_t>(high - (along + 29) / 60);
-            const auto hi = static_cast<uint32_t>(high), lo = static_cast<uint32_t>(low);
-            const uint32_t rgb[6][3] = {{hi, rising, lo},  {falling, hi, lo}, {lo, hi, rising},
-                                        {lo, falling, hi}, {rising, lo, hi},  {hi, lo, falling}};
-            return (rgb[sector][0] << 16) | (rgb[sector][1] << 8) | rgb[sector][2];
-        },
-        threads);
+    MapRows(
+        picture, [turn](uint32_t* pixels, int count) { TurnHues(pixels, count, turn); }, threads);
     return kImagingOk;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/picture/Filters.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/LevelRange.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
 
@@ -176,13 +177,7 @@ ImagingError StretchIntensity(Picture& picture, Threads threads) {
     ForEachBand(threads, src.Height(), src.Width(), [&](int first, int end) {
         int ownLo = 255, ownHi = 0;
         for (int y = first; y < end; ++y) {
-            const uint32_t* row = src.Row(y);
-            for (int x = 0; x < src.Width(); ++x) {
-                for (int ch = 0; ch < 3; ++ch) {
-                    ownLo = std::min(ownLo, Channel(row[x], ch));
-                    ownHi = std::max(ownHi, Channel(row[x], ch));
-                }
-            }
+            WidenLevelRange(src.Row(y), src.Width(), ownLo, ownHi);
         }
         const std::lock_guard lock(joining);
         lo = std::min(lo, ownLo);

@@ -60,8 +60,12 @@ private:
     std::vector<Buffer> kept_;
 };
 
+// The process's one recycler, as the C library's heap is its one heap: an allocator beneath the
+// pictures, holding no state of the program. A buffer goes back from whichever thread drops its
+// last picture, after whatever made it may be gone, so the recycler is found here rather than
+// passed in, and is never destroyed: pictures may outlive statics.
 Recycler& TheRecycler() {
-    static Recycler* recycler = new Recycler; // never destroyed: pictures may outlive statics
+    static Recycler* recycler = new Recycler;
     return *recycler;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture/Picture.h"
+#include "platform/picture/PixelRows.h"
 #include "platform/picture/RowBands.h"
 
 #include <array>
@@ -10,21 +11,34 @@ namespace platform {
 
 using ChannelTable = std::array<uint8_t, 256>;
 
-// Runs `map` (packed 0xRRGGBB in, packed 0xRRGGBB out) over every pixel and every palette entry,
-// so a palette picture keeps its depth. The map is inlined into the scanline loop, which walks
-// each row in blocks of a fixed length: at -O2 the compiler vectorises only loops whose trip
-// count needs no leftover iterations, so a map of plain arithmetic becomes SIMD code. A map
-// should capture what it reads by value, or the compiler must assume the row may overwrite it.
-template <class Map> void MapColors(Picture& picture, Map map, Threads threads) {
-    constexpr int kBlock = 16;
-    auto apply = [&map](uint32_t& pixel) { pixel = map(pixel & 0x00FFFFFFu) | 0xFF000000u; };
-    QImage& image = picture.pixels();
-    const int width = image.width();
-    uchar* const bits = image.bits(); // detached once, before the bands share it
-    const qsizetype stride = image.bytesPerLine();
-    ForEachBand(threads, image.height(), width, [&](int first, int end) {
+// Runs `mapRow(pixels, count)` over every row, the rows split among the threads, and over the
+// palette, so a palette picture keeps its depth.
+template <class MapRow> void MapRows(Picture& picture, MapRow mapRow, Threads threads) {
+    const PixelRowsOut rows(picture.pixels()); // detached once, before the bands share it
+    const int width = picture.Width();
+    ForEachBand(threads, picture.Height(), width, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+            mapRow(rows.Row(y), width);
+        }
+    });
+    if (!picture.palette().isEmpty()) {
+        QVector<QRgb> palette = picture.palette();
+        mapRow(palette.data(), static_cast<int>(palette.size()));
+        picture.SetPalette(std::move(palette));
+    }
+}
+
+// Runs `map` (packed 0xRRGGBB in, packed 0xRRGGBB out) over every pixel and every palette entry.
+// The map is inlined into the scanline loop, which walks each row in blocks of a fixed length: at
+// -O2 the compiler vectorises only loops whose trip count needs no leftover iterations, so a map
+// of plain arithmetic becomes SIMD code. A map should capture what it reads by value, or the
+// compiler must assume the row may overwrite it.
+template <class Map> void MapColors(Picture& picture, Map map, Threads threads) {
+    MapRows(
+        picture,
+        [map](uint32_t* row, int width) {
+            constexpr int kBlock = 16;
+            auto apply = [map](uint32_t& pixel) { pixel = map(pixel & 0x00FFFFFFu) | 0xFF000000u; };
             int x = 0;
             for (; x + kBlock <= width; x += kBlock) {
                 uint32_t* block = row + x;
@@ -35,22 +49,15 @@ template <class Map> void MapColors(Picture& picture, Map map, Threads threads) 
             for (; x < width; ++x) {
                 apply(row[x]);
             }
-        }
-    });
-    if (!picture.palette().isEmpty()) {
-        QVector<QRgb> palette = picture.palette();
-        for (QRgb& entry : palette) {
-            apply(entry);
-        }
-        picture.SetPalette(std::move(palette));
-    }
+        },
+        threads);
 }
 
 // The same table applied to red, green and blue alike.
 inline void MapChannels(Picture& picture, const ChannelTable& table, Threads threads) {
     MapColors(
         picture,
-        [&table](uint32_t c) {
+        [table](uint32_t c) {
             return (uint32_t{table[(c >> 16) & 0xFF]} << 16) | (uint32_t{table[(c >> 8) & 0xFF]} << 8) |
                    table[c & 0xFF];
         },

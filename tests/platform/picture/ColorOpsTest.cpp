@@ -69,6 +69,28 @@ TEST(ColorOpsTest, HueTurnsTheHueAndKeepsLightnessAndSaturation) {
     }
 }
 
+// The hue turn's every pixel is pinned: the digests were taken from the first, plainly written
+// implementation, which was checked to give the same pixels for every colour at every turn, so a
+// faster one must keep them. The picture's odd size also reaches the pixels after the last block.
+TEST(ColorOpsTest, HueGivesTheSamePixelsAsEver) {
+    const Picture colours = Painted(
+        259, 253, [](int x, int y) { return QRgb{(static_cast<uint32_t>(y * 259 + x) * 0x9E3779B1u) >> 8}; });
+    for (const auto& [degrees, digest] : {std::pair{13, 0x0eb55977d9726101u},
+                                          {77, 0x1bd994e462a932d9u},
+                                          {-180, 0x2f044041048fa3bfu},
+                                          {-59, 0x450404e969f6b2abu}}) {
+        Picture turned = colours;
+        ASSERT_EQ(Hue(turned, degrees), platform::kImagingOk);
+        uint64_t fnv = 1469598103934665603u;
+        for (int y = 0; y < turned.Height(); ++y) {
+            for (int x = 0; x < turned.Width(); ++x) {
+                fnv = (fnv ^ At(turned, x, y)) * 1099511628211u;
+            }
+        }
+        EXPECT_EQ(fnv, digest) << degrees << " degrees";
+    }
+}
+
 TEST(ColorOpsTest, HueMatchesImageMagicksHslTurnOnAPhotograph) {
     if (!testing_support::HaveImageTools()) {
         GTEST_SKIP() << "ImageMagick or python3-pil is not installed";

@@ -232,6 +232,24 @@ TEST(FiltersTest, HistogramOperationsSpreadNarrowPictures) {
     EXPECT_EQ(At(raised, 7, 0), Grey(255));
 }
 
+// The darkest and the lightest level are found wherever they lie in a row, the pixels after the
+// last whole block included, and in whichever channel.
+TEST(FiltersTest, StretchIntensityFindsTheEndLevelsAnywhere) {
+    constexpr int kWidth = 37;
+    for (int x = 0; x < kWidth; ++x) {
+        Picture p = Painted(kWidth, 2, [x](int at, int y) {
+            if (at == x) {
+                return y == 0 ? qRgb(120, 60, 120) : qRgb(120, 120, 200);
+            }
+            return Grey(120);
+        });
+        ASSERT_EQ(StretchIntensity(p), kImagingOk);
+        EXPECT_EQ(qGreen(At(p, x, 0)), 0) << x;
+        EXPECT_EQ(qBlue(At(p, x, 1)), 255) << x;
+        EXPECT_EQ(At(p, (x + 1) % kWidth, 0), Grey(109)) << x; // 60..200 stretched
+    }
+}
+
 TEST(FiltersTest, IntensityDetectKeepsOnlyTheRangeAndCountsColours) {
     Picture p = Painted(3, 1, [](int x, int) {
         return std::array{Grey(50), qRgb(120, 120, 130), Grey(200)}[x];
