@@ -2,14 +2,11 @@
 
 namespace frame {
 
-class FrameUi;
 struct PartPictures;
 
-// The composition window while it is loaded: its part pictures and the interface that part
-// edits report through. Both null while it is not loaded.
+// The composition window while it is loaded: its part pictures, null while it is not loaded.
 struct LoadedComposition {
     PartPictures* pictures = nullptr;
-    FrameUi* ui = nullptr;
 };
 
 // What the start-up and the other windows need of the composition window, which lives in a

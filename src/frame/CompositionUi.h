@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/EditWindowPlace.h"
-#include "frame/FrameUi.h"
 #include "platform/picture/Picture.h"
 
 namespace frame {
@@ -9,8 +8,13 @@ namespace frame {
 // What the part loading and the composition need of the windows and subsystems around them:
 // the display-position menu, the composition window with its canvas, the text stamps and the
 // history. The composition window implements it, so the core runs without widgets in tests.
-class CompositionUi : public FrameUi {
+class CompositionUi {
 public:
+    virtual ~CompositionUi() = default;
+
+    // The View menu's display-position item.
+    virtual bool IsFigurePositionMenuEnabled() const = 0;
+    virtual void DisableFigurePositionMenu() = 0;
     // Enables the display-position menu with exactly mode item `checkedMode` (0..3) checked.
     virtual void EnableFigurePositionMenu(int checkedMode) = 0;
 

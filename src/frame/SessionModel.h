@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/FigurePositionSwitch.h"
 #include "frame/FileIOState.h"
 #include "frame/HistoryUi.h"
 #include "frame/PortraitFile.h"
@@ -19,6 +20,8 @@ public:
     explicit SessionModel(QObject* parent = nullptr);
 
     FileIOState FileIO;
+    // Whether the display position applies to the portrait shown.
+    FigurePositionSwitch FigurePosition;
 
     // File > New: an untitled portrait whose next part load takes every part's geometry
     // from the database, at the left display position, without text stamps.

@@ -22,7 +22,6 @@ struct FakeCompositionUi : frame::CompositionUi {
         menuEnabled = false;
         calls << QStringLiteral("DisableMenu");
     }
-    void UnloadFigurePositionWindow() override { calls << QStringLiteral("UnloadPosition"); }
     void EnableFigurePositionMenu(int mode) override {
         menuEnabled = true;
         checkedMode = mode;

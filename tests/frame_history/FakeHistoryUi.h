@@ -29,7 +29,6 @@ struct FakeHistoryUi : frame::HistoryUi {
 
     bool IsFigurePositionMenuEnabled() const override { return figureMenuEnabled; }
     void DisableFigurePositionMenu() override { figureMenuEnabled = false; }
-    void UnloadFigurePositionWindow() override {}
     void EnableFigurePositionMenu(int mode) override {
         figureMenuEnabled = true;
         checkedMode = mode;

@@ -117,7 +117,7 @@ void PelmoraWindows::DrawPortrait() {
 
 frame::LoadedComposition PelmoraWindows::Loaded() {
     compose::EditForm* form = compose::LoadedEditForm(session_.Registry);
-    return form ? frame::LoadedComposition{&form->Pictures, form} : frame::LoadedComposition{};
+    return form ? frame::LoadedComposition{&form->Pictures} : frame::LoadedComposition{};
 }
 
 QWidget* PelmoraWindows::LoadViewer() {

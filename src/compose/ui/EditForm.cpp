@@ -65,8 +65,8 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     setAutoFillBackground(true);
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
-    canvasSelection_ =
-        std::make_unique<CanvasSelection>(*Lead_view, session_.Portrait, Pictures, *this, *this);
+    canvasSelection_ = std::make_unique<CanvasSelection>(*Lead_view, session_.Portrait, Pictures, *this,
+                                                         session_.FigurePosition);
     popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait.Parts_Big);
     CanvasSelection* selection = canvasSelection_.get();
     connect(Lead_view, &platform::ImageControl::MouseDown, this,
@@ -229,19 +229,15 @@ void EditForm::TearDown() {
 }
 
 bool EditForm::IsFigurePositionMenuEnabled() const {
-    return mainForm_->IsFigurePositionMenuEnabled();
+    return session_.FigurePosition.Applies();
 }
 
 void EditForm::DisableFigurePositionMenu() {
-    mainForm_->DisableFigurePositionMenu();
-}
-
-void EditForm::UnloadFigurePositionWindow() {
-    mainForm_->UnloadFigurePositionWindow();
+    session_.FigurePosition.Withdraw();
 }
 
 void EditForm::EnableFigurePositionMenu(int checkedMode) {
-    mainForm_->EnableFigurePositionMenu(checkedMode);
+    session_.FigurePosition.Apply(checkedMode);
 }
 
 void EditForm::SetCanvasVisible(bool visible) {

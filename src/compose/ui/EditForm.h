@@ -56,7 +56,6 @@ public:
     // frame::HistoryUi
     bool IsFigurePositionMenuEnabled() const override;
     void DisableFigurePositionMenu() override;
-    void UnloadFigurePositionWindow() override;
     void EnableFigurePositionMenu(int checkedMode) override;
     void SetCanvasVisible(bool visible) override;
     void SetCanvasPicture(const platform::Picture& canvas) override;

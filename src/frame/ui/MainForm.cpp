@@ -47,6 +47,10 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     // Direct, so the commands follow the history within the push or reset that sets them.
     connect(&session_, &SessionModel::historyChanged, this, &MainForm::ShowHistoryCommands,
             Qt::DirectConnection);
+    FigurePositionSwitch& figure = session_.FigurePosition;
+    connect(&figure, &FigurePositionSwitch::applied, this, &MainForm::EnableFigurePositionMenu);
+    connect(&figure, &FigurePositionSwitch::withdrawn, this, &MainForm::DisableFigurePositionMenu);
+    connect(&figure, &FigurePositionSwitch::dropped, this, &MainForm::DropFigurePosition);
     session_.Registry.Register(this);
     session_.SetMainWindow(this);
 }
@@ -146,10 +150,6 @@ void MainForm::RestoreAndRaise() {
     activateWindow();
 }
 
-bool MainForm::IsFigurePositionMenuEnabled() const {
-    return MenuItem(QStringLiteral("menuVPoint"))->isEnabled();
-}
-
 void MainForm::DisableFigurePositionMenu() {
     MenuItem(QStringLiteral("menuVPoint"))->setEnabled(false);
 }
@@ -163,6 +163,11 @@ MainWindowGeometry MainForm::Geometry() const {
     place.toolbar2Height = platform::PixelsToTwips(toolbar2_->height());
     place.toolbar2Visible = !toolbar2_->isHidden();
     return place;
+}
+
+void MainForm::DropFigurePosition() {
+    DisableFigurePositionMenu();
+    UnloadFigurePositionWindow();
 }
 
 void MainForm::UnloadFigurePositionWindow() {

@@ -296,11 +296,10 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    frame::FrameUi* edit = session_.Composition().Loaded().ui;
-    if (!edit) {
+    if (!session_.Composition().Loaded().pictures) {
         return;
     }
-    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, *edit);
+    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, session_.FigurePosition);
     ComposeAndMark();
 }
 

@@ -207,16 +207,23 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
     EXPECT_EQ(form.findChild<QAction*>("menuFEnd")->text(), QStringLiteral("終了(&X)"));
 }
 
-TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
+TEST_F(MainFormTest, TheFigurePositionMenuAndWindowFollowTheModel) {
     QStringList log;
     MainForm form(session);
     QAction* point = MenuItem(form, "menuVPoint");
     new RecordingWindow(session.Registry, "Position", &log);
 
-    EXPECT_TRUE(form.IsFigurePositionMenuEnabled());
-    form.DisableFigurePositionMenu();
+    EXPECT_TRUE(session.FigurePosition.Applies());
+    EXPECT_TRUE(point->isEnabled());
+    session.FigurePosition.Withdraw();
     EXPECT_FALSE(point->isEnabled());
-    form.UnloadFigurePositionWindow();
+    EXPECT_TRUE(log.isEmpty()); // a narrow canvas leaves the window alone
+    session.FigurePosition.Apply(2);
+    EXPECT_TRUE(point->isEnabled());
+    EXPECT_TRUE(MenuItem(form, "menuVPmode2")->isChecked());
+    EXPECT_FALSE(MenuItem(form, "menuVPmode0")->isChecked());
+    session.FigurePosition.Drop();
+    EXPECT_FALSE(point->isEnabled());
     EXPECT_EQ(log, QStringList{"Position"});
     EXPECT_EQ(session.Registry.Find("position"), nullptr);
 }
