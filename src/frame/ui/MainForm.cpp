@@ -93,7 +93,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.CharWinLeft = windows.CharWinTop = 0;
     windows.PosWinLeft = windows.PosWinTop = 0;
     windows.AppClosing = 0;
-    session_.Composition().LoadEditForm();
+    session_.CompositionWindow().LoadEditForm();
     EnableMDITimer();
 }
 
@@ -103,10 +103,9 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    CompositionHooks& composition = session_.Composition();
-    composition.LoadPartImages();
-    composition.ShowEditForm();
-    composition.DrawPortrait();
+    session_.Composition.LoadParts();
+    session_.CompositionWindow().ShowEditForm();
+    session_.Composition.Compose();
     platform::SetScreenPointer(platform::PointerShape::Default);
     SetStatusText(2, QString());
 }
