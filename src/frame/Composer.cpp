@@ -8,6 +8,7 @@
 #include "frame/HourglassPointer.h"
 #include "frame/LoadPartImages.h"
 #include "platform/data/DataError.h"
+#include "platform/data/PictureCodec.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 
@@ -79,6 +80,14 @@ void Composer::Compose() {
     }
     emit composed(result.canvas);
     PushHistory(portrait_, windows_, history_);
+}
+
+platform::Picture Composer::BlankBase() {
+    try {
+        return platform::DecodePicture(parts_.Recordset().Field(u"photo_main").ToBytes());
+    } catch (const platform::DataError&) {
+        return {};
+    }
 }
 
 void Composer::RecordHistoryStep() {

@@ -47,6 +47,10 @@ public:
     // Records the portrait shown as a history step, as a change of the text stamps does.
     void RecordHistoryStep();
 
+    // The blank base as the parts database holds it: the composition leaves the database on its
+    // header row. A null picture when it cannot be read (the drag image then reports it).
+    platform::Picture BlankBase();
+
     platform::DataControl& Parts() { return parts_; }
     const PartPictures& Pictures() const { return pictures_; }
     PartPictures& Pictures() { return pictures_; }

@@ -70,7 +70,8 @@ TEST_F(ComposerTest, AnEmptyPortraitIsTheBaseInASquareWindow) {
     EXPECT_EQ(canvas.Width(), 300);
     EXPECT_EQ(CanvasPixel(150, 150), 0xFFFFFFu);
     EXPECT_EQ(composition.Parts().Recordset().AbsolutePosition(), 0); // left on the header row
-    EXPECT_EQ(session.History.HistoryIndex, 1);                       // recorded as a step
+    EXPECT_EQ(composition.BlankBase().pixels(), BasePicture().pixels());
+    EXPECT_EQ(session.History.HistoryIndex, 1); // recorded as a step
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -107,6 +108,7 @@ TEST_F(ComposerTest, AnUnreadablePartsDatabaseIsAnnounced) {
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Failed"}));
     EXPECT_FALSE(failure.isEmpty());
+    EXPECT_TRUE(composition.BlankBase().IsNull());
     session.Portrait.Parts_Big[kMouth].FileNo = 1601;
     calls.clear();
     composition.LoadParts();

@@ -12,7 +12,6 @@
 #include "frame/PortraitSaving.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -253,15 +252,8 @@ void EditForm::DrawStamps() {
     Disp_Character(session_);
 }
 
-// The composition leaves the parts database on its header row, whose picture is the blank base.
 platform::Picture EditForm::DragImageBase() {
-    platform::Picture base;
-    // Silent: the drag image then reports the missing picture.
-    data_.Silent([&] {
-        base =
-            platform::DecodePicture(session_.Composition.Parts().Recordset().Field(u"photo_main").ToBytes());
-    });
-    return base;
+    return session_.Composition.BlankBase();
 }
 
 void EditForm::ShowPartPopup() {
