@@ -86,9 +86,10 @@ bool IsDeleteItemEnabled(const DeleteItem& item, const frame::PartTable& parts) 
     return PresentCount(item.categories, parts) >= needed;
 }
 
-void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories, frame::FrameUi& ui) {
+void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories,
+                 frame::FigurePositionSwitch& figure) {
     for (const int c : categories) {
-        frame::ClearPart(state, c, ui);
+        frame::ClearPart(state, c, figure);
         state.Cur_FileNo[c] = 0;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/FrameUi.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PortraitState.h"
 
 #include <QString>
@@ -26,7 +26,8 @@ const std::vector<DeleteItem>& EmptySpotDeleteItems();
 bool IsDeleteItemEnabled(const DeleteItem& item, const frame::PartTable& parts);
 
 // Removes the parts of the categories, in order, and forgets them as drawn. Does not compose.
-void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories, frame::FrameUi& ui);
+void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories,
+                 frame::FigurePositionSwitch& figure);
 
 // Part c back to its place in its database picture; its size change and angle stay.
 void RestoreStandardPosition(frame::PortraitState& state, int c);

@@ -10,8 +10,8 @@ namespace frame {
 
 // The blank base every portrait starts from and its copies resampled to the canvas sizes. The
 // base seldom changes and the canvas takes one of three sizes, so each size is resampled once
-// and shared until the base changes; a composition draws on its own copy. The composition
-// window owns one.
+// and shared until the base changes; a composition draws on its own copy. The composer owns
+// one.
 class BaseCanvas {
 public:
     BaseCanvas() = default;

@@ -17,7 +17,7 @@ inline constexpr int kTallCanvasHeight = 395;
 inline constexpr int kSquareCanvasHeight = 300;
 
 // What a composition may take over from earlier ones: the layers it turned and resized, which the
-// composition window keeps, and the threads it turns, resizes and lays the parts on.
+// composer keeps, and the threads it turns, resizes and lays the parts on.
 struct CompositionReuse {
     platform::Threads threads = platform::Threads::All();
     PreparedLayers* layers = nullptr;

@@ -2,16 +2,6 @@
 
 namespace frame {
 
-class FrameUi;
-struct PartPictures;
-
-// The composition window while it is loaded: its part pictures and the interface that part
-// edits report through. Both null while it is not loaded.
-struct LoadedComposition {
-    PartPictures* pictures = nullptr;
-    FrameUi* ui = nullptr;
-};
-
 // What the start-up and the other windows need of the composition window, which lives in a
 // library above this one. The program implements it and hands it to its session before the
 // main window loads. Keeping the window in its place when the main window moves is the
@@ -19,11 +9,8 @@ struct LoadedComposition {
 class CompositionHooks {
 public:
     virtual ~CompositionHooks() = default;
-    virtual void LoadEditForm() = 0;        // loads the composition window without showing it
-    virtual void LoadPartImages() = 0;      // every category's part pictures into it
-    virtual void ShowEditForm() = 0;        // shows it modeless, owned by the main window
-    virtual void DrawPortrait() = 0;        // composes the portrait
-    virtual LoadedComposition Loaded() = 0; // the parts palette's way to the loaded window
+    virtual void LoadEditForm() = 0; // loads the composition window without showing it
+    virtual void ShowEditForm() = 0; // shows it modeless, owned by the main window
 };
 
 } // namespace frame

@@ -1,6 +1,5 @@
 #include "frame/EditWindowPlace.h"
 
-#include "frame/CompositionUi.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 
@@ -20,13 +19,13 @@ EditWindowPlace EditWindowPlaceFor(const MainWindowGeometry& main) {
     return {platform::ToInt16(top), platform::ToInt16(left)};
 }
 
-void PlaceEditWindow(WindowState& windows, CompositionUi& ui) {
-    const EditWindowPlace place = EditWindowPlaceFor(ui.MainWindowPlace());
+EditWindowPlace PlaceEditWindow(WindowState& windows, const MainWindowGeometry& main) {
+    const EditWindowPlace place = EditWindowPlaceFor(main);
     windows.EditWindowTop = place.top;
     windows.EditWindowLeft = place.left;
     windows.CascadeTop = place.top;
     windows.CascadeLeft = place.left;
-    ui.MoveEditWindow(place);
+    return place;
 }
 
 } // namespace frame

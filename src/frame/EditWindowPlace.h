@@ -6,8 +6,6 @@
 
 namespace frame {
 
-class CompositionUi;
-
 // The main window's top-left and toolbar heights, in twips.
 struct MainWindowGeometry {
     int top = 0;
@@ -26,8 +24,8 @@ struct EditWindowPlace {
 
 EditWindowPlace EditWindowPlaceFor(const MainWindowGeometry& main);
 
-// Computes the place from the main window, keeps it (and the first image window's place, the
-// same) in `windows`, and moves the composition window there when it is loaded.
-void PlaceEditWindow(WindowState& windows, CompositionUi& ui);
+// Computes the place from the main window and keeps it (and the first image window's place, the
+// same) in `windows`; the composition window moves there.
+EditWindowPlace PlaceEditWindow(WindowState& windows, const MainWindowGeometry& main);
 
 } // namespace frame

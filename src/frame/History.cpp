@@ -23,7 +23,8 @@ void AnnounceCommandStates(HistoryRing& ring) {
 
 enum class Direction { Back, Forward };
 
-bool ReplayStep(Direction direction, PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+bool ReplayStep(Direction direction, PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
+                HistoryRing& ring) {
     const bool back = direction == Direction::Back;
     if (back ? ring.UndoCount <= 1 : ring.RedoCount <= 0) {
         return false;
@@ -32,23 +33,21 @@ bool ReplayStep(Direction direction, PortraitState& state, HistoryRing& ring, Hi
     (back ? ring.UndoInProgress : ring.RedoInProgress) = true;
     ring.HistoryIndex =
         static_cast<int16_t>(back ? PreviousSlot(ring.HistoryIndex) : NextSlot(ring.HistoryIndex));
-    SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, ring, ui);
+    SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, windows, figure, ring);
     ring.UndoCount = static_cast<int16_t>(ring.UndoCount + (back ? -1 : 1));
     ring.RedoCount = static_cast<int16_t>(ring.RedoCount + (back ? 1 : -1));
-    ui.LoadPartImages();
-    ui.DrawPortrait();
     return true;
 }
 
 } // namespace
 
-void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring,
-                         HistoryUi& ui) {
+void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, WindowState& windows,
+                         FigurePositionSwitch& figure, HistoryRing& ring) {
     HistorySnapshot& snapshot = ring.History[slot];
     if (mode == SnapshotMode::Save) {
-        StoreSnapshot(snapshot, state, ui);
+        StoreSnapshot(snapshot, state, windows);
     } else {
-        RestoreSnapshot(snapshot, state, ui);
+        RestoreSnapshot(snapshot, state, windows, figure);
         emit ring.portraitRestored();
     }
 }
@@ -62,10 +61,10 @@ void ResetHistory(HistoryRing& ring) {
     AnnounceCommandStates(ring);
 }
 
-void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
+void PushHistory(const PortraitState& state, const WindowState& windows, HistoryRing& ring) {
     if (!ring.UndoInProgress && !ring.RedoInProgress) {
         ring.HistoryIndex = static_cast<int16_t>(NextSlot(ring.HistoryIndex));
-        SaveRestoreSnapshot(SnapshotMode::Save, ring.HistoryIndex, state, ring, ui);
+        StoreSnapshot(ring.History[ring.HistoryIndex], state, windows);
         ring.UndoCount = static_cast<int16_t>(std::min(ring.UndoCount + 1, kHistorySlots));
         ring.RedoCount = 0;
     }
@@ -74,12 +73,14 @@ void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
     ring.RedoInProgress = false;
 }
 
-bool UndoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
-    return ReplayStep(Direction::Back, state, ring, ui);
+bool UndoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
+                  HistoryRing& ring) {
+    return ReplayStep(Direction::Back, state, windows, figure, ring);
 }
 
-bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui) {
-    return ReplayStep(Direction::Forward, state, ring, ui);
+bool RedoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
+                  HistoryRing& ring) {
+    return ReplayStep(Direction::Forward, state, windows, figure, ring);
 }
 
 std::optional<int> SlotShownBefore(const HistoryRing& ring) {

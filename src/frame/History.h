@@ -1,7 +1,8 @@
 #pragma once
 
+#include "frame/FigurePositionSwitch.h"
 #include "frame/HistoryRing.h"
-#include "frame/HistoryUi.h"
+#include "frame/WindowState.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,8 @@ enum class SnapshotMode : int16_t {
 };
 
 // `slot` is 1..11. A restore ends with the history's portraitRestored.
-void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+void SaveRestoreSnapshot(SnapshotMode mode, int slot, PortraitState& state, WindowState& windows,
+                         FigurePositionSwitch& figure, HistoryRing& ring);
 
 // The fresh start of the composition window: counters and flags 0, neither undo nor redo
 // possible. The slots keep their contents; they are overwritten before they are read again.
@@ -23,13 +25,15 @@ void ResetHistory(HistoryRing& ring);
 // Records the state just composed in the next slot and drops the states ahead, except
 // while an undo or redo replays a stored state; then announces whether undo and redo are
 // possible and ends any undo or redo.
-void PushHistory(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+void PushHistory(const PortraitState& state, const WindowState& windows, HistoryRing& ring);
 
-// Edit > "戻る(&U)" and "進む(&R)": restores the neighbouring state, reloads the pictures
-// that differ and composes it (the composition's push ends the step). False, changing
-// nothing, when there is no such state.
-bool UndoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
-bool RedoPortrait(PortraitState& state, HistoryRing& ring, HistoryUi& ui);
+// Edit > "戻る(&U)" and "進む(&R)": restores the neighbouring state and shows the hourglass; the
+// caller then reloads the pictures that differ and composes it (the composition's push ends the
+// step). False, changing nothing, when there is no such state.
+bool UndoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
+                  HistoryRing& ring);
+bool RedoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
+                  HistoryRing& ring);
 
 // The slot of the state shown before the undo or redo now being applied (the one after
 // the current slot for an undo, before it for a redo); nothing outside undo and redo.

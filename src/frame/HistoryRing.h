@@ -56,8 +56,9 @@ public:
 
 signals:
     void historyChanged(bool canUndo, bool canRedo);
-    // The stored face-adjustment and figure values are back; windows that show them take
-    // them up again, so their next release does not apply stale values.
+    // The stored face-adjustment and figure values and the composition window's size are
+    // back; windows that show them take them up again, so their next release does not apply
+    // stale values.
     void portraitRestored();
 };
 

@@ -42,7 +42,7 @@ StampRecord StoredStamp(const StampRecord& stamp) {
 
 } // namespace
 
-void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const HistoryUi& ui) {
+void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const WindowState& windows) {
     for (int c = 1; c <= kCategoryCount; ++c) {
         const bool present = state.Parts_Big[c].FileNo != 0;
         snapshot.Parts_Big[c] = present ? state.Parts_Big[c] : PartRecord{};
@@ -56,8 +56,8 @@ void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const 
     snapshot.FigurePosMode = state.FigurePosMode;
     snapshot.FigureStepX = state.FigureStepX;
     snapshot.FigureStepY = state.FigureStepY;
-    snapshot.FormWidth = platform::ToInt16(ui.EditWindowWidth());
-    snapshot.FormHeight = platform::ToInt16(ui.EditWindowHeight());
+    snapshot.FormWidth = windows.EditWindowWidth;
+    snapshot.FormHeight = windows.EditWindowHeight;
     snapshot.FaceWidthStep = state.FaceWidthStep;
     snapshot.FaceHeightStep = state.FaceHeightStep;
     snapshot.EyeSpacingStep = state.EyeSpacingStep;
@@ -69,7 +69,8 @@ void StoreSnapshot(HistorySnapshot& snapshot, const PortraitState& state, const 
     }
 }
 
-void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, HistoryUi& ui) {
+void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, WindowState& windows,
+                     FigurePositionSwitch& figure) {
     for (int c = 1; c <= kCategoryCount; ++c) {
         if (KeepsSmallRecord(c)) {
             CopyThroughAngle(state.Parts_Small[c], snapshot.Parts_Small[c]);
@@ -80,11 +81,12 @@ void RestoreSnapshot(const HistorySnapshot& snapshot, PortraitState& state, Hist
     state.FigurePosMode = snapshot.FigurePosMode;
     state.FigureStepX = snapshot.FigureStepX;
     state.FigureStepY = snapshot.FigureStepY;
-    ui.ResizeEditWindow(snapshot.FormWidth, snapshot.FormHeight);
+    windows.EditWindowWidth = snapshot.FormWidth;
+    windows.EditWindowHeight = snapshot.FormHeight;
     ResetLayerOrder(state);
     SetUserLayer(state, state.Parts_Big[common::kUserImageCategory].Extra);
-    if (ui.IsFigurePositionMenuEnabled()) {
-        ui.EnableFigurePositionMenu(state.FigurePosMode); // only the check marks change
+    if (figure.Applies()) {
+        figure.Apply(state.FigurePosMode); // only the chosen position changes
     }
     state.FaceWidthStep = snapshot.FaceWidthStep;
     state.FaceHeightStep = snapshot.FaceHeightStep;

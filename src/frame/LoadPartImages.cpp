@@ -72,9 +72,9 @@ int16_t Third(int value) {
 
 class PartLoader {
 public:
-    PartLoader(PortraitState& state, PartPictures& pictures, CompositionUi& ui, bool newLayout,
+    PartLoader(PortraitState& state, PartPictures& pictures, FigurePositionSwitch& figure, bool newLayout,
                bool replaying)
-        : state_(state), pictures_(pictures), ui_(ui), newLayout_(newLayout), replaying_(replaying) {}
+        : state_(state), pictures_(pictures), figure_(figure), newLayout_(newLayout), replaying_(replaying) {}
 
     void Apply(int c, const PartRows<common::PartRow>& rows) {
         state_.Parts_Big[c].FileNo = rows.small.FileNo;
@@ -154,7 +154,7 @@ private:
                 state_.FigureStepX = big.StepX;
                 state_.FigureStepY = big.StepY;
             }
-            ui_.EnableFigurePositionMenu(state_.FigurePosMode);
+            figure_.Apply(state_.FigurePosMode);
         }
         if (common::IsFaceAdjustedCategory(c) || c == common::kNoseCategory) {
             Note(ApplyColorVariant(pictures_.Part_Lead[MainIndex(c)], big.Extra));
@@ -187,7 +187,7 @@ private:
 
     PortraitState& state_;
     PartPictures& pictures_;
-    CompositionUi& ui_;
+    FigurePositionSwitch& figure_;
     bool newLayout_;
     bool replaying_;
     platform::ImagingError firstError_;
@@ -196,9 +196,9 @@ private:
 } // namespace
 
 platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                                      platform::DataControl& parts, CompositionUi& ui,
+                                      platform::DataControl& parts, FigurePositionSwitch& figure,
                                       const PartTable* shownBefore) {
-    PartLoader loader(state, pictures, ui, doc.NewLayout, shownBefore != nullptr);
+    PartLoader loader(state, pictures, figure, doc.NewLayout, shownBefore != nullptr);
     const QString photoPath =
         common::AppFile(doc.AppPath, QString::fromLatin1(common::kUserImagesDatabaseFile));
     std::vector<int> found;                    // the categories whose parts were found, in order

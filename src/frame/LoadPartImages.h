@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/CompositionUi.h"
 #include "frame/DocumentState.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
 
@@ -23,11 +23,12 @@ namespace frame {
 // While an undo or redo is applied, `shownBefore` is the full-size table of the state shown
 // before it: categories whose part, size change, angle and variant are the same there keep
 // their pictures and records, and the figure position is not taken from the records.
+// A background or speech balloon loaded makes the display position apply (`figure`).
 //
 // Returns no error or the first imaging error (the other categories are still loaded); errors
 // of the parts database are thrown as platform::DataError.
 platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
-                                      platform::DataControl& parts, CompositionUi& ui,
+                                      platform::DataControl& parts, FigurePositionSwitch& figure,
                                       const PartTable* shownBefore = nullptr);
 
 } // namespace frame

@@ -40,17 +40,16 @@ void ClearPairPart(PortraitState& state, int c) {
 
 // Without a background, a speech balloon or a wide user image the canvas is no longer
 // wide, so the figure goes back to the left.
-void LeaveWideCanvas(PortraitState& state, FrameUi& ui) {
+void LeaveWideCanvas(PortraitState& state, FigurePositionSwitch& figure) {
     if (state.Parts_Big[common::kBalloonCategory].FileNo != 0 ||
         state.Parts_Big[common::kBackgroundCategory].FileNo != 0 || state.UserImageCanvas == 2 ||
-        !ui.IsFigurePositionMenuEnabled()) {
+        !figure.Applies()) {
         return;
     }
-    ui.DisableFigurePositionMenu();
     state.FigurePosMode = 0;
     state.FigureStepX = 0;
     state.FigureStepY = 0;
-    ui.UnloadFigurePositionWindow();
+    figure.Drop();
 }
 
 } // namespace
@@ -91,7 +90,7 @@ void ApplyPairSpacing(PortraitState& state, int c) {
     record.Angle = IsRightPart(c) ? -angle * 100 : angle * 100;
 }
 
-void ClearPart(PortraitState& state, int c, FrameUi& ui) {
+void ClearPart(PortraitState& state, int c, FigurePositionSwitch& figure) {
     state.Parts_Big[c].FileNo = 0;
     switch (c) {
     case common::kUserImageCategory:
@@ -123,7 +122,7 @@ void ClearPart(PortraitState& state, int c, FrameUi& ui) {
         ResetPartGeometry(state, c);
         break;
     }
-    LeaveWideCanvas(state, ui);
+    LeaveWideCanvas(state, figure);
 }
 
 } // namespace frame

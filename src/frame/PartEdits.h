@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/PartRow.h"
-#include "frame/FrameUi.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PortraitState.h"
 
 namespace frame {
@@ -25,6 +25,6 @@ void ApplyPairSpacing(PortraitState& state, int c);
 
 // Removes the part of category c with what goes with it (face geometry, pair spacing,
 // the user image's place, the figure position once the wide canvas is gone). Does not compose.
-void ClearPart(PortraitState& state, int c, FrameUi& ui);
+void ClearPart(PortraitState& state, int c, FigurePositionSwitch& figure);
 
 } // namespace frame

@@ -19,7 +19,7 @@ inline constexpr int MainIndex(int c) {
 }
 
 // The part pictures of the portrait: as stored in the full-size rows (after the part's colour
-// variant) and in the one-third rows. The composition window owns one set.
+// variant) and in the one-third rows. The composer owns one set.
 struct PartPictures {
     PartPictureArray Part_Lead;
     PartPictureArray SmallPart;

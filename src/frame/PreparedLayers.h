@@ -13,8 +13,8 @@ namespace frame {
 
 // Part layers as turned or resized for the canvas, kept from one composition to the next: a redraw
 // that leaves a part's picture and geometry as they were lays the very same layer again without
-// turning or resizing it anew. Each part and layer keeps its latest only. The composition window
-// owns one.
+// turning or resizing it anew. Each part and layer keeps its latest only. The composer owns
+// one.
 class PreparedLayers {
 public:
     // All a prepared layer depends on besides the part's category and which layer it is.

@@ -57,20 +57,26 @@ void SessionModel::SetPortraitFileName(const QString& name) {
     emit documentChanged();
 }
 
-bool SessionModel::Undo(HistoryUi& ui) {
-    if (!UndoPortrait(Portrait, History, ui)) {
+bool SessionModel::Undo() {
+    if (!Composition.IsOpen() || !UndoPortrait(Portrait, Windows, FigurePosition, History)) {
         return false;
     }
-    emit portraitChanged();
+    RecomposeRestored();
     return true;
 }
 
-bool SessionModel::Redo(HistoryUi& ui) {
-    if (!RedoPortrait(Portrait, History, ui)) {
+bool SessionModel::Redo() {
+    if (!Composition.IsOpen() || !RedoPortrait(Portrait, Windows, FigurePosition, History)) {
         return false;
     }
-    emit portraitChanged();
+    RecomposeRestored();
     return true;
+}
+
+void SessionModel::RecomposeRestored() {
+    Composition.LoadParts();
+    Composition.Compose();
+    emit portraitChanged();
 }
 
 void SessionModel::SetFigurePosition(int mode) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "frame/Composer.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/FileIOState.h"
-#include "frame/HistoryUi.h"
 #include "frame/PortraitFile.h"
 #include "frame/PublicMod.h"
 
@@ -19,6 +20,10 @@ public:
     explicit SessionModel(QObject* parent = nullptr);
 
     FileIOState FileIO;
+    // Whether the display position applies to the portrait shown.
+    FigurePositionSwitch FigurePosition;
+    // The composition of the portrait while its window is open.
+    Composer Composition{Portrait, Document, Windows, History, FigurePosition};
 
     // File > New: an untitled portrait whose next part load takes every part's geometry
     // from the database, at the left display position, without text stamps.
@@ -28,10 +33,11 @@ public:
     PortraitReadResult OpenPortrait(const QString& name);
     // The portrait has been saved under `name`, which is now its document.
     void SetPortraitFileName(const QString& name);
-    // Edit > Undo and Redo through the composition window; false, changing nothing, when
-    // there is no such step.
-    bool Undo(HistoryUi& ui);
-    bool Redo(HistoryUi& ui);
+    // Edit > Undo and Redo: the neighbouring history step is restored, then its parts are
+    // loaded and it is composed, which the composition announces. False, changing nothing,
+    // when there is no such step or the composition is not open.
+    bool Undo();
+    bool Redo();
 
     // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
     // positions set the figure steps, "other" keeps them for the figure-position window.
@@ -46,13 +52,18 @@ public:
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
 
+private:
+    // The history step just restored, with its parts loaded and composed.
+    void RecomposeRestored();
+
 signals:
     void portraitChanged();
     void documentChanged();
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
-    // A history step has put stored face-adjustment and figure values back; the windows that
-    // show them take them up again, so their next release does not apply stale values.
+    // A history step has put stored face-adjustment and figure values and the composition
+    // window's size back; the windows that show them take them up again, so their next
+    // release does not apply stale values.
     void portraitRestored();
 };
 

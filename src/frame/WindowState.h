@@ -11,6 +11,10 @@ struct WindowState {
     std::array<bool, 3> ToolbarVisible{}; // option toolbar 1, option toolbar 2, file toolbar: shown
     int16_t EditWindowTop = 0;
     int16_t EditWindowLeft = 0;
+    // The composition window's outer size in twips: it follows the canvas, and a history
+    // step keeps and restores it.
+    int16_t EditWindowWidth = 0;
+    int16_t EditWindowHeight = 0;
     int16_t CascadeTop = 0;
     int16_t CascadeLeft = 0;
     // Last places of the tool windows in twips; 0 = the default place.

@@ -36,13 +36,14 @@ int UserPlaceOf(const frame::PortraitState& portrait) {
 
 } // namespace
 
-void EraseChosenPart(frame::PortraitState& portrait, int category, int side, frame::FrameUi& ui) {
+void EraseChosenPart(frame::PortraitState& portrait, int category, int side,
+                     frame::FigurePositionSwitch& figure) {
     const int partner = LeftPartner(category);
     if (partner != 0 && side != kRightOnly) {
-        frame::ClearPart(portrait, partner, ui);
+        frame::ClearPart(portrait, partner, figure);
     }
     if (partner == 0 || side != kLeftOnly) {
-        frame::ClearPart(portrait, category, ui);
+        frame::ClearPart(portrait, category, figure);
     }
     NoteUsed(portrait, category);
     if (partner != 0) {

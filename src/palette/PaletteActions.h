@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/FrameUi.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PortraitState.h"
 #include "palette/ThumbnailPager.h"
 
@@ -10,7 +10,8 @@ namespace palette {
 
 // The erase button: removes the category's part (for eyes and eyebrows the chosen side or
 // both) and refreshes the used-part numbers. Does not compose.
-void EraseChosenPart(frame::PortraitState& portrait, int category, int side, frame::FrameUi& ui);
+void EraseChosenPart(frame::PortraitState& portrait, int category, int side,
+                     frame::FigurePositionSwitch& figure);
 
 // The user image one place down (or up) in the drawing order; its place is kept in the
 // record's Extra (0 read as 2). Does not compose.

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "compose/CanvasHost.h"
-#include "frame/FrameUi.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
 
 #include <QColor>
 #include <QStringList>
 
-// Stands in for the main window's display-position menu and figure-position window.
-struct FakeFrameUi : frame::FrameUi {
-    bool menuEnabled = false;
-    bool IsFigurePositionMenuEnabled() const override { return menuEnabled; }
-    void DisableFigurePositionMenu() override { menuEnabled = false; }
-    void UnloadFigurePositionWindow() override {}
+// The display position of a portrait on a narrow canvas, where it does not apply.
+struct NarrowCanvasFigure : frame::FigurePositionSwitch {
+    NarrowCanvasFigure() { Withdraw(); }
 };
 
 // A part whose box (its standard place) is filled with one colour, in pictures of 300 x 300.

@@ -105,11 +105,11 @@ protected:
         state.CanvasHeight = 395;
     }
     frame::PortraitState state;
-    FakeFrameUi ui;
+    NarrowCanvasFigure figure;
 };
 
 TEST_F(PartCommandsTest, DeletingTheWholeFaceLeavesHairAndBody) {
-    DeleteParts(state, Item("menuP2PartsKao1").categories, ui);
+    DeleteParts(state, Item("menuP2PartsKao1").categories, figure);
     for (int c = 1; c <= 22; ++c) {
         const bool face = c >= 6 && c <= 16;
         EXPECT_EQ(state.Parts_Big[c].FileNo, face ? 0 : 1) << c;
@@ -121,7 +121,7 @@ TEST_F(PartCommandsTest, DeletingAPartResetsItsGeometry) {
     frame::PartRecord& mouth = state.Parts_Big[13];
     mouth.X = 50;
     mouth.DeltaW = 12;
-    DeleteParts(state, {13}, ui);
+    DeleteParts(state, {13}, figure);
     EXPECT_EQ(mouth.FileNo, 0);
     EXPECT_EQ(mouth.X, mouth.StdX);
     EXPECT_EQ(mouth.DeltaW, 0);

@@ -1,5 +1,4 @@
 #include "frame/PartEdits.h"
-#include "FakeFrameUi.h"
 #include "frame/LayerOrder.h"
 
 #include <gtest/gtest.h>
@@ -80,13 +79,13 @@ TEST(PartEditsTest, ApplyPairSpacingMirrorsThePair) {
 
 TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
     PortraitState state;
-    FakeFrameUi ui;
+    FigurePositionSwitch figure;
     state.BrowSpacingStep = 1;
     state.BrowAngle = 20;
     state.Parts_Big[9] = Placed(2, 100, 50);
     state.Parts_Big[10] = Placed(2, 140, 50);
 
-    ClearPart(state, 9, ui);
+    ClearPart(state, 9, figure);
     EXPECT_EQ(state.Parts_Big[9].FileNo, 0);
     EXPECT_EQ(state.Parts_Big[9].X, 97);
     EXPECT_EQ(state.Parts_Big[9].Extra, 3);
@@ -95,7 +94,7 @@ TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
     EXPECT_EQ(state.BrowSpacingStep, 1);
     EXPECT_EQ(state.BrowAngle, 20);
 
-    ClearPart(state, 10, ui);
+    ClearPart(state, 10, figure);
     ExpectAtStandardPlace(state.Parts_Big[9]);
     ExpectAtStandardPlace(state.Parts_Big[10]);
     EXPECT_EQ(state.BrowSpacingStep, 0);
@@ -104,14 +103,14 @@ TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
 
 TEST(PartEditsTest, ClearingTheContourResetsTheFaceButKeepsItsParts) {
     PortraitState state;
-    FakeFrameUi ui;
+    FigurePositionSwitch figure;
     for (const int c : {3, 6, 7, 19}) {
         state.Parts_Big[c] = Placed(4, 10, 20);
     }
     state.FaceWidthStep = 2;
     state.FaceHeightStep = -1;
     state.ContourNudgeY = 2;
-    ClearPart(state, 7, ui);
+    ClearPart(state, 7, figure);
     EXPECT_EQ(state.Parts_Big[7].FileNo, 0);
     for (const int c : {3, 6, 7, 19}) {
         ExpectAtStandardPlace(state.Parts_Big[c]);
@@ -126,27 +125,27 @@ TEST(PartEditsTest, ClearingTheContourResetsTheFaceButKeepsItsParts) {
 
 TEST(PartEditsTest, ClearingHairKeepsItsFaceGeometryAndOthersGoBackToStandard) {
     PortraitState state;
-    FakeFrameUi ui;
+    FigurePositionSwitch figure;
     state.Parts_Big[3] = Placed(1, 10, 20);
     state.Parts_Big[13] = Placed(1, 10, 20);
-    ClearPart(state, 3, ui);
+    ClearPart(state, 3, figure);
     PartRecord hair = Placed(1, 10, 20);
     hair.FileNo = 0;
     EXPECT_EQ(state.Parts_Big[3], hair);
-    ClearPart(state, 13, ui);
+    ClearPart(state, 13, figure);
     ExpectAtStandardPlace(state.Parts_Big[13]);
     EXPECT_EQ(state.Parts_Big[13].FileNo, 0);
 }
 
 TEST(PartEditsTest, ClearingTheUserImageSendsItHome) {
     PortraitState state;
-    FakeFrameUi ui;
+    FigurePositionSwitch figure;
     ResetLayerOrder(state);
     SetUserLayer(state, 17);
     state.Parts_Big[2] = Placed(3, 0, 0);
     state.Parts_Big[2].Extra = 17;
     state.UserImageCanvas = 1;
-    ClearPart(state, 2, ui);
+    ClearPart(state, 2, figure);
     EXPECT_EQ(state.Layer_Order[2], 2);
     EXPECT_EQ(state.Parts_Big[2].Extra, 2);
     EXPECT_EQ(state.Parts_Big[2].X, 0);
@@ -157,31 +156,34 @@ TEST(PartEditsTest, LeavingTheWideCanvasResetsTheFigurePositionOnce) {
     struct Case {
         bool balloon;
         int userImageCanvas;
-        bool menuEnabled;
+        bool applies; // the display position, as the menu shows it
         bool figureReset;
     };
     const Case cases[] = {
         {false, 0, true, true},   // the background was all that made the canvas wide
         {true, 0, true, false},   // a speech balloon keeps it wide
         {false, 2, true, false},  // so does a wide user image
-        {false, 0, false, false}, // the menu already says the canvas is narrow
+        {false, 0, false, false}, // the canvas is already known to be narrow
     };
     for (const Case& test : cases) {
         PortraitState state;
-        FakeFrameUi ui;
-        ui.menuEnabled = test.menuEnabled;
-        ui.positionWindowLoaded = true;
+        FigurePositionSwitch figure;
+        if (!test.applies) {
+            figure.Withdraw();
+        }
+        int drops = 0;
+        QObject::connect(&figure, &FigurePositionSwitch::dropped, [&drops] { ++drops; });
         state.Parts_Big[1] = Placed(1, 0, 0);
         state.Parts_Big[22].FileNo = test.balloon ? 1 : 0;
         state.UserImageCanvas = static_cast<int16_t>(test.userImageCanvas);
         state.FigurePosMode = 3;
         state.FigureStepX = 5;
         state.FigureStepY = -2;
-        ClearPart(state, 1, ui);
+        ClearPart(state, 1, figure);
         EXPECT_EQ(state.FigurePosMode, test.figureReset ? 0 : 3);
         EXPECT_EQ(state.FigureStepX, test.figureReset ? 0 : 5);
         EXPECT_EQ(state.FigureStepY, test.figureReset ? 0 : -2);
-        EXPECT_EQ(ui.positionWindowLoaded, !test.figureReset);
-        EXPECT_EQ(ui.menuEnabled, test.menuEnabled && !test.figureReset);
+        EXPECT_EQ(drops, test.figureReset ? 1 : 0);
+        EXPECT_EQ(figure.Applies(), test.applies && !test.figureReset);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeCompositionUi.h"
 #include "PartsFixture.h"
 #include "common/PartsSchema.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/LayerOrder.h"
 #include "frame/LoadPartImages.h"
 #include "frame/PartPictures.h"
@@ -41,12 +41,14 @@ protected:
         data.SetRecordSource(QStringLiteral("SELECT * FROM people ORDER BY PictureID,FileNo,who_main"));
         data.Refresh();
         frame::ResetLayerOrder(state);
+        QObject::connect(&figure, &frame::FigurePositionSwitch::applied,
+                         [this](int mode) { appliedModes.push_back(mode); });
     }
 
     QString PartsPath() const { return folder.filePath(kParts); }
 
     platform::ImagingError Load(const frame::PartTable* shownBefore = nullptr) {
-        return frame::LoadPartImages(state, doc, pictures, data, ui, shownBefore);
+        return frame::LoadPartImages(state, doc, pictures, data, figure, shownBefore);
     }
 
     static inline const QString kParts = QStringLiteral("Zuruda.mdb");
@@ -59,5 +61,6 @@ protected:
     frame::DocumentState doc;
     frame::PartPictures pictures;
     platform::DataControl data{common::PartsSchema()};
-    FakeCompositionUi ui;
+    frame::FigurePositionSwitch figure;
+    std::vector<int> appliedModes; // the display positions the loading applied, in order
 };

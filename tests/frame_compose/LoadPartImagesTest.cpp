@@ -148,7 +148,7 @@ TEST_F(DatabaseFixture, BackgroundAndBalloonSetTheRuleTheFigurePositionAndTheMen
     EXPECT_EQ(state.FigurePosMode, 1); // the balloon, loaded last
     EXPECT_EQ(state.FigureStepX, 5);
     EXPECT_EQ(state.FigureStepY, 6);
-    EXPECT_EQ(ui.calls, (QStringList{QStringLiteral("EnableMenu 3"), QStringLiteral("EnableMenu 1")}));
+    EXPECT_EQ(appliedModes, (std::vector<int>{3, 1}));
 }
 
 TEST_F(DatabaseFixture, UserImageComesFromThePhotoDatabaseAndThePartsDatabaseFollows) {
@@ -214,10 +214,10 @@ TEST_F(DatabaseFixture, UndoReloadsOnlyCategoriesThatDrawDifferently) {
     EXPECT_EQ(state.Parts_Small[13].X, 99);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(7)], Recoloured(MainPicture(PartOf(parts, 7)), 1)));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(22)], MainPicture(PartOf(parts, 22))));
-    // The restored figure position stands; the menu shows it.
+    // The restored figure position stands and is the one applied.
     EXPECT_EQ(state.FigurePosMode, 0);
     EXPECT_EQ(state.FigureStepX, 0);
-    EXPECT_EQ(ui.checkedMode, 0);
+    EXPECT_EQ(appliedModes, std::vector<int>{0});
 }
 
 TEST_F(DatabaseFixture, AnUndoOfStampsOnlyLoadsNothing) {

@@ -1,4 +1,3 @@
-#include "FakeCompositionUi.h"
 #include "PartsFixture.h"
 
 #include "Designs.h"
@@ -56,7 +55,7 @@ protected:
         for (int c = 9; c <= 12; ++c) {
             state.Parts_Big[c].FileNo = static_cast<int16_t>(fileNo);
         }
-        ASSERT_EQ(frame::LoadPartImages(state, doc, pictures, data, ui, nullptr), platform::kImagingOk);
+        ASSERT_EQ(frame::LoadPartImages(state, doc, pictures, data, figure, nullptr), platform::kImagingOk);
     }
 
     // Part c alone on the white base, turned by `angle` and resized, from `from`.
@@ -82,7 +81,7 @@ protected:
     frame::DocumentState doc;
     frame::PartPictures pictures;
     platform::DataControl data{common::PartsSchema()};
-    FakeCompositionUi ui;
+    frame::FigurePositionSwitch figure;
 };
 
 // The pictures of part c with everything outside its box taken away.

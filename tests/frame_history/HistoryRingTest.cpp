@@ -1,4 +1,3 @@
-#include "FakeHistoryUi.h"
 #include "frame/History.h"
 #include "platform/system/MousePointer.h"
 
@@ -13,18 +12,15 @@ namespace {
 
 constexpr int kMouth = 13;
 
-// A portrait whose every change is composed and pushed, with the composition hooks
-// standing in for the part loading and the drawing.
+// A portrait whose every change is composed and pushed; after an undo or redo the fixture
+// stands in for the composition's part loading and drawing, as the session asks them.
 class HistoryRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui.onLoadPartImages = [this] {
-            skipSlots.push_back(SlotShownBefore(ring));
-            shownBefore.push_back(ShownBeforeMouth());
-            hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
-        };
-        ui.onDrawPortrait = [this] { PushHistory(state, ring, ui); };
-        ui.Follow(ring);
+        QObject::connect(&ring, &HistoryRing::historyChanged, [this](bool canUndo, bool canRedo) {
+            undoEnabled = canUndo;
+            redoEnabled = canRedo;
+        });
         ResetHistory(ring);
     }
     void TearDown() override { platform::SetScreenPointer(platform::PointerShape::Default); }
@@ -32,7 +28,7 @@ protected:
     // State n of the portrait: mouth part n.
     void Change(int n) {
         state.Parts_Big[kMouth].FileNo = static_cast<int16_t>(n);
-        PushHistory(state, ring, ui);
+        PushHistory(state, windows, ring);
     }
     void ChangeTimes(int count) {
         for (int n = 1; n <= count; ++n) {
@@ -45,9 +41,24 @@ protected:
         return parts ? (*parts)[kMouth].FileNo : -1;
     }
 
+    bool Undo() { return Replayed(UndoPortrait(state, windows, figure, ring)); }
+    bool Redo() { return Replayed(RedoPortrait(state, windows, figure, ring)); }
+    bool Replayed(bool stepped) {
+        if (stepped) {
+            skipSlots.push_back(SlotShownBefore(ring));
+            shownBefore.push_back(ShownBeforeMouth());
+            hourglassWhileLoading = platform::ScreenPointer() == platform::PointerShape::Hourglass;
+            PushHistory(state, windows, ring);
+        }
+        return stepped;
+    }
+
     PortraitState state;
+    WindowState windows;
+    FigurePositionSwitch figure;
     HistoryRing ring;
-    FakeHistoryUi ui;
+    bool undoEnabled = true; // enabled until the history says otherwise
+    bool redoEnabled = true;
     std::vector<std::optional<int>> skipSlots;
     std::vector<int> shownBefore;
     bool hourglassWhileLoading = false;
@@ -56,19 +67,19 @@ protected:
 } // namespace
 
 TEST_F(HistoryRingTest, ResetDisablesBothCommandsAndFirstChangeKeepsUndoOff) {
-    EXPECT_FALSE(ui.undoEnabled);
-    EXPECT_FALSE(ui.redoEnabled);
-    EXPECT_FALSE(UndoPortrait(state, ring, ui));
-    EXPECT_FALSE(RedoPortrait(state, ring, ui));
+    EXPECT_FALSE(undoEnabled);
+    EXPECT_FALSE(redoEnabled);
+    EXPECT_FALSE(Undo());
+    EXPECT_FALSE(Redo());
 
     Change(1);
     EXPECT_EQ(ring.HistoryIndex, 1);
     EXPECT_EQ(ring.UndoCount, 1);
-    EXPECT_FALSE(ui.undoEnabled);
+    EXPECT_FALSE(undoEnabled);
 
     Change(2);
-    EXPECT_TRUE(ui.undoEnabled);
-    EXPECT_FALSE(ui.redoEnabled);
+    EXPECT_TRUE(undoEnabled);
+    EXPECT_FALSE(redoEnabled);
 }
 
 TEST_F(HistoryRingTest, RingWrapsToSlotOneAndOffersTenUndos) {
@@ -78,36 +89,36 @@ TEST_F(HistoryRingTest, RingWrapsToSlotOneAndOffersTenUndos) {
     EXPECT_EQ(ring.History[1].Parts_Big[kMouth].FileNo, 12);
 
     for (int step = 1; step <= 10; ++step) {
-        ASSERT_TRUE(UndoPortrait(state, ring, ui)) << step;
+        ASSERT_TRUE(Undo()) << step;
         EXPECT_EQ(Shown(), 12 - step);
     }
     EXPECT_EQ(Shown(), 2); // state 1 was overwritten by state 12
     EXPECT_EQ(ring.UndoCount, 1);
     EXPECT_EQ(ring.RedoCount, 10);
-    EXPECT_FALSE(ui.undoEnabled);
-    EXPECT_TRUE(ui.redoEnabled);
-    EXPECT_FALSE(UndoPortrait(state, ring, ui));
+    EXPECT_FALSE(undoEnabled);
+    EXPECT_TRUE(redoEnabled);
+    EXPECT_FALSE(Undo());
     EXPECT_EQ(Shown(), 2);
 }
 
 TEST_F(HistoryRingTest, UndoTwiceThenRedoOnceShowsTheFirstUndo) {
     ChangeTimes(3);
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(Shown(), 2);
     EXPECT_EQ(ring.UndoCount, 2);
     EXPECT_EQ(ring.RedoCount, 1);
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(ring.UndoCount, 1);
     EXPECT_EQ(ring.RedoCount, 2);
-    EXPECT_FALSE(ui.undoEnabled);
+    EXPECT_FALSE(undoEnabled);
 
-    ASSERT_TRUE(RedoPortrait(state, ring, ui));
+    ASSERT_TRUE(Redo());
     EXPECT_EQ(Shown(), 2);
     EXPECT_EQ(ring.UndoCount, 2);
     EXPECT_EQ(ring.RedoCount, 1);
-    EXPECT_TRUE(ui.undoEnabled);
-    EXPECT_TRUE(ui.redoEnabled);
+    EXPECT_TRUE(undoEnabled);
+    EXPECT_TRUE(redoEnabled);
     // The replayed compositions stored nothing and ended their steps.
     EXPECT_EQ(ring.HistoryIndex, 2);
     EXPECT_FALSE(ring.UndoInProgress);
@@ -116,14 +127,14 @@ TEST_F(HistoryRingTest, UndoTwiceThenRedoOnceShowsTheFirstUndo) {
 
 TEST_F(HistoryRingTest, NewChangeAfterUndoDropsTheStatesAhead) {
     ChangeTimes(3);
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
+    ASSERT_TRUE(Undo());
     Change(7);
     EXPECT_EQ(ring.HistoryIndex, 3); // the slot after the undone-to state
     EXPECT_EQ(ring.RedoCount, 0);
-    EXPECT_FALSE(ui.redoEnabled);
-    EXPECT_FALSE(RedoPortrait(state, ring, ui));
+    EXPECT_FALSE(redoEnabled);
+    EXPECT_FALSE(Redo());
 
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(Shown(), 2); // state 3 is gone
 }
 
@@ -131,10 +142,10 @@ TEST_F(HistoryRingTest, PartLoadingComparesWithTheStateShownBefore) {
     EXPECT_EQ(SlotShownBefore(ring), std::nullopt);
     EXPECT_EQ(PartsShownBefore(ring), nullptr);
     ChangeTimes(12); // current slot 1, so the neighbours wrap
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
-    ASSERT_TRUE(RedoPortrait(state, ring, ui));
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
-    ASSERT_TRUE(UndoPortrait(state, ring, ui));
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Redo());
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
 
     const std::vector<std::optional<int>> expectedSlots = {1, 11, 1, 11};
     EXPECT_EQ(skipSlots, expectedSlots);

@@ -1,4 +1,3 @@
-#include "FakeHistoryUi.h"
 #include "frame/History.h"
 #include "frame/LayerOrder.h"
 
@@ -35,15 +34,19 @@ class HistorySnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetLayerOrder(state);
-        ui.Follow(ring);
+        QObject::connect(&ring, &HistoryRing::portraitRestored, [this] { ++restoredNotices; });
+        QObject::connect(&figure, &FigurePositionSwitch::applied, [this](int mode) { appliedMode = mode; });
         ResetHistory(ring);
     }
-    void Save(int slot) { SaveRestoreSnapshot(SnapshotMode::Save, slot, state, ring, ui); }
-    void Restore(int slot) { SaveRestoreSnapshot(SnapshotMode::Restore, slot, state, ring, ui); }
+    void Save(int slot) { SaveRestoreSnapshot(SnapshotMode::Save, slot, state, windows, figure, ring); }
+    void Restore(int slot) { SaveRestoreSnapshot(SnapshotMode::Restore, slot, state, windows, figure, ring); }
 
     PortraitState state;
+    WindowState windows;
+    FigurePositionSwitch figure;
     HistoryRing ring;
-    FakeHistoryUi ui;
+    int appliedMode = -1; // -1: no display position applied through the history
+    int restoredNotices = 0;
 };
 
 } // namespace
@@ -64,8 +67,8 @@ TEST_F(HistorySnapshotTest, RestorePutsBackEverythingItSavedAndTellsTheWindows) 
     state.Stamps[3].Text = QStringLiteral("ﾃｽﾄ");
     state.Stamps[3].Shown = -1;
     state.Stamps[3].TextLeft = -5;
-    ui.width = 8625;
-    ui.height = 5925;
+    windows.EditWindowWidth = 8625;
+    windows.EditWindowHeight = 5925;
     Save(4);
     const PortraitState saved = state;
 
@@ -77,7 +80,7 @@ TEST_F(HistorySnapshotTest, RestorePutsBackEverythingItSavedAndTellsTheWindows) 
     state.EyeAngle = state.BrowAngle = 0;
     state.ContourNudgeY = -2;
     state.Stamps[3] = StampRecord{};
-    ui.width = ui.height = 0;
+    windows.EditWindowWidth = windows.EditWindowHeight = 0;
     Restore(4);
 
     EXPECT_EQ(state.Parts_Big, saved.Parts_Big);
@@ -93,21 +96,22 @@ TEST_F(HistorySnapshotTest, RestorePutsBackEverythingItSavedAndTellsTheWindows) 
     EXPECT_EQ(state.BrowSpacingStep, 1);
     EXPECT_EQ(state.BrowAngle, -30);
     EXPECT_EQ(state.Stamps[3], saved.Stamps[3]);
-    EXPECT_EQ(ui.width, 8625);
-    EXPECT_EQ(ui.height, 5925);
-    EXPECT_EQ(ui.checkedMode, 3);
-    EXPECT_EQ(ui.restoredNotices, 1);
+    EXPECT_EQ(windows.EditWindowWidth, 8625);
+    EXPECT_EQ(windows.EditWindowHeight, 5925);
+    EXPECT_EQ(appliedMode, 3);
+    EXPECT_EQ(restoredNotices, 1);
 }
 
-TEST_F(HistorySnapshotTest, CheckMarksFollowOnlyAnEnabledDisplayPositionMenu) {
+TEST_F(HistorySnapshotTest, TheRestoredDisplayPositionIsAppliedOnlyWhereItApplies) {
     state.FigurePosMode = 2;
     Save(1);
-    ui.figureMenuEnabled = false;
+    figure.Withdraw();
     Restore(1);
-    EXPECT_EQ(ui.checkedMode, -1);
-    ui.figureMenuEnabled = true;
+    EXPECT_EQ(appliedMode, -1);
+    EXPECT_FALSE(figure.Applies());
+    figure.Apply(0);
     Restore(1);
-    EXPECT_EQ(ui.checkedMode, 2);
+    EXPECT_EQ(appliedMode, 2);
 }
 
 TEST_F(HistorySnapshotTest, EmptiedCategoryComesBackAsAllZeroRecords) {

@@ -5,12 +5,6 @@
 
 namespace {
 
-struct QuietFrameUi : frame::FrameUi {
-    bool IsFigurePositionMenuEnabled() const override { return false; }
-    void DisableFigurePositionMenu() override {}
-    void UnloadFigurePositionWindow() override {}
-};
-
 palette::ThumbSlots Slots(std::initializer_list<int> fileNos) {
     palette::ThumbSlots shown;
     size_t i = 0;
@@ -55,8 +49,8 @@ TEST(PaletteActionsTest, EraseFollowsTheSide) {
         frame::PortraitState portrait;
         portrait.Parts_Big[9].FileNo = 1601;
         portrait.Parts_Big[10].FileNo = 1601;
-        QuietFrameUi ui;
-        palette::EraseChosenPart(portrait, 9, c.side, ui);
+        frame::FigurePositionSwitch figure;
+        palette::EraseChosenPart(portrait, 9, c.side, figure);
         EXPECT_EQ(portrait.Parts_Big[9].FileNo, c.rightLeft) << c.side;
         EXPECT_EQ(portrait.Parts_Big[10].FileNo, c.leftLeft) << c.side;
         EXPECT_EQ(portrait.Cur_FileNo[9], c.rightLeft);

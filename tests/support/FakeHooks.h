@@ -28,7 +28,6 @@ public:
         return QStringList();
     };
     std::function<bool(const QString&)> saveDocument = [](const QString&) { return true; };
-    std::function<frame::LoadedComposition()> loaded = [] { return frame::LoadedComposition{}; };
     std::function<QWidget*()> loadViewer = [] { return nullptr; };
     std::function<int16_t(QWidget*, QString&, const QString&)> initViewer =
         [](QWidget*, QString&, const QString&) { return int16_t{0}; };
@@ -56,10 +55,7 @@ public:
     }
 
     void LoadEditForm() override { Run("LoadEditForm"); }
-    void LoadPartImages() override { Run("LoadPartImages"); }
     void ShowEditForm() override { Run("ShowEditForm"); }
-    void DrawPortrait() override { Run("DrawPortrait"); }
-    frame::LoadedComposition Loaded() override { return loaded(); }
 
     QWidget* LoadViewer() override {
         calls << QStringLiteral("LoadViewer");

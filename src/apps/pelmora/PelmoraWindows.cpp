@@ -19,17 +19,6 @@
 #include "platform/picture/ImagingError.h"
 #include "printing/ui/PrintCommands.h"
 
-namespace {
-
-// Runs `step` on the composition window when it is loaded.
-void OnEditForm(const frame::PelmoraSession& session, void (compose::EditForm::*step)()) {
-    if (compose::EditForm* form = compose::LoadedEditForm(session.Registry)) {
-        (form->*step)();
-    }
-}
-
-} // namespace
-
 void PelmoraWindows::OpenDocument() {
     frame::OpenDocument(session_);
 }
@@ -98,10 +87,6 @@ void PelmoraWindows::LoadEditForm() {
     }
 }
 
-void PelmoraWindows::LoadPartImages() {
-    OnEditForm(session_, &compose::EditForm::LoadPartImages);
-}
-
 void PelmoraWindows::ShowEditForm() {
     if (compose::EditForm* form = compose::LoadedEditForm(session_.Registry)) {
         form->show();
@@ -109,15 +94,6 @@ void PelmoraWindows::ShowEditForm() {
         form->activateWindow();
         form->Form_Activate();
     }
-}
-
-void PelmoraWindows::DrawPortrait() {
-    OnEditForm(session_, &compose::EditForm::DrawPortrait);
-}
-
-frame::LoadedComposition PelmoraWindows::Loaded() {
-    compose::EditForm* form = compose::LoadedEditForm(session_.Registry);
-    return form ? frame::LoadedComposition{&form->Pictures, form} : frame::LoadedComposition{};
 }
 
 QWidget* PelmoraWindows::LoadViewer() {

@@ -32,10 +32,7 @@ public:
     QStringList KeepWorkAtEnd(platform::RecoveryCopies& copies) override;
 
     void LoadEditForm() override;
-    void LoadPartImages() override;
     void ShowEditForm() override;
-    void DrawPortrait() override;
-    frame::LoadedComposition Loaded() override;
 
     QWidget* LoadViewer() override;
     int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page, bool paintWhileLoad,

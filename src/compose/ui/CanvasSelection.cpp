@@ -32,8 +32,9 @@ Qt::CursorShape CursorOf(int pointer) {
 } // namespace
 
 CanvasSelection::CanvasSelection(platform::ImageControl& canvas, frame::PortraitState& state,
-                                 const frame::PartPictures& pictures, CanvasHost& host, frame::FrameUi& ui)
-    : canvas_(canvas), state_(state), pictures_(pictures), host_(host), ui_(ui) {}
+                                 const frame::PartPictures& pictures, CanvasHost& host,
+                                 frame::FigurePositionSwitch& figure)
+    : canvas_(canvas), state_(state), pictures_(pictures), host_(host), figure_(figure) {}
 
 void CanvasSelection::Lead_view_MouseDown(int button, int, double x, double y) {
     if (pointer_ != kPointerDefault) {
@@ -235,7 +236,7 @@ void CanvasSelection::RunPartCommand(const std::function<void(int)>& edit) {
 }
 
 void CanvasSelection::menuPDelete_Click() {
-    RunPartCommand([this](int c) { DeleteParts(state_, {c}, ui_); });
+    RunPartCommand([this](int c) { DeleteParts(state_, {c}, figure_); });
 }
 
 void CanvasSelection::menuPStan_Click() {
@@ -247,7 +248,7 @@ void CanvasSelection::menuPSStan_Click() {
 }
 
 void CanvasSelection::DeleteCategories(const std::vector<int>& categories) {
-    DeleteParts(state_, categories, ui_);
+    DeleteParts(state_, categories, figure_);
     host_.DrawPortrait();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/CanvasGeometry.h"
-#include "frame/FrameUi.h"
+#include "frame/FigurePositionSwitch.h"
 #include "frame/PartPictures.h"
 #include "frame/PortraitState.h"
 #include "platform/picture/Picture.h"
@@ -25,7 +25,8 @@ class CanvasHost;
 class CanvasSelection {
 public:
     CanvasSelection(platform::ImageControl& canvas, frame::PortraitState& state,
-                    const frame::PartPictures& pictures, CanvasHost& host, frame::FrameUi& ui);
+                    const frame::PartPictures& pictures, CanvasHost& host,
+                    frame::FigurePositionSwitch& figure);
 
     // Canvas events; positions in twips, `button` as the image control reports it.
     void Lead_view_MouseDown(int button, int shift, double x, double y);
@@ -68,7 +69,7 @@ private:
     frame::PortraitState& state_;
     const frame::PartPictures& pictures_;
     CanvasHost& host_;
-    frame::FrameUi& ui_;
+    frame::FigurePositionSwitch& figure_;
 
     ResizeEdges resizeDflt_;
     QPointF click_;              // twips

@@ -141,9 +141,7 @@ void Character::Disp_Character() {
 }
 
 void Character::PushHistory() {
-    if (EditForm* form = LoadedEditForm(session_.Registry)) {
-        form->PushHistory();
-    }
+    session_.Composition.RecordHistoryStep();
 }
 
 void Character::Command1_Click() {

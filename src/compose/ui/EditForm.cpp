@@ -1,22 +1,17 @@
 #include "compose/ui/EditForm.h"
 
 #include "common/Category.h"
-#include "common/DataFiles.h"
-#include "common/PartsTable.h"
 #include "compose/PortraitChangeCheck.h"
 #include "compose/ui/CanvasPopupMenus.h"
 #include "compose/ui/CanvasSelection.h"
 #include "compose/ui/Character.h"
 #include "frame/DecodeError.h"
-#include "frame/DrawPortrait.h"
 #include "frame/EditWindowPlace.h"
 #include "frame/History.h"
-#include "frame/LoadPartImages.h"
 #include "frame/PortraitDocument.h"
 #include "frame/PortraitSaving.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/data/PictureCodec.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -35,11 +30,8 @@ namespace {
 
 const QString kUntitledCaption = QStringLiteral("似顔絵作成ｳｨﾝﾄﾞｳ");
 
-// The window's outer height holds the canvas and 27 pixels of frame; on screen the frame is
-// the window manager's, so the widget itself is the canvas.
+// The window's outer height holds the canvas and 27 pixels of frame.
 constexpr int kFramePixels = 27;
-constexpr int kLoadWidthPixels = 300;
-constexpr int kLoadHeightPixels = 327;
 // Below this outer height the canvas keeps a sliver of 30 twips.
 constexpr int kLowestFullHeightTwips = 400;
 constexpr int kSliverTwips = 30;
@@ -65,8 +57,8 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     setAutoFillBackground(true);
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
-    canvasSelection_ =
-        std::make_unique<CanvasSelection>(*Lead_view, session_.Portrait, Pictures, *this, *this);
+    canvasSelection_ = std::make_unique<CanvasSelection>(
+        *Lead_view, session_.Portrait, session_.Composition.Pictures(), *this, session_.FigurePosition);
     popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait.Parts_Big);
     CanvasSelection* selection = canvasSelection_.get();
     connect(Lead_view, &platform::ImageControl::MouseDown, this,
@@ -82,16 +74,33 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
             PlaceEditWindow();
         }
     });
+    FollowComposition();
 }
 
 EditForm::~EditForm() = default;
 
+void EditForm::FollowComposition() {
+    const frame::Composer* composition = &session_.Composition;
+    connect(composition, &frame::Composer::compositionStarted, this, [this] {
+        Lead_view->hide();
+        canvasSelection_->EndCanvasSelection();
+    });
+    connect(composition, &frame::Composer::canvasSized, this, [this] {
+        TakeWindowSize();
+        PlaceEditWindow();
+    });
+    connect(composition, &frame::Composer::composed, this, &EditForm::ShowComposed);
+    connect(composition, &frame::Composer::compositionFailed, this, &EditForm::ShowCompositionFailure);
+    connect(composition, &frame::Composer::partsLoadFailed, this, &EditForm::ShowError);
+    connect(&session_, &frame::SessionModel::portraitRestored, this, &EditForm::TakeWindowSize);
+}
+
 void EditForm::Form_Load() {
     frame::SharedState& shared = session_;
-    if (!data_.Shown([this] { OpenPartsDatabase(); })) {
+    if (!data_.Shown([this] { session_.Composition.Open(session_.Document.AppPath); })) {
         return;
     }
-    ResizeEditWindow(platform::PixelsToTwips(kLoadWidthPixels), platform::PixelsToTwips(kLoadHeightPixels));
+    TakeWindowSize();
     PlaceEditWindow();
     mainForm_->Enter(frame::MenuSituation::CompositionLoaded);
     Lead_view->hide();
@@ -110,12 +119,6 @@ void EditForm::Form_Load() {
         session_.SetFigureSteps(0, 0);
     }
     session_.SetExportReopen(0);
-}
-
-void EditForm::OpenPartsDatabase() {
-    DPeople.SetDatabaseName(common::PartsDatabasePath(session_.Document.AppPath));
-    DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
-    DPeople.Refresh();
 }
 
 // Only part numbers survive into a new layout; the part loading takes the rest from the
@@ -155,7 +158,7 @@ void EditForm::resizeEvent(QResizeEvent* event) {
 }
 
 void EditForm::Form_Resize() {
-    const int outerTwips = EditWindowHeight();
+    const int outerTwips = OuterHeightTwips();
     const int canvasTwips = outerTwips < kLowestFullHeightTwips
                                 ? kSliverTwips
                                 : outerTwips - platform::PixelsToTwips(kFramePixels);
@@ -164,24 +167,33 @@ void EditForm::Form_Resize() {
                                                             QString::number(Lead_view->ScaleHeight())));
 }
 
-void EditForm::LoadPartImages() {
-    frame::SharedState& shared = session_;
-    data_.Shown([&] {
-        const auto error = frame::LoadPartImages(shared.Portrait, shared.Document, Pictures, DPeople, *this,
-                                                 frame::PartsShownBefore(shared.History));
-        if (error) {
-            ShowError(frame::ImagingErrorMessage(error));
-        }
-    });
-}
-
-void EditForm::DrawPortrait() {
-    frame::DrawPortrait(session_.Portrait, session_.Windows, Pictures, DPeople, Base, *this,
-                        {.layers = &Layers});
-}
-
 void EditForm::PlaceEditWindow() {
-    frame::PlaceEditWindow(session_.Windows, *this);
+    const frame::EditWindowPlace place = frame::PlaceEditWindow(session_.Windows, mainForm_->Geometry());
+    platform::PlaceFrameAt(*this,
+                           QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
+}
+
+void EditForm::TakeWindowSize() {
+    const frame::WindowState& windows = session_.Windows;
+    setFixedSize(platform::TwipsToPixels(windows.EditWindowWidth),
+                 std::max(0, platform::TwipsToPixels(windows.EditWindowHeight) - kFramePixels));
+}
+
+int EditForm::OuterHeightTwips() const {
+    return platform::PixelsToTwips(height() + kFramePixels);
+}
+
+void EditForm::ShowComposed(const platform::Picture& canvas) {
+    Lead_view->SetBitmap(canvas);
+    Lead_view->show();
+    DrawStamps();
+}
+
+// The canvas shows again with its last picture.
+void EditForm::ShowCompositionFailure(const QString& text) {
+    Lead_view->show();
+    platform::Dialogs().Message(nullptr, text, QString(), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
 }
 
 void EditForm::ShowError(const QString& text) {
@@ -226,72 +238,22 @@ void EditForm::TearDown() {
     session_.ClearFaceAdjustment();
     main.UnloadFigurePositionWindow();
     session_.ClearOptionPreview();
+    // An unloaded window waiting for its deletion follows the composition no more.
+    session_.Composition.Close();
+    disconnect(&session_.Composition, nullptr, this, nullptr);
+    disconnect(&session_, &frame::SessionModel::portraitRestored, this, nullptr);
 }
 
-bool EditForm::IsFigurePositionMenuEnabled() const {
-    return mainForm_->IsFigurePositionMenuEnabled();
-}
-
-void EditForm::DisableFigurePositionMenu() {
-    mainForm_->DisableFigurePositionMenu();
-}
-
-void EditForm::UnloadFigurePositionWindow() {
-    mainForm_->UnloadFigurePositionWindow();
-}
-
-void EditForm::EnableFigurePositionMenu(int checkedMode) {
-    mainForm_->EnableFigurePositionMenu(checkedMode);
-}
-
-void EditForm::SetCanvasVisible(bool visible) {
-    Lead_view->setVisible(visible);
-}
-
-void EditForm::SetCanvasPicture(const platform::Picture& canvas) {
-    Lead_view->SetBitmap(canvas);
-}
-
-void EditForm::EndCanvasSelection() {
-    canvasSelection_->EndCanvasSelection();
-}
-
-void EditForm::ResizeEditWindow(int widthTwips, int heightTwips) {
-    setFixedSize(platform::TwipsToPixels(widthTwips),
-                 std::max(0, platform::TwipsToPixels(heightTwips) - kFramePixels));
-}
-
-frame::MainWindowGeometry EditForm::MainWindowPlace() const {
-    return mainForm_->Geometry();
-}
-
-void EditForm::MoveEditWindow(const frame::EditWindowPlace& place) {
-    platform::PlaceFrameAt(*this,
-                           QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
+void EditForm::DrawPortrait() {
+    session_.Composition.Compose();
 }
 
 void EditForm::DrawStamps() {
     Disp_Character(session_);
 }
 
-void EditForm::PushHistory() {
-    frame::PushHistory(session_.Portrait, session_.History, *this);
-}
-
-int EditForm::EditWindowWidth() const {
-    return platform::PixelsToTwips(width());
-}
-
-int EditForm::EditWindowHeight() const {
-    return platform::PixelsToTwips(height() + kFramePixels);
-}
-
-// The composition leaves the parts database on its header row, whose picture is the blank base.
 platform::Picture EditForm::DragImageBase() {
-    platform::Picture base;
-    // Silent: the drag image then reports the missing picture.
-    data_.Silent([&] { base = platform::DecodePicture(DPeople.Recordset().Field(u"photo_main").ToBytes()); });
-    return base;
+    return session_.Composition.BlankBase();
 }
 
 void EditForm::ShowPartPopup() {

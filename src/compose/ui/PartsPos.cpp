@@ -1,6 +1,5 @@
 #include "compose/ui/PartsPos.h"
 
-#include "frame/CompositionHooks.h"
 #include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
@@ -149,7 +148,7 @@ void PartsPos::Command1_Click() {
     {
         const frame::HourglassPointer hourglass;
         ApplyFaceAdjustment(session_.Portrait, Sliders());
-        session_.Composition().DrawPortrait();
+        session_.Composition.Compose();
     }
     activateWindow();
 }

@@ -1,6 +1,5 @@
 #include "compose/ui/Position.h"
 
-#include "frame/CompositionHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
@@ -128,7 +127,7 @@ void Position::UpdateAxis(FigureAxis axis, int value) {
         return;
     }
     mainForm_->CheckFigurePosition(kOtherModeItem);
-    session_.Composition().DrawPortrait();
+    session_.Composition.Compose();
     activateWindow();
 }
 

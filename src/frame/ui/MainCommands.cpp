@@ -19,11 +19,6 @@ namespace {
 constexpr int kOptionBar1First = 9, kOptionBar1Last = 14;
 constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
 
-// The composition window with what the history needs of it; null while it is not loaded.
-HistoryUi* CompositionWindow(const WindowRegistry& registry) {
-    return dynamic_cast<HistoryUi*>(registry.Find(kEditFormName));
-}
-
 } // namespace
 
 void MainForm::UnloadPalette() {
@@ -36,7 +31,7 @@ void MainForm::menuFNew_Click() {
     ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     session_.StartNewPortrait();
-    session_.Composition().LoadEditForm();
+    session_.CompositionWindow().LoadEditForm();
     EnableMDITimer();
 }
 
@@ -83,15 +78,11 @@ void MainForm::menuFPrint_Click() {
 }
 
 void MainForm::menuEUndo_Click() {
-    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        session_.Undo(*ui);
-    }
+    session_.Undo();
 }
 
 void MainForm::menuERedo_Click() {
-    if (HistoryUi* ui = CompositionWindow(session_.Registry)) {
-        session_.Redo(*ui);
-    }
+    session_.Redo();
 }
 
 // The user-image database is not registered into while the palette may show it: the button
@@ -121,7 +112,7 @@ void MainForm::menuVPmode_Click(int index) {
     if (index == kOtherFigurePosition) {
         session_.Commands().ShowFigurePosition();
     } else {
-        session_.Composition().DrawPortrait();
+        session_.Composition.Compose();
     }
 }
 

@@ -47,6 +47,10 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     // Direct, so the commands follow the history within the push or reset that sets them.
     connect(&session_, &SessionModel::historyChanged, this, &MainForm::ShowHistoryCommands,
             Qt::DirectConnection);
+    FigurePositionSwitch& figure = session_.FigurePosition;
+    connect(&figure, &FigurePositionSwitch::applied, this, &MainForm::EnableFigurePositionMenu);
+    connect(&figure, &FigurePositionSwitch::withdrawn, this, &MainForm::DisableFigurePositionMenu);
+    connect(&figure, &FigurePositionSwitch::dropped, this, &MainForm::DropFigurePosition);
     session_.Registry.Register(this);
     session_.SetMainWindow(this);
 }
@@ -89,7 +93,7 @@ void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     windows.CharWinLeft = windows.CharWinTop = 0;
     windows.PosWinLeft = windows.PosWinTop = 0;
     windows.AppClosing = 0;
-    session_.Composition().LoadEditForm();
+    session_.CompositionWindow().LoadEditForm();
     EnableMDITimer();
 }
 
@@ -99,10 +103,9 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    CompositionHooks& composition = session_.Composition();
-    composition.LoadPartImages();
-    composition.ShowEditForm();
-    composition.DrawPortrait();
+    session_.Composition.LoadParts();
+    session_.CompositionWindow().ShowEditForm();
+    session_.Composition.Compose();
     platform::SetScreenPointer(platform::PointerShape::Default);
     SetStatusText(2, QString());
 }
@@ -146,10 +149,6 @@ void MainForm::RestoreAndRaise() {
     activateWindow();
 }
 
-bool MainForm::IsFigurePositionMenuEnabled() const {
-    return MenuItem(QStringLiteral("menuVPoint"))->isEnabled();
-}
-
 void MainForm::DisableFigurePositionMenu() {
     MenuItem(QStringLiteral("menuVPoint"))->setEnabled(false);
 }
@@ -163,6 +162,11 @@ MainWindowGeometry MainForm::Geometry() const {
     place.toolbar2Height = platform::PixelsToTwips(toolbar2_->height());
     place.toolbar2Visible = !toolbar2_->isHidden();
     return place;
+}
+
+void MainForm::DropFigurePosition() {
+    DisableFigurePositionMenu();
+    UnloadFigurePositionWindow();
 }
 
 void MainForm::UnloadFigurePositionWindow() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/EditWindowPlace.h"
-#include "frame/FrameUi.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,7 +34,7 @@ enum class MenuSituation {
 
 // The main window of Pelmora: the menus, the two toolbars, the status bar, the start of the
 // first portrait and the shutdown of every window.
-class MainForm : public QMainWindow, public FrameUi {
+class MainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainForm(PelmoraSession& session, QWidget* parent = nullptr);
@@ -97,18 +96,14 @@ public:
     void ShowHistoryCommands(bool canUndo, bool canRedo);
     // The image-undo item, one enabled state for all image windows.
     void EnableImageUndo(bool enabled);
-    // Enables the display-position menu with exactly item `mode` (0..3) checked.
-    void EnableFigurePositionMenu(int mode);
     // Checks exactly display-position item `mode` (0..3).
     void CheckFigurePosition(int mode);
     // The fixed display positions again, once the figure-position window closes.
     void EnableFixedFigurePositions();
     // The window's place and toolbar heights, in twips, for placing the composition window.
     MainWindowGeometry Geometry() const;
-
-    bool IsFigurePositionMenuEnabled() const override;
-    void DisableFigurePositionMenu() override;
-    void UnloadFigurePositionWindow() override;
+    // Unloads the figure-position window when it is loaded.
+    void UnloadFigurePositionWindow();
 
 signals:
     // The window moved, changed size or showed or hid a toolbar: the composition window
@@ -142,6 +137,12 @@ private:
     void BuildToolbars();
     void BuildStatusBar();
     void UnloadPalette();
+    // The display-position menu follows the session's FigurePosition: enabled with exactly
+    // item `mode` (0..3) checked, or disabled; a dropped figure position also unloads the
+    // figure-position window.
+    void EnableFigurePositionMenu(int mode);
+    void DisableFigurePositionMenu();
+    void DropFigurePosition();
 
     PelmoraSession& session_;
     QTimer MDITimer;

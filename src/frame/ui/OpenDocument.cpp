@@ -36,7 +36,7 @@ void OpenPortrait(PelmoraSession& session, const QString& name) {
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(main, loaded);
     }
-    session.Composition().LoadEditForm();
+    session.CompositionWindow().LoadEditForm();
     if (main) {
         main->EnableMDITimer();
     }

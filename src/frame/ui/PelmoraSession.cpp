@@ -40,7 +40,7 @@ CommandHooks& PelmoraSession::Commands() const {
     return Installed(commands_);
 }
 
-CompositionHooks& PelmoraSession::Composition() const {
+CompositionHooks& PelmoraSession::CompositionWindow() const {
     return Installed(composition_);
 }
 

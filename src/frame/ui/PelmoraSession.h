@@ -48,7 +48,7 @@ public:
     // main window loads. Reaching one before that is a programming error and stops the run.
     void SetHooks(CommandHooks& commands, CompositionHooks& composition, DispatchHooks& dispatch);
     CommandHooks& Commands() const;
-    CompositionHooks& Composition() const;
+    CompositionHooks& CompositionWindow() const;
     DispatchHooks& Dispatch() const;
 
     WindowRegistry Registry;

@@ -6,7 +6,6 @@
 #include "common/ui/FitPictureToControl.h"
 #include "frame/BusyCursor.h"
 #include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
 #include "frame/PartPictures.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
@@ -175,12 +174,13 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 
 void SelectForm::DispThumbnails(PageStep step) {
     const frame::SharedState& shared = session_;
-    const frame::PartPictures* pictures = session_.Composition().Loaded().pictures;
+    const frame::Composer& composition = session_.Composition;
     static const frame::PartPictureArray kNoPictures{};
-    const ThumbnailScene scene{shared.Portrait, pictures ? pictures->SmallPart : kNoPictures,
-                               shared.Settings, WhiteLead,
-                               CategoryCode,    Disp_Mode,
-                               Color_Mode};
+    const ThumbnailScene scene{
+        shared.Portrait, composition.IsOpen() ? composition.Pictures().SmallPart : kNoPictures,
+        shared.Settings, WhiteLead,
+        CategoryCode,    Disp_Mode,
+        Color_Mode};
     for (platform::ImageControl* thumb : L1) {
         thumb->hide();
     }
@@ -246,10 +246,10 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    const frame::LoadedComposition edit = session_.Composition().Loaded();
+    frame::Composer& composition = session_.Composition;
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
-    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !edit.pictures) {
+    if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !composition.IsOpen()) {
         return;
     }
     frame::PortraitState& portrait = session_.Portrait;
@@ -259,7 +259,7 @@ void SelectForm::L1_Click(int index) {
     bool applied = false;
     // Silent: a failed read ends the click without a change.
     data_.Silent([&] {
-        applied = ApplyChosenPart(portrait, *edit.pictures, DPeople.Recordset(),
+        applied = ApplyChosenPart(portrait, composition.Pictures(), DPeople.Recordset(),
                                   {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
     });
     static_cast<void>(thumb->Invert());
@@ -280,7 +280,7 @@ void SelectForm::ShowDataFailure(const platform::DataError& error) {
 }
 
 void SelectForm::ComposeAndMark() {
-    session_.Composition().DrawPortrait();
+    session_.Composition.Compose();
     MarkUsedThumbnails();
 }
 
@@ -296,11 +296,10 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    frame::FrameUi* edit = session_.Composition().Loaded().ui;
-    if (!edit) {
+    if (!session_.Composition.IsOpen()) {
         return;
     }
-    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, *edit);
+    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, session_.FigurePosition);
     ComposeAndMark();
 }
 
@@ -329,7 +328,7 @@ void SelectForm::OP3_Click(int index) {
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
     MoveUserLayer(session_.Portrait, index == 1);
-    session_.Composition().DrawPortrait();
+    session_.Composition.Compose();
     ShowUserLayerButtons();
 }
 

@@ -39,8 +39,8 @@ protected:
     QWidget owner;
     platform::ImageControl canvas;
     CountingHost host;
-    FakeFrameUi ui;
-    CanvasSelection selection{canvas, state, pictures, host, ui};
+    NarrowCanvasFigure figure;
+    CanvasSelection selection{canvas, state, pictures, host, figure};
     CanvasPopupMenus menus{&owner, selection, state.Parts_Big};
 };
 

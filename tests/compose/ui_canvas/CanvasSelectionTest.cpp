@@ -64,8 +64,8 @@ protected:
     frame::PartPictures pictures;
     ImageControl canvas;
     FakeCanvasHost host;
-    FakeFrameUi ui;
-    CanvasSelection selection{canvas, state, pictures, host, ui};
+    NarrowCanvasFigure figure;
+    CanvasSelection selection{canvas, state, pictures, host, figure};
     static constexpr int kLeft = ImageControl::kLeftButton;
     static constexpr int kRight = ImageControl::kRightButton;
 };

@@ -203,7 +203,8 @@ TEST_F(CharacterTest, ArrowOnAHiddenStampDoesNothing) {
 }
 
 TEST_F(CharacterTest, WithoutACompositionWindowEditsStayInTheRecords) {
-    delete form;
+    ASSERT_TRUE(session.Registry.Unload(form)); // its composition closes with it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form = nullptr;
     ShowText(QStringLiteral("あ"));
     EXPECT_EQ(Stamp(1).Shown, -1);

@@ -6,13 +6,14 @@
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "support/CountedCompositions.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// A loaded composition window with a white 300 x 200 canvas under the main window, and the
-// text-stamp window loaded hidden.
+// A loaded composition window with a white 300 x 200 canvas under the main window, its
+// composition open, and the text-stamp window loaded hidden.
 class StampFixture : public ::testing::Test {
 protected:
     frame::PelmoraSession session;
@@ -46,6 +47,7 @@ protected:
     platform::ImageControl& Canvas() { return *form->Lead_view; }
 
     QTemporaryDir dir;
+    CountedCompositions compositions{session, dir.path()};
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
     frame::MainForm* main = nullptr;

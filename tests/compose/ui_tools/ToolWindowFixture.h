@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "support/CountedCompositions.h"
 #include "support/FakeHooks.h"
 
 #include <QCoreApplication>
@@ -34,5 +35,6 @@ protected:
 
     QTemporaryDir folder;
     frame::MainForm* main = nullptr;
-    int Compositions() const { return hooks.Count("DrawPortrait"); }
+    CountedCompositions compositions{session, folder.path()};
+    int Compositions() const { return compositions.Count(); }
 };

@@ -3,6 +3,7 @@
 #include "frame/PortraitDocument.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
+#include "platform/data/DataError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/CloseOnRequest.h"
@@ -69,10 +70,18 @@ protected:
 } // namespace
 
 TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
-    const QStringList& calls = hooks.calls;
+    QStringList& calls = hooks.calls;
     hooks.on["LoadEditForm"] = [&] {
         EXPECT_TRUE(session.Document.NewLayout); // the composition window reads what the load left
+        try {
+            session.Composition.Open(dir.path()); // as the window opens it
+        } catch (const platform::DataError&) {
+            // No parts database here: the composition is open all the same.
+        }
     };
+    // Without a parts database each step of the composition fails at once, which shows it ran.
+    QObject::connect(&session.Composition, &Composer::partsLoadFailed, [&calls] { calls << "LoadParts"; });
+    QObject::connect(&session.Composition, &Composer::compositionStarted, [&calls] { calls << "Compose"; });
 
     MainForm form(session);
     form.Form_Load(dir.path(), QString());
@@ -88,7 +97,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     EXPECT_TRUE(dialogs->shown().empty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 4; }, 2000));
-    EXPECT_EQ(calls, (QStringList{"LoadEditForm", "LoadPartImages", "ShowEditForm", "DrawPortrait"}));
+    EXPECT_EQ(calls, (QStringList{"LoadEditForm", "LoadParts", "ShowEditForm", "Compose"}));
     EXPECT_EQ(form.StatusText(2), QString());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 }
@@ -207,16 +216,23 @@ TEST_F(MainFormTest, MenusOfTheFrame) {
     EXPECT_EQ(form.findChild<QAction*>("menuFEnd")->text(), QStringLiteral("終了(&X)"));
 }
 
-TEST_F(MainFormTest, StandsInForTheFigurePositionMenuAndWindow) {
+TEST_F(MainFormTest, TheFigurePositionMenuAndWindowFollowTheModel) {
     QStringList log;
     MainForm form(session);
     QAction* point = MenuItem(form, "menuVPoint");
     new RecordingWindow(session.Registry, "Position", &log);
 
-    EXPECT_TRUE(form.IsFigurePositionMenuEnabled());
-    form.DisableFigurePositionMenu();
+    EXPECT_TRUE(session.FigurePosition.Applies());
+    EXPECT_TRUE(point->isEnabled());
+    session.FigurePosition.Withdraw();
     EXPECT_FALSE(point->isEnabled());
-    form.UnloadFigurePositionWindow();
+    EXPECT_TRUE(log.isEmpty()); // a narrow canvas leaves the window alone
+    session.FigurePosition.Apply(2);
+    EXPECT_TRUE(point->isEnabled());
+    EXPECT_TRUE(MenuItem(form, "menuVPmode2")->isChecked());
+    EXPECT_FALSE(MenuItem(form, "menuVPmode0")->isChecked());
+    session.FigurePosition.Drop();
+    EXPECT_FALSE(point->isEnabled());
     EXPECT_EQ(log, QStringList{"Position"});
     EXPECT_EQ(session.Registry.Find("position"), nullptr);
 }
@@ -227,6 +243,6 @@ TEST(PelmoraSessionDeathTest, HooksReachedBeforeTheyAreSetStopTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     frame::PelmoraSession session;
     EXPECT_DEATH(session.Commands(), "hooks were reached before");
-    EXPECT_DEATH(session.Composition(), "hooks were reached before");
+    EXPECT_DEATH(session.CompositionWindow(), "hooks were reached before");
     EXPECT_DEATH(session.Dispatch(), "hooks were reached before");
 }

@@ -98,7 +98,7 @@ protected:
 
     // A loaded, active composition window showing `picture`.
     FakeDocumentWindow* ActiveComposition(const platform::Picture& picture) {
-        session.Composition().LoadEditForm();
+        session.CompositionWindow().LoadEditForm();
         composition->lead->SetBitmap(picture);
         composition->show();
         return composition;

@@ -1,6 +1,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"
+#include "support/CountedCompositions.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
 
@@ -39,6 +40,8 @@ protected:
     }
 
     MainForm form{session};
+    QTemporaryDir folder;
+    CountedCompositions compositions{session, folder.path()};
     int placements = 0;
     platform::ScriptedDialogService* dialogs = nullptr;
     std::unique_ptr<platform::DialogService> previous;
@@ -60,7 +63,7 @@ TEST_F(MainCommandsTest, DisplayPositionSetsTheFigureStepsAndRedraws) {
         EXPECT_EQ(session.Portrait.Parts_Big[22].Extra, 0);
         EXPECT_EQ(Checked("menuVPmode", 4), QStringList{QString::number(c.index)});
     }
-    EXPECT_EQ(hooks.Count("DrawPortrait"), 3);
+    EXPECT_EQ(compositions.Count(), 3);
 }
 
 TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
@@ -68,7 +71,7 @@ TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
     session.Portrait.FigureStepY = -2;
     form.menuVPmode_Click(3);
     EXPECT_EQ(hooks.Count("ShowFigurePosition"), 1);
-    EXPECT_EQ(hooks.Count("DrawPortrait"), 0);
+    EXPECT_EQ(compositions.Count(), 0);
     EXPECT_EQ(session.Portrait.FigureStepX, 5);
     EXPECT_EQ(session.Portrait.FigureStepY, -2);
     EXPECT_EQ(Checked("menuVPmode", 4), QStringList{"3"});
