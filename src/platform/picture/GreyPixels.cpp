@@ -1,5 +1,6 @@
 #include "platform/picture/GreyPixels.h"
 
+#include "platform/picture/PixelBlocks.h"
 #include "platform/picture/PixelRows.h"
 
 #include <emmintrin.h>
@@ -88,17 +89,7 @@ void MakeGrey(QImage& image, const ChannelTable* table, Threads threads) {
     const int width = image.width();
     ForEachBand(threads, image.height(), width, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            uint32_t* row = rows.Row(y);
-            int x = 0;
-            for (; x + kPixels <= width; x += kPixels) {
-                block(row + x, row + x);
-            }
-            if (x < width) {
-                uint32_t rest[kPixels] = {};
-                std::copy(row + x, row + width, rest);
-                block(rest, rest);
-                std::copy_n(rest, width - x, row + x);
-            }
+            InPixelBlocks<kPixels>(rows.Row(y), width, [&block](uint32_t* pixels) { block(pixels, pixels); });
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/picture/HueTurn.h"
 
+#include "platform/picture/PixelBlocks.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -101,16 +103,7 @@ void TurnHues(uint32_t* pixels, int count, int turn) {
     const Turn sixths{_mm_set1_epi16(static_cast<short>(turn / 60)),
                       _mm_set1_epi16(static_cast<short>(turn % 60)),
                       _mm_set1_epi16(static_cast<short>(60 - turn % 60))};
-    int x = 0;
-    for (; x + kPixels <= count; x += kPixels) {
-        TurnBlock(pixels + x, sixths);
-    }
-    if (x < count) {
-        uint32_t rest[kPixels] = {};
-        std::copy(pixels + x, pixels + count, rest);
-        TurnBlock(rest, sixths);
-        std::copy_n(rest, count - x, pixels + x);
-    }
+    InPixelBlocks<kPixels>(pixels, count, [&sixths](uint32_t* block) { TurnBlock(block, sixths); });
 }
 
 } // namespace platform
