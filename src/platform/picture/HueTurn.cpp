@@ -4,8 +4,6 @@
 
 #include <emmintrin.h>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
