@@ -123,4 +123,58 @@ void SessionModel::SetExportReopen(int16_t reopen) {
     emit documentChanged();
 }
 
+void SessionModel::SetLowColorDisplay(bool lowColorDisplay) {
+    Documents.LowColorDisplay = lowColorDisplay;
+}
+
+void SessionModel::SetActiveDocumentWindow(const QPointer<QWidget>& window) {
+    Documents.ActiveChild = window;
+}
+
+void SessionModel::SetPrintSource(int16_t source) {
+    Documents.PrintSource = source;
+}
+
+void SessionModel::SetAppClosing(bool closing) {
+    Windows.AppClosing = closing ? 1 : 0;
+}
+
+void SessionModel::SetToolbarVisible(int toolbar, bool visible) {
+    Windows.ToolbarVisible[static_cast<size_t>(toolbar)] = visible;
+}
+
+void SessionModel::SetCharacterWindowPlace(int16_t left, int16_t top) {
+    Windows.CharWinLeft = left;
+    Windows.CharWinTop = top;
+}
+
+void SessionModel::SetPositionWindowPlace(int16_t left, int16_t top) {
+    Windows.PosWinLeft = left;
+    Windows.PosWinTop = top;
+}
+
+void SessionModel::PaletteOpened() {
+    Palette.SelectFormOpen = true;
+}
+
+void SessionModel::PaletteClosed(int16_t left, int16_t top) {
+    Windows.SelWinLeft = left;
+    Windows.SelWinTop = top;
+    Palette.SelectFormOpen = false;
+}
+
+void SessionModel::SetSaveAsTarget(int16_t typeSlot, const QString& path) {
+    FileIO.SaveTypeIndex = typeSlot;
+    FileIO.SavePath = path;
+}
+
+void SessionModel::SetSaveOptions(int16_t typeSlot, bool multipage) {
+    FileIO.SaveTypeIndex = typeSlot;
+    FileIO.SaveMultipage = multipage;
+}
+
+void SessionModel::SetConvertMultipage(bool multipage) {
+    FileIO.ConvertMultipage = multipage;
+}
+
 } // namespace frame

@@ -46,6 +46,32 @@ public:
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
 
+    // The window bookkeeping and the save commands' choices below are read by the commands
+    // when they run and shown by no window, so their setters announce nothing.
+
+    // Whether the screen shows fewer than 9 bits a pixel, as a loading document window found it.
+    void SetLowColorDisplay(bool lowColorDisplay);
+    // The document window the main window's commands act on.
+    void SetActiveDocumentWindow(const QPointer<QWidget>& window);
+    // What the print window prints: 1 the composition, 2 the active image window.
+    void SetPrintSource(int16_t source);
+    // The main window has begun to close, or has stayed open after all.
+    void SetAppClosing(bool closing);
+    // Option toolbar 1, option toolbar 2 or the file toolbar (0, 1, 2) shown or hidden.
+    void SetToolbarVisible(int toolbar, bool visible);
+    // Where the text-stamp and the figure-position windows closed, in twips.
+    void SetCharacterWindowPlace(int16_t left, int16_t top);
+    void SetPositionWindowPlace(int16_t left, int16_t top);
+    // The parts palette has opened; it has closed at (left, top) in twips.
+    void PaletteOpened();
+    void PaletteClosed(int16_t left, int16_t top);
+    // Save As chose the file type in table slot `typeSlot` and the file `path`.
+    void SetSaveAsTarget(int16_t typeSlot, const QString& path);
+    // The save-options dialog's choices for Save As, and its multipage choice for a format
+    // conversion.
+    void SetSaveOptions(int16_t typeSlot, bool multipage);
+    void SetConvertMultipage(bool multipage);
+
 signals:
     void portraitChanged();
     void documentChanged();

@@ -281,9 +281,8 @@ void Character::Command4_MouseUp() {
 
 void Character::closeEvent(QCloseEvent* event) {
     CurStamp = 0;
-    frame::WindowState& windows = session_.Windows;
-    windows.CharWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
-    windows.CharWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
+    session_.SetCharacterWindowPlace(platform::ToInt16(platform::PixelsToTwips(x())),
+                                     platform::ToInt16(platform::PixelsToTwips(y())));
     event->accept();
 }
 

@@ -78,7 +78,7 @@ void MainForm::menuFprtset_Click() {
 }
 
 void MainForm::menuFPrint_Click() {
-    session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
+    session_.SetPrintSource(IsEditForm(session_.Documents.ActiveChild) ? 1 : 2);
     session_.Commands().ShowPrintWindow();
 }
 
@@ -141,7 +141,7 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    session_.Windows.ToolbarVisible[index] = show;
+    session_.SetToolbarVisible(index, show);
     emit placeChanged();
 }
 

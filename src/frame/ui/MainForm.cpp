@@ -175,13 +175,13 @@ void MainForm::UnloadFigurePositionWindow() {
 // Every other window is unloaded in load order, each with its own closing questions; one
 // that refuses keeps the program running.
 void MainForm::closeEvent(QCloseEvent* event) {
-    session_.Windows.AppClosing = 1;
+    session_.SetAppClosing(true);
     WindowRegistry& registry = session_.Registry;
     // The list is asked afresh each time: a window's closing may unload others with it.
     for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
          others = registry.LoadOrder()) {
         if (!registry.Unload(others.first())) {
-            session_.Windows.AppClosing = 0;
+            session_.SetAppClosing(false);
             event->ignore();
             return;
         }
