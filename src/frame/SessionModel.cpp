@@ -87,28 +87,51 @@ void SessionModel::SetFigurePosition(int mode) {
     emit portraitChanged();
 }
 
-void SessionModel::SetFigureSteps(int16_t stepX, int16_t stepY) {
-    Portrait.FigureStepX = stepX;
-    Portrait.FigureStepY = stepY;
-    emit portraitChanged();
-}
-
 void SessionModel::SetPartVariant(int category, int variant) {
     Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
     emit portraitChanged();
 }
 
-void SessionModel::ClearFaceAdjustment() {
+void SessionModel::SetExportReopen(int16_t reopen) {
+    Document.ExportReopen = reopen;
+    emit documentChanged();
+}
+
+void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
+    if (Document.NewLayout) {
+        // The part loading takes the places and sizes from the database.
+        for (int c = 1; c <= kCategoryCount; ++c) {
+            PartRecord& record = Portrait.Parts_Big[c];
+            record.FileNo = 0;
+            record.DeltaW = 0;
+            record.DeltaH = 0;
+            record.Extra = 0;
+            record.Angle = 0;
+            record.StepX = 0;
+            record.StepY = 0;
+        }
+        for (const int c : common::kFaceCategories) {
+            Portrait.Parts_Big[c].FileNo = Settings.DefaultFaceOption;
+        }
+        Portrait.FigureStepX = 0;
+        Portrait.FigureStepY = 0;
+    }
+    Portrait.Cur_FileNo.fill(0);
+    Documents.LowColorDisplay = lowColorDisplay;
+    Documents.EditFormLoaded = true;
+    Document.ExportReopen = 0;
+    emit documentChanged();
+    emit portraitChanged();
+}
+
+void SessionModel::CompositionWindowClosed() {
+    Documents.EditFormLoaded = false;
     Portrait.FaceWidthStep = 0;
     Portrait.FaceHeightStep = 0;
     Portrait.EyeSpacingStep = 0;
     Portrait.EyeAngle = 0;
     Portrait.BrowSpacingStep = 0;
     Portrait.BrowAngle = 0;
-    emit portraitChanged();
-}
-
-void SessionModel::ClearOptionPreview() {
     Portrait.OptionPreviewX = 0;
     Portrait.OptionPreviewY = 0;
     Portrait.OptionPreviewW = 0;
@@ -116,11 +139,6 @@ void SessionModel::ClearOptionPreview() {
     Portrait.OptionPreviewPosX = 0;
     Portrait.OptionPreviewPosY = 0;
     emit portraitChanged();
-}
-
-void SessionModel::SetExportReopen(int16_t reopen) {
-    Document.ExportReopen = reopen;
-    emit documentChanged();
 }
 
 void SessionModel::SetLowColorDisplay(bool lowColorDisplay) {

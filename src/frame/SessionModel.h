@@ -36,15 +36,19 @@ public:
     // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
     // positions set the figure steps, "other" keeps them for the figure-position window.
     void SetFigurePosition(int mode);
-    void SetFigureSteps(int16_t stepX, int16_t stepY);
     // The colour variant chosen for the part of `category`.
     void SetPartVariant(int category, int variant);
-    // The face adjustment and the option part's preview go back to none when the
-    // composition window closes.
-    void ClearFaceAdjustment();
-    void ClearOptionPreview();
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
+
+    // The composition window has loaded, on a screen of fewer than 9 bits a pixel or not:
+    // no part is drawn yet, nothing is being exported, and a new layout keeps only the part
+    // numbers (the face categories take the default-face option's part) with the figure at
+    // its place.
+    void CompositionWindowLoaded(bool lowColorDisplay);
+    // The composition window has closed: the face adjustment and the option part's preview
+    // go back to none.
+    void CompositionWindowClosed();
 
     // The window bookkeeping and the save commands' choices below are read by the commands
     // when they run and shown by no window, so their setters announce nothing.

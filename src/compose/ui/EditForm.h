@@ -82,7 +82,6 @@ protected:
 
 private:
     void OpenPartsDatabase();
-    void StartNewLayout();
     void Form_Resize();
     // The save question or the autosave; false when the window is to stay open.
     bool SaveBeforeClosing();
