@@ -2,7 +2,9 @@
 
 #include "common/Category.h"
 #include "frame/History.h"
+#include "frame/LayerOrder.h"
 #include "frame/PortraitDocument.h"
+#include "frame/Settings.h"
 #include "platform/system/Rounding.h"
 
 namespace frame {
@@ -25,6 +27,20 @@ SessionModel::SessionModel(QObject* parent) : QObject(parent) {
             Qt::DirectConnection);
     connect(&History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
+}
+
+void SessionModel::StartRun(const QString& appPath, const QString& documentName) {
+    Document.PortraitFileName = documentName;
+    Document.AppPath = appPath;
+    Settings = ReadOptions(appPath);
+    Windows.ToolbarVisible = {true, true, false};
+    Windows.SelWinLeft = Windows.SelWinTop = 0;
+    Windows.CharWinLeft = Windows.CharWinTop = 0;
+    Windows.PosWinLeft = Windows.PosWinTop = 0;
+    Windows.AppClosing = 0;
+    ResetLayerOrder(Portrait);
+    emit documentChanged();
+    emit portraitChanged();
 }
 
 void SessionModel::StartNewPortrait() {

@@ -20,6 +20,11 @@ public:
 
     FileIOState FileIO;
 
+    // The run starts in the program folder `appPath` on the portrait document `documentName`
+    // (empty: untitled), which is not read yet: the options come from the settings file,
+    // the option toolbars are shown and the file toolbar hidden, the tool windows open at
+    // their default places and the layers in their standard order.
+    void StartRun(const QString& appPath, const QString& documentName);
     // File > New: an untitled portrait whose next part load takes every part's geometry
     // from the database, at the left display position, without text stamps.
     void StartNewPortrait();
