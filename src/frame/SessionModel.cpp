@@ -108,6 +108,45 @@ void SessionModel::SetPartVariant(int category, int variant) {
     emit portraitChanged();
 }
 
+void SessionModel::SetStamp(int slot, const StampRecord& stamp) {
+    Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
+    emit portraitChanged();
+}
+
+void SessionModel::SetStampText(int slot, const QString& text) {
+    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    stamp.Text = text;
+    if (text.isEmpty()) {
+        stamp.Shown = 0;
+    }
+    emit portraitChanged();
+}
+
+void SessionModel::ShowStamp(int slot) {
+    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    if (stamp.Text.isEmpty()) {
+        stamp = StampRecord{};
+    } else {
+        stamp.Shown = -1;
+    }
+    emit portraitChanged();
+}
+
+void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
+    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    stamp.TextLeft = left;
+    stamp.TextTop = top;
+    emit portraitChanged();
+}
+
+void SessionModel::SetStamps(const StampTable& stamps) {
+    if (Portrait.Stamps == stamps) {
+        return;
+    }
+    Portrait.Stamps = stamps;
+    emit portraitChanged();
+}
+
 void SessionModel::SetExportReopen(int16_t reopen) {
     Document.ExportReopen = reopen;
     emit documentChanged();

@@ -43,6 +43,17 @@ public:
     void SetFigurePosition(int mode);
     // The colour variant chosen for the part of `category`.
     void SetPartVariant(int category, int variant);
+    // The text stamp of `slot` (1..kStampCount) becomes `stamp`.
+    void SetStamp(int slot, const StampRecord& stamp);
+    // The stamp's text; a stamp without text is not drawn.
+    void SetStampText(int slot, const QString& text);
+    // The stamp is drawn from now on; one without text is emptied instead.
+    void ShowStamp(int slot);
+    // The stamp's top-left on the canvas.
+    void MoveStamp(int slot, int16_t left, int16_t top);
+    // The stamps as a drawing left them (font defaults, measured boxes, places pulled back
+    // into the canvas); announced only when that changed them.
+    void SetStamps(const StampTable& stamps);
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
 

@@ -100,4 +100,30 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
     EXPECT_EQ(heard.document, 0);
 }
 
+TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndAnUnchangedDrawingIsNotAnnounced) {
+    SessionModel model;
+    StampRecord placed;
+    placed.Text = QStringLiteral("似");
+    placed.TextLeft = 30;
+    placed.Shown = -1;
+    model.SetStamp(2, placed);
+    model.SetStampText(2, QString());
+    EXPECT_EQ(model.Portrait.Stamps[2].Shown, 0);
+    EXPECT_EQ(model.Portrait.Stamps[2].TextLeft, 30) << "only hidden";
+    model.ShowStamp(2);
+    EXPECT_EQ(model.Portrait.Stamps[2], StampRecord{}) << "shown without text: emptied";
+    model.SetStampText(2, QStringLiteral("顔"));
+    model.ShowStamp(2);
+    EXPECT_EQ(model.Portrait.Stamps[2].Shown, -1);
+
+    const Announcements heard(model);
+    StampTable drawn = model.Portrait.Stamps;
+    model.SetStamps(drawn);
+    EXPECT_EQ(heard.portrait, 0);
+    drawn[2].TextWidth = 48;
+    model.SetStamps(drawn);
+    EXPECT_EQ(heard.portrait, 1);
+    EXPECT_EQ(model.Portrait.Stamps[2].TextWidth, 48);
+}
+
 } // namespace
