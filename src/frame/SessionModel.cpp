@@ -226,6 +226,10 @@ void SessionModel::SetPositionWindowPlace(int16_t left, int16_t top) {
     Windows.PosWinTop = top;
 }
 
+void SessionModel::ChoosePaletteCategory(int c) {
+    frame::ChoosePaletteCategory(Palette, c);
+}
+
 void SessionModel::PaletteOpened() {
     Palette.SelectFormOpen = true;
 }

@@ -82,6 +82,9 @@ public:
     // Where the text-stamp and the figure-position windows closed, in twips.
     void SetCharacterWindowPlace(int16_t left, int16_t top);
     void SetPositionWindowPlace(int16_t left, int16_t top);
+    // The parts palette is to open on category `c` (1..22): its rows per part, its database
+    // and paging from the start.
+    void ChoosePaletteCategory(int c);
     // The parts palette has opened; it has closed at (left, top) in twips.
     void PaletteOpened();
     void PaletteClosed(int16_t left, int16_t top);

@@ -163,7 +163,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     if (category == 0) {
         return;
     }
-    ChoosePaletteCategory(session_.Palette, category);
+    session_.ChoosePaletteCategory(category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
     if (category == common::kUserImageCategory) {
