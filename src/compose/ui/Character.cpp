@@ -119,7 +119,7 @@ void Character::SetText1(const QString& text) {
     }
 }
 
-frame::StampRecord& Character::Stamp(int slot) {
+const frame::StampRecord& Character::Stamp(int slot) const {
     return session_.Portrait.Stamps[static_cast<size_t>(slot)];
 }
 
@@ -136,8 +136,9 @@ void Character::Disp_Character() {
         return;
     }
     const frame::PortraitState& portrait = session_.Portrait;
-    DrawStamps(session_.Portrait.Stamps, *form->Lead_view,
-               {portrait.CanvasWidth, portrait.CanvasHeight, CurStamp, LEADDlg1.text, burn});
+    session_.SetStamps(
+        DrawStamps(portrait.Stamps, *form->Lead_view,
+                   {portrait.CanvasWidth, portrait.CanvasHeight, CurStamp, LEADDlg1.text, burn}));
 }
 
 void Character::PushHistory() {
@@ -145,23 +146,25 @@ void Character::PushHistory() {
 }
 
 void Character::Command1_Click() {
-    frame::StampRecord& stamp = Stamp(CurStamp);
-    LEADDlg1 = {stamp.Text,
-                stamp.EffectStyle,
-                stamp.FontName.isEmpty() ? kDesignFont : stamp.FontName,
-                stamp.FontSize == 0 ? kDesignFontSize : static_cast<double>(stamp.FontSize),
-                stamp.FontBold != 0,
-                stamp.FontItalic != 0,
-                stamp.FontUnderline != 0,
-                stamp.FontStrikethrough != 0,
-                stamp.Color1,
-                stamp.Color2,
-                stamp.Color3,
-                stamp.DepthX,
-                stamp.DepthY,
-                stamp.EffectValue};
+    const int slot = CurStamp;
+    const frame::StampRecord& shown = Stamp(slot);
+    LEADDlg1 = {shown.Text,
+                shown.EffectStyle,
+                shown.FontName.isEmpty() ? kDesignFont : shown.FontName,
+                shown.FontSize == 0 ? kDesignFontSize : static_cast<double>(shown.FontSize),
+                shown.FontBold != 0,
+                shown.FontItalic != 0,
+                shown.FontUnderline != 0,
+                shown.FontStrikethrough != 0,
+                shown.Color1,
+                shown.Color2,
+                shown.Color3,
+                shown.DepthX,
+                shown.DepthY,
+                shown.EffectValue};
     const int result = ShowTextDialog(this, LEADDlg1, LEAD1);
     // Confirmed or not, the record takes what the dialog holds.
+    frame::StampRecord stamp = Stamp(slot);
     stamp.Text = LEADDlg1.text;
     stamp.EffectStyle = platform::ToInt16(LEADDlg1.style);
     stamp.FontName = LEADDlg1.fontName;
@@ -176,9 +179,10 @@ void Character::Command1_Click() {
     stamp.DepthX = platform::ToInt16(LEADDlg1.depthX);
     stamp.DepthY = platform::ToInt16(LEADDlg1.depthY);
     stamp.EffectValue = platform::ToInt16(LEADDlg1.param);
+    session_.SetStamp(slot, stamp);
     SetText1(stamp.Text);
     Disp_Character();
-    if (stamp.Shown == -1 && result == 0) {
+    if (Stamp(slot).Shown == -1 && result == 0) {
         PushHistory();
     }
 }
@@ -192,60 +196,55 @@ void Character::Command2_Click(int index) {
 
 void Character::Text1_Change() {
     LEADDlg1.text = Text1->text();
-    frame::StampRecord& stamp = Stamp(CurStamp);
-    stamp.Text = Text1->text();
-    if (stamp.Text.isEmpty()) {
-        stamp.Shown = 0;
-    }
+    session_.SetStampText(CurStamp, Text1->text());
 }
 
 void Character::Command5_Click() {
-    frame::StampRecord& stamp = Stamp(CurStamp);
-    if (!stamp.Text.isEmpty()) {
-        stamp.Shown = -1;
-    } else {
-        stamp = frame::StampRecord{};
-    }
+    session_.ShowStamp(CurStamp);
     Disp_Character();
     PushHistory();
 }
 
 void Character::Command3_Click() {
-    Stamp(CurStamp) = frame::StampRecord{};
+    session_.SetStamp(CurStamp, frame::StampRecord{});
     SetText1(QString());
     Disp_Character();
     PushHistory();
 }
 
 bool Character::StepArrow(int index) {
-    frame::StampRecord& stamp = Stamp(CurStamp);
+    const frame::StampRecord& stamp = Stamp(CurStamp);
     const frame::PortraitState& portrait = session_.Portrait;
+    int left = stamp.TextLeft;
+    int top = stamp.TextTop;
     switch (index) {
     case kLeft:
-        if (stamp.TextLeft < 0) {
+        if (left < 0) {
             return false;
         }
-        stamp.TextLeft = platform::ToInt16(stamp.TextLeft - kArrowStepPixels);
-        return true;
+        left -= kArrowStepPixels;
+        break;
     case kUp:
-        if (stamp.TextTop < 0) {
+        if (top < 0) {
             return false;
         }
-        stamp.TextTop = platform::ToInt16(stamp.TextTop - kArrowStepPixels);
-        return true;
+        top -= kArrowStepPixels;
+        break;
     case kDown:
-        if (stamp.TextTop >= portrait.CanvasHeight - stamp.TextHeight) {
+        if (top >= portrait.CanvasHeight - stamp.TextHeight) {
             return false;
         }
-        stamp.TextTop = platform::ToInt16(stamp.TextTop + kArrowStepPixels);
-        return true;
+        top += kArrowStepPixels;
+        break;
     default:
-        if (stamp.TextLeft >= portrait.CanvasWidth - stamp.TextWidth) {
+        if (left >= portrait.CanvasWidth - stamp.TextWidth) {
             return false;
         }
-        stamp.TextLeft = platform::ToInt16(stamp.TextLeft + kArrowStepPixels);
-        return true;
+        left += kArrowStepPixels;
+        break;
     }
+    session_.MoveStamp(CurStamp, platform::ToInt16(left), platform::ToInt16(top));
+    return true;
 }
 
 // The stamp moves one step per drawing for as long as the button is held; the button's
@@ -279,9 +278,8 @@ void Character::Command4_MouseUp() {
 
 void Character::closeEvent(QCloseEvent* event) {
     CurStamp = 0;
-    frame::WindowState& windows = session_.Windows;
-    windows.CharWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
-    windows.CharWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
+    session_.SetCharacterWindowPlace(platform::ToInt16(platform::PixelsToTwips(x())),
+                                     platform::ToInt16(platform::PixelsToTwips(y())));
     event->accept();
 }
 

@@ -56,7 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frame::StampRecord& Stamp(int slot);
+    const frame::StampRecord& Stamp(int slot) const;
     void HighlightSlotButton(int index);
     void SetText1(const QString& text);
     void PushHistory();

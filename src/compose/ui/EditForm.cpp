@@ -1,6 +1,5 @@
 #include "compose/ui/EditForm.h"
 
-#include "common/Category.h"
 #include "compose/PortraitChangeCheck.h"
 #include "compose/ui/CanvasPopupMenus.h"
 #include "compose/ui/CanvasSelection.h"
@@ -104,44 +103,16 @@ void EditForm::Form_Load() {
     PlaceEditWindow();
     mainForm_->Enter(frame::MenuSituation::CompositionLoaded);
     Lead_view->hide();
-    if (shared.Document.NewLayout) {
-        StartNewLayout();
-    }
     frame::FillFileTypeTables(shared.FileTypes);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    shared.Documents.LowColorDisplay = screen && screen->depth() < 9;
-    shared.Documents.EditFormLoaded = true;
+    session_.CompositionWindowLoaded(screen && screen->depth() < 9);
     const QString& name = shared.Document.PortraitFileName;
     setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
     frame::ResetHistory(shared.History);
-    shared.Portrait.Cur_FileNo.fill(0);
-    if (shared.Document.NewLayout) {
-        session_.SetFigureSteps(0, 0);
-    }
-    session_.SetExportReopen(0);
-}
-
-// Only part numbers survive into a new layout; the part loading takes the rest from the
-// database. With the default-face option every face category starts with its first part.
-void EditForm::StartNewLayout() {
-    frame::PortraitState& portrait = session_.Portrait;
-    for (int c = 1; c <= frame::kCategoryCount; ++c) {
-        frame::PartRecord& record = portrait.Parts_Big[c];
-        record.FileNo = 0;
-        record.DeltaW = 0;
-        record.DeltaH = 0;
-        record.Extra = 0;
-        record.Angle = 0;
-        record.StepX = 0;
-        record.StepY = 0;
-    }
-    for (const int c : common::kFaceCategories) {
-        portrait.Parts_Big[c].FileNo = session_.Settings.DefaultFaceOption;
-    }
 }
 
 void EditForm::Form_Activate() {
-    session_.Documents.ActiveChild = this;
+    session_.SetActiveDocumentWindow(this);
     mainForm_->Enter(frame::MenuSituation::CompositionActive);
 }
 
@@ -229,15 +200,12 @@ bool EditForm::SaveBeforeClosing() {
 }
 
 void EditForm::TearDown() {
-    frame::SharedState& shared = session_;
     frame::MainForm& main = *mainForm_;
     session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     session_.Registry.UnloadNamed(QStringLiteral("PartsPos"));
     main.Enter(frame::MenuSituation::CompositionClosed);
-    shared.Documents.EditFormLoaded = false;
-    session_.ClearFaceAdjustment();
+    session_.CompositionWindowClosed();
     main.UnloadFigurePositionWindow();
-    session_.ClearOptionPreview();
     // An unloaded window waiting for its deletion follows the composition no more.
     session_.Composition.Close();
     disconnect(&session_.Composition, nullptr, this, nullptr);

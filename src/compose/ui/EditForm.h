@@ -66,7 +66,6 @@ private:
     int OuterHeightTwips() const;
     void ShowComposed(const platform::Picture& canvas);
     void ShowCompositionFailure(const QString& text);
-    void StartNewLayout();
     void Form_Resize();
     // The save question or the autosave; false when the window is to stay open.
     bool SaveBeforeClosing();

@@ -150,9 +150,8 @@ bool Position::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Position::closeEvent(QCloseEvent* event) {
-    frame::WindowState& windows = session_.Windows;
-    windows.PosWinLeft = platform::ToInt16(platform::PixelsToTwips(x()));
-    windows.PosWinTop = platform::ToInt16(platform::PixelsToTwips(y()));
+    session_.SetPositionWindowPlace(platform::ToInt16(platform::PixelsToTwips(x())),
+                                    platform::ToInt16(platform::PixelsToTwips(y())));
     mainForm_->EnableFixedFigurePositions();
     event->accept();
 }

@@ -34,7 +34,8 @@ void KeepStampInCanvas(frame::StampRecord& stamp, int canvasWidth, int canvasHei
     stamp.TextTop = PulledBack(stamp.TextTop, stamp.TextHeight, canvasHeight);
 }
 
-void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const StampDrawing& drawing) {
+frame::StampTable DrawStamps(frame::StampTable stamps, platform::ImageControl& canvas,
+                             const StampDrawing& drawing) {
     platform::ClearCanvasText(canvas);
     for (int slot = 1; slot <= frame::kStampCount; ++slot) {
         frame::StampRecord& stamp = stamps[slot];
@@ -55,6 +56,7 @@ void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const
         platform::DrawCanvasText(canvas, drawing.intoBitmap, box, stamp.Text, font,
                                  frame::StampEffect(stamp));
     }
+    return stamps;
 }
 
 } // namespace compose

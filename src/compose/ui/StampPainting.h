@@ -32,8 +32,10 @@ struct StampDrawing {
 };
 
 // Draws every shown stamp (Shown exactly -1) in slot order onto the canvas, after taking
-// away the stamps drawn over it before. Stores the defaults, the measured box of the
-// current slot and any place pulled back into the canvas into the records.
-void DrawStamps(frame::StampTable& stamps, platform::ImageControl& canvas, const StampDrawing& drawing);
+// away the stamps drawn over it before. Returns the stamps as drawn, for the caller to keep:
+// with the defaults, the measured box of the current slot and any place pulled back into
+// the canvas.
+[[nodiscard]] frame::StampTable DrawStamps(frame::StampTable stamps, platform::ImageControl& canvas,
+                                           const StampDrawing& drawing);
 
 } // namespace compose

@@ -50,10 +50,9 @@ void ConvertFormat(PelmoraSession& session) {
     if (source.isEmpty()) {
         return;
     }
-    FileIOState& io = session.FileIO;
     const SaveOptionsChoice choice =
-        session.Dispatch().RunSaveOptions({kChooseSaveFormat, io.ConvertMultipage, nullptr});
-    io.ConvertMultipage = choice.multipage;
+        session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO.ConvertMultipage, nullptr});
+    session.SetConvertMultipage(choice.multipage);
     const QString target = MakeSaveFileName(source, choice.format);
     MainForm* main = session.MainWindow();
     if (!choice.go || !ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {

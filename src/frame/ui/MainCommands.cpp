@@ -73,7 +73,7 @@ void MainForm::menuFprtset_Click() {
 }
 
 void MainForm::menuFPrint_Click() {
-    session_.Documents.PrintSource = IsEditForm(session_.Documents.ActiveChild) ? 1 : 2;
+    session_.SetPrintSource(IsEditForm(session_.Documents.ActiveChild) ? 1 : 2);
     session_.Commands().ShowPrintWindow();
 }
 
@@ -132,7 +132,7 @@ void MainForm::menuVOtoolber_Click(int index) {
         }
     }
     item->setChecked(show);
-    session_.Windows.ToolbarVisible[index] = show;
+    session_.SetToolbarVisible(index, show);
     emit placeChanged();
 }
 
@@ -154,7 +154,7 @@ void MainForm::Toolbar1_ButtonClick(QAction* button) {
     if (category == 0) {
         return;
     }
-    ChoosePaletteCategory(session_.Palette, category);
+    session_.ChoosePaletteCategory(category);
     SetStatusText(2, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     // The palette enables image registration again when it closes.
     if (category == common::kUserImageCategory) {

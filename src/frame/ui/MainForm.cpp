@@ -4,9 +4,6 @@
 #include "common/ui/ShowHelpFile.h"
 #include "frame/CompositionHooks.h"
 #include "frame/FileCommandMessages.h"
-#include "frame/LayerOrder.h"
-#include "frame/PortraitDocument.h"
-#include "frame/Settings.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/Version.h"
 #include "frame/ui/WindowRegistry.h"
@@ -75,24 +72,13 @@ QString MainForm::StatusText(int panel) const {
 }
 
 void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
-    SharedState& shared = session_;
-    DocumentState& doc = shared.Document;
-    doc.PortraitFileName = commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath();
-    doc.AppPath = appPath;
-    shared.Settings = ReadOptions(appPath);
-    shared.Windows.ToolbarVisible = {true, true, false};
+    session_.StartRun(appPath, commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath());
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    ResetLayerOrder(shared.Portrait);
-    const PortraitReadResult loaded = OpenPortraitDocument(shared.Portrait, doc, doc.PortraitFileName);
+    const PortraitReadResult loaded = session_.OpenPortrait(session_.Document.PortraitFileName);
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(this, loaded);
     }
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
-    WindowState& windows = shared.Windows;
-    windows.SelWinLeft = windows.SelWinTop = 0;
-    windows.CharWinLeft = windows.CharWinTop = 0;
-    windows.PosWinLeft = windows.PosWinTop = 0;
-    windows.AppClosing = 0;
     session_.CompositionWindow().LoadEditForm();
     EnableMDITimer();
 }
@@ -179,13 +165,13 @@ void MainForm::UnloadFigurePositionWindow() {
 // Every other window is unloaded in load order, each with its own closing questions; one
 // that refuses keeps the program running.
 void MainForm::closeEvent(QCloseEvent* event) {
-    session_.Windows.AppClosing = 1;
+    session_.SetAppClosing(true);
     WindowRegistry& registry = session_.Registry;
     // The list is asked afresh each time: a window's closing may unload others with it.
     for (QList<QWidget*> others = registry.LoadOrder(); others.removeAll(this), !others.isEmpty();
          others = registry.LoadOrder()) {
         if (!registry.Unload(others.first())) {
-            session_.Windows.AppClosing = 0;
+            session_.SetAppClosing(false);
             event->ignore();
             return;
         }

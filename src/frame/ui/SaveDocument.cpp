@@ -33,7 +33,7 @@ bool OfferSaveAs(PelmoraSession& session, const QString& fileName, QWidget* wind
                                     platform::MsgIcon::Exclamation) != platform::MsgAnswer::Yes) {
         return false;
     }
-    session.Documents.ActiveChild = window;
+    session.SetActiveDocumentWindow(window);
     return SaveDocumentAs(session);
 }
 
@@ -107,11 +107,10 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     if (!lead) {
         return false;
     }
-    FileIOState& io = session.FileIO;
+    const FileIOState& io = session.FileIO;
     const SaveOptionsChoice choice =
         session.Dispatch().RunSaveOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
-    io.SaveTypeIndex = choice.saveIndex;
-    io.SaveMultipage = choice.multipage;
+    session.SetSaveOptions(choice.saveIndex, choice.multipage);
     const bool composition = IsEditForm(window);
     if (!choice.go || !ConfirmSaveAsChosen(session.MainWindow(), path, choice, kSaveDialogTitle) ||
         (composition && !PrepareCompositionExport(session))) {
@@ -168,11 +167,9 @@ bool SaveDocumentAs(PelmoraSession& session) {
     if (chosen.fileName().isEmpty() || slot < 0) {
         return false;
     }
-    FileIOState& io = session.FileIO;
-    io.SaveTypeIndex = static_cast<int16_t>(slot);
-    io.SavePath =
+    const QString path =
         SaveAsPath(chosen.absolutePath(), chosen.fileName(), session.FileTypes.SaveFormatPatterns[slot]);
-    const QString path = io.SavePath;
+    session.SetSaveAsTarget(static_cast<int16_t>(slot), path);
     if (IsPortraitName(path)) {
         return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(session, path);
     }

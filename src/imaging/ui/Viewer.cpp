@@ -49,7 +49,7 @@ void Viewer::Form_Load() {
     children.AddKid(handle_);
     Imaging(session_).ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
-    session_.Documents.LowColorDisplay = screen && screen->depth() < 9;
+    session_.SetLowColorDisplay(screen && screen->depth() < 9);
 
     const frame::WindowState& windows = session_.Windows;
     const TwipsPlace place = ImageWindowPlace({windows.CascadeLeft, windows.CascadeTop}, children.KidCount);
@@ -83,7 +83,7 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
 }
 
 void Viewer::Form_Activate() {
-    session_.Documents.ActiveChild = this;
+    session_.SetActiveDocumentWindow(this);
     mainForm_->Enter(frame::MenuSituation::ImageActive);
 }
 
@@ -149,7 +149,7 @@ bool Viewer::Form_QueryUnload() {
         return true;
     }
     // The window saves its own picture, whichever window was active before.
-    session_.Documents.ActiveChild = this;
+    session_.SetActiveDocumentWindow(this);
     return session_.Commands().SaveDocument(caption);
 }
 

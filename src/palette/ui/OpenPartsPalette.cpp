@@ -26,7 +26,7 @@ void OpenPartsPalette(frame::PelmoraSession& session, int c) {
     if (SelectForm* open = LoadedPalette(session.Registry)) {
         session.Registry.Unload(open);
     }
-    frame::ChoosePaletteCategory(session.Palette, c);
+    session.ChoosePaletteCategory(c);
     if (c == common::kUserImageCategory) {
         // The user-image database is never registered into while the palette shows it.
         main->Enter(frame::MenuSituation::UserImagePalette);

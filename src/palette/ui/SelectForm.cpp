@@ -152,7 +152,7 @@ void SelectForm::Timer1_Timer() {
     if (!read) {
         pager_.reset();
     }
-    shared.Palette.SelectFormOpen = true;
+    session_.PaletteOpened();
     frame::ShowNormalCursor();
 }
 
@@ -366,13 +366,11 @@ bool SelectForm::event(QEvent* event) {
 }
 
 void SelectForm::closeEvent(QCloseEvent* event) {
-    frame::SharedState& shared = session_;
     mainForm_->Enter(frame::MenuSituation::PaletteClosed);
     mainForm_->SetStatusText(2, QString());
     const QPoint place = frameGeometry().topLeft();
-    shared.Windows.SelWinLeft = platform::ToInt16(platform::PixelsToTwips(place.x()));
-    shared.Windows.SelWinTop = platform::ToInt16(platform::PixelsToTwips(place.y()));
-    shared.Palette.SelectFormOpen = false;
+    session_.PaletteClosed(platform::ToInt16(platform::PixelsToTwips(place.x())),
+                           platform::ToInt16(platform::PixelsToTwips(place.y())));
     unloaded_ = true;
     event->accept();
 }

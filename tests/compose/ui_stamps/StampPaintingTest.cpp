@@ -96,7 +96,7 @@ TEST_F(StampPaintingTest, DrawsOnlyShownStampsInSlotOrder) {
     stamps[3].Shown = 0;
     stamps[4] = ShownStamp(QStringLiteral("■"), 0xFF0000, 150, 20);
     stamps[4].Shown = 1; // only exactly -1 counts
-    DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
+    stamps = DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
     const QImage layer = platform::CanvasTextLayer(Canvas());
     EXPECT_GT(CountNear(layer, Qt::red), 100);
     EXPECT_LT(CountNear(layer, Qt::green), 10);
@@ -107,7 +107,7 @@ TEST_F(StampPaintingTest, DrawsOnlyShownStampsInSlotOrder) {
     // The next drawing takes away what the last one drew.
     stamps[2].Shown = 0;
     stamps[1].Shown = 0;
-    DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
+    stamps = DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
     EXPECT_EQ(CountNear(platform::CanvasTextLayer(Canvas()), Qt::red), 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(StampPaintingTest, CurrentSlotIsMeasuredOthersKeepTheirBoxes) {
     stamps[1].DepthX = 2;
     stamps[1].DepthY = 3;
     stamps[2] = ShownStamp(QStringLiteral("ABC"), 0, 10, 10);
-    DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 1, QStringLiteral("似顔絵"), false});
+    stamps = DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 1, QStringLiteral("似顔絵"), false});
     // The defaults are stored by the drawing.
     EXPECT_EQ(stamps[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(stamps[1].FontSize, 12);
@@ -136,7 +136,7 @@ TEST_F(StampPaintingTest, BoxesArePulledBackAndStored) {
     stamps[1] = ShownStamp(QStringLiteral("A"), 0, 280, 190);
     stamps[2] = ShownStamp(QStringLiteral("B"), 0, 30, 30);
     stamps[2].TextWidth = 400;
-    DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
+    stamps = DrawStamps(stamps, Canvas(), {kCanvasWidth, kCanvasHeight, 0, QString(), false});
     EXPECT_EQ(stamps[1].TextLeft, 200);
     EXPECT_EQ(stamps[1].TextTop, 160);
     EXPECT_EQ(stamps[2].TextLeft, 0);
