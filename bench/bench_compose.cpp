@@ -1,5 +1,5 @@
-#include "frame/Composition.h"
-#include "frame/LayerOrder.h"
+#include "frame/composition/Composition.h"
+#include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 #include "palette/ThumbnailCompose.h"
 #include "platform/picture/Resample.h"

@@ -1,6 +1,6 @@
 // Reading the settings at start-up from hostile settings files: one line of 20 MB, 100,000
 // keys of 300 bytes in the section the start-up lists, and 200 MB of short lines.
-#include "frame/Settings.h"
+#include "frame/document/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Portrait documents come from outside: any bytes of either document length must read
 // without a crash and leave a state the program itself could have made.
-#include "frame/LayerOrder.h"
-#include "frame/PortraitFile.h"
+#include "frame/document/PortraitFile.h"
+#include "frame/state/LayerOrder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

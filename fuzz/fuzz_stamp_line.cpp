@@ -1,7 +1,7 @@
 // Stamp files come from outside: any line must parse or fail cleanly, and a parsed stamp
 // must write a line that reads back and writes again unchanged (a quote inside a text is
 // stored in its full-width form, so only the first writing may change the text).
-#include "frame/StampLine.h"
+#include "frame/document/StampLine.h"
 #include "platform/system/ShiftJis.h"
 
 #include <cstdlib>

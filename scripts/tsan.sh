@@ -15,4 +15,4 @@ cd build/tsan/tests
 ./platform_picture_tests --gtest_filter='-ColorOpsTest.HueMatchesImageMagicksHslTurnOnAPhotograph:ColorResTest.FixedPaletteHasRoundedLevelsAndEachPixelTakesItsNearestColour'
 ./platform_picture_filters_tests --gtest_filter='-StretchIntensityTest.*:UnderlayStretchTest.*'
 ./platform_picture_files_tests --gtest_filter='LargeTiff.OurReaderGetsEveryRowBackInItsPlace'
-./frame_compose_tests --gtest_filter='CompositionFixture.RedrawsTakingOverEarlierLayersMatchFreshCompositions'
+./frame_composition_tests --gtest_filter='CompositionFixture.RedrawsTakingOverEarlierLayersMatchFreshCompositions'

@@ -97,6 +97,11 @@ inline constexpr std::array<int, 10> kFaceCategories{
     kHairstyleCategory, kEarsCategory,    kContourCategory, kRightBrowCategory, kLeftBrowCategory,
     kRightEyeCategory,  kLeftEyeCategory, kMouthCategory,   kNoseCategory,      kFringeCategory};
 
+// Eyebrows and eyes: the categories that come as a right part and its left partner.
+inline constexpr bool IsPairCategory(int c) {
+    return c >= kRightBrowCategory && c <= kLeftEyeCategory;
+}
+
 // Hairstyle and fringe take a hair colour variant.
 inline constexpr bool IsHairCategory(int c) {
     return c == kHairstyleCategory || c == kFringeCategory;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/Composition.h"
-#include "frame/PortraitState.h"
+#include "frame/composition/Composition.h"
+#include "frame/state/PortraitState.h"
 
 #include <QPointF>
 #include <QRectF>

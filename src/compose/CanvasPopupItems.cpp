@@ -2,7 +2,7 @@
 
 #include "common/Category.h"
 #include "compose/CanvasGeometry.h"
-#include "frame/PartEdits.h"
+#include "frame/composition/PartEdits.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/FigurePositionSwitch.h"
-#include "frame/PortraitState.h"
+#include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/PortraitState.h"
 
 #include <QString>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "compose/DragImage.h"
 
 #include "common/Category.h"
-#include "frame/Composition.h"
-#include "frame/PartDrawing.h"
+#include "frame/composition/Composition.h"
+#include "frame/composition/PartDrawing.h"
 #include "platform/picture/Resample.h"
 
 namespace compose {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PartPictures.h"
+#include "frame/composition/PartPictures.h"
 #include "platform/picture/Picture.h"
 
 namespace compose {

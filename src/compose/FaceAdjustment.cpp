@@ -1,8 +1,8 @@
 #include "compose/FaceAdjustment.h"
 
 #include "common/Category.h"
-#include "frame/FaceSteps.h"
-#include "frame/PartEdits.h"
+#include "frame/composition/PartEdits.h"
+#include "frame/state/FaceSteps.h"
 #include "platform/system/Rounding.h"
 
 #include <array>

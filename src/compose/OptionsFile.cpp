@@ -1,7 +1,7 @@
 #include "compose/OptionsFile.h"
 
-#include "frame/FileMessages.h"
-#include "frame/Settings.h"
+#include "frame/document/FileMessages.h"
+#include "frame/document/Settings.h"
 #include "platform/system/Profile.h"
 
 namespace compose {

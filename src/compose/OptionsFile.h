@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Options.h"
+#include "frame/state/Options.h"
 #include "platform/system/FileResult.h"
 
 #include <QString>

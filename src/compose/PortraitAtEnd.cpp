@@ -1,7 +1,7 @@
 #include "compose/PortraitAtEnd.h"
 
 #include "compose/PortraitChangeCheck.h"
-#include "frame/PortraitDocument.h"
+#include "frame/document/PortraitDocument.h"
 #include "platform/system/RecoveryCopies.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/DocumentState.h"
-#include "frame/PortraitState.h"
+#include "frame/state/DocumentState.h"
+#include "frame/state/PortraitState.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "compose/PortraitChangeCheck.h"
 
-#include "frame/PartRecordCodec.h"
-#include "frame/PortraitFile.h"
-#include "frame/StampFile.h"
+#include "frame/document/PartRecordCodec.h"
+#include "frame/document/PortraitFile.h"
+#include "frame/document/StampFile.h"
 #include "platform/system/RegularFile.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/PartPictures.h"
-#include "frame/PortraitState.h"
+#include "frame/composition/PartPictures.h"
+#include "frame/state/PortraitState.h"
 
 namespace platform {
 class Recordset;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PortraitState.h"
+#include "frame/state/PortraitState.h"
 
 namespace platform {
 class Recordset;

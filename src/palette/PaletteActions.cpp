@@ -1,8 +1,8 @@
 #include "palette/PaletteActions.h"
 
 #include "common/PartsTable.h"
-#include "frame/LayerOrder.h"
-#include "frame/PartEdits.h"
+#include "frame/composition/PartEdits.h"
+#include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 
 namespace palette {

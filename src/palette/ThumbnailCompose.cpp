@@ -2,7 +2,7 @@
 
 #include "common/PartLayers.h"
 #include "common/PartsTable.h"
-#include "frame/ColorVariant.h"
+#include "frame/composition/ColorVariant.h"
 #include "palette/PaletteTables.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Resample.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/Options.h"
-#include "frame/PartPictures.h"
-#include "frame/PortraitState.h"
+#include "frame/composition/PartPictures.h"
+#include "frame/state/Options.h"
+#include "frame/state/PortraitState.h"
 #include "palette/ThumbnailPager.h"
 #include "platform/picture/Picture.h"
 

@@ -1,6 +1,6 @@
 #include "printing/PreviewSheet.h"
 
-#include "frame/DecodeError.h"
+#include "frame/document/DecodeError.h"
 #include "platform/picture/ColorRes.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Resample.h"

@@ -1,6 +1,6 @@
 #include "printing/StampBurn.h"
 
-#include "frame/StampText.h"
+#include "frame/document/StampText.h"
 #include "platform/picture/EffectText.h"
 
 namespace printing {

@@ -1,8 +1,8 @@
 #include "palette/ApplyPart.h"
 #include "PaletteFixture.h"
 #include "common/PartsTable.h"
-#include "frame/ColorVariant.h"
-#include "frame/LayerOrder.h"
+#include "frame/composition/ColorVariant.h"
+#include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 #include "platform/data/Recordset.h"
 

@@ -1,6 +1,6 @@
 #include "palette/ThumbnailCompose.h"
-#include "frame/ColorVariant.h"
-#include "frame/LayerOrder.h"
+#include "frame/composition/ColorVariant.h"
+#include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 
 #include <gtest/gtest.h>

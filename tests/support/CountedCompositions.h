@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/SessionModel.h"
+#include "frame/session/SessionModel.h"
 #include "platform/data/DataError.h"
 
 #include <QObject>

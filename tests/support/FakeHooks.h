@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
-#include "frame/DispatchHooks.h"
+#include "frame/composition/CompositionHooks.h"
+#include "frame/session/CommandHooks.h"
+#include "frame/session/DispatchHooks.h"
 #include "frame/ui/PelmoraSession.h"
 
 #include <QString>

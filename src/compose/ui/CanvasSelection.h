@@ -1,9 +1,9 @@
 #pragma once
 
 #include "compose/CanvasGeometry.h"
-#include "frame/FigurePositionSwitch.h"
-#include "frame/PartPictures.h"
-#include "frame/PortraitState.h"
+#include "frame/composition/PartPictures.h"
+#include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/PortraitState.h"
 #include "platform/picture/Picture.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 #include "compose/ui/PartsPos.h"
 
-#include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/FramePlace.h"
@@ -146,7 +146,7 @@ bool PartsPos::eventFilter(QObject* watched, QEvent* event) {
 
 void PartsPos::Command1_Click() {
     {
-        const frame::HourglassPointer hourglass;
+        const platform::HourglassPointer hourglass;
         ApplyFaceAdjustment(session_.Portrait, Sliders());
         session_.Composition.Compose();
     }

@@ -1,6 +1,6 @@
 #include "compose/ui/StampPainting.h"
 
-#include "frame/StampText.h"
+#include "frame/document/StampText.h"
 
 #include "platform/system/Rounding.h"
 #include "platform/ui/CanvasText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/StampRecord.h"
+#include "frame/state/StampRecord.h"
 #include "platform/picture/EffectText.h"
 
 #include <QSize>

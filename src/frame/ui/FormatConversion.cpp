@@ -1,11 +1,11 @@
 #include "frame/ui/FormatConversion.h"
 
-#include "frame/BusyCursor.h"
-#include "frame/DispatchHooks.h"
-#include "frame/FileCommandMessages.h"
-#include "frame/FileIOState.h"
+#include "frame/document/FileCommandMessages.h"
+#include "frame/session/DispatchHooks.h"
+#include "frame/state/FileIOState.h"
 #include "frame/ui/MainForm.h"
 #include "platform/picture/ImageFile.h"
+#include "platform/system/MousePointer.h"
 
 namespace frame {
 
@@ -58,13 +58,13 @@ void ConvertFormat(PelmoraSession& session) {
     if (!choice.go || !ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
         return;
     }
-    ShowBusyCursor();
+    platform::ShowBusyCursor();
     platform::Picture picture;
     const platform::ImagingError readError = platform::Load(source, 0, 1, -1, picture);
     QString reason;
     const platform::ImagingError writeError =
         readError ? platform::kImagingOk : SavePictureAsChosen(picture, target, choice, &reason);
-    ShowNormalCursor();
+    platform::ShowNormalCursor();
     if (readError) {
         ShowImagingError(main, readError, kConvertReadErrorTitle);
     } else if (writeError) {

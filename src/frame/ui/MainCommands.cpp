@@ -1,13 +1,13 @@
 // The commands of the main window's File, Edit and View menus and of its two toolbars.
 #include "common/PartsTable.h"
-#include "frame/BusyCursor.h"
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
-#include "frame/PortraitSaving.h"
+#include "frame/composition/CompositionHooks.h"
+#include "frame/document/PortraitSaving.h"
+#include "frame/session/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -28,7 +28,7 @@ void MainForm::UnloadPalette() {
 }
 
 void MainForm::menuFNew_Click() {
-    ShowBusyCursor();
+    platform::ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     session_.StartNewPortrait();
     session_.CompositionWindow().LoadEditForm();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EditWindowPlace.h"
+#include "frame/composition/EditWindowPlace.h"
 
 #include <QList>
 #include <QMainWindow>

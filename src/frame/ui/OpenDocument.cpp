@@ -1,16 +1,16 @@
 #include "frame/ui/OpenDocument.h"
 
-#include "frame/BusyCursor.h"
-#include "frame/CompositionHooks.h"
-#include "frame/DispatchHooks.h"
-#include "frame/FileCommandMessages.h"
-#include "frame/FileDialogTypes.h"
+#include "frame/composition/CompositionHooks.h"
+#include "frame/document/FileCommandMessages.h"
+#include "frame/document/FileDialogTypes.h"
+#include "frame/session/DispatchHooks.h"
 #include "frame/ui/DocumentPicture.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/ui/ImageControl.h"
 
 namespace frame {
@@ -22,10 +22,10 @@ constexpr int kMaxPaletteBits = 8;
 
 void OpenPortrait(PelmoraSession& session, const QString& name) {
     MainForm* main = session.MainWindow();
-    ShowBusyCursor();
+    platform::ShowBusyCursor();
     WindowRegistry& registry = session.Registry;
     if (QWidget* composition = registry.Find(kEditFormName); composition && !registry.Unload(composition)) {
-        ShowNormalCursor();
+        platform::ShowNormalCursor();
         return;
     }
     if (main) {
@@ -53,7 +53,7 @@ void OpenImage(PelmoraSession& session, const QString& name) {
         session.Registry.Unload(viewer); // the window has reported its failure
         return;
     }
-    ShowBusyCursor();
+    platform::ShowBusyCursor();
     viewer->show();
     platform::ImageControl* lead = LeadView(viewer);
     platform::ImagingError error = platform::kImagingFailure;
@@ -61,7 +61,7 @@ void OpenImage(PelmoraSession& session, const QString& name) {
         error = lead->Modify(
             [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
     }
-    ShowNormalCursor();
+    platform::ShowNormalCursor();
     if (error) {
         ShowImagingError(session.MainWindow(), error, kOpenErrorTitle);
         session.Registry.Unload(viewer);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/CommandHooks.h"
-#include "frame/CompositionHooks.h"
-#include "frame/DispatchHooks.h"
-#include "frame/SessionModel.h"
+#include "frame/composition/CompositionHooks.h"
+#include "frame/session/CommandHooks.h"
+#include "frame/session/DispatchHooks.h"
+#include "frame/session/SessionModel.h"
 #include "frame/ui/WindowRegistry.h"
 
 #include <QPointer>

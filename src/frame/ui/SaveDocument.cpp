@@ -1,18 +1,18 @@
 #include "frame/ui/SaveDocument.h"
 
-#include "frame/BusyCursor.h"
-#include "frame/DispatchHooks.h"
-#include "frame/FileCommandMessages.h"
-#include "frame/FileDialogTypes.h"
-#include "frame/FileIOState.h"
-#include "frame/PortraitDocument.h"
-#include "frame/PortraitSaving.h"
+#include "frame/document/FileCommandMessages.h"
+#include "frame/document/FileDialogTypes.h"
+#include "frame/document/PortraitDocument.h"
+#include "frame/document/PortraitSaving.h"
+#include "frame/session/DispatchHooks.h"
+#include "frame/state/FileIOState.h"
 #include "frame/ui/DocumentPicture.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/OpenDocument.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QFileInfo>
@@ -117,10 +117,10 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
         return false;
     }
     lead->hide();
-    ShowBusyCursor();
+    platform::ShowBusyCursor();
     QString reason;
     const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice, &reason);
-    ShowNormalCursor();
+    platform::ShowNormalCursor();
     if (error) {
         ShowImagingSaveError(session.MainWindow(), error, path, reason);
     }

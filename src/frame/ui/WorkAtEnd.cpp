@@ -1,6 +1,6 @@
 #include "frame/ui/WorkAtEnd.h"
 
-#include "frame/CommandHooks.h"
+#include "frame/session/CommandHooks.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/RecoveryCopies.h"

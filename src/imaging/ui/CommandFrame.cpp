@@ -1,6 +1,6 @@
 #include "imaging/ui/CommandFrame.h"
 
-#include "frame/DecodeError.h"
+#include "frame/document/DecodeError.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "imaging/ui/Viewer.h"

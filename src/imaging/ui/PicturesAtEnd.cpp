@@ -1,6 +1,6 @@
 #include "imaging/ui/PicturesAtEnd.h"
 
-#include "frame/DecodeError.h"
+#include "frame/document/DecodeError.h"
 #include "imaging/ui/ImagingState.h"
 #include "imaging/ui/Viewer.h"
 #include "platform/picture/ImageFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/SaveOptions.h"
+#include "frame/document/SaveOptions.h"
 #include "frame/ui/PelmoraSession.h"
 
 #include <QDialog>

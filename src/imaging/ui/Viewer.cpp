@@ -1,7 +1,7 @@
 #include "imaging/ui/Viewer.h"
 
-#include "frame/CommandHooks.h"
-#include "frame/DecodeError.h"
+#include "frame/document/DecodeError.h"
+#include "frame/session/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "imaging/CascadePlace.h"

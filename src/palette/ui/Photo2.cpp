@@ -2,14 +2,14 @@
 
 #include "common/DataFiles.h"
 #include "common/PartsTable.h"
-#include "frame/DecodeError.h"
-#include "frame/HourglassPointer.h"
+#include "frame/document/DecodeError.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
@@ -134,7 +134,7 @@ void Photo2::BindPreview(const QString& field, platform::ImageControl* preview) 
 void Photo2::Form_Load() {
     const QString appPath = session_.Document.AppPath;
     {
-        const frame::HourglassPointer hourglass;
+        const platform::HourglassPointer hourglass;
         const QString blankPath = common::AppFile(appPath, QStringLiteral("format.bmp"));
         // Without the blank picture the previews stay empty, which shows the user no image either.
         if (platform::Load(blankPath, 0, 0, 1, blank_)) {
@@ -165,7 +165,7 @@ void Photo2::Form_Load() {
 }
 
 void Photo2::Timer1_Timer() {
-    const frame::HourglassPointer hourglass;
+    const platform::HourglassPointer hourglass;
     SetPreviewsVisible(false);
     if (HasRows()) {
         platform::Recordset& rows = Dpeople.Recordset();
@@ -207,7 +207,7 @@ void Photo2::FitImagePreview(platform::ImageControl& preview) {
 }
 
 void Photo2::ShowImageRecord() {
-    const frame::HourglassPointer hourglass;
+    const platform::HourglassPointer hourglass;
     platform::Recordset* rows = Dpeople.IsOpen() ? &Dpeople.Recordset() : nullptr;
     if (rows && rows->RecordCount() > 0 && rows->HasValues()) {
         Text5 = rows->Field(u"FileNo").ToText();
@@ -242,7 +242,7 @@ void Photo2::Hsb_Change() {
 
 void Photo2::ShowImageAt(int index) {
     {
-        const frame::HourglassPointer hourglass;
+        const platform::HourglassPointer hourglass;
         SetPreviewsVisible(false);
         platform::Recordset& rows = Dpeople.Recordset();
         rows.MoveFirst();
@@ -323,7 +323,7 @@ void Photo2::Command6_Click() {
 void Photo2::RegisterImage() {
     bool registered = false;
     {
-        const frame::HourglassPointer hourglass;
+        const platform::HourglassPointer hourglass;
         SetPreviewsVisible(false);
         // Silent, as every failure of the registration is.
         data_.Silent([&] {
@@ -361,7 +361,7 @@ void Photo2::Command7_Click() {
 void Photo2::Command2_Click() {
     // Silent: a refused deletion leaves the dialog as it was, the image still shown.
     const bool deleted = data_.Silent([this] {
-        const frame::HourglassPointer hourglass;
+        const platform::HourglassPointer hourglass;
         DeleteUserImage(Dpeople);
     });
     if (!deleted) {

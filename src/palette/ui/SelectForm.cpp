@@ -4,9 +4,8 @@
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "common/ui/FitPictureToControl.h"
-#include "frame/BusyCursor.h"
-#include "frame/CommandHooks.h"
-#include "frame/PartPictures.h"
+#include "frame/composition/PartPictures.h"
+#include "frame/session/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WindowRegistry.h"
@@ -17,6 +16,7 @@
 #include "palette/ui/OpenPartsPalette.h"
 #include "platform/data/DataError.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -124,7 +124,7 @@ void SelectForm::Timer1_Timer() {
     if (CategoryCode == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
-    frame::ShowBusyCursor();
+    platform::ShowBusyCursor();
     const int button = ButtonOfCategory(CategoryCode);
     if (button >= 0) {
         Picture2->setIcon(Toolbar1->actions().at(button)->icon());
@@ -153,7 +153,7 @@ void SelectForm::Timer1_Timer() {
         pager_.reset();
     }
     session_.PaletteOpened();
-    frame::ShowNormalCursor();
+    platform::ShowNormalCursor();
 }
 
 void SelectForm::ShowPage(const ScrollPosition& position) {
@@ -166,10 +166,10 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
         HSB->setValue(position.value);
         HSB_NoMove = false;
     }
-    frame::ShowBusyCursor();
+    platform::ShowBusyCursor();
     // Silent: the page keeps what it could read.
     data_.Silent([&] { DispThumbnails(pager_->ShowFrom(position.FirstPart())); });
-    frame::ShowNormalCursor();
+    platform::ShowNormalCursor();
 }
 
 void SelectForm::DispThumbnails(PageStep step) {

@@ -9,4 +9,23 @@ enum class PointerShape { Default, Hourglass };
 void SetScreenPointer(PointerShape shape);
 PointerShape ScreenPointer();
 
+// The hourglass around long work, and back to the default. They do not nest: one
+// ShowNormalCursor ends any number of ShowBusyCursor calls.
+inline void ShowBusyCursor() {
+    SetScreenPointer(PointerShape::Hourglass);
+}
+inline void ShowNormalCursor() {
+    SetScreenPointer(PointerShape::Default);
+}
+
+// Shows the hourglass for the life of a scope; leaving it (also by an error) brings back
+// the default pointer.
+class HourglassPointer {
+public:
+    HourglassPointer() { ShowBusyCursor(); }
+    ~HourglassPointer() { ShowNormalCursor(); }
+    HourglassPointer(const HourglassPointer&) = delete;
+    HourglassPointer& operator=(const HourglassPointer&) = delete;
+};
+
 } // namespace platform

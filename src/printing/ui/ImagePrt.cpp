@@ -1,9 +1,9 @@
 #include "printing/ui/ImagePrt.h"
 
 #include "common/ui/FitPictureToControl.h"
-#include "frame/HourglassPointer.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -141,7 +141,7 @@ void ImagePrt::PicPrint_Click() {
     const QString fallbackPdf = ChoosePrintTarget(printer);
     PrintResult result;
     {
-        frame::HourglassPointer hourglass;
+        platform::HourglassPointer hourglass;
         cancelRequested_ = false;
         SetPrinting(true);
         result = PrintSheet(printer, Lead1->Bitmap().pixels(), Printermodule(session_).Values, [this] {

@@ -1,6 +1,6 @@
 #include "printing/ui/PrintPicture.h"
 
-#include "frame/DocumentWindows.h"
+#include "frame/state/DocumentWindows.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/ui/ImageControl.h"

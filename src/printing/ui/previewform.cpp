@@ -2,11 +2,11 @@
 
 #include "common/DataFiles.h"
 #include "common/ui/FitPictureToControl.h"
-#include "frame/DecodeError.h"
-#include "frame/HourglassPointer.h"
+#include "frame/document/DecodeError.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/DialogService.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
@@ -44,7 +44,7 @@ void previewform::Form_Load() {
     previewimg->move((width() - previewimg->width()) / 2, previewimg->y());
     QString failure;
     {
-        frame::HourglassPointer hourglass;
+        platform::HourglassPointer hourglass;
         platform::Picture paper;
         const QString file = common::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
         if (const auto error = platform::Load(file, 0, 0, 1, paper)) {

@@ -1,5 +1,5 @@
 #include "compose/ui/EditForm.h"
-#include "frame/PortraitDocument.h"
+#include "frame/document/PortraitDocument.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"

@@ -1,6 +1,6 @@
 #include "frame/ui/MainForm.h"
-#include "frame/PartRecordCodec.h"
-#include "frame/PortraitDocument.h"
+#include "frame/document/PartRecordCodec.h"
+#include "frame/document/PortraitDocument.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/data/DataError.h"

@@ -1,5 +1,5 @@
 #include "palette/ui/Photo2.h"
-#include "../../palette_photo/PhotoFixture.h"
+#include "../photo/PhotoFixture.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/system/ScriptedDialogService.h"

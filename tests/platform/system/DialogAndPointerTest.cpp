@@ -21,7 +21,8 @@ TEST(ScriptedDialogServiceTest, AnswersFromTheQueueAndRecordsWhatWasShown) {
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->path, "/tmp/a.kzt");
     // Unscripted questions get the answer that changes nothing.
-    EXPECT_EQ(Dialogs().Message(nullptr, "q", "T", MsgButtons::YesNoCancel, MsgIcon::None), MsgAnswer::Cancel);
+    EXPECT_EQ(Dialogs().Message(nullptr, "q", "T", MsgButtons::YesNoCancel, MsgIcon::None),
+              MsgAnswer::Cancel);
     EXPECT_EQ(Dialogs().Message(nullptr, "q", "T", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::No);
     EXPECT_FALSE(Dialogs().OpenFile(nullptr, {}).has_value());
 
@@ -43,8 +44,8 @@ TEST(MousePointerTest, HourglassDoesNotNest) {
 }
 
 TEST(RoundingTest, HalvesGoToEvenAndNarrowingSaturates) {
-    const std::pair<double, long long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2},
-                                                  {2.6, 3}, {-2.6, -3}};
+    const std::pair<double, long long> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2}, {-0.5, 0},
+                                                  {-1.5, -2}, {2.4999, 2}, {2.6, 3}, {-2.6, -3}};
     for (auto [in, out] : cases) {
         EXPECT_EQ(RoundHalfEven(in), out) << in;
     }

@@ -20,8 +20,13 @@ TEST(ItemLineTest, ParsesEveryKindOfItem) {
 }
 
 TEST(ItemLineTest, FormatAndParseRoundTrip) {
-    const std::vector<LineItem> items{QStringLiteral("似顔絵, ｶﾀｶﾅ"), int64_t{0}, QString(), int64_t{-32768},
-                                      true, false, int64_t{16777215}};
+    const std::vector<LineItem> items{QStringLiteral("似顔絵, ｶﾀｶﾅ"),
+                                      int64_t{0},
+                                      QString(),
+                                      int64_t{-32768},
+                                      true,
+                                      false,
+                                      int64_t{16777215}};
     const QString line = FormatItemLine(items);
     EXPECT_EQ(line, QStringLiteral("\"似顔絵, ｶﾀｶﾅ\",0,\"\",-32768,#TRUE#,#FALSE#,16777215"));
     const ItemLineResult back = ParseItemLine(line);
@@ -30,7 +35,8 @@ TEST(ItemLineTest, FormatAndParseRoundTrip) {
 }
 
 TEST(ItemLineTest, MalformedLinesAreErrorsNotCrashes) {
-    for (const char* bad : {"", ",", "1,", "\"open", "12x", "#TRUE", "1,,2", "+5", " 1", "99999999999999999999999"}) {
+    for (const char* bad :
+         {"", ",", "1,", "\"open", "12x", "#TRUE", "1,,2", "+5", " 1", "99999999999999999999999"}) {
         EXPECT_FALSE(ParseItemLine(QString::fromUtf8(bad)).ok()) << bad;
     }
 }

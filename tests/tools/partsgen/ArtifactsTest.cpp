@@ -3,7 +3,7 @@
 #include "PartRows.h"
 #include "ShippedFiles.h"
 #include "common/Category.h"
-#include "frame/ColorVariant.h"
+#include "frame/composition/ColorVariant.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,0 +1,113 @@
+#include "frame/composition/Composer.h"
+
+#include "common/DataFiles.h"
+#include "common/PartsTable.h"
+#include "frame/composition/Composition.h"
+#include "frame/composition/LoadPartImages.h"
+#include "frame/document/DecodeError.h"
+#include "frame/history/History.h"
+#include "platform/data/DataError.h"
+#include "platform/data/PictureCodec.h"
+#include "platform/system/MousePointer.h"
+#include "platform/system/Rounding.h"
+#include "platform/system/Twips.h"
+
+namespace frame {
+
+namespace {
+
+// The composition window allows 27 pixels for its frame below the canvas.
+constexpr int kEditWindowFramePixels = 27;
+
+void ReadBasePicture(platform::DataControl& parts, BaseCanvas& base) {
+    platform::Recordset& rows = parts.Recordset();
+    rows.MoveFirst();
+    base.Load(rows.Field(u"photo_main").ToBytes());
+}
+
+} // namespace
+
+Composer::Composer(PortraitState& portrait, DocumentState& document, WindowState& windows,
+                   HistoryRing& history, FigurePositionSwitch& figure)
+    : portrait_(portrait), document_(document), windows_(windows), history_(history), figure_(figure) {}
+
+void Composer::Open(const QString& appPath) {
+    open_ = true;
+    parts_.SetDatabaseName(common::PartsDatabasePath(appPath));
+    parts_.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
+    parts_.Refresh();
+    FitWindow(kNarrowCanvasWidth, kSquareCanvasHeight);
+}
+
+void Composer::Close() {
+    open_ = false;
+}
+
+void Composer::LoadParts() {
+    if (!open_) {
+        return;
+    }
+    try {
+        const platform::ImagingError error =
+            LoadPartImages(portrait_, document_, pictures_, parts_, figure_, PartsShownBefore(history_));
+        if (error) {
+            emit partsLoadFailed(ImagingErrorMessage(error));
+        }
+    } catch (const platform::DataError& error) {
+        emit partsLoadFailed(error.message());
+    }
+}
+
+void Composer::Compose() {
+    if (!open_) {
+        return;
+    }
+    const platform::HourglassPointer pointer;
+    emit compositionStarted();
+    try {
+        ReadBasePicture(parts_, base_);
+    } catch (const platform::DataError& error) {
+        emit compositionFailed(error.message());
+        return;
+    }
+    const CompositionResult result = ComposePortrait(portrait_, pictures_, base_, {.layers = &layers_});
+    SwitchFigurePosition(result.wide);
+    FitWindow(portrait_.CanvasWidth, portrait_.CanvasHeight);
+    emit canvasSized();
+    if (result.error) {
+        emit compositionFailed(ImagingErrorMessage(result.error));
+        return;
+    }
+    emit composed(result.canvas);
+    PushHistory(portrait_, windows_, history_);
+}
+
+platform::Picture Composer::BlankBase() {
+    try {
+        return platform::DecodePicture(parts_.Recordset().Field(u"photo_main").ToBytes());
+    } catch (const platform::DataError&) {
+        return {};
+    }
+}
+
+void Composer::RecordHistoryStep() {
+    if (open_) {
+        PushHistory(portrait_, windows_, history_);
+    }
+}
+
+void Composer::FitWindow(int canvasWidth, int canvasHeight) {
+    windows_.EditWindowWidth = platform::ToInt16(platform::PixelsToTwips(canvasWidth));
+    windows_.EditWindowHeight =
+        platform::ToInt16(platform::PixelsToTwips(canvasHeight + kEditWindowFramePixels));
+}
+
+void Composer::SwitchFigurePosition(bool wide) {
+    if (!wide) {
+        figure_.Withdraw();
+    } else if (!figure_.Applies()) {
+        figure_.Apply(portrait_.FigurePosMode);
+    }
+}
+
+} // namespace frame

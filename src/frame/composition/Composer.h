@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/PartsSchema.h"
+#include "frame/composition/BaseCanvas.h"
+#include "frame/composition/PartPictures.h"
+#include "frame/composition/PreparedLayers.h"
+#include "frame/state/DocumentState.h"
+#include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/HistoryRing.h"
+#include "frame/state/PortraitState.h"
+#include "frame/state/WindowState.h"
+#include "platform/data/DataControl.h"
+#include "platform/picture/Picture.h"
+
+#include <QObject>
+#include <QString>
+
+namespace frame {
+
+// The composition of the portrait while its window is open: it owns the data control on the parts
+// database, the part pictures, the blank base and the layers kept from one composition to the
+// next; it loads the parts' pictures, composes the portrait, records the history step that follows
+// and announces what came of it. The composition window shows what it announces; the composer
+// runs the same without one. Closed, it does nothing.
+class Composer : public QObject {
+    Q_OBJECT
+public:
+    Composer(PortraitState& portrait, DocumentState& document, WindowState& windows, HistoryRing& history,
+             FigurePositionSwitch& figure);
+
+    // Opens the composition on the parts database of the program folder `appPath`; until the first
+    // composition the window's size is that of the square canvas. Errors of the database are thrown
+    // as platform::DataError; the composition is open all the same, and its steps report them.
+    void Open(const QString& appPath);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // The part pictures of every category that holds a part (LoadPartImages); while an undo or redo
+    // is applied, only those that differ from the state shown before. A failure is announced.
+    void LoadParts();
+    // Recomposes the portrait (ComposePortrait) from the parts database's blank base: the display
+    // position applies on the wide canvas only, the window's size follows the canvas, and a
+    // finished composition is announced and recorded as a history step. The hourglass shows
+    // meanwhile. An error half-way is announced and records no step. The parts database is left
+    // on its first row, whose picture is the blank base.
+    void Compose();
+    // Records the portrait shown as a history step, as a change of the text stamps does.
+    void RecordHistoryStep();
+
+    // The blank base as the parts database holds it: the composition leaves the database on its
+    // header row. A null picture when it cannot be read (the drag image then reports it).
+    platform::Picture BlankBase();
+
+    platform::DataControl& Parts() { return parts_; }
+    const PartPictures& Pictures() const { return pictures_; }
+    PartPictures& Pictures() { return pictures_; }
+
+signals:
+    // A composition begins: a selection of a part on the canvas ends.
+    void compositionStarted();
+    // The canvas has the size of the composition now made, and the window's size (in the
+    // session's WindowState) follows it; also when the composition then fails.
+    void canvasSized();
+    void composed(const platform::Picture& canvas);
+    void compositionFailed(const QString& text);
+    void partsLoadFailed(const QString& text);
+
+private:
+    void FitWindow(int canvasWidth, int canvasHeight);
+    void SwitchFigurePosition(bool wide);
+
+    PortraitState& portrait_;
+    DocumentState& document_;
+    WindowState& windows_;
+    HistoryRing& history_;
+    FigurePositionSwitch& figure_;
+    bool open_ = false;
+    platform::DataControl parts_{common::PartsSchema()};
+    PartPictures pictures_;
+    BaseCanvas base_;       // the blank base the portrait is composed on
+    PreparedLayers layers_; // the parts' layers as the last composition turned and resized them
+};
+
+} // namespace frame

@@ -1,0 +1,31 @@
+#include "frame/composition/EditWindowPlace.h"
+
+#include "platform/system/Rounding.h"
+#include "platform/system/Twips.h"
+
+namespace frame {
+
+namespace {
+constexpr int kTitleAndMenuPixels = 41;
+constexpr int kLeftInsetPixels = 3;
+} // namespace
+
+EditWindowPlace EditWindowPlaceFor(const MainWindowGeometry& main) {
+    int top = platform::PixelsToTwips(kTitleAndMenuPixels) + main.top + main.toolbar1Height;
+    if (main.toolbar2Visible) {
+        top += main.toolbar2Height;
+    }
+    const int left = platform::PixelsToTwips(kLeftInsetPixels) + main.left;
+    return {platform::ToInt16(top), platform::ToInt16(left)};
+}
+
+EditWindowPlace PlaceEditWindow(WindowState& windows, const MainWindowGeometry& main) {
+    const EditWindowPlace place = EditWindowPlaceFor(main);
+    windows.EditWindowTop = place.top;
+    windows.EditWindowLeft = place.left;
+    windows.CascadeTop = place.top;
+    windows.CascadeLeft = place.left;
+    return place;
+}
+
+} // namespace frame

@@ -1,0 +1,42 @@
+#include "frame/document/FileCommandMessages.h"
+
+#include "frame/document/DecodeError.h"
+#include "platform/system/DialogService.h"
+
+#include <QFileInfo>
+
+namespace frame {
+
+void ShowImagingError(QWidget* parent, platform::ImagingError error, const QString& title) {
+    ShowFileError(parent, ImagingErrorMessage(error), title);
+}
+
+void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
+                          const QString& reason) {
+    QString text = ImagingErrorMessage(error) + QStringLiteral("\r\n") + path;
+    if (!reason.isEmpty()) {
+        text += QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+    }
+    ShowFileError(parent, text, kSaveErrorTitle);
+}
+
+void ShowPortraitLoadError(QWidget* parent, const PortraitReadResult& loaded) {
+    ShowFileError(parent, loaded.error, loaded.writing ? kSaveErrorTitle : kOpenErrorTitle);
+}
+
+void ShowFileError(QWidget* parent, const QString& text, const QString& title) {
+    platform::Dialogs().Message(parent, text, title, platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
+bool ConfirmReplace(QWidget* parent, const QString& path, const QString& title) {
+    return !QFileInfo::exists(path) || AskToReplace(parent, path, title);
+}
+
+bool AskToReplace(QWidget* parent, const QString& path, const QString& title) {
+    const QString text = path + QStringLiteral("\r\nは既に存在します。上書きしますか？");
+    return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,
+                                       platform::MsgIcon::Exclamation) == platform::MsgAnswer::Yes;
+}
+
+} // namespace frame

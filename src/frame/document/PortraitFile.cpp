@@ -1,0 +1,145 @@
+#include "frame/document/PortraitFile.h"
+
+#include "common/Category.h"
+#include "frame/document/FileMessages.h"
+#include "frame/document/PartRecordCodec.h"
+#include "frame/document/RecordLimits.h"
+#include "frame/state/LayerOrder.h"
+#include "platform/system/FileErrorText.h"
+#include "platform/system/RegularFile.h"
+#include "platform/system/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace frame {
+
+namespace {
+
+constexpr int kFreeFigurePosition = 3;
+
+// Reads the whole file when it has one of the two document lengths; `bytes` stays empty
+// for any other length, which is not read at all.
+platform::FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
+    QFile file;
+    QString reason;
+    if (!platform::OpenRegularFile(file, name, &reason)) {
+        return {CannotReadText(name, reason)};
+    }
+    const qint64 size = file.size();
+    if (size != kPortraitFileBytes && size != kOldPortraitFileBytes) {
+        return {};
+    }
+    bytes = file.read(size);
+    if (bytes.size() != size) {
+        bytes.clear();
+        return {CannotReadText(name, platform::FileErrorText(file))};
+    }
+    return {};
+}
+
+// Decodes the 22 records of a document of either form into Parts_Big.
+void TakeRecords(PortraitState& state, const QByteArray& bytes) {
+    const int recordBytes = static_cast<int>(bytes.size() / kCategoryCount);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        PartRecord record = ReadPartRecord(bytes.constData() + (c - 1) * recordBytes, recordBytes);
+        ClampRecordFromFile(c, record);
+        state.Parts_Big[c] = record;
+    }
+}
+
+PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
+                          const platform::FileResult& failure) {
+    PutDefaultSelection(state.Parts_Big);
+    doc.NewLayout = true;
+    return {outcome, failure.error, failure.writing};
+}
+
+} // namespace
+
+void PutDefaultSelection(PartTable& parts) {
+    for (const int c : common::kFaceCategories) {
+        parts[c].FileNo = 1;
+    }
+    for (const int c :
+         {common::kBackgroundCategory, common::kUserImageCategory, common::kBodyCategory,
+          common::kWrinklesCategory, common::kMoleCategory, common::kBeardCategory, common::kOptionCategory,
+          common::kGlassesCategory, common::kHatCategory, common::kBalloonCategory}) {
+        parts[c].FileNo = 0;
+    }
+}
+
+PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name) {
+    if (doc.PortraitFileName.isEmpty()) {
+        doc.NewLayout = true;
+    }
+    if (!QFileInfo::exists(name)) {
+        const platform::FileResult written = WriteDefaultPortraitFile(state, name);
+        doc.NewLayout = true;
+        return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error,
+                written.writing};
+    }
+    QByteArray bytes;
+    const platform::FileResult read = ReadDocumentBytes(name, bytes);
+    if (!read.ok()) {
+        return Failed(state, doc, PortraitReadOutcome::Failed, read);
+    }
+    if (bytes.isEmpty()) {
+        return Failed(state, doc, PortraitReadOutcome::NotADocument, {NotAPortraitText(name)});
+    }
+    PortraitReadOutcome outcome = PortraitReadOutcome::Read;
+    if (bytes.size() == kOldPortraitFileBytes) {
+        const platform::FileResult converted = ConvertOldPortraitFile(state, name);
+        if (!converted.ok()) {
+            return Failed(state, doc, PortraitReadOutcome::Failed, converted);
+        }
+        outcome = PortraitReadOutcome::Converted;
+    } else {
+        TakeRecords(state, bytes);
+    }
+    doc.NewLayout = false;
+    SetUserLayer(state, state.Parts_Big[common::kUserImageCategory].Extra);
+    state.FigurePosMode = state.Parts_Big[common::kBackgroundCategory].Extra;
+    state.FigureStepX = state.Parts_Big[common::kBackgroundCategory].StepX;
+    state.FigureStepY = state.Parts_Big[common::kBackgroundCategory].StepY;
+    return {outcome, {}};
+}
+
+platform::FileResult WritePortraitFile(PortraitState& state, const QString& name) {
+    if (state.FigurePosMode != kFreeFigurePosition) {
+        for (const int c : {1, kCategoryCount}) {
+            state.Parts_Big[c].StepX = 0;
+            state.Parts_Big[c].StepY = 0;
+        }
+    }
+    QByteArray bytes;
+    bytes.reserve(kPortraitFileBytes);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        AppendPartRecord(bytes, state.Parts_Big[c]);
+    }
+    QString reason;
+    if (!platform::WriteFileAtomically(name, bytes, &reason)) {
+        return {CannotWriteText(name, reason), true};
+    }
+    return {};
+}
+
+platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
+    QByteArray bytes;
+    const platform::FileResult read = ReadDocumentBytes(name, bytes);
+    if (!read.ok()) {
+        return read;
+    }
+    if (bytes.size() != kOldPortraitFileBytes) {
+        return {NotAPortraitText(name)};
+    }
+    TakeRecords(state, bytes);
+    return WritePortraitFile(state, name);
+}
+
+platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
+    PutDefaultSelection(state.Parts_Big);
+    return WritePortraitFile(state, name);
+}
+
+} // namespace frame

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/state/DocumentState.h"
+#include "frame/state/PortraitState.h"
+#include "platform/system/FileResult.h"
+
+namespace frame {
+
+// The portrait document: the 22 part records of Parts_Big, 28 bytes each, 616 bytes in
+// all. An older document of 24-byte records (528 bytes) is converted when read.
+inline constexpr qint64 kPortraitFileBytes = 616;
+inline constexpr qint64 kOldPortraitFileBytes = 528;
+
+enum class PortraitReadOutcome {
+    Read,         // a current document, read whole
+    Converted,    // an older document, rewritten in the current form and read
+    Created,      // no such file: the default selection was written to it
+    NotADocument, // a length of neither form: the file is untouched, the default selection in memory
+    Failed,       // the file could not be read or written: the default selection in memory
+};
+
+struct PortraitReadResult {
+    PortraitReadOutcome outcome = PortraitReadOutcome::Read;
+    QString error;
+    bool writing = false; // the error is of a write (see FileResult)
+};
+
+// The first part of each face category, no part elsewhere; records 5 and 21 and every
+// field but FileNo keep their values.
+void PutDefaultSelection(PartTable& parts);
+
+// Reads a document into Parts_Big, places the user image in the drawing order and takes
+// the figure position. Every value is brought into the ranges the program produces.
+// NewLayout is set unless a document was read.
+PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
+
+// Writes Parts_Big as exactly 616 bytes, replacing the file atomically. Outside the free
+// figure position the steps of records 1 and 22 are zeroed first, in memory too.
+platform::FileResult WritePortraitFile(PortraitState& state, const QString& name);
+
+// Reads a 528-byte document into Parts_Big (steps 0) and rewrites it in the current form.
+platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name);
+
+// Puts the default selection into Parts_Big and writes it.
+platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
+
+} // namespace frame

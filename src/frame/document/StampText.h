@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frame/state/StampRecord.h"
+#include "platform/picture/EffectText.h"
+
+#include <QFont>
+
+namespace frame {
+
+// The font of a stamp. An empty font name stands for the design font and a size of 0 for
+// 12 points; both defaults are stored into the record.
+QFont TakeStampFont(StampRecord& stamp);
+
+// The effect a stamp is drawn with: its style, three colours, depths and effect value.
+platform::TextEffect StampEffect(const StampRecord& stamp);
+
+} // namespace frame

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/document/SaveOptions.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace frame {
+
+// What the open and save commands need of windows that live in libraries above this one:
+// the image window, the save-options dialog and the text stamps. The program implements it
+// and hands it to its session at start.
+class DispatchHooks {
+public:
+    virtual ~DispatchHooks() = default;
+    // Creates and loads a new image window owned by the main window (hidden until shown).
+    virtual QWidget* LoadViewer() = 0;
+    // The image window's set-up for a file: 0 on success; on failure it has reported the
+    // error itself and `title` holds the title of that report.
+    virtual int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page,
+                               bool paintWhileLoad, int pcdResolution) = 0;
+    // Shows the save-options dialog modal over the main window and reads its choices.
+    virtual SaveOptionsChoice RunSaveOptions(const SaveOptionsRequest& request) = 0;
+    // Draws the text stamps into the composition window's picture itself.
+    virtual void BurnStamps() = 0;
+};
+
+} // namespace frame

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "frame/composition/Composer.h"
+#include "frame/document/PortraitFile.h"
+#include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/FileIOState.h"
+#include "frame/state/PublicMod.h"
+
+#include <QObject>
+
+namespace frame {
+
+// The model half of one run of Pelmora: the portrait, its undo history, the document, the
+// options, the window places, the palette inputs and what the save commands keep between
+// commands. It needs no window library, and announces its changes so that windows can
+// follow them. PelmoraSession adds the windows, the printer and the commands above it.
+class SessionModel : public QObject, public SharedState {
+    Q_OBJECT
+public:
+    explicit SessionModel(QObject* parent = nullptr);
+
+    FileIOState FileIO;
+    // Whether the display position applies to the portrait shown.
+    FigurePositionSwitch FigurePosition;
+    // The composition of the portrait while its window is open.
+    Composer Composition{Portrait, Document, Windows, History, FigurePosition};
+
+    // The run starts in the program folder `appPath` on the portrait document `documentName`
+    // (empty: untitled), which is not read yet: the options come from the settings file,
+    // the option toolbars are shown and the file toolbar hidden, the tool windows open at
+    // their default places and the layers in their standard order.
+    void StartRun(const QString& appPath, const QString& documentName);
+    // File > New: an untitled portrait whose next part load takes every part's geometry
+    // from the database, at the left display position, without text stamps.
+    void StartNewPortrait();
+    // Reads the portrait document `name` as OpenPortraitDocument does; the error text is for
+    // the caller to show.
+    PortraitReadResult OpenPortrait(const QString& name);
+    // The portrait has been saved under `name`, which is now its document.
+    void SetPortraitFileName(const QString& name);
+    // Edit > Undo and Redo: the neighbouring history step is restored, then its parts are
+    // loaded and it is composed, which the composition announces. False, changing nothing,
+    // when there is no such step or the composition is not open.
+    bool Undo();
+    bool Redo();
+
+    // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
+    // positions set the figure steps, "other" keeps them for the figure-position window.
+    void SetFigurePosition(int mode);
+    // The colour variant chosen for the part of `category`.
+    void SetPartVariant(int category, int variant);
+    // The text stamp of `slot` (1..kStampCount) becomes `stamp`.
+    void SetStamp(int slot, const StampRecord& stamp);
+    // The stamp's text; a stamp without text is not drawn.
+    void SetStampText(int slot, const QString& text);
+    // The stamp is drawn from now on; one without text is emptied instead.
+    void ShowStamp(int slot);
+    // The stamp's top-left on the canvas.
+    void MoveStamp(int slot, int16_t left, int16_t top);
+    // The stamps as a drawing left them (font defaults, measured boxes, places pulled back
+    // into the canvas); announced only when that changed them.
+    void SetStamps(const StampTable& stamps);
+    // 1 while an exported composition is closed and reopened as an image, else 0.
+    void SetExportReopen(int16_t reopen);
+
+    // The composition window has loaded, on a screen of fewer than 9 bits a pixel or not:
+    // no part is drawn yet, nothing is being exported, and a new layout keeps only the part
+    // numbers (the face categories take the default-face option's part) with the figure at
+    // its place.
+    void CompositionWindowLoaded(bool lowColorDisplay);
+    // The composition window has closed: the face adjustment and the option part's preview
+    // go back to none.
+    void CompositionWindowClosed();
+
+    // The window bookkeeping and the save commands' choices below are read by the commands
+    // when they run and shown by no window, so their setters announce nothing.
+
+    // Whether the screen shows fewer than 9 bits a pixel, as a loading document window found it.
+    void SetLowColorDisplay(bool lowColorDisplay);
+    // The document window the main window's commands act on.
+    void SetActiveDocumentWindow(const QPointer<QWidget>& window);
+    // What the print window prints: 1 the composition, 2 the active image window.
+    void SetPrintSource(int16_t source);
+    // The main window has begun to close, or has stayed open after all.
+    void SetAppClosing(bool closing);
+    // Option toolbar 1, option toolbar 2 or the file toolbar (0, 1, 2) shown or hidden.
+    void SetToolbarVisible(int toolbar, bool visible);
+    // Where the text-stamp and the figure-position windows closed, in twips.
+    void SetCharacterWindowPlace(int16_t left, int16_t top);
+    void SetPositionWindowPlace(int16_t left, int16_t top);
+    // The parts palette is to open on category `c` (1..22): its rows per part, its database
+    // and paging from the start.
+    void ChoosePaletteCategory(int c);
+    // The parts palette has opened; it has closed at (left, top) in twips.
+    void PaletteOpened();
+    void PaletteClosed(int16_t left, int16_t top);
+    // Save As chose the file type in table slot `typeSlot` and the file `path`.
+    void SetSaveAsTarget(int16_t typeSlot, const QString& path);
+    // The save-options dialog's choices for Save As, and its multipage choice for a format
+    // conversion.
+    void SetSaveOptions(int16_t typeSlot, bool multipage);
+    void SetConvertMultipage(bool multipage);
+
+private:
+    // The history step just restored, with its parts loaded and composed.
+    void RecomposeRestored();
+
+signals:
+    void portraitChanged();
+    void documentChanged();
+    // Whether a step back and a step forward are possible, whenever the history sets them.
+    void historyChanged(bool canUndo, bool canRedo);
+    // A history step has put stored face-adjustment and figure values and the composition
+    // window's size back; the windows that show them take them up again, so their next
+    // release does not apply stale values.
+    void portraitRestored();
+};
+
+} // namespace frame

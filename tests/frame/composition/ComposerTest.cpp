@@ -1,0 +1,188 @@
+#include "frame/composition/Composer.h"
+#include "DatabaseFixture.h"
+#include "frame/composition/EditWindowPlace.h"
+#include "frame/document/DecodeError.h"
+#include "frame/history/History.h"
+#include "frame/session/SessionModel.h"
+#include "platform/picture/ImagingError.h"
+#include "platform/system/MousePointer.h"
+#include "platform/system/ScriptedDialogService.h"
+
+namespace {
+
+constexpr int kMouth = 13;
+
+// The session's composition opened on the fixture's parts database, without a window: what it
+// announces is recorded in order. The model shows no dialog of its own.
+class ComposerTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        auto scripted = std::make_unique<platform::ScriptedDialogService>();
+        dialogs = scripted.get();
+        previous = platform::SetDialogService(std::move(scripted));
+        session.Document.AppPath = folder.path();
+        frame::ResetLayerOrder(session.Portrait);
+        frame::ResetHistory(session.History);
+        composition.Open(folder.path());
+        Record();
+    }
+    void TearDown() override { platform::SetDialogService(std::move(previous)); }
+
+    void Record() {
+        QObject::connect(&composition, &frame::Composer::compositionStarted, [this] { calls << "Started"; });
+        QObject::connect(&composition, &frame::Composer::canvasSized, [this] { calls << "Sized"; });
+        QObject::connect(&composition, &frame::Composer::composed, [this](const platform::Picture& picture) {
+            canvas = picture;
+            calls << "Composed";
+        });
+        QObject::connect(&composition, &frame::Composer::compositionFailed, [this](const QString& text) {
+            failure = text;
+            calls << "Failed";
+        });
+        QObject::connect(&composition, &frame::Composer::partsLoadFailed, [this](const QString& text) {
+            failure = text;
+            calls << "LoadFailed";
+        });
+        frame::FigurePositionSwitch* figure = &session.FigurePosition;
+        QObject::connect(figure, &frame::FigurePositionSwitch::applied,
+                         [this](int mode) { calls << QStringLiteral("Apply %1").arg(mode); });
+        QObject::connect(figure, &frame::FigurePositionSwitch::withdrawn, [this] { calls << "Withdraw"; });
+    }
+
+    QRgb CanvasPixel(int x, int y) const { return canvas.pixels().pixel(x, y) & 0xFFFFFFu; }
+
+    frame::SessionModel session;
+    frame::Composer& composition = session.Composition;
+    QStringList calls;
+    platform::Picture canvas;
+    QString failure;
+    platform::ScriptedDialogService* dialogs = nullptr;
+    std::unique_ptr<platform::DialogService> previous;
+};
+
+TEST_F(ComposerTest, AnEmptyPortraitIsTheBaseInASquareWindow) {
+    composition.Parts().Recordset().MoveLast();
+    composition.Compose();
+    EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
+    EXPECT_EQ(session.Windows.EditWindowWidth, 300 * 15);
+    EXPECT_EQ(session.Windows.EditWindowHeight, 327 * 15);
+    EXPECT_EQ(canvas.Width(), 300);
+    EXPECT_EQ(CanvasPixel(150, 150), 0xFFFFFFu);
+    EXPECT_EQ(composition.Parts().Recordset().AbsolutePosition(), 0); // left on the header row
+    EXPECT_EQ(composition.BlankBase().pixels(), BasePicture().pixels());
+    EXPECT_EQ(session.History.HistoryIndex, 1); // recorded as a step
+    EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(ComposerTest, TheWideCanvasAppliesTheDisplayPositionOnlyWhenItDidNot) {
+    session.Portrait.Parts_Big[22] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 0, 0, 0, 0};
+    composition.LoadParts();
+    session.FigurePosition.Withdraw();
+    session.Portrait.FigurePosMode = 2;
+    calls.clear();
+    composition.Compose();
+    EXPECT_TRUE(calls.contains("Apply 2"));
+    EXPECT_EQ(session.Windows.EditWindowWidth, 575 * 15);
+    EXPECT_EQ(session.Windows.EditWindowHeight, (395 + 27) * 15);
+    calls.clear();
+    composition.Compose();
+    EXPECT_FALSE(calls.contains("Apply 2"));
+    EXPECT_FALSE(calls.contains("Withdraw"));
+}
+
+// Fault mended: an error half-way leaves the pointer normal, says why and records no step.
+TEST_F(ComposerTest, AnImagingErrorHalfWayIsAnnouncedAfterTheWindowsSize) {
+    session.Portrait.Parts_Big[kMouth] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // never loaded
+    composition.Compose();
+    EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Failed"}));
+    EXPECT_EQ(failure, frame::ImagingErrorMessage(platform::kImagingNoBitmap));
+    EXPECT_EQ(session.History.HistoryIndex, 0);
+    EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(ComposerTest, AnUnreadablePartsDatabaseIsAnnounced) {
+    composition.Parts().Close();
+    composition.Compose();
+    EXPECT_EQ(calls, (QStringList{"Started", "Failed"}));
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_TRUE(composition.BlankBase().IsNull());
+    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
+    calls.clear();
+    composition.LoadParts();
+    EXPECT_EQ(calls, QStringList{"LoadFailed"});
+    EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+}
+
+TEST_F(ComposerTest, AClosedCompositionDoesNothing) {
+    composition.Close();
+    composition.LoadParts();
+    composition.Compose();
+    composition.RecordHistoryStep();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(session.History.HistoryIndex, 0);
+    EXPECT_FALSE(session.Undo());
+}
+
+// The model runs alone: an undo and a redo restore the step, reload its parts and announce
+// the canvas composed from it, with no window to ask.
+TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
+    composition.Compose();
+    session.Document.NewLayout = true;
+    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
+    composition.LoadParts();
+    composition.Compose();
+    EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
+    int restored = 0;
+    QObject::connect(&session, &frame::SessionModel::portraitRestored, [&restored] { ++restored; });
+
+    calls.clear();
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
+    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 0);
+    EXPECT_EQ(CanvasPixel(150, 220), 0xFFFFFFu);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(session.History.HistoryIndex, 1);
+    EXPECT_FALSE(session.History.UndoInProgress); // the composition's push ended the step
+
+    ASSERT_TRUE(session.Redo());
+    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 1601);
+    EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
+    EXPECT_EQ(session.History.HistoryIndex, 2);
+    EXPECT_FALSE(session.Redo());
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST(EditWindowPlace, SitsUnderTheToolbarsShownAndInsideTheLeftEdge) {
+    struct Case {
+        frame::MainWindowGeometry main;
+        int top;
+        int left;
+    };
+    const Case cases[] = {
+        {{0, 0, 450, 420, false}, 615 + 450, 45},
+        {{0, 0, 450, 420, true}, 615 + 450 + 420, 45},
+        {{1200, -300, 390, 0, true}, 615 + 1200 + 390, -255},
+        {{32000, 32000, 450, 0, false}, 32767, 32045}, // far off the screen: held at the field's limit
+    };
+    for (const Case& test : cases) {
+        const frame::EditWindowPlace place = frame::EditWindowPlaceFor(test.main);
+        EXPECT_EQ(place.top, test.top);
+        EXPECT_EQ(place.left, test.left);
+    }
+}
+
+TEST(EditWindowPlace, IsKeptForTheCompositionAndTheFirstImageWindow) {
+    frame::WindowState windows;
+    const frame::EditWindowPlace place = frame::PlaceEditWindow(windows, {1500, 300, 450, 420, false});
+    EXPECT_EQ(windows.EditWindowTop, 41 * 15 + 1500 + 450);
+    EXPECT_EQ(windows.EditWindowLeft, 3 * 15 + 300);
+    EXPECT_EQ(place.top, windows.EditWindowTop);
+    EXPECT_EQ(place.left, windows.EditWindowLeft);
+    EXPECT_EQ(windows.CascadeTop, windows.EditWindowTop);
+    EXPECT_EQ(windows.CascadeLeft, windows.EditWindowLeft);
+}
+
+} // namespace

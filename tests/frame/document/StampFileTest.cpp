@@ -1,0 +1,124 @@
+#include "frame/document/StampFile.h"
+#include "frame/document/StampLine.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/system/TextFile.h"
+
+using namespace frame;
+
+namespace {
+
+StampRecord Shown(const QString& text) {
+    StampRecord s;
+    s.Text = text;
+    s.EffectStyle = 3;
+    s.FontName = QStringLiteral("ＭＳ Ｐゴシック");
+    s.FontSize = 24;
+    s.FontBold = -1;
+    s.FontUnderline = -1;
+    s.Color1 = 16777215;
+    s.Color2 = -1;
+    s.Color3 = 255;
+    s.DepthX = 2;
+    s.DepthY = -2;
+    s.EffectValue = 7;
+    s.TextWidth = 92;
+    s.TextHeight = 24;
+    s.TextLeft = -5;
+    s.TextTop = 300;
+    s.Shown = -1;
+    return s;
+}
+
+} // namespace
+
+TEST(StampFileTest, StampFileNameFollowsTheDocumentsEnding) {
+    EXPECT_EQ(StampFileName("/a/face.kzt"), "/a/face.kzt.kzm");
+    EXPECT_EQ(StampFileName("/a/Zuruda.sav"), "/a/Zuruda.sav.sac");
+    EXPECT_EQ(StampFileName("/a/FACE.KZT"), "/a/FACE.KZT.kzm");
+    EXPECT_EQ(StampFileName("/a/Zuruda.SAV"), "/a/Zuruda.SAV.kzm"); // letter case counts
+}
+
+TEST(StampFileTest, LineFormatKeepsCommasAndNegativeNumbers) {
+    const StampRecord stamp = Shown(QStringLiteral("ｶﾀｶﾅ,と漢字,"));
+    const QString line = FormatStampLine(stamp);
+    EXPECT_EQ(line, QStringLiteral("\"ｶﾀｶﾅ,と漢字,\",3,\"ＭＳ Ｐゴシック\",24,#TRUE#,#FALSE#,#TRUE#,#FALSE#,"
+                                   "16777215,-1,255,2,-2,7,92,24,-5,300,#TRUE#"));
+    QString error;
+    const std::optional<StampRecord> read = ParseStampLine(line, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(*read, stamp);
+}
+
+TEST(StampFileTest, QuotesAndLineBreaksCannotBreakTheLine) {
+    const StampRecord stamp = Shown(QStringLiteral("He said \"hi\",\r\nthen left\""));
+    QString error;
+    const std::optional<StampRecord> read = ParseStampLine(FormatStampLine(stamp), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->Text, QStringLiteral("He said ＂hi＂, then left＂"));
+    EXPECT_EQ(read->TextTop, 300);
+}
+
+TEST(StampFileTest, BadLinesAreRefusedAndOutOfRangeNumbersClamped) {
+    QString error;
+    for (const char* bad :
+         {"", "\"a\",0", "\"a\",x,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#",
+          "0,0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#",
+          "\"a\",0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,1"}) {
+        EXPECT_FALSE(ParseStampLine(QString::fromUtf8(bad), &error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+        // What the user reads is Japanese: no English phrase in the reason.
+        EXPECT_FALSE(error.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
+            << error.toStdString();
+    }
+    const auto read = ParseStampLine(
+        "\"a\",99999,\"\",-3,#FALSE#,#FALSE#,#FALSE#,#FALSE#,9999999999,0,0,0,0,0,-7,0,-400,-99999,#TRUE#",
+        &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->EffectStyle, 32767);
+    EXPECT_EQ(read->FontSize, 0);
+    EXPECT_EQ(read->Color1, INT32_MAX);
+    EXPECT_EQ(read->TextWidth, 0);
+    EXPECT_EQ(read->TextLeft, -5);
+    EXPECT_EQ(read->TextTop, -5);
+}
+
+TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("face.kzt.kzm");
+    PortraitState state;
+    state.Stamps[1] = Shown(QStringLiteral("似顔絵,ﾃｽﾄ"));
+    state.Stamps[4] = Shown(QStringLiteral("四"));
+    ASSERT_TRUE(WriteStampFile(state, name).ok());
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\"\x8e\x97\x8a\xe7\x8a\x47,\xc3\xbd\xc4\""));
+    EXPECT_TRUE(bytes.endsWith("#FALSE#\r\n"));
+
+    PortraitState loaded;
+    ASSERT_TRUE(ReadStampFile(loaded, name).ok());
+    EXPECT_EQ(loaded.Stamps, state.Stamps);
+
+    ASSERT_TRUE(platform::WriteShiftJisLines(name, {FormatStampLine(state.Stamps[1]), "garbage"}));
+    const platform::FileResult damaged = ReadStampFile(loaded, name);
+    EXPECT_FALSE(damaged.ok());
+    EXPECT_EQ(loaded.Stamps[1], state.Stamps[1]);
+    EXPECT_EQ(loaded.Stamps[2], StampRecord{});
+    EXPECT_EQ(loaded.Stamps[4], StampRecord{});
+
+    // Bytes that are no Shift-JIS text, and a file that cannot be opened.
+    ASSERT_TRUE(platform::WriteFileAtomically(name, QByteArray("\x81\x20\xff\xfe", 4)));
+    for (const QString& file : {name, dir.filePath("gone.kzm/x")}) {
+        const platform::FileResult refused = ReadStampFile(loaded, file);
+        EXPECT_FALSE(refused.ok());
+        const QString reason = refused.error.mid(refused.error.lastIndexOf(QLatin1Char('(')));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
+            << reason.toStdString();
+    }
+}
