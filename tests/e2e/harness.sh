@@ -30,7 +30,7 @@ trap e2e_cleanup EXIT
 # window manager yet; one that fails is left running until the end, holding its number, and
 # another is started.
 e2e_start_display() {
-  local attempt
+  local attempt openbox
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_SCRATCH/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>>"$E2E_SCRATCH/xvfb.log" &
@@ -40,8 +40,12 @@ e2e_start_display() {
     e2e_until 5 xprop -root _NET_SUPPORTING_WM_CHECK || continue
     e2e_window_manager_runs && continue
     openbox --sm-disable >>"$E2E_SCRATCH/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_until 20 e2e_window_manager_runs && return 0
+    openbox=$!
+    E2E_PIDS+=("$openbox")
+    # Now and then openbox cannot open a display that answers everyone else and ends at once:
+    # the next attempt then comes without waiting out the time a slow start may take.
+    e2e_until 20 e2e_window_manager_runs_or_ended "$openbox" || true
+    e2e_window_manager_runs && return 0
     echo "attempt $attempt: openbox did not start on $DISPLAY" >>"$E2E_SCRATCH/openbox.log"
   done
   e2e_fail "no X display with a window manager could be started"
@@ -49,6 +53,10 @@ e2e_start_display() {
 
 e2e_window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+e2e_window_manager_runs_or_ended() {
+  e2e_window_manager_runs || ! kill -0 "$1" 2>/dev/null
 }
 
 # e2e_second_display: another private X server with openbox, as a second seat or a remote

@@ -26,8 +26,10 @@ e2e_wait_gone '追加ﾊﾟｰﾂ一覧' 10 || e2e_fail "the list did not close"
 e2e_drawn "$main"
 e2e_screenshot kumivar-picked-list-closed "$main"
 xdotool mousemove --window "$main" 152 225 click 1
-e2e_until 20 test "$(sqlite3 "$E2E_FOLDER/Zuruda.mdb" \
-  'select count(*) from people where PictureID = 13 and FileNo = 99')" -gt 0 ||
-  e2e_fail "the picked part was not registered"
+# Asked again at every try: while Kumivar writes, the database may be locked for a moment.
+registered() {
+  [ "$(sqlite3 "$E2E_FOLDER/Zuruda.mdb" 'select count(*) from people where PictureID = 13 and FileNo = 99')" -gt 0 ]
+}
+e2e_until 20 registered || e2e_fail "the picked part was not registered"
 e2e_stop "$kumivar"
 echo "kumivar picking list close: passed"
