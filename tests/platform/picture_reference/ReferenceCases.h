@@ -12,7 +12,10 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
