@@ -58,6 +58,7 @@ mkfifo "$docs/fifo.kzt"
 for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
   e2e_start "$folder" pelmora "$name"
   pelmora=$E2E_LAST_PID
+  e2e_leave_splash
   box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "$name was not reported"
   e2e_key "$box" Return
   main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after $name"

@@ -44,6 +44,7 @@ done
 elsewhere=$(e2e_program_folder)
 DISPLAY=$E2E_DISPLAY2 e2e_start "$elsewhere" pelmora
 beside=$E2E_LAST_PID
+DISPLAY=$E2E_DISPLAY2 e2e_leave_splash
 DISPLAY=$E2E_DISPLAY2 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 40 >/dev/null || e2e_fail "Pelmora of another folder did not run"
 e2e_stop "$beside"
 

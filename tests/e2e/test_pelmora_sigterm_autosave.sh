@@ -136,6 +136,7 @@ rm -f "$folder/Zuruda.sav" "$folder/Zuruda.sav.sac"
 mkdir "$folder/Zuruda.sav"
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the unreadable autosave was not reported"
 e2e_key "$box" Return
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
