@@ -341,12 +341,14 @@ e2e_menu() {
 }
 
 # e2e_menus_shown [COUNT]: true while at least COUNT (default 1) menus of the programs are on the
-# screen. A menu is known as a shown window of the program that the window manager leaves alone;
-# its window type is no help, as Qt gives a menu shown a second time the type of a normal window.
+# screen. A menu is known as a shown window of the program that the window manager leaves alone
+# and that is no tooltip; its window type says no more, as Qt gives a menu shown a second time the
+# type of a normal window.
 e2e_menus_shown() {
   local id shown=0
   for id in $(xwininfo -root -children | awk '/\("(pelmora|kumivar)" / { print $1 }'); do
     [ "$(xwininfo -id "$id" 2>/dev/null | grep -cE 'IsViewable|Override Redirect State: yes')" = 2 ] &&
+      ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP &&
       shown=$((shown + 1))
   done
   [ "$shown" -ge "${1:-1}" ]
