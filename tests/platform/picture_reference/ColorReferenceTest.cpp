@@ -26,19 +26,22 @@ cv::Mat Scaled(const cv::Mat& in, double alpha, double beta) {
 
 Case BrightnessCase(int change) {
     const double k = change / 1000.0;
-    return {"brightness " + std::to_string(change), [change](Picture& p) { return Intensity(p, change); },
+    return {"brightness " + std::to_string(change),
+            [change](Picture& p, Threads t) { return Intensity(p, change, t); },
             [k](const cv::Mat& in) { return k < 0 ? Scaled(in, 1 + k, 0) : Scaled(in, 1 - k, 255 * k); }, 1};
 }
 
 // The gain that the change gives is ours: lowering scales towards grey, raising steepens to 1000 / (1000 -
 // change).
 Case ContrastCase(int change, double gain) {
-    return {"contrast " + std::to_string(change), [change](Picture& p) { return Contrast(p, change); },
+    return {"contrast " + std::to_string(change),
+            [change](Picture& p, Threads t) { return Contrast(p, change, t); },
             [gain](const cv::Mat& in) { return Scaled(in, gain, 127.5 * (1 - gain)); }, 1};
 }
 
 Case GammaCase(int gamma) {
-    return {"gamma " + std::to_string(gamma), [gamma](Picture& p) { return GammaCorrect(p, gamma); },
+    return {"gamma " + std::to_string(gamma),
+            [gamma](Picture& p, Threads t) { return GammaCorrect(p, gamma, t); },
             [gamma](const cv::Mat& in) {
                 cv::Mat unit;
                 in.convertTo(unit, CV_32F, 1 / 255.0);
@@ -50,7 +53,7 @@ Case GammaCase(int gamma) {
 
 // The hue of HSV turned in single precision, saturation and value kept.
 Case HueCase(int degrees) {
-    return {"hue " + std::to_string(degrees), [degrees](Picture& p) { return Hue(p, degrees); },
+    return {"hue " + std::to_string(degrees), [degrees](Picture& p, Threads t) { return Hue(p, degrees, t); },
             [degrees](const cv::Mat& in) {
                 cv::Mat unit, hsv;
                 in.convertTo(unit, CV_32F, 1 / 255.0);
@@ -69,7 +72,8 @@ Case HueCase(int degrees) {
 // on these samples the two never come out more than one level apart.
 Case SaturationCase(int change) {
     const double gain = 1 + change / 1000.0;
-    return {"saturation " + std::to_string(change), [change](Picture& p) { return Saturation(p, change); },
+    return {"saturation " + std::to_string(change),
+            [change](Picture& p, Threads t) { return Saturation(p, change, t); },
             [gain](const cv::Mat& in) {
                 cv::Mat grey, greys, out;
                 cv::cvtColor(in, grey, cv::COLOR_BGR2GRAY);
@@ -81,7 +85,7 @@ Case SaturationCase(int change) {
 }
 
 std::vector<Case> Cases() {
-    return {{"invert", [](Picture& p) { return Invert(p); },
+    return {{"invert", [](Picture& p, Threads t) { return Invert(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
                  cv::bitwise_not(in, out);
@@ -89,7 +93,7 @@ std::vector<Case> Cases() {
              },
              0},
             // Ours weighs red, green and blue by 77, 150 and 29 in 256ths; OpenCV by 0.299, 0.587, 0.114.
-            {"grayscale", [](Picture& p) { return Grayscale(p, 8); },
+            {"grayscale", [](Picture& p, Threads t) { return Grayscale(p, 8, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
                  cv::cvtColor(in, out, cv::COLOR_BGR2GRAY);
@@ -97,7 +101,7 @@ std::vector<Case> Cases() {
              },
              1},
             // The smallest level of any channel to black and the largest to white, one map for all three.
-            {"stretch intensity", [](Picture& p) { return StretchIntensity(p); },
+            {"stretch intensity", [](Picture& p, Threads t) { return StretchIntensity(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
                  cv::normalize(in, out, 0, 255, cv::NORM_MINMAX);

@@ -17,7 +17,7 @@ using namespace platform::reference;
 namespace {
 
 Case AverageCase(int size, int tolerance) {
-    return {"average " + std::to_string(size), [size](Picture& p) { return Average(p, size); },
+    return {"average " + std::to_string(size), [size](Picture& p, Threads t) { return Average(p, size, t); },
             [size](const cv::Mat& in) {
                 cv::Mat out;
                 cv::blur(in, out, {size, size}, {-1, -1}, cv::BORDER_REPLICATE);
@@ -27,7 +27,7 @@ Case AverageCase(int size, int tolerance) {
 }
 
 Case MedianCase(int size) {
-    return {"median " + std::to_string(size), [size](Picture& p) { return Median(p, size); },
+    return {"median " + std::to_string(size), [size](Picture& p, Threads t) { return Median(p, size, t); },
             [size](const cv::Mat& in) {
                 cv::Mat out;
                 cv::medianBlur(in, out, size);
@@ -42,7 +42,8 @@ Case SharpenCase(int change) {
     const float amount = change > 0 ? change / 500.0f : change / 1000.0f;
     cv::Mat kernel(3, 3, CV_32F, cv::Scalar(-amount / 9));
     kernel.at<float>(1, 1) = 1 + amount * 8 / 9;
-    return {"sharpen " + std::to_string(change), [change](Picture& p) { return Sharpen(p, change); },
+    return {"sharpen " + std::to_string(change),
+            [change](Picture& p, Threads t) { return Sharpen(p, change, t); },
             [kernel](const cv::Mat& in) {
                 cv::Mat out;
                 cv::filter2D(in, out, -1, kernel, {-1, -1}, 0, cv::BORDER_REPLICATE);
@@ -60,7 +61,7 @@ Case EmbossCase(int direction, int depth, int tolerance) {
     kernel.at<float>(1 + kDy[direction], 1 + kDx[direction]) = depth / 250.0f;
     kernel.at<float>(1, 1) = -depth / 250.0f;
     return {"emboss " + std::to_string(direction) + " depth " + std::to_string(depth),
-            [direction, depth](Picture& p) { return Emboss(p, direction, depth); },
+            [direction, depth](Picture& p, Threads t) { return Emboss(p, direction, depth, t); },
             [kernel](const cv::Mat& in) {
                 cv::Mat out;
                 cv::filter2D(in, out, -1, kernel, {-1, -1}, 128, cv::BORDER_REPLICATE);
@@ -73,7 +74,7 @@ Case EmbossCase(int direction, int depth, int tolerance) {
 // its mean colour. A tile of an even number of pixels may have a mean that ends in a half, which
 // OpenCV rounds to even and ours up.
 Case MosaicCase(int size) {
-    return {"mosaic " + std::to_string(size), [size](Picture& p) { return Mosaic(p, size); },
+    return {"mosaic " + std::to_string(size), [size](Picture& p, Threads t) { return Mosaic(p, size, t); },
             [size](const cv::Mat& in) {
                 cv::Mat out(in.size(), in.type());
                 for (int top = 0; top < in.rows; top += size) {
@@ -105,9 +106,9 @@ std::vector<Case> Cases() {
     // added to the picture with the sum clamped.
     cases.push_back(
         {"edge enhance",
-         [](Picture& p) {
+         [](Picture& p, Threads t) {
              Picture edges = p;
-             const ImagingError error = EdgeFilter(edges, kEdgeLaplacian);
+             const ImagingError error = EdgeFilter(edges, kEdgeLaplacian, t);
              return error ? error : Combine(p, 0, 0, edges.Width(), edges.Height(), edges, 0, 0, kCombineAdd);
          },
          [](const cv::Mat& in) {

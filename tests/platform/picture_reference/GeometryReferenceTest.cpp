@@ -21,7 +21,7 @@ constexpr QRgb kWhite = 0xFFFFFF;
 
 Case QuarterCase(int angle, cv::RotateFlags flag) {
     return {"rotate " + std::to_string(angle / 100),
-            [angle](Picture& p) { return Rotate(p, angle, true, kWhite); },
+            [angle](Picture& p, Threads t) { return Rotate(p, angle, true, kWhite, t); },
             [flag](const cv::Mat& in) {
                 cv::Mat out;
                 cv::rotate(in, out, flag);
@@ -36,7 +36,7 @@ Case QuarterCase(int angle, cv::RotateFlags flag) {
 Case FreeTurnCase(int angle, bool grow) {
     return {
         "rotate " + std::to_string(angle) + (grow ? " growing" : " keeping size"),
-        [angle, grow](Picture& p) { return Rotate(p, angle, grow, kWhite); },
+        [angle, grow](Picture& p, Threads t) { return Rotate(p, angle, grow, kWhite, t); },
         [angle, grow](const cv::Mat& in) {
             const double degrees = angle / 100.0;
             cv::Size size = in.size();
@@ -60,7 +60,7 @@ Case FreeTurnCase(int angle, bool grow) {
 // border between two, ours the right or lower one; the sizes here put no centre on a border.
 Case NearestSizeCase(int width, int height) {
     return {"size " + std::to_string(width) + "x" + std::to_string(height) + " nearest",
-            [width, height](Picture& p) { return Size(p, width, height, 0); },
+            [width, height](Picture& p, Threads t) { return Size(p, width, height, 0, t); },
             [width, height](const cv::Mat& in) {
                 cv::Mat out;
                 cv::resize(in, out, {width, height}, 0, 0, cv::INTER_NEAREST_EXACT);
@@ -74,7 +74,7 @@ Case NearestSizeCase(int width, int height) {
 // round in between, in OpenCV's order, which need not be ours.
 Case SmoothSizeCase(int width, int height) {
     return {"size " + std::to_string(width) + "x" + std::to_string(height) + " smooth",
-            [width, height](Picture& p) { return Size(p, width, height, kSizeResample); },
+            [width, height](Picture& p, Threads t) { return Size(p, width, height, kSizeResample, t); },
             [width, height](const cv::Mat& in) {
                 auto method = [](int from, int to) { return to >= from ? cv::INTER_LINEAR : cv::INTER_AREA; };
                 cv::Mat across, out;
@@ -86,14 +86,14 @@ Case SmoothSizeCase(int width, int height) {
 }
 
 std::vector<Case> Cases() {
-    return {{"flip", [](Picture& p) { return Flip(p); },
+    return {{"flip", [](Picture& p, Threads t) { return Flip(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
                  cv::flip(in, out, 0);
                  return out;
              },
              0},
-            {"mirror", [](Picture& p) { return Reverse(p); },
+            {"mirror", [](Picture& p, Threads t) { return Reverse(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
                  cv::flip(in, out, 1);

@@ -6,6 +6,7 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ namespace platform::reference {
 
 struct Case {
     std::string name;
-    std::function<ImagingError(Picture&)> ours;
+    std::function<ImagingError(Picture&, Threads)> ours;
     // OpenCV's result for the picture as blue, green, red (one channel where the result is grey).
     std::function<cv::Mat(const cv::Mat& bgr)> theirs;
     int tolerance; // the largest difference allowed in any channel of any pixel
@@ -119,13 +120,20 @@ inline ::testing::AssertionResult SameWithin(const QImage& ours, const cv::Mat& 
     return ::testing::AssertionSuccess();
 }
 
-// Runs the case on every sample.
+// Runs the case on every sample, once in one band of rows and once in bands of a row or two on
+// several threads, so that every seam between bands lies in a small picture too.
 inline void CheckOnSamples(const Case& c) {
-    for (const Sample& sample : Samples()) {
-        SCOPED_TRACE(sample.name);
-        Picture picture(sample.image, 24);
-        ASSERT_EQ(c.ours(picture), kImagingOk);
-        EXPECT_TRUE(SameWithin(picture.pixels(), c.theirs(Bgr(sample.image)), c.tolerance));
+    const struct {
+        const char* name;
+        Threads threads;
+    } splits[] = {{"one band", Threads{1}}, {"bands of a row or two", Threads{4, 1}}};
+    for (const auto& split : splits) {
+        for (const Sample& sample : Samples()) {
+            SCOPED_TRACE(std::string(sample.name) + ", " + split.name);
+            Picture picture(sample.image, 24);
+            ASSERT_EQ(c.ours(picture, split.threads), kImagingOk);
+            EXPECT_TRUE(SameWithin(picture.pixels(), c.theirs(Bgr(sample.image)), c.tolerance));
+        }
     }
 }
 
