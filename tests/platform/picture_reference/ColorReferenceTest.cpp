@@ -31,8 +31,8 @@ Case BrightnessCase(int change) {
             [k](const cv::Mat& in) { return k < 0 ? Scaled(in, 1 + k, 0) : Scaled(in, 1 - k, 255 * k); }, 1};
 }
 
-// The gain that the change gives is ours: lowering scales towards grey, raising steepens to 1000 / (1000 -
-// change).
+// The gain for a change is ours: lowering scales towards grey, raising steepens the levels to
+// 1000 / (1000 - change) times their distance from the middle.
 Case ContrastCase(int change, double gain) {
     return {"contrast " + std::to_string(change),
             [change](Picture& p, Threads t) { return Contrast(p, change, t); },
