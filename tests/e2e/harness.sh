@@ -30,7 +30,7 @@ trap e2e_cleanup EXIT
 # window manager yet; one that fails is left running until the end, holding its number, and
 # another is started.
 e2e_start_display() {
-  local attempt
+  local attempt openbox
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_SCRATCH/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_SCRATCH/display" 2>>"$E2E_SCRATCH/xvfb.log" &
@@ -40,8 +40,12 @@ e2e_start_display() {
     e2e_until 5 xprop -root _NET_SUPPORTING_WM_CHECK || continue
     e2e_window_manager_runs && continue
     openbox --sm-disable >>"$E2E_SCRATCH/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_until 20 e2e_window_manager_runs && return 0
+    openbox=$!
+    E2E_PIDS+=("$openbox")
+    # Now and then openbox cannot open a display that answers everyone else and ends at once:
+    # the next attempt then comes without waiting out the time a slow start may take.
+    e2e_until 20 e2e_window_manager_runs_or_ended "$openbox" || true
+    e2e_window_manager_runs && return 0
     echo "attempt $attempt: openbox did not start on $DISPLAY" >>"$E2E_SCRATCH/openbox.log"
   done
   e2e_fail "no X display with a window manager could be started"
@@ -49,6 +53,10 @@ e2e_start_display() {
 
 e2e_window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+e2e_window_manager_runs_or_ended() {
+  e2e_window_manager_runs || ! kill -0 "$1" 2>/dev/null
 }
 
 # e2e_second_display: another private X server with openbox, as a second seat or a remote
@@ -123,7 +131,7 @@ e2e_start_pelmora() {
   e2e_leave_splash
   E2E_MAIN=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
   E2E_EDIT=$(e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$|\.kzt$' 15) || e2e_fail "the composition window did not appear"
-  sleep 1
+  e2e_drawn
 }
 
 # e2e_leave_splash: a key leaves Pelmora's splash at once, as it does for a person, so that a
@@ -175,6 +183,22 @@ e2e_wait_window() {
 # e2e_screenshot NAME [WINDOW]: the whole screen, or only that window, as ARTIFACTS/NAME.png.
 e2e_screenshot() {
   import -window "${2:-root}" "$ARTIFACTS/$1.png"
+}
+
+# e2e_drawn [WINDOW] [SECONDS]: waits until the window (or the whole screen) shows the same in two
+# screenshots a fifth of a second apart: the drawing that a new window or a command causes is
+# done. After SECONDS (default 10) the test goes on and its own checks decide.
+e2e_drawn() {
+  local window=${1:-root} seconds=${2:-10} shot="$E2E_SCRATCH/drawn"
+  # Raw pixels: written and compared in a few milliseconds, where PNG files take a tenth of a second.
+  import -window "$window" "ppm:$shot.ppm" 2>/dev/null || return 0
+  for _ in $(seq 1 $((seconds * 5))); do
+    sleep 0.2
+    mv "$shot.ppm" "$shot.before.ppm"
+    import -window "$window" "ppm:$shot.ppm" 2>/dev/null || return 0
+    cmp -s "$shot.ppm" "$shot.before.ppm" && return 0
+  done
+  return 0
 }
 
 # e2e_stop PID: ends a program politely, then firmly.
@@ -312,8 +336,26 @@ e2e_menu() {
   local window=$1 opener=$2
   shift 2
   e2e_key "$window" "$opener"
-  sleep 0.3
+  e2e_until 5 e2e_menus_shown || true
   xdotool key --clearmodifiers "$@"
+}
+
+# e2e_menus_shown [COUNT]: true while at least COUNT (default 1) menus of the programs are on the
+# screen. A menu is known as a shown window of the program that the window manager leaves alone
+# and that is no tooltip; its window type says no more, as Qt gives a menu shown a second time the
+# type of a normal window.
+e2e_menus_shown() {
+  local id shown=0
+  for id in $(xwininfo -root -children | awk '/\("(pelmora|kumivar)" / { print $1 }'); do
+    [ "$(xwininfo -id "$id" 2>/dev/null | grep -cE 'IsViewable|Override Redirect State: yes')" = 2 ] &&
+      ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP &&
+      shown=$((shown + 1))
+  done
+  [ "$shown" -ge "${1:-1}" ]
+}
+
+e2e_no_menus() {
+  ! e2e_menus_shown
 }
 
 # e2e_wait_gone NAME [SECONDS]: waits until no visible window's title matches NAME.
@@ -323,6 +365,11 @@ e2e_wait_gone() {
 
 e2e_no_window() {
   ! xdotool search --onlyvisible --name "$1"
+}
+
+# e2e_closed WINDOW: true once the window (an id) is closed or hidden.
+e2e_closed() {
+  ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
 
 # e2e_one_mouth_parts_file NAME: an additional parts file NAME in E2E_FOLDER that holds the
@@ -340,7 +387,7 @@ e2e_start_kumivar() {
   e2e_start "$1" kumivar
   E2E_KUMIVAR=$E2E_LAST_PID
   E2E_KUMIVAR_MAIN=$(e2e_wait_window 'ﾊﾟｰﾂ追加' 30) || e2e_fail "the main window did not appear"
-  sleep 1
+  e2e_drawn
 }
 
 # e2e_kumivar_list_all_parts NAME: the additional parts file NAME typed into Kumivar's main
@@ -349,7 +396,7 @@ e2e_kumivar_list_all_parts() {
   xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 268 54 click 1
   xdotool type --delay 20 "$1"
   xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 24 209 click 1
-  sleep 0.3
+  e2e_drawn "$E2E_KUMIVAR_MAIN"
   xdotool mousemove --window "$E2E_KUMIVAR_MAIN" 152 225 click 1
   e2e_wait_window '追加ﾊﾟｰﾂ一覧' 20
 }
@@ -372,7 +419,7 @@ e2e_open_file() {
   local dialog
   e2e_key "$1" alt+f o
   dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-  sleep 0.5
+  e2e_drawn "$dialog"
   xdotool type --window "$dialog" --delay 20 "$2"
   e2e_key "$dialog" Return
 }

@@ -27,12 +27,19 @@ e2e_shot_until differs canvas-picked "$edit" canvas-before
 xdotool mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
   xdotool mousemove --window "$edit" $((cx + step * 5)) $((cy + step * 5 / 2))
-  sleep 0.05
+  sleep 0.05 # the pointer moved step by step as a hand drags it; there is nothing to wait for
 done
 xdotool mouseup 1
-sleep 1
 xdotool mousemove --window "$main" 5 5
-sleep 0.5
+# The colour of a canvas pixel in a screenshot.
+colour() { convert "$ARTIFACTS/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+# The mouth drawn at its new place: the old centre's colour 40 pixels right and 20 down.
+moved() {
+  shot canvas-moved
+  [ "$(colour canvas-before "$cx" "$cy")" = "$(colour canvas-moved $((cx + 40)) $((cy + 20)))" ]
+}
+e2e_until 10 moved || true
+e2e_drawn "$edit"
 shot canvas-moved
 
 e2e_key "$main" alt+e u
@@ -42,8 +49,8 @@ e2e_differs canvas-before canvas-picked || e2e_fail "the click did not frame the
 e2e_differs canvas-before canvas-moved || e2e_fail "the drag did not move the mouth"
 e2e_differs canvas-before canvas-undone && e2e_fail "undo did not bring the mouth back"
 # The moved mouth is drawn 40 pixels further right: its old centre shows the face now.
-old=$(convert "$ARTIFACTS/canvas-before.png" -format "%[pixel:p{$cx,$cy}]" info:)
-new=$(convert "$ARTIFACTS/canvas-moved.png" -format "%[pixel:p{$((cx + 40)),$((cy + 20))}]" info:)
+old=$(colour canvas-before "$cx" "$cy")
+new=$(colour canvas-moved $((cx + 40)) $((cy + 20)))
 [ "$old" = "$new" ] || e2e_fail "the mouth is not where it was dragged ($old / $new)"
 e2e_stop "$pelmora"
 echo "canvas drag: passed"

@@ -8,7 +8,8 @@ e2e_default_face_settings
 e2e_start_pelmora
 main=$E2E_MAIN
 
-# drag WINDOW X1 X2 Y: drags a slider handle within the window and lets it go.
+# drag WINDOW X1 X2 Y: drags a slider handle within the window and lets it go. The press, the
+# move and the release come apart as a hand makes them; nothing shows between them to wait for.
 drag() {
   xdotool mousemove --window "$1" "$2" "$4" mousedown 1
   sleep 0.2
@@ -24,7 +25,7 @@ eye_span() {
 e2e_screenshot face-eyes-standard "$E2E_EDIT"
 e2e_menu "$main" alt+e Up Return
 adjust=$(e2e_wait_window '^似顔絵調整$' 10) || e2e_fail "the face adjustment did not open"
-sleep 0.5
+e2e_drawn "$adjust"
 e2e_screenshot face-adjustment-window "$adjust"
 drag "$adjust" 205 100 143
 e2e_shot_until differs face-eyes-apart "$E2E_EDIT" face-eyes-standard
@@ -40,7 +41,7 @@ e2e_screenshot figure-left "$E2E_EDIT"
 # View > 表示位置 > その他
 e2e_key "$E2E_MAIN" alt+v Right Down Down Down Return
 position=$(e2e_wait_window '^人物表示位置$' 10) || e2e_fail "the figure-position window did not open"
-sleep 0.5
+e2e_drawn "$position"
 e2e_check_owned "$position" "$E2E_MAIN" "figure-position window"
 e2e_screenshot figure-position-window "$position"
 drag "$position" 84 330 52

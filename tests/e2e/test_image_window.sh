@@ -16,6 +16,8 @@ top_colour() {
   convert "$ARTIFACTS/$1.png" -format '%[fx:p{100,20}.r > 0.5 ? 1 : (p{100,20}.b > 0.5 ? 2 : 0)]' info: |
     sed 's/^1$/red/; s/^2$/blue/; s/^0$/other/'
 }
+# shows COLOUR NAME: true once the top of the picture shows the colour (screenshot NAME).
+shows() { [ "$(top_colour "$2")" = "$1" ]; }
 
 # File > 閉じる, then File > 開く with a file that is no picture, then with the picture.
 read -r edit_left edit_top _ _ < <(e2e_frame "$E2E_EDIT")
@@ -25,7 +27,7 @@ e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じ�
 echo "not a picture" >"$E2E_SCRATCH/junk.bmp"
 e2e_open_file "$main" "$E2E_SCRATCH/junk.bmp"
 message=$(e2e_wait_window '^ﾌｧｲﾙ情報 ｴﾗｰ$' 10) || e2e_fail "no message for a file that is no picture"
-sleep 0.3
+e2e_drawn "$message"
 e2e_screenshot file-information-error
 e2e_check_dialog_frame "$message" "file information message"
 read -r _ _ width _ < <(e2e_frame "$message")
@@ -34,7 +36,7 @@ e2e_key "$message" Return
 e2e_wait_gone '^ﾌｧｲﾙ情報 ｴﾗｰ$' || e2e_fail "OK did not close the message"
 e2e_open_file "$main" "$picture"
 viewer=$(e2e_wait_window 'two colours.bmp$' 15) || e2e_fail "the image window did not appear"
-sleep 1
+e2e_until 10 shows red image-window-opened || true
 [ "$(top_colour image-window-opened)" = red ] || e2e_fail "the image window does not show the picture"
 # It opens one cascade step (200, 400 twips) from the composition window's place, which stays
 # free for the portrait.
@@ -47,20 +49,21 @@ e2e_screenshot image-window-beside-portrait
 # 使用色数) does not bury it.
 [ "$(e2e_transient_for "$viewer")" = "$main" ] || e2e_fail "the image window is not owned by the main window"
 e2e_key "$main" alt+c q
-sleep 1
+count=$(e2e_pelmora_box "$main" 100) || true
+e2e_drawn
 e2e_screenshot image-window-colour-count
 e2e_above "$viewer" "$main" || e2e_fail "the message buried the image window under the main window"
 xdotool key Return
-sleep 0.5
+e2e_until 10 e2e_closed "$count" || true
 e2e_above "$viewer" "$main" || e2e_fail "the image window stayed under the main window"
 
 # Edit > 上下変換(&F)
 e2e_key "$main" alt+e f
-sleep 1
+e2e_until 10 shows blue image-window-flipped || true
 [ "$(top_colour image-window-flipped)" = blue ] || e2e_fail "上下変換 did not turn the picture upside down"
 # Edit > 戻る(&U)
 e2e_key "$main" alt+e u
-sleep 1
+e2e_until 10 shows red image-window-undone || true
 [ "$(top_colour image-window-undone)" = red ] || e2e_fail "戻る did not bring the picture back"
 e2e_stop "$E2E_PELMORA"
 echo "image window: passed"

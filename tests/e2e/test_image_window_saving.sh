@@ -43,10 +43,10 @@ close_and_answer() {
   e2e_key "$main" alt+f c
   local question
   question=$(other_window '^Pelmora$' "$main") || e2e_fail "no save question"
-  sleep 0.3
+  e2e_drawn "$question"
   e2e_check_dialog_frame "$question" "save question" noclose
   e2e_key "$question" "$1"
-  sleep 0.5
+  e2e_until 10 e2e_closed "$question" || true
 }
 
 e2e_start "$folder" pelmora
@@ -60,36 +60,37 @@ read -r _ _ width _ < <(e2e_frame "$message")
 e2e_key "$message" Return
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_drawn
 e2e_key "$main" alt+f c # the untitled portrait goes to the autosave without a question
-sleep 1
+e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || true
 
 # The PNG: サイズ変更 with 1000 typed as the width, 色の反転, 閉じる, はい.
 viewer=$(open_image "$docs/photo.png")
 e2e_key "$main" alt+e z
 resize=$(e2e_wait_window '^ﾘｻｲｽﾞ$' 10) || e2e_fail "the size dialog did not appear"
-sleep 0.3
+e2e_drawn "$resize"
 e2e_check_dialog_frame "$resize" "size dialog"
 e2e_key "$resize" ctrl+a
 xdotool type --window "$resize" --delay 30 1000
 e2e_screenshot size-dialog-typed
 e2e_key "$resize" Return
-sleep 0.5
+e2e_wait_gone '^ﾘｻｲｽﾞ$' || true
 e2e_key "$main" alt+c i
-sleep 0.5
+e2e_until 5 e2e_no_menus || true
 # The colour-resolution and fill-colour dialogs, looked at and cancelled.
 e2e_key "$main" alt+c r
 dialog=$(e2e_wait_window '^ｶﾗｰ階層$' 10) || e2e_fail "the colour-resolution dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot colour-resolution-dialog
 e2e_key "$dialog" Escape
 e2e_key "$main" alt+c f
 dialog=$(e2e_wait_window '^塗り潰しの色$' 10) || e2e_fail "the fill-colour dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot fill-colour-dialog
 e2e_key "$dialog" Escape
-sleep 0.3
+e2e_wait_gone '^塗り潰しの色$' || true
 close_and_answer Return
+e2e_wait_gone "^$docs/photo.png\$" || true
 xdotool search --onlyvisible --name "^$docs/photo.png\$" >/dev/null 2>&1 && e2e_fail "the PNG window stayed open"
 read -r format size pixel < <(pil 'im=Image.open(sys.argv[1]); print(im.format, "%dx%d" % im.size, "%d,%d,%d" % im.convert("RGB").getpixel((0,0)))' "$docs/photo.png")
 [ "$format" = PNG ] || e2e_fail "the PNG was written as $format"
@@ -99,8 +100,9 @@ read -r format size pixel < <(pil 'im=Image.open(sys.argv[1]); print(im.format, 
 # The three-page TIFF: page 1 inverted and saved, pages 2 and 3 kept.
 open_image "$docs/pages.tif" >/dev/null
 e2e_key "$main" alt+c i
-sleep 0.5
+e2e_until 5 e2e_no_menus || true
 close_and_answer Return
+e2e_wait_gone "^$docs/pages.tif\$" || true
 [ "$(pil 'print(Image.open(sys.argv[1]).n_frames)' "$docs/pages.tif")" = 3 ] || e2e_fail "the TIFF lost pages"
 (cd "$E2E_SCRATCH" && tiffsplit "$docs/pages-before.tif" old- && tiffsplit "$docs/pages.tif" new-)
 for part in aab aac; do
@@ -111,41 +113,43 @@ done
 # The GIF: the save cannot be done, Save As is offered, the window keeps its edit.
 open_image "$docs/dot.gif" >/dev/null
 e2e_key "$main" alt+c i
-sleep 0.5
+e2e_until 5 e2e_no_menus || true
 close_and_answer Return
 refusal=$(e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 10) || e2e_fail "no word that the GIF cannot be written"
 e2e_screenshot gif-cannot-be-written
 e2e_check_dialog_frame "$refusal" "yes/no question" noclose
 e2e_key "$refusal" Escape # no answer: the question stays
+# Nothing is to happen, so nothing can be waited for: a moment for Escape to be handled.
 sleep 0.5
 e2e_wait_window '^ﾌｧｲﾙ保存 ｴﾗｰ$' 2 >/dev/null || e2e_fail "Escape answered the yes/no question"
 e2e_key "$refusal" alt+n
-sleep 0.5
+e2e_until 10 e2e_closed "$refusal" || true
 e2e_wait_window "^$docs/dot.gif\$" 5 >/dev/null || e2e_fail "the GIF window closed with its edit"
 
 # Save As of the GIF's picture: the Japanese save dialog, then the save options.
 e2e_key "$main" alt+f a
 dialog=$(e2e_wait_window '^ﾌｧｲﾙの保存$' 10) || e2e_fail "the save dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot save-file-dialog
 xdotool type --window "$dialog" --delay 10 "$docs/dot-copy"
 e2e_key "$dialog" Return
 dialog=$(e2e_wait_window '^ﾌｧｲﾙ保存ｵﾌﾟｼｮﾝ$' 10) || e2e_fail "the save-options dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot save-options-dialog
 e2e_check_dialog_frame "$dialog" "save-options dialog"
 e2e_key "$dialog" Escape
-sleep 0.3
+e2e_wait_gone '^ﾌｧｲﾙ保存ｵﾌﾟｼｮﾝ$' || true
 
 # The layout editor (offered while an image window is open) opens with no layout chosen.
 e2e_key "$main" alt+f f
 dialog=$(e2e_wait_window '^印刷用紙設定$' 10) || e2e_fail "the layout editor did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot layout-editor
 e2e_key "$dialog" Escape
-sleep 0.3
+e2e_wait_gone '^印刷用紙設定$' || true
 
 close_and_answer alt+n # いいえ: the edit is discarded and the window closes
+e2e_wait_gone "^$docs/dot.gif\$" || true
 xdotool search --onlyvisible --name "^$docs/dot.gif\$" >/dev/null 2>&1 && e2e_fail "the GIF window did not close"
 cmp -s "$docs/dot.gif" "$docs/dot-before.gif" || e2e_fail "the GIF was changed"
 e2e_stop "$pelmora"

@@ -11,21 +11,21 @@ e2e_screenshot kumivar-main
 
 # 操作(&O) > ﾊﾟｰﾂ表示(&V) > 輪郭
 e2e_menu "$main" alt+o v
-sleep 0.3
+e2e_until 5 e2e_menus_shown 2 || true # the submenu beside the menu
 xdotool key --clearmodifiers Return
 list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the parts list did not appear"
-sleep 1.5
+e2e_drawn "$list"
 e2e_screenshot kumivar-parts-list
 e2e_check_dialog_frame "$list" "parts list" noclose
 
 # A click on the first part opens the popup (拡大, a separator, 削除); 拡大 shows the enlarged
 # view with its outer frame at 2000, 1000 twips.
 xdotool mousemove --window "$list" 48 135 click 1
-sleep 0.5
+e2e_drawn
 e2e_screenshot kumivar-parts-popup
 xdotool key --clearmodifiers Down Return
 enlarged=$(e2e_wait_window '^ﾊﾟｰﾂ拡大$' 10) || e2e_fail "the enlarged view did not appear"
-sleep 0.5
+e2e_drawn "$enlarged"
 e2e_screenshot kumivar-enlarged-view
 e2e_check_dialog_frame "$enlarged" "enlarged view"
 read -r left top _ _ < <(e2e_frame "$enlarged")

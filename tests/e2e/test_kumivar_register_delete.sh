@@ -17,20 +17,20 @@ cell13_ink() {
 # 操作 > ﾊﾟｰﾂ表示 > 口, the eighth category.
 show_mouths() {
   e2e_menu "$main" alt+o v
-  sleep 0.3
+  e2e_until 5 e2e_menus_shown 2 || true # the submenu beside the menu
   xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
   list=$(e2e_wait_window '登録ﾊﾟｰﾂ一覧' 20) || e2e_fail "the list of mouths did not appear"
-  sleep 1.5
+  e2e_drawn "$list"
 }
 
 show_mouths
 [ "$(cell13_ink kumivar-mouths-before)" = 0 ] || e2e_fail "the thirteenth cell is not empty before the registration"
 e2e_key "$list" alt+F4
-sleep 0.5
+e2e_wait_gone '登録ﾊﾟｰﾂ一覧' || true
 
 # The file's name, 全ﾊﾟｰﾂ, 追加; the list of the file's parts asks for OK.
 added=$(e2e_kumivar_list_all_parts add.mdb) || e2e_fail "the parts of the file were not listed"
-sleep 1
+e2e_drawn "$added"
 e2e_screenshot kumivar-file-parts "$added"
 xdotool mousemove --window "$added" 462 35 click 1
 e2e_wait_gone '追加ﾊﾟｰﾂ一覧' 20 || e2e_fail "the registration did not end"
@@ -40,14 +40,16 @@ show_mouths
 
 # A click on it, 削除 (the popup's last item), OK in the question.
 xdotool mousemove --window "$list" 48 272 click 1
-sleep 0.5
+e2e_until 5 e2e_menus_shown || true
 xdotool key --clearmodifiers Up Return
 question=$(e2e_wait_window '^Kumivar$' 10) || e2e_fail "the deletion was not asked"
-sleep 0.3
+e2e_until 5 e2e_above "$question" "$list" || true
+e2e_drawn
 e2e_above "$question" "$list" || e2e_fail "the question is behind the list"
 e2e_screenshot kumivar-delete-question
 e2e_key "$question" Return
-sleep 1.5
+cell13_empty() { [ "$(cell13_ink kumivar-mouths-deleted)" = 0 ]; }
+e2e_until 10 cell13_empty || true
 [ "$(cell13_ink kumivar-mouths-deleted)" = 0 ] || e2e_fail "the deleted mouth still shows"
 
 # 操作 > 終了 ends the program and compacts the database.

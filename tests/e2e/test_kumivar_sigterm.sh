@@ -46,9 +46,11 @@ for run in "0 TERM" "0.3 HUP" "1 TERM"; do
   kumivar=$E2E_KUMIVAR
   # The file's name, 全ﾊﾟｰﾂ, 追加, and OK in the list of the file's parts.
   added=$(e2e_kumivar_list_all_parts add.mdb) || e2e_fail "the parts of the file were not listed"
-  sleep 1
+  e2e_drawn "$added"
   xdotool mousemove --window "$added" 462 35 click 1
   e2e_wait_window '^処理中$' 20 >/dev/null || e2e_fail "the registration did not start"
+  # The signal comes this long into the registration. Counting the parts registered so far would
+  # read the database while Kumivar writes it and could hold its writes up.
   sleep "$delay"
   e2e_screenshot "kumivar-registering-$delay"
   kill "-$signal" "$kumivar"

@@ -17,23 +17,23 @@ pelmora=$E2E_PELMORA main=$E2E_MAIN
 
 # File > Close (the untitled portrait goes to the autosave), then File > Open.
 e2e_key "$main" alt+f c
-sleep 1
+e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || true
 e2e_key "$main" alt+f o
 dialog=$(e2e_wait_window '^ﾌｧｲﾙの読込み$' 10) || e2e_fail "the open dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 e2e_screenshot pelmora-open-dialog
 read -r _ _ width _ < <(e2e_frame "$dialog")
 [ "$width" -ge 800 ] || e2e_fail "the open dialog is $width pixels wide, too narrow for its columns"
 xdotool type --window "$dialog" --delay 20 "$doc"
 e2e_key "$dialog" Return
 e2e_wait_window 'mouth.kzt$' 15 >/dev/null || e2e_fail "the composition window did not show the opened document"
-sleep 1
+e2e_drawn
 e2e_screenshot pelmora-opened-portrait
 
 # File > Save As; the portrait type is preselected, and the typed extension gives way to it.
 e2e_key "$main" alt+f a
 dialog=$(e2e_wait_window '^ﾌｧｲﾙの保存$' 10) || e2e_fail "the save dialog did not appear"
-sleep 0.5
+e2e_drawn "$dialog"
 xdotool type --window "$dialog" --delay 20 "$docs/copy.png"
 e2e_key "$dialog" Return
 e2e_wait_window 'copy.kzt$' 15 >/dev/null || e2e_fail "the composition window did not take the new name"

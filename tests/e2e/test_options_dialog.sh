@@ -13,7 +13,7 @@ palette_brightness() {
   xdotool mousemove --window "$main" 147 40 click 1
   local palette
   palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the palette did not open"
-  sleep 1.5
+  e2e_drawn "$palette"
   e2e_screenshot "$1" "$palette"
   convert "$ARTIFACTS/$1.png" -crop 520x100+10+70 -format '%[fx:int(mean*1000)]' info:
   # The palette's own choices cannot be changed in the options while it is open.
@@ -24,12 +24,12 @@ alone=$(palette_brightness options-palette-alone)
 
 e2e_menu "$main" alt+v o
 options=$(e2e_wait_window '^ｵﾌﾟｼｮﾝ$' 10) || e2e_fail "the options dialog did not open"
-sleep 0.5
+e2e_drawn "$options"
 e2e_check_owned "$options" "$main" "options dialog"
 e2e_screenshot options-dialog "$options"
 # 重ねあわせ, then OK.
 xdotool mousemove --window "$options" 72 100 click 1
-sleep 0.3
+e2e_drawn "$options"
 xdotool mousemove --window "$options" 120 357 click 1
 e2e_wait_gone '^ｵﾌﾟｼｮﾝ$' || e2e_fail "OK did not close the options dialog"
 

@@ -10,7 +10,7 @@ e2e_wait_window 'ﾊﾟｰﾂ追加' 30 >/dev/null || e2e_fail "Kumivar did not 
 e2e_start "$folder" pelmora
 pelmora=$E2E_LAST_PID
 box=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the refusal was not shown"
-sleep 0.5
+e2e_drawn "$box"
 e2e_screenshot pelmora-beside-kumivar
 xdotool search --onlyvisible --name '^frmSplash$' >/dev/null 2>&1 && e2e_fail "the splash showed beside Kumivar"
 e2e_key "$box" Return

@@ -20,7 +20,8 @@ e2e_start "$folder" pelmora "$doc"
 pelmora=$E2E_LAST_PID
 e2e_leave_splash
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
-sleep 1
+e2e_until 10 test -s "$doc.kzm" || true # the stamp file that the start makes beside the document
+e2e_drawn
 e2e_screenshot pelmora-command-line
 [ -f "$doc" ] || e2e_fail "the document was renamed or removed"
 [ "$(md5sum <"$doc")" = "$before" ] || e2e_fail "the document was changed"
@@ -36,7 +37,7 @@ e2e_start "$folder" pelmora "$letter"
 pelmora=$E2E_LAST_PID
 e2e_leave_splash
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the foreign file was not reported"
-sleep 0.5
+e2e_drawn "$box"
 e2e_screenshot pelmora-foreign-file
 e2e_key "$box" Return
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear after the message"
@@ -57,6 +58,7 @@ mkfifo "$docs/fifo.kzt"
 for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
   e2e_start "$folder" pelmora "$name"
   pelmora=$E2E_LAST_PID
+  e2e_leave_splash
   box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "$name was not reported"
   e2e_key "$box" Return
   main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after $name"
@@ -66,7 +68,7 @@ for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
     notice_pending=
   fi
   e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "$name did not give way to the untitled autosave"
-  sleep 1
+  e2e_drawn
   e2e_screenshot "pelmora-not-a-file-$(basename "$name")"
   e2e_menu "$main" alt+f x
   e2e_wait_exit "$pelmora" 20 || e2e_fail "Pelmora did not end from its menu after $name"

@@ -29,7 +29,7 @@ for program in pelmora kumivar; do
   DISPLAY=$E2E_DISPLAY2 e2e_start "$folder" "$program"
   other=$E2E_LAST_PID
   box=$(DISPLAY=$E2E_DISPLAY2 e2e_wait_window '^(Pelmora|Kumivar)$' 30) || e2e_fail "$program on $E2E_DISPLAY2 said nothing"
-  sleep 0.5
+  DISPLAY=$E2E_DISPLAY2 e2e_drawn
   DISPLAY=$E2E_DISPLAY2 import -window root "$ARTIFACTS/$program-on-second-display.png"
   [ "$(DISPLAY=$E2E_DISPLAY2 xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -le 2 ] ||
     e2e_fail "$program opened windows beside its message on $E2E_DISPLAY2"
@@ -44,6 +44,7 @@ done
 elsewhere=$(e2e_program_folder)
 DISPLAY=$E2E_DISPLAY2 e2e_start "$elsewhere" pelmora
 beside=$E2E_LAST_PID
+DISPLAY=$E2E_DISPLAY2 e2e_leave_splash
 DISPLAY=$E2E_DISPLAY2 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 40 >/dev/null || e2e_fail "Pelmora of another folder did not run"
 e2e_stop "$beside"
 
@@ -51,7 +52,9 @@ e2e_start "$folder" pelmora
 second=$E2E_LAST_PID
 e2e_wait_exit "$second" 20 || e2e_fail "the second instance did not end"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the second instance ended with code $E2E_EXIT_CODE"
-sleep 0.5
+pelmora_on_top() { [ "$(stack_top)" = Pelmora ]; }
+e2e_until 5 pelmora_on_top || true
+e2e_drawn
 e2e_screenshot pelmora-raised
 [ "$(stack_top)" = Pelmora ] || e2e_fail "the first main window did not come to the front"
 [ "$(xdotool search --onlyvisible --name '^Pelmora$' | wc -l)" = 1 ] || e2e_fail "a second main window appeared"

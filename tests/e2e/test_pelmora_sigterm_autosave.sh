@@ -45,19 +45,19 @@ pid=$E2E_LAST_PID
 e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_drawn
 e2e_key "$main" alt+f c
 e2e_wait_gone '似顔絵作成ｳｨﾝﾄﾞｳ' 10 || e2e_fail "the composition window did not close"
 e2e_open_file "$main" "$docs/photo.png"
 e2e_wait_window "photo.png\$" 15 >/dev/null || e2e_fail "no image window for the picture"
-sleep 0.5
+e2e_drawn
 e2e_key "$main" alt+c i
-sleep 0.5
+e2e_until 5 e2e_no_menus || true
 e2e_open_file "$main" "$docs/fifo.kzt"
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 15) || e2e_fail "the FIFO was not reported"
 e2e_key "$box" Return
 e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the untitled composition window did not come back"
-sleep 1
+e2e_drawn
 e2e_key "$main" alt+f x
 question=$(e2e_pelmora_box "$main" 50) || e2e_fail "the image window did not ask to save"
 e2e_screenshot pelmora-save-question-at-sigterm
@@ -79,7 +79,7 @@ pid=$E2E_LAST_PID
 e2e_leave_splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 notice=$(e2e_pelmora_box "$main" 100) || e2e_fail "the next start did not name the recovery folder"
-sleep 0.5
+e2e_drawn "$notice"
 e2e_screenshot pelmora-recovery-notice
 e2e_key "$notice" Return
 [ ! -e "$kept/.unnamed" ] || e2e_fail "the folder is still to be named"
@@ -108,20 +108,21 @@ pid=$E2E_LAST_PID
 e2e_leave_splash
 e2e_wait_window '^Pelmora$' 30 >/dev/null || e2e_fail "the main window did not appear"
 edit=$(e2e_wait_window 'face.kzt$' 30) || e2e_fail "the titled composition window did not appear"
-sleep 1
+e2e_drawn
 e2e_wait_exit "$pid" 0 2>/dev/null && e2e_fail "Pelmora ended"
 before=$(md5sum <"$doc")
 autosave=$(md5sum <"$folder/Zuruda.sav")
 cx=$((mx + mw / 2)) cy=$((my + mh / 2))
+e2e_screenshot sigterm-canvas-before "$edit"
 xdotool mousemove --window "$edit" "$cx" "$cy" click 1
-sleep 0.5
+e2e_shot_until differs sigterm-canvas-picked "$edit" sigterm-canvas-before
 xdotool mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
   xdotool mousemove --window "$edit" $((cx + step * 5)) "$cy"
-  sleep 0.05
+  sleep 0.05 # the pointer moved step by step as a hand drags it; there is nothing to wait for
 done
 xdotool mouseup 1
-sleep 1
+e2e_shot_until differs sigterm-canvas-moved "$edit" sigterm-canvas-picked
 term_within "$pid" "titled portrait with a change"
 [ "$(md5sum <"$doc")" = "$before" ] || e2e_fail "the user's document was written without being asked"
 [ "$(md5sum <"$folder/Zuruda.sav")" = "$autosave" ] || e2e_fail "the autosave was written for a titled portrait"
@@ -135,10 +136,11 @@ rm -f "$folder/Zuruda.sav" "$folder/Zuruda.sav.sac"
 mkdir "$folder/Zuruda.sav"
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
+e2e_leave_splash
 box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the unreadable autosave was not reported"
 e2e_key "$box" Return
 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 30 >/dev/null || e2e_fail "the composition window did not appear"
-sleep 1
+e2e_drawn
 term_within "$pid" "autosave a folder" HUP # the session went away
 [ -d "$folder/Zuruda.sav" ] || e2e_fail "the folder in the autosave's place was replaced"
 kept=$(last_recovery)

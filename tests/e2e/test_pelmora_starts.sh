@@ -12,10 +12,12 @@ e2e_wait_window '^frmSplash$' 20 >/dev/null || e2e_fail "the splash did not appe
 e2e_screenshot pelmora-splash
 # The splash stays three seconds before the main window shows.
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
-sleep 1
+autosave="$folder/Zuruda.sav"
+stamps="$folder/Zuruda.sav.sac"
+e2e_until 10 test -s "$stamps" || true
+e2e_drawn
 e2e_screenshot pelmora-starts
 
-autosave="$folder/Zuruda.sav"
 [ -f "$autosave" ] || e2e_fail "no autosave was created"
 [ "$(stat -c %s "$autosave")" = 616 ] || e2e_fail "the autosave is not 616 bytes"
 for c in $(seq 1 22); do
@@ -26,7 +28,6 @@ for c in $(seq 1 22); do
   esac
   [ "$fileno" = "$want" ] || e2e_fail "category $c has part $fileno in the autosave, expected $want"
 done
-stamps="$folder/Zuruda.sav.sac"
 [ -f "$stamps" ] || e2e_fail "no stamp file was created beside the autosave"
 empty_line=$'"",0,"",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#\r'
 [ "$(wc -l <"$stamps")" = 5 ] || e2e_fail "the stamp file does not have 5 lines"
@@ -35,7 +36,7 @@ empty_line=$'"",0,"",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALS
 # Help > ﾊﾞｰｼﾞｮﾝ情報: a fixed dialog wide enough for its whole title; OK closes it.
 e2e_key "$main" alt+h a
 about=$(e2e_wait_window '^ﾊﾞｰｼﾞｮﾝ情報$' 10) || e2e_fail "the about box did not appear"
-sleep 0.5
+e2e_drawn "$about"
 e2e_screenshot pelmora-about
 e2e_check_dialog_frame "$about" "about box"
 read -r _ _ width _ < <(e2e_frame "$about")
@@ -45,7 +46,8 @@ e2e_wait_gone '^ﾊﾞｰｼﾞｮﾝ情報$' || e2e_fail "OK did not close the 
 
 # File > Exit ends the program.
 e2e_key "$main" alt+f
-sleep 0.5
+e2e_until 5 e2e_menus_shown || true
+e2e_drawn
 e2e_screenshot pelmora-file-menu
 xdotool key x
 e2e_wait_exit "$pelmora" 10 || e2e_fail "File > Exit did not end the program"

@@ -14,16 +14,16 @@ pelmora=$E2E_PELMORA main=$E2E_MAIN
 # File > 印刷(&P)...
 e2e_key "$main" alt+f p
 print=$(e2e_wait_window '^似顔絵の印刷$' 10) || e2e_fail "the print window did not appear"
-sleep 1
+e2e_drawn "$print"
 e2e_screenshot print-window
 
 # プレビュー, then 閉じる of the preview.
 xdotool mousemove --window "$print" 270 170 click 1
 preview=$(e2e_wait_window '^印刷プレビュー$' 10) || e2e_fail "the preview did not appear"
-sleep 1
+e2e_drawn "$preview"
 e2e_screenshot print-preview
 xdotool mousemove --window "$preview" 215 380 click 1
-sleep 1
+e2e_wait_gone '^印刷プレビュー$' || true
 xdotool search --onlyvisible --name '^印刷プレビュー$' >/dev/null 2>&1 && e2e_fail "the preview did not close"
 
 # O K prints the sheet.
@@ -33,7 +33,8 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -s "$PELMORA_PRINT_PDF" ] || e2e_fail "nothing was printed"
-sleep 1
+pdf_ended() { tail -c 64 "$PELMORA_PRINT_PDF" | grep -q '%%EOF'; }
+e2e_until 10 pdf_ended || true
 if command -v pdftoppm >/dev/null; then
   pdftoppm -r 40 -png -singlefile "$PELMORA_PRINT_PDF" "$ARTIFACTS/printed-sheet"
 fi

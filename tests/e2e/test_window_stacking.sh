@@ -23,9 +23,9 @@ frame_at() {
 click_main() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 60)) click 1
-  sleep 0.3
+  e2e_drawn
   e2e_key "$main" alt+f Escape Escape
-  sleep 0.3
+  e2e_drawn
 }
 
 owned "$edit" "composition window"
@@ -36,7 +36,7 @@ e2e_screenshot stacking-main-clicked
 # The contour button of the part toolbar opens the palette.
 xdotool mousemove --window "$main" 24 40 click 1
 palette=$(e2e_wait_window '^ﾊﾟｰﾂ選択ｳｨﾝﾄﾞｳ$' 15) || e2e_fail "the palette did not open"
-sleep 1
+e2e_drawn
 frame_at "$palette" 211 257 "palette" # 3160, 3860 twips
 click_main
 owned "$palette" "palette"
@@ -46,7 +46,7 @@ e2e_screenshot stacking-palette
 # Edit > ﾊﾟｰﾂ調整, the last item of the menu.
 e2e_menu "$main" alt+e Up Return
 adjust=$(e2e_wait_window '^似顔絵調整$' 10) || e2e_fail "the face adjustment did not open"
-sleep 0.5
+e2e_drawn
 frame_at "$adjust" 367 33 "face adjustment" # 5500, 500 twips
 click_main
 owned "$adjust" "face adjustment"
