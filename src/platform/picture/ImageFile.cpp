@@ -2,11 +2,12 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
-#include "platform/picture/codecs/FileBytes.h"
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/ImageDecoding.h"
 #include "platform/picture/codecs/ImageEncoding.h"
 #include "platform/picture/codecs/MappedFile.h"
+#include "platform/system/AtomicFileDevice.h"
+#include "platform/system/FileErrorText.h"
 
 #include <QFileInfo>
 
@@ -16,6 +17,19 @@ namespace {
 
 bool IsPictureDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// How a save into `out` ends: a write that the file system refused is a write error with its
+// reason, whatever the encoder made of it; otherwise the encoder's error, or else the commit's.
+ImagingError Finish(AtomicFileDevice& out, ImagingError encoded, QString* reason) {
+    if (!out.failure().isEmpty()) {
+        SetError(reason, out.failure());
+        return kImagingWriteError;
+    }
+    if (encoded) {
+        return encoded;
+    }
+    return out.Commit(reason) ? kImagingOk : kImagingWriteError;
 }
 
 ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
@@ -33,10 +47,11 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
     if (depth < 0) {
         return kImagingBadBits;
     }
-    QByteArray bytes;
     if (!IsTiffFormat(format) || (placement.kind == TiffPlacement::Append && !QFileInfo::exists(file))) {
         placement = {};
     }
+    // The file is written as it is encoded, into the temporary file that replaces it once whole.
+    AtomicFileDevice out(file);
     if (placement.kind != TiffPlacement::NewFile) {
         MappedFile old;
         if (const ImagingError error = old.Open(file)) {
@@ -45,15 +60,15 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
         if (DetectImageCodec(old.Bytes()) != ImageCodec::Tiff) {
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
-        bytes = QByteArray(old.Bytes().constData(), old.Bytes().size()); // the new pages go into a copy
+        const QByteArray& bytes = old.Bytes(); // the new page goes into a copy
+        if (out.write(bytes.constData(), bytes.size()) != bytes.size()) {
+            return Finish(out, kImagingWriteError, reason);
+        }
         if (!old.Intact()) {
             return kImagingReadError;
         }
     }
-    if (const ImagingError error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
-        return error;
-    }
-    return WriteFileBytes(file, bytes, reason);
+    return Finish(out, EncodeImage(picture, format, depth, quality, stamp, placement, out), reason);
 }
 
 } // namespace

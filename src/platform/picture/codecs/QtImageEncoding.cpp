@@ -4,7 +4,6 @@
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 
-#include <QBuffer>
 #include <QImageWriter>
 
 namespace platform {
@@ -96,7 +95,7 @@ std::vector<int> QtWrittenDepths(int format) {
     }
 }
 
-ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file) {
+ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QIODevice& file) {
     const QByteArray name = WriterName(format, bits);
     if (name.isEmpty()) {
         return kImagingBadFormat;
@@ -105,10 +104,7 @@ ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteAr
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }
-    file.clear();
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, name);
+    QImageWriter writer(&file, name);
     if (format == kFormatWebp) {
         writer.setQuality(kLosslessQuality); // for PNG the quality would only lower the compression
     }
