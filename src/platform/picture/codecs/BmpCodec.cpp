@@ -221,38 +221,38 @@ ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, co
     const QVector<QRgb>& palette = d.palette;
     switch (d.bits) {
     case 1:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, in[x >> 3] >> (7 - (x & 7)) & 1);
             }
         });
         break;
     case 4:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4);
             }
         });
         break;
     case 8:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, in[x]);
             }
         });
         break;
     case 16:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = MaskedColour(in[2 * x] | in[2 * x + 1] << 8, d);
             }
         });
         break;
     case 24:
-        DecodeByteRows(image, rowAt, DecodeBgrRow);
+        DecodeByteRows(image, rowAt, rowBytes, DecodeBgrRow);
         break;
     default:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 const uint8_t* q = in + 4 * x;
                 out[x] = MaskedColour(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24, d);

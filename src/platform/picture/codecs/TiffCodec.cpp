@@ -161,7 +161,7 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
     const auto rowAt = [=](int y) {
         return data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
     };
-    DecodeByteRows(image, rowAt, DecodeRgbRow);
+    DecodeByteRows(image, rowAt, rowBytes, DecodeRgbRow);
     return true;
 }
 
