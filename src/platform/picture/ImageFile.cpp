@@ -11,12 +11,28 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
 bool IsPictureDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// Copies the bytes of a mapped file into `out` a few MiB at a time, each piece leaving memory once
+// written, so that a large file is not held whole beside the picture. False when a write failed.
+bool CopyMapped(const QByteArray& bytes, QIODevice& out) {
+    constexpr qsizetype kPiece = qsizetype{4} << 20;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const qsizetype size = std::min(kPiece, bytes.size() - at);
+        if (out.write(bytes.constData() + at, size) != size) {
+            return false;
+        }
+        ReleaseReadBytes(bytes.constData() + at, static_cast<std::size_t>(size));
+    }
+    return true;
 }
 
 // How a save into `out` ends: a write that the file system refused is a write error with its
@@ -60,8 +76,7 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
         if (DetectImageCodec(old.Bytes()) != ImageCodec::Tiff) {
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
-        const QByteArray& bytes = old.Bytes(); // the new page goes into a copy
-        if (out.write(bytes.constData(), bytes.size()) != bytes.size()) {
+        if (!CopyMapped(old.Bytes(), out)) { // the old pages first; the new one is added to the copy
             return Finish(out, kImagingWriteError, reason);
         }
         if (!old.Intact()) {
