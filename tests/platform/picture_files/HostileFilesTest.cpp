@@ -10,8 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -261,4 +264,35 @@ TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
         EXPECT_GT(size, qint64(c.limit)) << c.name;
         EXPECT_LT(c.kind == 0 ? 0 : old.size(), qsizetype(c.limit)) << c.name;
     }
+}
+
+// A save killed half-way through the file it writes as it encodes (the process dies at its first
+// write past a file size limit) leaves the old picture as it was, and the next save in the folder
+// removes the temporary file it left. JPEG, which is encoded on the calling thread alone, is
+// safe to write from a process forked from one with a thread pool.
+TEST_F(HostileFiles, SaveKilledHalfWayKeepsTheOldPicture) {
+    ASSERT_EQ(Save(fixtures::Gradient(20, 10), path, kFormatTiff, 24, 20, 0), kImagingOk);
+    const QByteArray old = fixtures::ReadFileBytes(path);
+    const Picture big = Grain(400, 300);
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{4096, 4096}; // SIGXFSZ is left to its default: the process dies
+        setrlimit(RLIMIT_FSIZE, &limit);
+        static_cast<void>(Save(big, path, kFormatJfif444, 24, 20, 0));
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(fixtures::ReadFileBytes(path), old);
+    const QDir folder(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden)
+                  .filter(".writing-" + QString::number(child) + "-")
+                  .size(),
+              1);
+    ASSERT_EQ(Save(big, path, kFormatJfif444, 24, 20, 0), kImagingOk);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"hostile"});
 }
