@@ -1,5 +1,6 @@
 #include "platform/picture/codecs/TiffStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
