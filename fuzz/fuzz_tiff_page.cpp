@@ -3,6 +3,7 @@
 #include "platform/picture/Picture.h"
 #include "platform/picture/codecs/TiffPageReplace.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -17,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const platform::Picture picture(pixels, 24);
     for (int page : {1, 2}) {
         QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadWrite);
         static_cast<void>(platform::ReplaceTiffPage(picture, platform::TiffEncoding{}, page,
-                                                    bytes)); // only a crash counts here
+                                                    file)); // only a crash counts here
     }
     return 0;
 }

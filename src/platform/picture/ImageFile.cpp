@@ -2,13 +2,16 @@
 
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
-#include "platform/picture/codecs/FileBytes.h"
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/ImageDecoding.h"
 #include "platform/picture/codecs/ImageEncoding.h"
 #include "platform/picture/codecs/MappedFile.h"
+#include "platform/system/AtomicFileDevice.h"
+#include "platform/system/FileErrorText.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -16,6 +19,33 @@ namespace {
 
 bool IsPictureDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// Copies the bytes of a mapped file into `out` a few MiB at a time, each piece leaving memory once
+// written, so that a large file is not held whole beside the picture. False when a write failed.
+bool CopyMapped(const QByteArray& bytes, QIODevice& out) {
+    constexpr qsizetype kPiece = qsizetype{4} << 20;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const qsizetype size = std::min(kPiece, bytes.size() - at);
+        if (out.write(bytes.constData() + at, size) != size) {
+            return false;
+        }
+        ReleaseReadBytes(bytes.constData() + at, static_cast<std::size_t>(size));
+    }
+    return true;
+}
+
+// How a save into `out` ends: a write that the file system refused is a write error with its
+// reason, whatever the encoder made of it; otherwise the encoder's error, or else the commit's.
+ImagingError Finish(AtomicFileDevice& out, ImagingError encoded, QString* reason) {
+    if (!out.failure().isEmpty()) {
+        SetError(reason, out.failure());
+        return kImagingWriteError;
+    }
+    if (encoded) {
+        return encoded;
+    }
+    return out.Commit(reason) ? kImagingOk : kImagingWriteError;
 }
 
 ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
@@ -33,10 +63,11 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
     if (depth < 0) {
         return kImagingBadBits;
     }
-    QByteArray bytes;
     if (!IsTiffFormat(format) || (placement.kind == TiffPlacement::Append && !QFileInfo::exists(file))) {
         placement = {};
     }
+    // The file is written as it is encoded, into the temporary file that replaces it once whole.
+    AtomicFileDevice out(file);
     if (placement.kind != TiffPlacement::NewFile) {
         MappedFile old;
         if (const ImagingError error = old.Open(file)) {
@@ -45,15 +76,14 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
         if (DetectImageCodec(old.Bytes()) != ImageCodec::Tiff) {
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
-        bytes = QByteArray(old.Bytes().constData(), old.Bytes().size()); // the new pages go into a copy
+        if (!CopyMapped(old.Bytes(), out)) { // the old pages first; the new one is added to the copy
+            return Finish(out, kImagingWriteError, reason);
+        }
         if (!old.Intact()) {
             return kImagingReadError;
         }
     }
-    if (const ImagingError error = EncodeImage(picture, format, depth, quality, stamp, placement, bytes)) {
-        return error;
-    }
-    return WriteFileBytes(file, bytes, reason);
+    return Finish(out, EncodeImage(picture, format, depth, quality, stamp, placement, out), reason);
 }
 
 } // namespace

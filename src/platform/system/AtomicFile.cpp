@@ -130,7 +130,7 @@ bool AtomicFile::Open(QString* error) {
                          QString::number(::getpid()) + QLatin1Char('-');
     while (fd_ < 0) {
         const QString temp = stem + RandomSuffix();
-        fd_ = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(QFile::encodeName(temp).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = temp;
         } else if (errno != EEXIST) {
@@ -163,6 +163,44 @@ bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
         size -= written;
     }
     return true;
+}
+
+bool AtomicFile::Seek(qint64 offset, QString* error) {
+    if (fd_ < 0) {
+        return Fail(EBADF, error);
+    }
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) != offset) {
+        return Fail(errno, error);
+    }
+    return true;
+}
+
+qint64 AtomicFile::Read(char* data, qsizetype size, QString* error) {
+    if (fd_ < 0) {
+        Fail(EBADF, error);
+        return -1;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(fd_, data + done, static_cast<size_t>(size - done));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            Fail(errno, error);
+            return -1;
+        }
+        if (count == 0) {
+            break;
+        }
+        done += count;
+    }
+    return done;
+}
+
+qint64 AtomicFile::Size() const {
+    struct stat info = {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? info.st_size : 0;
 }
 
 bool AtomicFile::Commit(QString* error) {

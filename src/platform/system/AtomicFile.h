@@ -21,7 +21,8 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error = 
 // A replacing write in steps, for content that is produced piece by piece: the content goes
 // to a temporary file beside the target, and Commit syncs it and renames it over the target.
 // A write that is not committed (a failure, or the object going away) removes its temporary
-// file and leaves the target as it was.
+// file and leaves the target as it was. What was written can be read back and overwritten
+// (Seek), for formats that patch their file as they go.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
@@ -35,6 +36,12 @@ public:
     bool Write(const QByteArray& bytes, QString* error = nullptr) {
         return Write(bytes.constData(), bytes.size(), error);
     }
+    // Moves to `offset` from the start; a write past the end leaves zeros in between.
+    bool Seek(qint64 offset, QString* error = nullptr);
+    // Up to `size` bytes from the current position, fewer at the end; -1 on failure.
+    qint64 Read(char* data, qsizetype size, QString* error = nullptr);
+    // The bytes written so far, 0 before Open.
+    qint64 Size() const;
     bool Commit(QString* error = nullptr);
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/system/AtomicFile.h"
+#include "platform/system/AtomicFileDevice.h"
 #include "platform/system/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -45,6 +46,37 @@ TEST(AtomicWriteTest, ReplacesTheWholeFile) {
     QString error;
     EXPECT_FALSE(WriteFileAtomically(dir.filePath("missing/a.txt"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// An encoder streaming into a device reads back and patches what it wrote, as TIFF does, and
+// the target gets it only on commit; a device never committed leaves the old file and no
+// temporary file, and one never written to makes none.
+TEST(AtomicWriteTest, DeviceWritesReadsBackAndReplacesOnlyOnCommit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zuruda.bmp");
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    const QDir folder(dir.path());
+    {
+        AtomicFileDevice device(path);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 1);
+        ASSERT_EQ(device.write("header--body"), 12);
+        ASSERT_TRUE(device.seek(6));
+        ASSERT_EQ(device.write("::"), 2);
+        ASSERT_TRUE(device.seek(14));
+        ASSERT_EQ(device.write("!"), 1);
+        EXPECT_EQ(device.size(), 15);
+        ASSERT_TRUE(device.seek(0));
+        EXPECT_EQ(device.readAll(), QByteArray("header::body\0\0!", 15));
+        EXPECT_EQ(ReadFileBytes(path), "old");
+    }
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"Zuruda.bmp"});
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    AtomicFileDevice device(path);
+    ASSERT_EQ(device.write("new"), 3);
+    QString error;
+    ASSERT_TRUE(device.Commit(&error)) << error.toStdString();
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"Zuruda.bmp"});
 }
 
 namespace {

@@ -12,7 +12,9 @@
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/PictureLimits.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace platform {
 
@@ -219,38 +221,38 @@ ImagingError DecodeRows(const QByteArray& bytes, qsizetype at, qsizetype end, co
     const QVector<QRgb>& palette = d.palette;
     switch (d.bits) {
     case 1:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, in[x >> 3] >> (7 - (x & 7)) & 1);
             }
         });
         break;
     case 4:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4);
             }
         });
         break;
     case 8:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = PaletteColour(palette, in[x]);
             }
         });
         break;
     case 16:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 out[x] = MaskedColour(in[2 * x] | in[2 * x + 1] << 8, d);
             }
         });
         break;
     case 24:
-        DecodeByteRows(image, rowAt, DecodeBgrRow);
+        DecodeByteRows(image, rowAt, rowBytes, DecodeBgrRow);
         break;
     default:
-        DecodeByteRows(image, rowAt, [&](const uint8_t* in, QRgb* out, int width) {
+        DecodeByteRows(image, rowAt, rowBytes, [&](const uint8_t* in, QRgb* out, int width) {
             for (int x = 0; x < width; ++x) {
                 const uint8_t* q = in + 4 * x;
                 out[x] = MaskedColour(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24, d);
@@ -332,27 +334,38 @@ ImagingError ReadFileHeader(const QByteArray& file, qsizetype& pixelsAt) {
     return r.ok() ? kImagingOk : kImagingReadError;
 }
 
-struct DibBody {
-    QByteArray bytes;
-    qsizetype pixelsAt = 0;
+// A DIB at `bits`: its info header and palette at once, its pixel rows a batch at a time, so
+// that a file gets them without the whole DIB in memory.
+class DibEncoder {
+public:
+    DibEncoder(const Picture& picture, int bits, bool core);
+
+    const QByteArray& head() const { return head_; }
+    qint64 stride() const { return stride_; }
+    qint64 pixelBytes() const { return stride_ * picture_.Height(); }
+    // The stored rows [first, end), 0 the bottom one, into `out` on every core.
+    void EncodeRows(int first, int end, uint8_t* out) const;
+
+private:
+    const Picture& picture_;
+    int bits_;
+    QImage indexed_;
+    qint64 stride_;
+    QByteArray head_;
 };
 
-// `headroom` bytes are left free at the front, for a file header to go there without a copy.
-DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype headroom) {
+DibEncoder::DibEncoder(const Picture& picture, int bits, bool core)
+    : picture_(picture), bits_(bits), stride_(((qint64(picture.Width()) * bits + 31) / 32) * 4) {
     const int width = picture.Width();
     const int height = picture.Height();
-    QImage indexed;
     if (bits <= 8) {
-        indexed = IndexedForDepth(picture, bits);
+        indexed_ = IndexedForDepth(picture, bits);
     }
-    QVector<QRgb> palette = indexed.colorTable();
+    QVector<QRgb> palette = indexed_.colorTable();
     if (core && bits <= 8) {
         palette.resize(1 << bits, qRgb(0, 0, 0)); // the short header always has a full table
     }
-    DibBody body;
-    body.bytes.resize(headroom);
-    ByteWriter w(body.bytes);
-    const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
+    ByteWriter w(head_);
     if (core) {
         w.U32(kCoreHeaderSize);
         w.U16(width);
@@ -366,7 +379,7 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype hea
         w.U16(1);
         w.U16(bits);
         w.U32(kCompressionNone);
-        w.U32(static_cast<uint32_t>(stride * height));
+        w.U32(static_cast<uint32_t>(pixelBytes()));
         w.U32(kPixelsPerMetre96Dpi);
         w.U32(kPixelsPerMetre96Dpi);
         w.U32(palette.size());
@@ -380,58 +393,59 @@ DibBody EncodeDibBody(const Picture& picture, int bits, bool core, qsizetype hea
             w.U8(0);
         }
     }
-    body.pixelsAt = body.bytes.size();
-    if (bits == 24) {
-        body.bytes.resize(body.pixelsAt + stride * height); // every byte is written below
-    } else {
-        body.bytes.resize(body.pixelsAt + stride * height, '\0');
+}
+
+void DibEncoder::EncodeRows(int first, int end, uint8_t* out) const {
+    const int width = picture_.Width();
+    const int height = picture_.Height();
+    if (bits_ != 24) { // every byte of a 24-bit row is written below; the others only set bits
+        std::fill(out, out + (end - first) * stride_, uint8_t{0});
     }
-    auto* data = reinterpret_cast<uint8_t*>(body.bytes.data()) + body.pixelsAt;
     // Rows are stored bottom up; how a row is stored is chosen once for the whole picture.
-    const QImage& source = bits <= 8 ? indexed : picture.pixels();
+    const QImage& source = bits_ <= 8 ? indexed_ : picture_.pixels();
     const uchar* sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
+    const qint64 stride = stride_;
     const auto encode = [&](const auto& encodeRow) {
-        ForEachBand(Threads::All(), height, width, [&](int first, int end) {
-            for (int row = first; row < end; ++row) {
-                encodeRow(sourceBits + (height - 1 - row) * sourceStride, data + row * stride);
+        ForEachBand(Threads::All(), end - first, width, [&](int bandFirst, int bandEnd) {
+            for (int row = first + bandFirst; row < first + bandEnd; ++row) {
+                encodeRow(sourceBits + (height - 1 - row) * sourceStride, out + (row - first) * stride);
             }
         });
     };
-    switch (bits) {
+    switch (bits_) {
     case 1:
     case 4:
     case 8:
-        encode([&](const uchar* in, uint8_t* out) { PackIndexRow(in, width, bits, out); });
+        encode([&](const uchar* in, uint8_t* row) { PackIndexRow(in, width, bits_, row); });
         break;
     case 16:
-        encode([&](const uchar* row, uint8_t* out) {
+        encode([&](const uchar* row, uint8_t* to) {
             const auto* in = reinterpret_cast<const QRgb*>(row);
             for (int x = 0; x < width; ++x) {
                 const uint16_t v = ToRgb555(in[x]);
-                out[2 * x] = v & 0xFF;
-                out[2 * x + 1] = v >> 8;
+                to[2 * x] = v & 0xFF;
+                to[2 * x + 1] = v >> 8;
             }
         });
         break;
     case 24:
-        encode([&](const uchar* row, uint8_t* out) {
-            EncodeThreeSampleRow<2>(reinterpret_cast<const QRgb*>(row), out, width);
-            std::fill(out + 3 * width, out + stride, uint8_t{0}); // the row's padding
+        encode([&](const uchar* row, uint8_t* to) {
+            EncodeThreeSampleRow<2>(reinterpret_cast<const QRgb*>(row), to, width);
+            std::fill(to + 3 * width, to + stride, uint8_t{0}); // the row's padding
         });
         break;
     default:
-        encode([&](const uchar* row, uint8_t* out) {
+        encode([&](const uchar* row, uint8_t* to) {
             const auto* in = reinterpret_cast<const QRgb*>(row);
             for (int x = 0; x < width; ++x) {
-                out[4 * x] = qBlue(in[x]);
-                out[4 * x + 1] = qGreen(in[x]);
-                out[4 * x + 2] = qRed(in[x]);
+                to[4 * x] = qBlue(in[x]);
+                to[4 * x + 1] = qGreen(in[x]);
+                to[4 * x + 2] = qRed(in[x]);
             }
         });
         break;
     }
-    return body;
 }
 
 } // namespace
@@ -493,23 +507,43 @@ ImagingError DecodeBmp(const QByteArray& file, Picture& picture) {
 }
 
 QByteArray EncodeDib(const Picture& picture, int bits) {
-    return EncodeDibBody(picture, bits, false, 0).bytes;
+    const DibEncoder dib(picture, bits, false);
+    QByteArray bytes = dib.head();
+    const qsizetype pixelsAt = bytes.size();
+    bytes.resize(pixelsAt + dib.pixelBytes());
+    dib.EncodeRows(0, picture.Height(), reinterpret_cast<uint8_t*>(bytes.data()) + pixelsAt);
+    return bytes;
 }
 
-ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file) {
+ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QIODevice& file) {
     if (os2 && (picture.Width() > 0xFFFF || picture.Height() > 0xFFFF)) {
         return kImagingBadSize;
     }
-    DibBody body = EncodeDibBody(picture, bits, os2, kFileHeaderSize);
-    QByteArray header;
-    ByteWriter w(header);
+    const DibEncoder dib(picture, bits, os2);
+    const qint64 pixelsAt = kFileHeaderSize + dib.head().size();
+    QByteArray head;
+    ByteWriter w(head);
     w.U8('B');
     w.U8('M');
-    w.U32(static_cast<uint32_t>(body.bytes.size()));
+    w.U32(static_cast<uint32_t>(pixelsAt + dib.pixelBytes()));
     w.U32(0);
-    w.U32(static_cast<uint32_t>(body.pixelsAt));
-    std::copy(header.begin(), header.end(), body.bytes.begin());
-    file = std::move(body.bytes);
+    w.U32(static_cast<uint32_t>(pixelsAt));
+    head += dib.head();
+    if (file.write(head) != head.size()) {
+        return kImagingWriteError;
+    }
+    // A few MiB of rows at a time, encoded on every core, then written.
+    constexpr qint64 kBatchBytes = qint64{4} << 20;
+    const int batch = static_cast<int>(std::clamp<qint64>(kBatchBytes / dib.stride(), 1, picture.Height()));
+    std::vector<uint8_t> rows(static_cast<size_t>(batch * dib.stride()));
+    for (int first = 0; first < picture.Height(); first += batch) {
+        const int end = std::min(first + batch, picture.Height());
+        dib.EncodeRows(first, end, rows.data());
+        const qint64 size = (end - first) * dib.stride();
+        if (file.write(reinterpret_cast<const char*>(rows.data()), size) != size) {
+            return kImagingWriteError;
+        }
+    }
     return kImagingOk;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/picture/codecs/ImageHeader.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ ImagingError DecodeBmp(const QByteArray& file, Picture& picture);
 
 // A Windows bitmap at 1, 4, 8, 16, 24 or 32 bits, or an OS/2 bitmap at 1, 4, 8 or 24 bits (whose
 // header holds sizes up to 65535). Returns kImagingOk or the imaging error.
-ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QByteArray& file);
+ImagingError EncodeBmp(const Picture& picture, int bits, bool os2, QIODevice& file);
 
 // The device-independent bitmap inside a bitmap file or a metafile record: its header, palette
 // and pixels in bytes [begin, end). `pixelsAt` is where the pixels start, or -1 right after the

@@ -9,28 +9,32 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
 
-// Fills every row of `image` from rows of stored bytes, on every core: `rowAt(y)` gives the bytes
-// of picture row y and `decodeRow(in, out, width)` turns them into that row's pixels. The way a
-// row is decoded is chosen once, by the caller, for the whole picture.
-// Rows of a mapped file already turned into pixels leave memory as the bands go on, so that a
-// picture and its file are never held whole side by side.
+// Fills every row of `image` from rows of stored bytes, on every core: `rowAt(y)` gives the
+// `rowBytes` bytes of picture row y and `decodeRow(in, out, width)` turns them into that row's
+// pixels. The way a row is decoded is chosen once, by the caller, for the whole picture.
+// Rows of a mapped file already turned into pixels leave memory as the bands go on, the last
+// of each band included, so that a picture and its file are never held whole side by side.
 template <class RowAt, class DecodeRow>
-void DecodeByteRows(QImage& image, const RowAt& rowAt, const DecodeRow& decodeRow) {
+void DecodeByteRows(QImage& image, const RowAt& rowAt, std::size_t rowBytes, const DecodeRow& decodeRow) {
     constexpr int kRowsReleasedAtOnce = 32;
     const PixelRowsOut rows(image);
     const int width = image.width();
     ForEachBand(Threads::All(), image.height(), width, [&](int first, int end) {
+        int kept = first; // the first decoded row still in memory
         for (int y = first; y < end; ++y) {
             decodeRow(rowAt(y), rows.Row(y), width);
-            if ((y - first) % kRowsReleasedAtOnce == kRowsReleasedAtOnce - 1) {
-                // the rows done so far in this band, up to the start of the last one
-                const uint8_t* a = rowAt(y + 1 - kRowsReleasedAtOnce);
+            if (y + 1 - kept == kRowsReleasedAtOnce || y + 1 == end) {
+                // rows are stored top down or bottom up: rows kept to y lie between these two
+                const uint8_t* a = rowAt(kept);
                 const uint8_t* b = rowAt(y);
-                ReleaseReadBytes(std::min(a, b), static_cast<std::size_t>(std::max(a, b) - std::min(a, b)));
+                ReleaseReadBytes(std::min(a, b),
+                                 static_cast<std::size_t>(std::max(a, b) - std::min(a, b)) + rowBytes);
+                kept = y + 1;
             }
         }
     });

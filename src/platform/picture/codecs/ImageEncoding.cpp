@@ -68,7 +68,7 @@ int SaveDepth(int format, int requested, const Picture& picture) {
 }
 
 ImagingError EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
-                         const StampRequest* stamp, TiffPlacement placement, QByteArray& file) {
+                         const StampRequest* stamp, TiffPlacement placement, QIODevice& file) {
     if (stamp && !IsJfifFormat(format)) {
         return kImagingUnsupportedSubtype;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/picture/Picture.h"
 
-#include <QByteArray>
+#include <QIODevice>
 
 namespace platform {
 
@@ -25,16 +25,17 @@ int NearestWrittenDepth(int format, int bits);
 // format has it (else the nearest the format has). -1 when the format has no such depth.
 int SaveDepth(int format, int requested, const Picture& picture);
 
-// Where a TIFF page goes: into a new file, after the last page of the TIFF in `file`, or in
-// place of one of its pages.
+// Where a TIFF page goes: into a new file, after the last page of the TIFF that `file` holds,
+// or in place of one of its pages.
 struct TiffPlacement {
     enum Kind { NewFile, Append, Replace } kind = NewFile;
     int page = 0; // for Replace, 1 the first
 };
 
-// The file bytes of the picture in the format. Other than a new file (TIFF formats only),
-// `file` holds an existing TIFF that gets the page. Returns kImagingOk or the imaging error.
+// Writes the picture in the format into `file` as it is encoded. Other than a new file (TIFF
+// formats only), `file` holds an existing TIFF that gets the page. Returns kImagingOk or the
+// imaging error.
 ImagingError EncodeImage(const Picture& picture, int format, int bits, int qualityFactor,
-                         const StampRequest* stamp, TiffPlacement placement, QByteArray& file);
+                         const StampRequest* stamp, TiffPlacement placement, QIODevice& file);
 
 } // namespace platform

@@ -6,8 +6,8 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -133,17 +133,48 @@ ChromaSampling SamplingOf(const jpeg_decompress_struct& info) {
     return {h, v};
 }
 
+// libjpeg's output, a buffer at a time, into the device; a write that fails is a fatal error.
+struct DeviceDestination {
+    static constexpr size_t kBufferSize = 1 << 16;
+
+    jpeg_destination_mgr manager{};
+    QIODevice* device = nullptr;
+    std::vector<JOCTET> buffer = std::vector<JOCTET>(kBufferSize);
+
+    static DeviceDestination& Of(j_compress_ptr info) {
+        return *reinterpret_cast<DeviceDestination*>(info->dest);
+    }
+    static void Start(j_compress_ptr info) {
+        DeviceDestination& d = Of(info);
+        d.manager.next_output_byte = d.buffer.data();
+        d.manager.free_in_buffer = d.buffer.size();
+    }
+    static void Put(j_compress_ptr info, size_t size) {
+        DeviceDestination& d = Of(info);
+        const auto count = static_cast<qint64>(size);
+        if (d.device->write(reinterpret_cast<const char*>(d.buffer.data()), count) != count) {
+            ERREXIT(info, JERR_FILE_WRITE);
+        }
+        Start(info);
+    }
+    static boolean Full(j_compress_ptr info) {
+        Put(info, Of(info).buffer.size());
+        return TRUE;
+    }
+    static void Finish(j_compress_ptr info) {
+        Put(info, Of(info).buffer.size() - Of(info).manager.free_in_buffer);
+    }
+};
+
 struct Encoder {
     jpeg_compress_struct info{};
     JpegErrors errors;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    DeviceDestination destination;
     bool created = false;
     ~Encoder() {
         if (created) {
             jpeg_destroy_compress(&info);
         }
-        std::free(buffer);
     }
 };
 
@@ -154,7 +185,10 @@ bool GuardedEncode(Encoder& e, const QImage& rows, const JpegEncoding& encoding)
     }
     jpeg_create_compress(&e.info);
     e.created = true;
-    jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+    e.destination.manager.init_destination = DeviceDestination::Start;
+    e.destination.manager.empty_output_buffer = DeviceDestination::Full;
+    e.destination.manager.term_destination = DeviceDestination::Finish;
+    e.info.dest = &e.destination.manager;
     e.info.image_width = static_cast<JDIMENSION>(rows.width());
     e.info.image_height = static_cast<JDIMENSION>(rows.height());
     const bool grey = encoding.bits == 8;
@@ -246,18 +280,15 @@ int JpegQualityOfFactor(int qualityFactor) {
     return 100 - ((qualityFactor - 2) * 99 + 126) / 253;
 }
 
-ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file) {
+ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QIODevice& file) {
     if (picture.Width() > JPEG_MAX_DIMENSION || picture.Height() > JPEG_MAX_DIMENSION) {
         return kImagingBadSize;
     }
     const QImage rows = encoding.bits == 8 ? GreyRows(picture.pixels()) : picture.pixels();
     Encoder e;
+    e.destination.device = &file;
     InstallErrors(e.errors);
-    if (!GuardedEncode(e, rows, encoding)) {
-        return kImagingWriteError;
-    }
-    file = QByteArray(reinterpret_cast<const char*>(e.buffer), static_cast<qsizetype>(e.size));
-    return kImagingOk;
+    return GuardedEncode(e, rows, encoding) ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/picture/codecs/ImageHeader.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 namespace platform {
 
@@ -25,6 +26,6 @@ struct JpegEncoding {
 };
 
 // Returns kImagingOk or the imaging error.
-ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QByteArray& file);
+ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QIODevice& file);
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 
-#include <QBuffer>
 #include <QImageWriter>
 
 namespace platform {
@@ -72,7 +71,11 @@ QImage ImageAtDepth(const Picture& picture, int format, int bits) {
     case 32:
         return rgb.convertToFormat(QImage::Format_ARGB32);
     default:
-        return rgb.convertToFormat(QImage::Format_RGB888);
+        // Qt's PNG writer drops the unused fourth byte of each pixel as it writes a row, which
+        // spares a three-byte copy of the whole picture.
+        return format == kFormatPng && rgb.format() == QImage::Format_RGB32
+                   ? rgb
+                   : rgb.convertToFormat(QImage::Format_RGB888);
     }
 }
 
@@ -96,7 +99,7 @@ std::vector<int> QtWrittenDepths(int format) {
     }
 }
 
-ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file) {
+ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QIODevice& file) {
     const QByteArray name = WriterName(format, bits);
     if (name.isEmpty()) {
         return kImagingBadFormat;
@@ -105,10 +108,7 @@ ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteAr
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }
-    file.clear();
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, name);
+    QImageWriter writer(&file, name);
     if (format == kFormatWebp) {
         writer.setQuality(kLosslessQuality); // for PNG the quality would only lower the compression
     }

@@ -2,7 +2,7 @@
 
 #include "platform/picture/Picture.h"
 
-#include <QByteArray>
+#include <QIODevice>
 #include <vector>
 
 namespace platform {
@@ -12,8 +12,8 @@ namespace platform {
 // for a format Qt does not write here.
 std::vector<int> QtWrittenDepths(int format);
 
-// The file bytes of the picture in such a format at `bits` (one of its depths). WebP is
+// Writes the picture in such a format at `bits` (one of its depths) into `file`. WebP is
 // written losslessly. Returns kImagingOk or the imaging error.
-ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QByteArray& file);
+ImagingError EncodeQtImage(const Picture& picture, int format, int bits, QIODevice& file);
 
 } // namespace platform

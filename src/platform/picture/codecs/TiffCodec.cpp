@@ -7,8 +7,8 @@
 #include "platform/picture/codecs/ByteRows.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
-#include "platform/picture/codecs/TiffMemory.h"
 #include "platform/picture/codecs/TiffRaster.h"
+#include "platform/picture/codecs/TiffStream.h"
 
 #include <vector>
 
@@ -58,8 +58,8 @@ int DepthOf(const PageLayout& p) {
     }
 }
 
-ImagingError OpenPage(TiffMemory& memory, int page, PageLayout& p) {
-    TIFF* tif = memory.tiff();
+ImagingError OpenPage(TiffStream& stream, int page, PageLayout& p) {
+    TIFF* tif = stream.tiff();
     if (!tif) {
         return kImagingBadFormat;
     }
@@ -161,7 +161,7 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
     const auto rowAt = [=](int y) {
         return data + offsets[y / rowsPerStrip] + (y % rowsPerStrip) * rowBytes;
     };
-    DecodeByteRows(image, rowAt, DecodeRgbRow);
+    DecodeByteRows(image, rowAt, rowBytes, DecodeRgbRow);
     return true;
 }
 
@@ -279,13 +279,13 @@ void PackRow(const Picture& picture, const QImage& indexed, const TiffEncoding& 
     }
 }
 
-ImagingError ReadHeader(TiffMemory& memory, int page, ImageHeader& header) {
+ImagingError ReadHeader(TiffStream& stream, int page, ImageHeader& header) {
     PageLayout p;
-    if (const ImagingError error = OpenPage(memory, page, p)) {
+    if (const ImagingError error = OpenPage(stream, page, p)) {
         return error;
     }
-    header.format = FormatOf(memory.tiff(), p);
-    const bool transposed = StoredTransposed(memory.tiff());
+    header.format = FormatOf(stream.tiff(), p);
+    const bool transposed = StoredTransposed(stream.tiff());
     header.width = static_cast<int>(transposed ? p.height : p.width);
     header.height = static_cast<int>(transposed ? p.width : p.height);
     header.bits = p.bitsPerSample * p.samplesPerPixel; // as the page has them, 48 for 16-bit RGB
@@ -293,15 +293,15 @@ ImagingError ReadHeader(TiffMemory& memory, int page, ImageHeader& header) {
     return kImagingOk;
 }
 
-ImagingError DecodePage(TiffMemory& memory, const QByteArray& file, int page, Picture& picture) {
+ImagingError DecodePage(TiffStream& stream, const QByteArray& file, int page, Picture& picture) {
     PageLayout p;
-    if (const ImagingError error = OpenPage(memory, page, p)) {
+    if (const ImagingError error = OpenPage(stream, page, p)) {
         return error;
     }
     if (!HoldsClaimedBytes(p, file.size())) {
         return kImagingReadError;
     }
-    TIFF* tif = memory.tiff();
+    TIFF* tif = stream.tiff();
     QImage image;
     if (p.photometric == PHOTOMETRIC_PALETTE && p.bitsPerSample == 16) {
         image = QImage(static_cast<int>(p.width), static_cast<int>(p.height), QImage::Format_RGB32);
@@ -316,7 +316,7 @@ ImagingError DecodePage(TiffMemory& memory, const QByteArray& file, int page, Pi
             return error;
         }
     }
-    if (memory.errors() > 0) {
+    if (stream.errors() > 0) {
         return kImagingReadError;
     }
     const int bits = DepthOf(p);
@@ -333,30 +333,25 @@ ImagingError DecodePage(TiffMemory& memory, const QByteArray& file, int page, Pi
 }
 
 // Whatever a file cut short makes libtiff stumble over, the fault is the missing bytes.
-ImagingError AsReadError(const TiffMemory& memory, ImagingError error) {
-    return error != kImagingOk && memory.cutShort() ? kImagingReadError : error;
+ImagingError AsReadError(const TiffStream& stream, ImagingError error) {
+    return error != kImagingOk && stream.cutShort() ? kImagingReadError : error;
 }
 
 } // namespace
 
 ImagingError ReadTiffHeader(const QByteArray& file, int page, ImageHeader& header) {
-    QByteArray bytes = file;
-    TiffMemory memory(bytes, "r");
-    return AsReadError(memory, ReadHeader(memory, page, header));
+    TiffStream stream(file);
+    return AsReadError(stream, ReadHeader(stream, page, header));
 }
 
 ImagingError DecodeTiff(const QByteArray& file, int page, Picture& picture) {
-    QByteArray bytes = file;
-    TiffMemory memory(bytes, "r");
-    return AsReadError(memory, DecodePage(memory, file, page, picture));
+    TiffStream stream(file);
+    return AsReadError(stream, DecodePage(stream, file, page, picture));
 }
 
-ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file) {
-    if (!append) {
-        file.clear();
-    }
-    TiffMemory memory(file, append ? "a" : "w");
-    TIFF* tif = memory.tiff();
+ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QIODevice& file) {
+    TiffStream stream(file, append ? "a" : "w");
+    TIFF* tif = stream.tiff();
     if (!tif) {
         return append ? kImagingBadFormat : kImagingWriteError;
     }
@@ -369,9 +364,8 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
         SetPalette(tif, indexed.colorTable(), 1 << encoding.bits);
     }
     // Rows are packed a batch at a time on every core, then handed to libtiff in order while they
-    // are still in the caches. The file's room is taken at once, not by doubling as it grows.
+    // are still in the caches; libtiff writes each strip as it fills.
     const auto rowBytes = static_cast<size_t>(TIFFScanlineSize(tif)) + 4;
-    file.reserve(file.size() + static_cast<qsizetype>(rowBytes) * picture.Height() + (1 << 16));
     constexpr int kBatch = 256;
     std::vector<std::vector<uint8_t>> rows(kBatch, std::vector<uint8_t>(rowBytes));
     const Threads threads = Threads::All();
@@ -391,7 +385,7 @@ ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bo
     if (!TIFFWriteDirectory(tif)) {
         return kImagingWriteError;
     }
-    return memory.Close() ? kImagingOk : kImagingWriteError;
+    return stream.Close() ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

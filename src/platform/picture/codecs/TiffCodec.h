@@ -5,6 +5,7 @@
 #include "platform/picture/codecs/ImageHeader.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 namespace platform {
 
@@ -20,8 +21,8 @@ struct TiffEncoding {
     int quality = 75; // libjpeg's scale
 };
 
-// Writes a new file into `file`, or with `append` adds a page to the TIFF held in `file`.
+// Writes a new file into `file`, or with `append` adds a page to the TIFF that `file` holds.
 // Returns kImagingOk or the imaging error.
-ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QByteArray& file);
+ImagingError EncodeTiff(const Picture& picture, const TiffEncoding& encoding, bool append, QIODevice& file);
 
 } // namespace platform

@@ -157,7 +157,7 @@ ImagingError DecodeWmf(const QByteArray& file, Picture& picture) {
     return DecodeDib(file, place.begin, place.end, -1, picture);
 }
 
-ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
+ImagingError EncodeWmf(const Picture& picture, int bits, QIODevice& file) {
     const int width = picture.Width();
     const int height = picture.Height();
     if (width > 0x7FFF || height > 0x7FFF) {
@@ -166,8 +166,8 @@ ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
     const QByteArray dib = EncodeDib(picture, bits);
     const uint32_t dibRecordWords = static_cast<uint32_t>((DibOffset(kStretchDib) + dib.size()) / 2);
     const uint32_t totalWords = kHeaderWords + 5 + 5 + dibRecordWords + 3;
-    file.clear();
-    ByteWriter w(file);
+    QByteArray head;
+    ByteWriter w(head);
     const uint16_t placeable[10] = {
         0xCDD7, 0x9AC6, 0, 0, 0, static_cast<uint16_t>(width), static_cast<uint16_t>(height), kDpi, 0, 0};
     uint16_t checksum = 0;
@@ -192,9 +192,12 @@ ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file) {
     for (int p : {height, width, 0, 0, height, width, 0, 0}) {
         w.U16(static_cast<uint16_t>(p));
     }
-    file.append(dib);
-    Record(w, kEndOfFile, {});
-    return kImagingOk;
+    QByteArray tail;
+    ByteWriter end(tail);
+    Record(end, kEndOfFile, {});
+    const bool written =
+        file.write(head) == head.size() && file.write(dib) == dib.size() && file.write(tail) == tail.size();
+    return written ? kImagingOk : kImagingWriteError;
 }
 
 } // namespace platform

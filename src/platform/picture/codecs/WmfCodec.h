@@ -4,6 +4,7 @@
 #include "platform/picture/codecs/ImageHeader.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 namespace platform {
 
@@ -12,9 +13,10 @@ namespace platform {
 ImagingError ReadWmfHeader(const QByteArray& file, ImageHeader& header);
 ImagingError DecodeWmf(const QByteArray& file, Picture& picture);
 
-// A placeable metafile holding the picture as one stretched DIB at 8 or 24 bits; returns 0 or an
-// imaging error code (sizes beyond the metafile's 16-bit fields are refused).
-ImagingError EncodeWmf(const Picture& picture, int bits, QByteArray& file);
+// Writes a placeable metafile holding the picture as one stretched DIB at 8 or 24 bits into
+// `file` (the DIB is made whole in memory first); returns 0 or an imaging error code (sizes
+// beyond the metafile's 16-bit fields are refused).
+ImagingError EncodeWmf(const Picture& picture, int bits, QIODevice& file);
 
 // True when the bytes start like a metafile (placeable or plain).
 bool LooksLikeWmf(const QByteArray& file);

@@ -2,13 +2,19 @@
 
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
+#include "platform/system/FileErrorText.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -191,16 +197,102 @@ TEST_F(HostileFiles, NonRegularFilesAreRefusedWithoutWaiting) {
     EXPECT_EQ(Load(QStringLiteral("/dev/zero"), 0, 0, -1, picture), kImagingCannotOpen);
 }
 
-// A small picture sits whole in the write buffer until the end: a full disk must still keep
-// the old file and give the write error.
-TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
-    ASSERT_EQ(Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
-    const QByteArray old = fixtures::ReadFileBytes(path);
-    ImagingError error;
-    {
-        testing_support::FileSizeLimit full(16);
-        error = Save(fixtures::Gradient(), path, kFormatWindowsBitmap, 8, 0, 0);
+namespace {
+
+// Levels without a pattern, which no format packs much.
+Picture Grain(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int v = (x * 7919 + y * 104729) % 251;
+            image.setPixel(x, y, qRgb(v, (v * 31) & 255, (v * 57) & 255));
+        }
     }
-    EXPECT_EQ(error, kImagingWriteError);
+    return Picture(image, 24);
+}
+
+} // namespace
+
+// A save that the disk refuses, at its first bytes or half-way through a file written as it is
+// encoded: the old file stays as it was, no temporary file is left, and the reason is told in
+// the words of the file error texts. A page added or put back into a TIFF fails after the copy
+// of the old pages, while the new one is written.
+TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
+    const Picture page = fixtures::Gradient(20, 10);
+    const struct {
+        const char* name;
+        int format;
+        int bits;
+        rlim_t limit;
+        int kind; // 0 a new file, 1 a page added, 2 a page put back
+    } cases[] = {
+        {"bitmap, refused at once", kFormatWindowsBitmap, 8, 16, 0},
+        {"bitmap", kFormatWindowsBitmap, 24, 4096, 0},
+        {"OS/2 bitmap", kFormatOs2Bitmap, 4, 4096, 0},
+        {"TIFF", kFormatTiff, 24, 4096, 0},
+        {"JPEG TIFF", kFormatJpegTiff422, 24, 4096, 0},
+        {"JFIF", kFormatJfif444, 24, 4096, 0},
+        {"PNG", kFormatPng, 24, 4096, 0},
+        {"metafile", kFormatWindowsMetafile, 24, 4096, 0},
+        {"TIFF page added", kFormatTiff, 24, 4096, 1},
+        {"TIFF page put back", kFormatTiff, 24, 4096, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Save(page, path, kFormatTiff, 24, 20, 0), kImagingOk) << c.name;
+        ASSERT_EQ(Save(page, path, kFormatTiff, 8, 20, 1), kImagingOk) << c.name;
+        const QByteArray old = fixtures::ReadFileBytes(path);
+        const Picture big = Grain(400, 300);
+        const auto save = [&](QString* reason) {
+            return c.kind == 2 ? SaveBack(big, path, c.format, c.bits, 20, 1, reason)
+                               : Save(big, path, c.format, c.bits, 20, c.kind, reason);
+        };
+        ImagingError error;
+        QString reason;
+        {
+            testing_support::FileSizeLimit full(c.limit);
+            error = save(&reason);
+        }
+        EXPECT_EQ(error, kImagingWriteError) << c.name;
+        EXPECT_EQ(reason, SystemErrorText(EFBIG)) << c.name;
+        EXPECT_EQ(fixtures::ReadFileBytes(path), old) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".writing-"), QStringList())
+            << c.name;
+        // The limit falls inside what the save writes: short of the new file and, for a page, beyond
+        // the old pages.
+        ASSERT_EQ(save(nullptr), kImagingOk) << c.name;
+        const qint64 size = QFileInfo(path).size();
+        EXPECT_GT(size, qint64(c.limit)) << c.name;
+        EXPECT_LT(c.kind == 0 ? 0 : old.size(), qsizetype(c.limit)) << c.name;
+    }
+}
+
+// A save killed half-way through the file it writes as it encodes (the process dies at its first
+// write past a file size limit) leaves the old picture as it was, and the next save in the folder
+// removes the temporary file it left. JPEG, which is encoded on the calling thread alone, is
+// safe to write from a process forked from one with a thread pool.
+TEST_F(HostileFiles, SaveKilledHalfWayKeepsTheOldPicture) {
+    ASSERT_EQ(Save(fixtures::Gradient(20, 10), path, kFormatTiff, 24, 20, 0), kImagingOk);
+    const QByteArray old = fixtures::ReadFileBytes(path);
+    const Picture big = Grain(400, 300);
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{4096, 4096}; // SIGXFSZ is left to its default: the process dies
+        setrlimit(RLIMIT_FSIZE, &limit);
+        static_cast<void>(Save(big, path, kFormatJfif444, 24, 20, 0));
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(fixtures::ReadFileBytes(path), old);
+    const QDir folder(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden)
+                  .filter(".writing-" + QString::number(child) + "-")
+                  .size(),
+              1);
+    ASSERT_EQ(Save(big, path, kFormatJfif444, 24, 20, 0), kImagingOk);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"hostile"});
 }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <tiffio.h>
 
 namespace platform {
 
-// A TIFF opened on bytes in memory, for reading, for writing a new file or for appending a page
-// ("r", "w", "a"). Writing grows `bytes`; the caller stores them once libtiff is done. libtiff's
-// messages are not printed; its errors, and the tags it could not read, are counted, since it
-// recovers from some damage (a colour table cut off, for one) by guessing, and a damaged file must
-// not load as a guess. A read that finds fewer bytes than asked for is remembered.
-class TiffMemory {
+// A TIFF through libtiff, opened on bytes in memory for reading, or on a device for writing a
+// new file ("w") or for adding a page to the TIFF the device holds ("a"); written pages go
+// straight to the device. libtiff's messages are not printed; its errors, and the tags it could
+// not read, are counted, since it recovers from some damage (a colour table cut off, for one) by
+// guessing, and a damaged file must not load as a guess. A read that finds fewer bytes than asked
+// for is remembered.
+class TiffStream {
 public:
-    TiffMemory(QByteArray& bytes, const char* mode);
-    ~TiffMemory();
-    TiffMemory(const TiffMemory&) = delete;
-    TiffMemory& operator=(const TiffMemory&) = delete;
+    explicit TiffStream(const QByteArray& bytes);
+    TiffStream(QIODevice& device, const char* mode);
+    ~TiffStream();
+    TiffStream(const TiffStream&) = delete;
+    TiffStream& operator=(const TiffStream&) = delete;
 
     TIFF* tiff() const { return tiff_; }
     int errors() const { return errors_; }
@@ -25,6 +28,7 @@ public:
     bool Close();
 
 private:
+    void Open(const char* mode);
     static tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size);
     static tmsize_t Write(thandle_t handle, void* buffer, tmsize_t size);
     static toff_t Seek(thandle_t handle, toff_t offset, int whence);
@@ -35,8 +39,9 @@ private:
     static int OnError(TIFF*, void* self, const char*, const char*, va_list);
     static int OnWarning(TIFF*, void* self, const char*, const char* format, va_list);
 
-    QByteArray& bytes_;
-    qint64 pos_ = 0;
+    const QByteArray bytes_;      // when reading
+    QIODevice* device_ = nullptr; // when writing
+    qint64 pos_ = 0;              // in `bytes_`
     TIFF* tiff_ = nullptr;
     int errors_ = 0;
     bool cutShort_ = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/system/AtomicFile.h"
+
+#include <QIODevice>
+
+namespace platform {
+
+// A replacing write (AtomicFile) behind Qt's device interface, for encoders that stream into a
+// device: Qt's image writers, and libraries whose output goes through callbacks. It reads back
+// and seeks for formats that patch what they wrote. The temporary file is made at the first
+// access, so an encoder that refuses its input before writing leaves the target's folder alone.
+// The first failure is kept: every later access fails, the temporary file is gone, and Commit
+// reports that failure. Not committed, the target stays as it was.
+class AtomicFileDevice : public QIODevice {
+public:
+    explicit AtomicFileDevice(const QString& path);
+
+    // Why the write failed, or empty while it has not.
+    const QString& failure() const { return failure_; }
+    // Syncs the file and renames it over the target; false with the reason in `error`.
+    bool Commit(QString* error = nullptr);
+
+    bool isSequential() const override { return false; }
+    bool seek(qint64 offset) override;
+    qint64 size() const override;
+
+protected:
+    qint64 readData(char* data, qint64 size) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool Begin();
+
+    AtomicFile file_;
+    bool begun_ = false;
+    QString failure_;
+};
+
+} // namespace platform
