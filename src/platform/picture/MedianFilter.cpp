@@ -1,5 +1,6 @@
 // The median filter. Small neighbourhoods go through a selection network that works on many
-// bytes at once; large ones count their values in histograms.
+// bytes at once, the 3 x 3 one through sorted columns that neighbouring pixels share; large ones
+// count their values in histograms.
 #include "platform/picture/Filters.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/MedianHistogram.h"
@@ -111,9 +112,6 @@ template <int Size, size_t... I>
         (Compare<n.steps[I].a, n.steps[I].b, n.steps[I].min, n.steps[I].max>(v), 0)...};
 }
 
-// One output row by the network, from the neighbourhood's source pixels at `taps` (row after row,
-// each row's columns four bytes apart). Every byte of a pixel is a channel of its own, and alpha
-// bytes, all 255, stay 255.
 // A row is written a whole vector at a time: the last, partial one goes to a scratch vector first,
 // and from there only its bytes that belong to the row are copied.
 struct RowWriter {
@@ -124,26 +122,6 @@ struct RowWriter {
     uint8_t* At(int i) { return i + kBytes <= bytes ? out + i : last; }
     ~RowWriter() { std::copy_n(last, bytes % kBytes, out + bytes - bytes % kBytes); }
 };
-
-// One output row by the network, from the neighbourhood's source pixels at `taps` (row after row,
-// each row's columns four bytes apart). Every byte of a pixel is a channel of its own, and alpha
-// bytes, all 255, stay 255.
-// A row of `bytes` bytes from `result(v, i)`, which makes the vector of bytes i..i+kBytes-1: whole
-// vectors straight into the row, and its last bytes through a vector of their own.
-template <class Result> [[gnu::always_inline]] inline void WriteRow(uint8_t* out, int bytes, Result result) {
-    Bytes v;
-    int i = 0;
-    for (; i + kBytes <= bytes; i += kBytes) {
-        result(v, i);
-        Store(out + i, v);
-    }
-    if (i < bytes) {
-        uint8_t last[kBytes];
-        result(v, i);
-        Store(last, v);
-        std::copy_n(last, bytes - i, out + i);
-    }
-}
 
 // One output row by the network, from the neighbourhood's source pixels at `taps` (row after row,
 // each row's columns four bytes apart). Every byte of a pixel is a channel of its own, and alpha
@@ -162,59 +140,6 @@ template <int Size>
     }
 }
 
-// The middle of three, byte by byte.
-[[gnu::always_inline]] inline void MiddleOfThree(Bytes& out, const Bytes& a, const Bytes& b, const Bytes& c) {
-    Bytes lo, hi;
-    Min(lo, a, b);
-    Max(hi, a, b);
-    Min(hi, hi, c);
-    Max(out, lo, hi);
-}
-
-// The 3 x 3 median from the sorted columns: the middle of the largest of the smallest values, the
-// middle of the middles and the smallest of the largest is the median of all nine. Columns are 4
-// bytes (a pixel) apart.
-[[gnu::always_inline]] inline void ThreeByThreeRow(const uint8_t* const* taps, int paddedBytes,
-                                                   uint8_t* sorted, uint8_t* out, int bytes) {
-    uint8_t* lo = sorted;
-    uint8_t* mid = lo + paddedBytes + kBytes;
-    uint8_t* hi = mid + paddedBytes + kBytes;
-    Bytes a, b, c, low, high, t;
-    for (int j = 0; j < paddedBytes; j += kBytes) {
-        Load(a, taps[0] + j);
-        Load(b, taps[3] + j);
-        Load(c, taps[6] + j);
-        Min(low, a, b);
-        Max(high, a, b);
-        Min(t, low, c);
-        Store(lo + j, t);
-        Max(t, high, c);
-        Store(hi + j, t);
-        MiddleOfThree(t, low, high, c);
-        Store(mid + j, t);
-    }
-    RowWriter row{out, bytes, {}};
-    for (int i = 0; i < bytes; i += kBytes) {
-        Bytes smallest, largest, middle, median;
-        Load(a, lo + i);
-        Load(b, lo + i + 4);
-        Load(c, lo + i + 8);
-        Max(t, a, b);
-        Max(smallest, t, c);
-        Load(a, hi + i);
-        Load(b, hi + i + 4);
-        Load(c, hi + i + 8);
-        Min(t, a, b);
-        Min(largest, t, c);
-        Load(a, mid + i);
-        Load(b, mid + i + 4);
-        Load(c, mid + i + 8);
-        MiddleOfThree(middle, a, b, c);
-        MiddleOfThree(median, smallest, middle, largest);
-        Store(row.At(i), median);
-    }
-}
-
 // The clones' resolver runs while the program is being loaded, before ThreadSanitizer's runtime
 // is up, which crashes a sanitized build; that build keeps the plain version only.
 #if defined(__SANITIZE_THREAD__)
@@ -225,14 +150,10 @@ template <int Size>
 
 // One output row of a size x size median, `bytes` long. Built twice,
 // for AVX2 and for plain x86-64, and chosen when the program starts.
-MEDIAN_ROW_CLONES void MedianRow(int size, const uint8_t* const* taps, int paddedBytes, uint8_t* sorted,
-                                 uint8_t* out, int bytes) {
+MEDIAN_ROW_CLONES void MedianRow(int size, const uint8_t* const* taps, uint8_t* out, int bytes) {
     switch (size) {
     case 2:
         NetworkRow<2>(taps, out, bytes);
-        break;
-    case 3:
-        ThreeByThreeRow(taps, paddedBytes, sorted, out, bytes);
         break;
     case 4:
         NetworkRow<4>(taps, out, bytes);
@@ -252,6 +173,129 @@ MEDIAN_ROW_CLONES void MedianRow(int size, const uint8_t* const* taps, int padde
     }
 }
 
+// The 3 x 3 median sorts each column of three once for the three outputs that share it: the
+// middle of the largest of the columns' smallest values, the middle of their middles and the
+// smallest of their largest is the median of all nine. Two output rows at a time share the sort of
+// their two common source rows as well. The columns of a stretch of the row are sorted into
+// buffers small enough to stay in the first-level cache, read straight from the picture.
+constexpr int kStretch = 256; // output pixels of one stretch
+// A stretch's columns and the one either side, in whole vectors.
+constexpr int kSortedBytes = kStretch * 4 + 2 * kBytes;
+
+// The middle of three, byte by byte.
+[[gnu::always_inline]] inline void MiddleOfThree(Bytes& out, const Bytes& a, const Bytes& b, const Bytes& c) {
+    Bytes lo, hi;
+    Min(lo, a, b);
+    Max(hi, a, b);
+    Min(hi, hi, c);
+    Max(out, lo, hi);
+}
+
+// A column's values sorted: smallest, middle and largest, each a row of bytes.
+struct SortedColumns {
+    uint8_t lo[kSortedBytes], mid[kSortedBytes], hi[kSortedBytes];
+
+    // Column `at` (a byte offset) from the sorted pair p <= q and a third value c.
+    [[gnu::always_inline]] void Put(int at, const Bytes& p, const Bytes& q, const Bytes& c) {
+        Bytes t;
+        Min(t, p, c);
+        Store(lo + at, t);
+        Max(t, q, c);
+        Store(hi + at, t);
+        Min(t, q, c);
+        Max(t, p, t);
+        Store(mid + at, t);
+    }
+
+    // The median of the three columns from byte `at` on, four bytes (a pixel) apart.
+    [[gnu::always_inline]] void MedianAt(Bytes& out, int at) const {
+        Bytes a, b, c, t, smallest, middle, largest;
+        Load(a, lo + at);
+        Load(b, lo + at + 4);
+        Load(c, lo + at + 8);
+        Max(t, a, b);
+        Max(smallest, t, c);
+        Load(a, hi + at);
+        Load(b, hi + at + 4);
+        Load(c, hi + at + 8);
+        Min(t, a, b);
+        Min(largest, t, c);
+        Load(a, mid + at);
+        Load(b, mid + at + 4);
+        Load(c, mid + at + 8);
+        MiddleOfThree(middle, a, b, c);
+        MiddleOfThree(out, smallest, middle, largest);
+    }
+};
+
+// Pixels x..x+kBytes/4-1 of `row`, those beyond its edges repeating the edge pixels.
+[[gnu::always_inline]] inline void LoadPixels(Bytes& v, const uint32_t* row, int x, int width) {
+    if (x >= 0 && x + kBytes / 4 <= width) {
+        Load(v, reinterpret_cast<const uint8_t*>(row + x));
+    } else {
+        uint32_t pixels[kBytes / 4];
+        for (int i = 0; i < kBytes / 4; ++i) {
+            pixels[i] = row[std::clamp(x + i, 0, width - 1)];
+        }
+        Load(v, reinterpret_cast<const uint8_t*>(pixels));
+    }
+}
+
+// Output row `out` from the sorted columns of pixels x-1..x+count, `count` pixels at x.
+[[gnu::always_inline]] inline void WriteStretch(const SortedColumns& sorted, uint32_t* out, int x, int count,
+                                                int width) {
+    Bytes median;
+    for (int i = 0; i < count * 4; i += kBytes) {
+        sorted.MedianAt(median, i);
+        uint8_t* to = reinterpret_cast<uint8_t*>(out + x) + i;
+        if (x * 4 + i + kBytes <= width * 4) {
+            Store(to, median);
+        } else {
+            uint8_t last[kBytes];
+            Store(last, median);
+            std::copy_n(last, count * 4 - i, to);
+        }
+    }
+}
+
+// Output row `out0` from the source rows above, at and below it, `rows[0..2]`, and, unless null,
+// row `out1` from `rows[1..3]`. Built for AVX2 and for plain x86-64 as the rows above.
+MEDIAN_ROW_CLONES void ThreeByThreeRows(const uint32_t* const* rows, int width, uint32_t* out0,
+                                        uint32_t* out1) {
+    SortedColumns first, second;
+    for (int x = 0; x < width; x += kStretch) {
+        const int count = std::min(kStretch, width - x);
+        // Sorted columns of pixels x-1 on, up to the last byte the medians of the last vector read.
+        const int columns = ((count * 4 + kBytes - 1) / kBytes * kBytes + 8) / 4;
+        for (int c = 0; c < columns; c += kBytes / 4) {
+            Bytes a, b, d, p, q;
+            LoadPixels(a, rows[1], x - 1 + c, width);
+            LoadPixels(b, rows[2], x - 1 + c, width);
+            Min(p, a, b);
+            Max(q, a, b);
+            LoadPixels(d, rows[0], x - 1 + c, width);
+            first.Put(c * 4, p, q, d);
+            if (out1 != nullptr) {
+                LoadPixels(d, rows[3], x - 1 + c, width);
+                second.Put(c * 4, p, q, d);
+            }
+        }
+        WriteStretch(first, out0, x, count, width);
+        if (out1 != nullptr) {
+            WriteStretch(second, out1, x, count, width);
+        }
+    }
+}
+
+// Rows y0..y1-1 of the 3 x 3 median, two at a time.
+void ThreeByThreeBand(const PixelRows& src, const PixelRowsOut& dst, int y0, int y1) {
+    for (int y = y0; y < y1; y += 2) {
+        const uint32_t* rows[4] = {src.ClampedRow(y - 1), src.ClampedRow(y), src.ClampedRow(y + 1),
+                                   src.ClampedRow(y + 2)};
+        ThreeByThreeRows(rows, src.Width(), dst.Row(y), y + 1 < y1 ? dst.Row(y + 1) : nullptr);
+    }
+}
+
 // Rows y0..y1-1 by the network. The padded source rows of the neighbourhood live in a ring; row
 // r (outside the picture too) is in slot r mod size.
 void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourhood& n, int y0, int y1) {
@@ -260,7 +304,6 @@ void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourh
     const int stride = (padded * 4 + kBytes + 3) / 4; // room for a whole last block
     std::vector<uint32_t> ring(static_cast<size_t>(stride) * n.size, 0);
     std::vector<int> held(n.size, INT32_MIN);
-    std::vector<uint8_t> sorted(n.size == 3 ? 3 * (static_cast<size_t>(padded) * 4 + kBytes) + kBytes : 0);
     std::array<const uint8_t*, kMostInputs> taps{};
     for (int y = y0; y < y1; ++y) {
         for (int r = 0; r < n.size; ++r) {
@@ -275,8 +318,7 @@ void NetworkBand(const PixelRows& src, const PixelRowsOut& dst, const Neighbourh
                 taps[r * n.size + c] = reinterpret_cast<const uint8_t*>(row + c);
             }
         }
-        MedianRow(n.size, taps.data(), padded * 4, sorted.data(), reinterpret_cast<uint8_t*>(dst.Row(y)),
-                  width * 4);
+        MedianRow(n.size, taps.data(), reinterpret_cast<uint8_t*>(dst.Row(y)), width * 4);
     }
 }
 
@@ -297,7 +339,9 @@ ImagingError Median(Picture& picture, int size, Threads threads) {
         const Neighbourhood n(size);
         const int rank = size * size / 2; // of an even count, the upper of the two middle values
         ForEachBand(threads, image.height(), int64_t{image.width()} * size, [&](int first, int end) {
-            if (size <= kLargestNetwork) {
+            if (size == 3) {
+                ThreeByThreeBand(src, dst, first, end);
+            } else if (size <= kLargestNetwork) {
                 NetworkBand(src, dst, n, first, end);
             } else {
                 HistogramMedianRows(src, dst, n, rank, first, end);

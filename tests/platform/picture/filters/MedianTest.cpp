@@ -40,19 +40,40 @@ Picture Scene() {
     });
 }
 
+// How many pixels of `scene`'s median differ from their sorted neighbourhood's middle.
+int WrongPixels(const Picture& scene, int size) {
+    Picture filtered = scene;
+    EXPECT_EQ(Median(filtered, size), kImagingOk);
+    int wrong = 0;
+    for (int y = 0; y < scene.Height(); ++y) {
+        for (int x = 0; x < scene.Width(); ++x) {
+            wrong += At(filtered, x, y) != SortedMiddle(scene, x, y, size);
+        }
+    }
+    return wrong;
+}
+
 TEST(MedianTest, EveryPixelIsTheMiddleOfItsSortedNeighbourhood) {
     const Picture scene = Scene();
     for (int size : {2, 3, 4, 5, 6, 7, 8, 9, 12, 25}) {
         SCOPED_TRACE(size);
-        Picture filtered = scene;
-        ASSERT_EQ(Median(filtered, size), kImagingOk);
-        int wrong = 0;
-        for (int y = 0; y < scene.Height(); ++y) {
-            for (int x = 0; x < scene.Width(); ++x) {
-                wrong += At(filtered, x, y) != SortedMiddle(scene, x, y, size);
+        EXPECT_EQ(WrongPixels(scene, size), 0);
+    }
+}
+
+// Rows narrower than one vector of pixels, just over one, and longer than the stretch the 3 x 3
+// median sorts at a time; a single row and an odd count of rows.
+TEST(MedianTest, NarrowAndLongRowsAreFilteredToTheirEdges) {
+    std::mt19937 random(8);
+    for (int width : {1, 2, 7, 8, 9, 257, 263}) {
+        for (int height : {1, 2, 3}) {
+            const Picture scene =
+                Painted(width, height, [&](int, int) { return static_cast<QRgb>(random() | 0xFF000000u); });
+            for (int size : {2, 3, 5}) {
+                SCOPED_TRACE(testing::Message() << width << " x " << height << ", size " << size);
+                EXPECT_EQ(WrongPixels(scene, size), 0);
             }
         }
-        EXPECT_EQ(wrong, 0);
     }
 }
 
