@@ -108,6 +108,7 @@ void SessionModel::SetFigurePosition(int mode) {
         }
     }
     emit portraitChanged();
+    emit figurePositionChosen(mode);
 }
 
 void SessionModel::SetPartVariant(int category, int variant) {

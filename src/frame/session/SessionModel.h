@@ -45,7 +45,8 @@ public:
     bool Redo();
 
     // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
-    // positions set the figure steps, "other" keeps them for the figure-position window.
+    // positions set the figure steps, "other" keeps them for the figure-position window,
+    // which also chooses "other" when it moves the figure.
     void SetFigurePosition(int mode);
     // The colour variant chosen for the part of `category`.
     void SetPartVariant(int category, int variant);
@@ -113,6 +114,8 @@ signals:
     // loads on the document, and when Save As names the portrait. New and Open name the
     // next composition, which takes the name when its window loads.
     void compositionNamed(const QString& name);
+    // The display position `mode` has been chosen.
+    void figurePositionChosen(int mode);
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
     // A history step has put stored face-adjustment and figure values and the composition
