@@ -8,7 +8,6 @@
 #include "frame/document/DecodeError.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/PortraitSaving.h"
-#include "frame/history/History.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/DialogService.h"
@@ -92,10 +91,14 @@ void EditForm::FollowComposition() {
     connect(composition, &frame::Composer::compositionFailed, this, &EditForm::ShowCompositionFailure);
     connect(composition, &frame::Composer::partsLoadFailed, this, &EditForm::ShowError);
     connect(&session_, &frame::SessionModel::portraitRestored, this, &EditForm::TakeWindowSize);
+    connect(&session_, &frame::SessionModel::compositionNamed, this, &EditForm::ShowDocumentName);
+}
+
+void EditForm::ShowDocumentName(const QString& name) {
+    setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
 }
 
 void EditForm::Form_Load() {
-    frame::SharedState& shared = session_;
     if (!data_.Shown([this] { session_.Composition.Open(session_.Document.AppPath); })) {
         return;
     }
@@ -103,12 +106,8 @@ void EditForm::Form_Load() {
     PlaceEditWindow();
     mainForm_->Enter(frame::MenuSituation::CompositionLoaded);
     Lead_view->hide();
-    frame::FillFileTypeTables(shared.FileTypes);
     const QScreen* screen = QGuiApplication::primaryScreen();
     session_.CompositionWindowLoaded(screen && screen->depth() < 9);
-    const QString& name = shared.Document.PortraitFileName;
-    setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
-    frame::ResetHistory(shared.History);
 }
 
 void EditForm::Form_Activate() {
@@ -206,10 +205,10 @@ void EditForm::TearDown() {
     main.Enter(frame::MenuSituation::CompositionClosed);
     session_.CompositionWindowClosed();
     main.UnloadFigurePositionWindow();
-    // An unloaded window waiting for its deletion follows the composition no more.
+    // An unloaded window waiting for its deletion follows the composition and the session no more.
     session_.Composition.Close();
     disconnect(&session_.Composition, nullptr, this, nullptr);
-    disconnect(&session_, &frame::SessionModel::portraitRestored, this, nullptr);
+    disconnect(&session_, nullptr, this, nullptr);
 }
 
 void EditForm::DrawPortrait() {

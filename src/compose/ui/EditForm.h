@@ -33,8 +33,8 @@ public:
     ~EditForm() override;
 
     // Set-up when the window loads (it stays hidden): opens the composition on the parts
-    // database, sizes and places the window, sets the main window's items, prepares a new
-    // layout and the history.
+    // database, sizes and places the window, sets the main window's items and tells the
+    // session, which prepares a new layout and the history and names the composition.
     void Form_Load();
     // Makes this the active document window.
     void Form_Activate();
@@ -58,12 +58,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Follows what the composition announces while the window is loaded.
+    // Follows what the composition and the session announce while the window is loaded.
     void FollowComposition();
     // The outer size the session's WindowState gives, in twips; on screen the frame is the
     // window manager's, so the widget itself is the canvas.
     void TakeWindowSize();
     int OuterHeightTwips() const;
+    // The caption is the composition's document name, or the untitled caption.
+    void ShowDocumentName(const QString& name);
     void ShowComposed(const platform::Picture& canvas);
     void ShowCompositionFailure(const QString& text);
     void Form_Resize();

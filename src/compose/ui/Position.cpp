@@ -27,7 +27,6 @@ constexpr int kSliderLeftTwips = 480;
 constexpr int kSliderOffsetTwips = 360; // slider top below its frame's top
 constexpr int kSliderWidthTwips = 4695;
 constexpr int kSliderHeightTwips = 495;
-constexpr int kOtherModeItem = 3;
 
 // A label whose place is given in window twips, inside a frame that starts at frameTop.
 void AddLabel(QWidget* frame, const QString& text, int left, int top, int frameTop) {
@@ -126,7 +125,8 @@ void Position::UpdateAxis(FigureAxis axis, int value) {
     if (!SetFigureStep(session_.Portrait, axis, value)) {
         return;
     }
-    mainForm_->CheckFigurePosition(kOtherModeItem);
+    // A figure moved by hand is at the free display position, which the View menu shows.
+    session_.SetFigurePosition(frame::kOtherFigurePosition);
     session_.Composition.Compose();
     activateWindow();
 }

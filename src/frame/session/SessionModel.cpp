@@ -71,6 +71,7 @@ PortraitReadResult SessionModel::OpenPortrait(const QString& name) {
 void SessionModel::SetPortraitFileName(const QString& name) {
     Document.PortraitFileName = name;
     emit documentChanged();
+    emit compositionNamed(name);
 }
 
 bool SessionModel::Undo() {
@@ -107,6 +108,7 @@ void SessionModel::SetFigurePosition(int mode) {
         }
     }
     emit portraitChanged();
+    emit figurePositionChosen(mode);
 }
 
 void SessionModel::SetPartVariant(int category, int variant) {
@@ -159,6 +161,7 @@ void SessionModel::SetExportReopen(int16_t reopen) {
 }
 
 void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
+    FillFileTypeTables(FileTypes);
     if (Document.NewLayout) {
         // The part loading takes the places and sizes from the database.
         for (int c = 1; c <= kCategoryCount; ++c) {
@@ -183,6 +186,8 @@ void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
     Document.ExportReopen = 0;
     emit documentChanged();
     emit portraitChanged();
+    emit compositionNamed(Document.PortraitFileName);
+    ResetHistory(History);
 }
 
 void SessionModel::CompositionWindowClosed() {

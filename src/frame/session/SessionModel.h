@@ -45,7 +45,8 @@ public:
     bool Redo();
 
     // View > display position `mode` (0 left, 1 centre, 2 right, 3 other): the fixed
-    // positions set the figure steps, "other" keeps them for the figure-position window.
+    // positions set the figure steps, "other" keeps them for the figure-position window,
+    // which also chooses "other" when it moves the figure.
     void SetFigurePosition(int mode);
     // The colour variant chosen for the part of `category`.
     void SetPartVariant(int category, int variant);
@@ -64,9 +65,10 @@ public:
     void SetExportReopen(int16_t reopen);
 
     // The composition window has loaded, on a screen of fewer than 9 bits a pixel or not:
-    // no part is drawn yet, nothing is being exported, and a new layout keeps only the part
-    // numbers (the face categories take the default-face option's part) with the figure at
-    // its place.
+    // the file-type tables are filled, no part is drawn yet, nothing is being exported, a
+    // new layout keeps only the part numbers (the face categories take the default-face
+    // option's part) with the figure at its place, the composition takes the document's
+    // name and the undo history starts afresh.
     void CompositionWindowLoaded(bool lowColorDisplay);
     // The composition window has closed: the face adjustment and the option part's preview
     // go back to none.
@@ -108,6 +110,12 @@ private:
 signals:
     void portraitChanged();
     void documentChanged();
+    // The composition has taken the document name `name` (empty: untitled): when its window
+    // loads on the document, and when Save As names the portrait. New and Open name the
+    // next composition, which takes the name when its window loads.
+    void compositionNamed(const QString& name);
+    // The display position `mode` has been chosen.
+    void figurePositionChosen(int mode);
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
     // A history step has put stored face-adjustment and figure values and the composition

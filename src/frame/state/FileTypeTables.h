@@ -18,7 +18,7 @@ struct FileTypeTables {
 
 inline constexpr int kPortraitSaveSlot = 6;
 
-// Fills the four tables; the composition window does so each time it loads.
+// Fills the four tables; the session does so each time the composition window loads.
 void FillFileTypeTables(FileTypeTables& tables);
 
 } // namespace frame

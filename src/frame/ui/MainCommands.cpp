@@ -101,8 +101,7 @@ void MainForm::menuVPmode_Click(int index) {
         return;
     }
     // "Other" hands the steps to the figure-position window, which enables the fixed
-    // positions again when it closes.
-    CheckFigurePosition(index);
+    // positions again when it closes. The item checked follows the session's choice.
     if (index == kOtherFigurePosition) {
         for (int item = 0; item < kOtherFigurePosition; ++item) {
             menuVPmode_.at(item)->setEnabled(false);

@@ -48,6 +48,7 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     connect(&figure, &FigurePositionSwitch::applied, this, &MainForm::EnableFigurePositionMenu);
     connect(&figure, &FigurePositionSwitch::withdrawn, this, &MainForm::DisableFigurePositionMenu);
     connect(&figure, &FigurePositionSwitch::dropped, this, &MainForm::DropFigurePosition);
+    connect(&session_, &SessionModel::figurePositionChosen, this, &MainForm::CheckFigurePosition);
     session_.Registry.Register(this);
     session_.SetMainWindow(this);
 }

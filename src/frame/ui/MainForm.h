@@ -96,8 +96,6 @@ public:
     void ShowHistoryCommands(bool canUndo, bool canRedo);
     // The image-undo item, one enabled state for all image windows.
     void EnableImageUndo(bool enabled);
-    // Checks exactly display-position item `mode` (0..3).
-    void CheckFigurePosition(int mode);
     // The fixed display positions again, once the figure-position window closes.
     void EnableFixedFigurePositions();
     // The window's place and toolbar heights, in twips, for placing the composition window.
@@ -143,6 +141,8 @@ private:
     void EnableFigurePositionMenu(int mode);
     void DisableFigurePositionMenu();
     void DropFigurePosition();
+    // Checks exactly display-position item `mode` (0..3), the one the session chose.
+    void CheckFigurePosition(int mode);
 
     PelmoraSession& session_;
     QTimer MDITimer;

@@ -59,15 +59,12 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     return !error;
 }
 
-// The portrait under the name chosen in Save As; the composition window takes the name.
+// The portrait under the name chosen in Save As, which the composition window follows.
 bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
     if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
         return false;
     }
     session.SetPortraitFileName(path);
-    if (QWidget* composition = session.Registry.Find(kEditFormName)) {
-        composition->setWindowTitle(path);
-    }
     return true;
 }
 

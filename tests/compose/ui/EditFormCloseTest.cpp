@@ -49,8 +49,7 @@ protected:
     QString SavedDocument() {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("face.kzt"));
         EXPECT_TRUE(SavePortrait(session.Portrait, path).ok());
-        session.Document.PortraitFileName = path;
-        form->setWindowTitle(path);
+        session.SetPortraitFileName(path);
         return path;
     }
 

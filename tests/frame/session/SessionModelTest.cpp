@@ -8,14 +8,25 @@ using namespace frame;
 
 namespace {
 
-// Counts the model's announcements.
+// Counts the model's announcements, and lists them in the order heard.
 struct Announcements {
     explicit Announcements(SessionModel& model) {
-        QObject::connect(&model, &SessionModel::portraitChanged, [this] { ++portrait; });
-        QObject::connect(&model, &SessionModel::documentChanged, [this] { ++document; });
+        QObject::connect(&model, &SessionModel::portraitChanged, [this] {
+            ++portrait;
+            order << QStringLiteral("portrait");
+        });
+        QObject::connect(&model, &SessionModel::documentChanged, [this] {
+            ++document;
+            order << QStringLiteral("document");
+        });
+        QObject::connect(&model, &SessionModel::compositionNamed,
+                         [this](const QString& name) { order << QStringLiteral("named ") + name; });
+        QObject::connect(&model, &SessionModel::historyChanged,
+                         [this] { order << QStringLiteral("history"); });
     }
     int portrait = 0;
     int document = 0;
+    QStringList order;
 };
 
 PartRecord PlacedPart() {
@@ -41,12 +52,14 @@ TEST(SessionModelTest, CompositionWindowLoadKeepsOnlyPartNumbersOfANewLayout) {
         SessionModel model;
         model.Document.NewLayout = newLayout;
         model.Document.ExportReopen = 1;
+        model.Document.PortraitFileName = QStringLiteral("face.kzt");
         model.Settings.DefaultFaceOption = 1;
         model.Portrait.Parts_Big[kBody] = model.Portrait.Parts_Big[kBackground] = PlacedPart();
         model.Portrait.Parts_Big[kFace] = PlacedPart();
         model.Portrait.FigureStepX = 7;
         model.Portrait.FigureStepY = 2;
         model.Portrait.Cur_FileNo.fill(1603);
+        model.History.UndoCount = 3;
         const Announcements heard(model);
         model.CompositionWindowLoaded(true);
 
@@ -68,8 +81,10 @@ TEST(SessionModelTest, CompositionWindowLoadKeepsOnlyPartNumbersOfANewLayout) {
         EXPECT_EQ(model.Document.ExportReopen, 0);
         EXPECT_TRUE(model.Documents.EditFormLoaded);
         EXPECT_TRUE(model.Documents.LowColorDisplay);
-        EXPECT_EQ(heard.portrait, 1);
-        EXPECT_EQ(heard.document, 1);
+        EXPECT_EQ(model.FileTypes.SaveFormatPatterns[kPortraitSaveSlot], QStringLiteral("*.kzt"));
+        // The composition window takes the name, the Undo and Redo items the fresh history.
+        EXPECT_EQ(heard.order, (QStringList{"document", "portrait", "named face.kzt", "history"}));
+        EXPECT_EQ(model.History.UndoCount, 0);
     }
 }
 

@@ -68,8 +68,12 @@ TEST(SaveDialogTypesTest, PortraitTypeOnlyForTheCompositionWindow) {
     EXPECT_EQ(OpenDialogTypes(tables).types.back().pattern, QStringLiteral("*.kzt"));
 }
 
-TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
+TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheComposition) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    const QString caption = composition->windowTitle();
+    QStringList named;
+    QObject::connect(&session, &SessionModel::compositionNamed,
+                     [&named](const QString& name) { named << name; });
     session.Portrait.Parts_Big[13].FileNo = 4;
     dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
     SaveDocumentAs(session);
@@ -77,7 +81,8 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheWindow) {
     EXPECT_EQ(Bytes(path).size(), 616);
     EXPECT_TRUE(QFile::exists(path + ".kzm"));
     EXPECT_EQ(session.Document.PortraitFileName, path);
-    EXPECT_EQ(composition->windowTitle(), path);
+    EXPECT_EQ(named, QStringList{path});
+    EXPECT_EQ(composition->windowTitle(), caption) << "the command names no window itself";
     EXPECT_EQ(session.FileIO.SavePath, path);
     EXPECT_TRUE(optionRequests.empty());
     ASSERT_EQ(dialogs->shown().size(), 1u);
