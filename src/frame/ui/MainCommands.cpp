@@ -28,6 +28,11 @@ void MainForm::UnloadPalette() {
 }
 
 void MainForm::menuFNew_Click() {
+    // New replaces the portrait: it is offered only while no composition is open, and a
+    // button left enabled must not throw an unsaved portrait away.
+    if (session_.Documents.EditFormLoaded) {
+        return;
+    }
     platform::ShowBusyCursor();
     SetStatusText(2, QStringLiteral("似顔絵を作成中です。"));
     session_.StartNewPortrait();

@@ -114,6 +114,9 @@ void MainForm::Enter(MenuSituation situation) {
         }
     } else if (situation == MenuSituation::CompositionClosed) {
         toolbar1_->setEnabled(false);
+    } else if (situation == MenuSituation::ImageClosed && session_.Documents.EditFormLoaded) {
+        // An image window closed beside the composition: New stays off, as while it loaded.
+        ApplyRow("menuFNew", "NewImage", d);
     }
 }
 

@@ -166,6 +166,16 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
     EXPECT_EQ(hooks.Count("SaveDocumentAs"), 1) << "an untitled portrait is saved under a new name";
 }
 
+TEST_F(MainCommandsTest, NewLeavesAnOpenCompositionAlone) {
+    session.CompositionWindowLoaded(false);
+    session.SetPortraitFileName(QStringLiteral("/tmp/kept.kzt"));
+    session.Portrait.Stamps[1].Text = QStringLiteral("x");
+    form.Toolbar2_ButtonClick(ToolbarButton(form, "NewImage"));
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
+    EXPECT_EQ(session.Document.PortraitFileName, QStringLiteral("/tmp/kept.kzt"));
+    EXPECT_EQ(session.Portrait.Stamps[1].Text, QStringLiteral("x"));
+}
+
 TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
     session.Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
     session.Portrait.FigurePosMode = 2;

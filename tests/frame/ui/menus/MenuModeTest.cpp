@@ -220,6 +220,18 @@ TEST_F(MenuModeTest, ModeOneDisablesSaveAndPrintButtonsOnlyOnAShownFileToolbar) 
     EXPECT_TRUE(ToolbarButton(shown, "SaveImage")->isEnabled()) << "the composition window can be saved";
 }
 
+TEST_F(MenuModeTest, AnImageWindowClosingBesideTheCompositionLeavesNewOff) {
+    MainForm form(session);
+    session.CompositionWindowLoaded(false);
+    Toolbar(form, "Toolbar2")->show();
+    form.Enter(MenuSituation::CompositionLoaded);
+    form.Enter(MenuSituation::ImageActive);
+    form.Enter(MenuSituation::ImageClosed);
+    form.Enter(MenuSituation::CompositionActive);
+    EXPECT_FALSE(ToolbarButton(form, "NewImage")->isEnabled());
+    EXPECT_FALSE(MenuItem(form, "menuFNew")->isEnabled());
+}
+
 TEST_F(MenuModeTest, OneNormalCursorEndsAnyNumberOfBusyOnes) {
     platform::ShowBusyCursor();
     platform::ShowBusyCursor();
