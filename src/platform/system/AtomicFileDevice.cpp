@@ -2,10 +2,18 @@
 
 #include "platform/system/FileErrorText.h"
 
+#include <algorithm>
+
 namespace platform {
 
+namespace {
+
+constexpr qsizetype kPieceBytes = qsizetype{1} << 20;
+
+} // namespace
+
 AtomicFileDevice::AtomicFileDevice(const QString& path) : file_(path) {
-    // Unbuffered: every write reaches the file at once, and reads after a seek see it.
+    // Unbuffered for Qt: the device gathers its writes itself, and reads after a seek see them.
     QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
@@ -17,8 +25,17 @@ bool AtomicFileDevice::Begin() {
     return failure_.isEmpty();
 }
 
+bool AtomicFileDevice::Flush() {
+    if (pending_.isEmpty()) {
+        return failure_.isEmpty();
+    }
+    const bool written = file_.Write(pending_, &failure_);
+    pending_.clear();
+    return written;
+}
+
 bool AtomicFileDevice::Commit(QString* error) {
-    if (Begin() && file_.Commit(&failure_)) {
+    if (Begin() && Flush() && file_.Commit(&failure_)) {
         return true;
     }
     SetError(error, failure_);
@@ -26,19 +43,33 @@ bool AtomicFileDevice::Commit(QString* error) {
 }
 
 bool AtomicFileDevice::seek(qint64 offset) {
-    return Begin() && file_.Seek(offset, &failure_) && QIODevice::seek(offset);
+    if (!Begin()) {
+        return false;
+    }
+    if (offset == pos()) {
+        return true;
+    }
+    return Flush() && file_.Seek(offset, &failure_) && QIODevice::seek(offset);
 }
 
 qint64 AtomicFileDevice::size() const {
-    return file_.Size();
+    // The gathered bytes end where the writing stands.
+    return pending_.isEmpty() ? file_.Size() : std::max(file_.Size(), pos());
 }
 
 qint64 AtomicFileDevice::readData(char* data, qint64 size) {
-    return Begin() ? file_.Read(data, size, &failure_) : -1;
+    return Begin() && Flush() ? file_.Read(data, size, &failure_) : -1;
 }
 
 qint64 AtomicFileDevice::writeData(const char* data, qint64 size) {
-    return Begin() && file_.Write(data, size, &failure_) ? size : -1;
+    if (!Begin()) {
+        return -1;
+    }
+    pending_.append(data, size);
+    if (pending_.size() >= kPieceBytes && !Flush()) {
+        return -1;
+    }
+    return size;
 }
 
 } // namespace platform

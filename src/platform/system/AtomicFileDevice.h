@@ -10,8 +10,11 @@ namespace platform {
 // device: Qt's image writers, and libraries whose output goes through callbacks. It reads back
 // and seeks for formats that patch what they wrote. The temporary file is made at the first
 // access, so an encoder that refuses its input before writing leaves the target's folder alone.
-// The first failure is kept: every later access fails, the temporary file is gone, and Commit
-// reports that failure. Not committed, the target stays as it was.
+// Writes in a row are gathered into pieces of 1 MiB, and a seek to where the writing stands is no
+// call to the system: libtiff seeks before every strip, a row or two at a time. The first failure
+// is kept: every later access fails, the temporary file is gone, and Commit reports that failure
+// (a failed write may be found only when its piece goes out, by a later access or by Commit). Not
+// committed, the target stays as it was.
 class AtomicFileDevice : public QIODevice {
 public:
     explicit AtomicFileDevice(const QString& path);
@@ -31,10 +34,13 @@ protected:
 
 private:
     bool Begin();
+    // Writes out the gathered bytes; false with the failure kept.
+    bool Flush();
 
     AtomicFile file_;
     bool begun_ = false;
     QString failure_;
+    QByteArray pending_; // written by the encoder, not yet by the system, at the file's own place
 };
 
 } // namespace platform
