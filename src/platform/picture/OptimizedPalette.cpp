@@ -30,11 +30,6 @@ struct Colours {
 constexpr int kExactBits = 15;
 constexpr size_t kMostExactColours = size_t{1} << kExactBits;
 
-std::array<int, 3> Channels(uint32_t c) {
-    return {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-            static_cast<int>(c & 0xFF)};
-}
-
 // The picture's distinct colours, in the order of their values; nothing when it has more than
 // kMostExactColours. Colours are counted in an open hash table; a run of one colour, common in
 // smooth pictures, costs one comparison a pixel.
@@ -69,12 +64,11 @@ std::optional<std::vector<Colour>> ExactColours(const QImage& image) {
     colours.reserve(distinct);
     for (uint32_t slot = 0; slot < kSlots; ++slot) {
         if (keys[slot] != kEmpty) {
-            const auto v = Channels(keys[slot]);
+            const uint32_t c = keys[slot];
+            const std::array<uint8_t, 3> at{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                                            static_cast<uint8_t>(c)};
             const uint64_t n = counts[slot];
-            colours.push_back(
-                {{static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2])},
-                 counts[slot],
-                 {v[0] * n, v[1] * n, v[2] * n}});
+            colours.push_back({at, counts[slot], {at[0] * n, at[1] * n, at[2] * n}});
         }
     }
     std::sort(colours.begin(), colours.end(), [](const Colour& a, const Colour& b) { return a.at < b.at; });
