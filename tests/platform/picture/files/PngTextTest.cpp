@@ -14,7 +14,8 @@ namespace {
 
 // A 1 x 1 picture with a zTXt chunk of 2 MiB of inflated text before its pixels and a compressed
 // iTXt after them, among text chunks that need no inflating; the same file without the two
-// compressed chunks, chunk for chunk; and a file whose last chunk claims more bytes than follow.
+// compressed chunks, chunk for chunk; a file whose last chunk claims more bytes than follow; and
+// a file whose text inflates to 9 MiB, past the 8 MB at which libpng stops and warns.
 const char* kMakeFiles = R"(
 import struct, sys, zlib
 d = sys.argv[1]
@@ -32,6 +33,8 @@ packed = chunk(b'iTXt', b'Comment\0\1\0en\0\0' + zlib.compress(b'\0' * (1 << 20)
 open(d + '/bomb.png', 'wb').write(png(head, plain, bomb, international, pixels, packed, end))
 open(d + '/kept.png', 'wb').write(png(head, plain, international, pixels, end))
 open(d + '/overlong.png', 'wb').write(png(head, bomb)[:-100])
+huge = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b'\0' * (9 << 20), 9))
+open(d + '/huge.png', 'wb').write(png(head, huge, pixels, end))
 )";
 
 class PngText : public fixtures::FilesMadeByTools {
@@ -59,6 +62,19 @@ TEST_F(PngText, AFileWithCompressedTextLoadsAsTheIndependentReadersSeeIt) {
     ASSERT_EQ(Load(path, 0, 1, 1, loaded), platform::kImagingOk);
     EXPECT_EQ(loaded.pixels(), fixtures::DecodedByPil(dir.filePath("kept.png"))); // PIL refuses the text
     EXPECT_EQ(loaded.pixels().pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+}
+
+// libpng warns of a text it had to cut short; it never sees the text at all.
+TEST_F(PngText, QtsReaderNeverSeesTheText) {
+    static QStringList messages; // a message handler takes no state
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages.append(message); });
+    Picture loaded;
+    const ImagingError error = Load(dir.filePath("huge.png"), 0, 1, 1, loaded);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(error, platform::kImagingOk);
+    EXPECT_FALSE(messages.join('\n').contains("zTXt")) << messages.join('\n').toStdString();
 }
 
 } // namespace
