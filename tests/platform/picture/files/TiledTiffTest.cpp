@@ -13,14 +13,16 @@ namespace {
 
 // Pictures of colour, grey, palette and 1-bit pages, of odd sizes, one pixel wide and one high,
 // each copied into tiles of sizes that are and are not whole KiB, square and not, larger than
-// the picture, raw and compressed; then expanded by tiff2rgba and written as PPM by python3-pil.
-// The file `cases` names every copy.
+// the picture, raw and compressed, and colour once with its planes apart; then expanded by
+// tiff2rgba and written as PPM by python3-pil. The file `cases` names every copy.
 const char* kMakeFiles = R"(
 import subprocess, sys
 from PIL import Image
 d = sys.argv[1]
-tilings = [(16, 16, 'none'), (48, 48, 'none'), (16, 48, 'none'), (48, 16, 'none'), (32, 32, 'none'),
-           (64, 64, 'none'), (128, 128, 'none'), (16, 16, 'lzw'), (48, 48, 'packbits')]
+layouts = [(16, 16, 'none', 'contig'), (48, 48, 'none', 'contig'), (16, 48, 'none', 'contig'),
+           (48, 16, 'none', 'contig'), (32, 32, 'none', 'contig'), (64, 64, 'none', 'contig'),
+           (128, 128, 'none', 'contig'), (16, 16, 'lzw', 'contig'), (48, 48, 'packbits', 'contig'),
+           (16, 16, 'none', 'separate')]
 names = []
 for w, h in [(37, 23), (100, 1), (1, 100)]:
     colour = Image.new('RGB', (w, h))
@@ -30,11 +32,13 @@ for w, h in [(37, 23), (100, 1), (1, 100)]:
                           ('bilevel', colour.convert('1'))]:
         source = f'{d}/{kind}_{w}x{h}.tif'
         picture.save(source)
-        for tw, th, compression in tilings:
-            name = f'{kind}_{w}x{h}_{tw}x{th}_{compression}'
+        for tw, th, compression, planes in layouts:
+            if planes == 'separate' and kind != 'rgb':
+                continue
+            name = f'{kind}_{w}x{h}_{tw}x{th}_{compression}_{planes}'
             tiled, expanded = f'{d}/{name}.tif', f'{d}/{name}_rgb.tif'
             subprocess.run(['/usr/bin/tiffcp', '-t', '-w', str(tw), '-l', str(th), '-c', compression,
-                            source, tiled], check=True)
+                            '-p', planes, source, tiled], check=True)
             subprocess.run(['/usr/bin/tiff2rgba', '-n', tiled, expanded], check=True)
             Image.open(expanded).convert('RGB').save(f'{d}/{name}.ppm')
             names.append(name)
@@ -65,7 +69,7 @@ TEST_F(TiledTiff, EveryTileSizeReadsAsLibtiffsConverterReadsIt) {
         EXPECT_EQ(loaded.pixels(), expected);
     }
     fixtures::AddFuzzSeed("image_detect", "tiled_16x48.tif",
-                          fixtures::ReadFileBytes(dir.filePath("grey_37x23_16x48_none.tif")));
+                          fixtures::ReadFileBytes(dir.filePath("grey_37x23_16x48_none_contig.tif")));
 }
 
 } // namespace
