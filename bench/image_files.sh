@@ -91,8 +91,9 @@ row "TIFF to TIFF" "$p.tif" "$o.tif" -- copy "$p.tif" "${o}_v.tif" -- "$p.tif" "
 # zlib level 6 with every row filter tried on all three (ImageMagick's quality 65 says the same)
 row "PNG to PNG" "$p.png" "$o.png" -- copy "$p.png" "${o}_v.png[compression=6,filter=all]" \
   -- "$p.png" -quality 65 "${o}_m.png"
-# quality 92; ours and convert halve the chroma across (4:2:2), vips both ways (4:2:0)
-row "JPEG to JPEG" "$p.jpg" "$o.jpg" -- copy "$p.jpg" "${o}_v.jpg[Q=92,subsample-mode=on]" \
-  -- "$p.jpg" -sampling-factor 2x1 -quality 92 "${o}_m.jpg"
+# libjpeg quality 93 on all three (ours: quality factor 20); ours and convert halve the chroma
+# across (4:2:2), vips both ways (4:2:0)
+row "JPEG to JPEG" "$p.jpg" "$o.jpg" -- copy "$p.jpg" "${o}_v.jpg[Q=93,subsample-mode=on]" \
+  -- "$p.jpg" -sampling-factor 2x1 -quality 93 "${o}_m.jpg"
 row "BMP to BMP" "$p.bmp" "$o.bmp" -- -- "$p.bmp" "BMP3:${o}_m.bmp"
 echo "PNG written (bytes): ours $(stat -c %s "$o.png"), vips $(stat -c %s "${o}_v.png"), convert $(stat -c %s "${o}_m.png")"

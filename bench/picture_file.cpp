@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kQualityFactor = 20; // libjpeg quality 92
+constexpr int kQualityFactor = 20; // libjpeg quality 93, where the save dialog starts
 
 int FormatOfName(const QString& name) {
     const QString suffix = QFileInfo(name).suffix().toLower();

@@ -27,7 +27,10 @@ QString ChoosePrintTarget(QPrinter& printer) {
         return {};
     }
     const QString fallback = FallbackPdf();
-    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Without a printer Qt's printer is made to write PDF already, but into no file.
+    const bool noTarget =
+        printer.outputFormat() == QPrinter::NativeFormat || printer.outputFileName().isEmpty();
+    if (noTarget && QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fallback);
     }

@@ -12,8 +12,9 @@ namespace printing {
 inline constexpr char kPrintToPdfVariable[] = "PELMORA_PRINT_PDF";
 
 // Points the printer at a PDF file when the environment asks for one or when no printer is
-// installed (then a file in the user's documents folder). Returns that fallback file while the
-// printer writes to it, so the user can be told where the sheet went; empty otherwise.
+// installed (then a file in the user's Documents folder, or in the home folder when there is no
+// Documents folder). Returns that fallback file while the printer writes to it, so the user can
+// be told where the sheet went; empty otherwise.
 QString ChoosePrintTarget(QPrinter& printer);
 
 // The printable area of the printer's page in millimetres, and whether the page lies sideways.

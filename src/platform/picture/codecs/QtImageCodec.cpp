@@ -5,6 +5,7 @@
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/PictureLimits.h"
+#include "platform/picture/codecs/PngText.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -49,7 +50,7 @@ int DepthOfFormat(QImage::Format format) {
 // Qt's reader on the bytes of a file, at one of its pages.
 class PageReader {
 public:
-    explicit PageReader(const QByteArray& file) : bytes_(file), buffer_(&bytes_) {}
+    explicit PageReader(const QByteArray& file) : bytes_(WithoutCompressedPngText(file)), buffer_(&bytes_) {}
 
     // Opens the page when Qt knows the format; returns 0 or an error.
     ImagingError Open(int page) {

@@ -165,6 +165,23 @@ bool DecodePlainRgb(TIFF* tif, const QByteArray& file, const PageLayout& p, QIma
     return true;
 }
 
+// A tiled page, read from the file mapped. libtiff 4.5 refuses an uncompressed tile read through
+// the stream unless the tile's bytes are a whole number of KiB (its read buffer is rounded up to
+// one, and the tile is checked against the buffer): tiles of 16 or 48 pixels, and 1-bit tiles of
+// 32 or 64, failed. A mapped tile is read in place, as libtiff's own tools read it. The page has
+// been opened through the stream already, which tells a file cut short in its directory.
+ImagingError DecodeTiledPage(const QByteArray& file, int page, QImage& image) {
+    TiffStream mapped(file, TiffStream::Reading::Mapped);
+    PageLayout p;
+    if (const ImagingError error = OpenPage(mapped, page, p)) {
+        return error;
+    }
+    if (const ImagingError error = ReadUprightTiffPage(mapped.tiff(), image)) {
+        return error;
+    }
+    return mapped.errors() > 0 ? kImagingReadError : kImagingOk;
+}
+
 QVector<QRgb> PaletteOf(TIFF* tif, const PageLayout& p) {
     const int entries = 1 << p.bitsPerSample;
     if (p.photometric == PHOTOMETRIC_PALETTE) {
@@ -309,6 +326,10 @@ ImagingError DecodePage(TiffStream& stream, const QByteArray& file, int page, Pi
             return kImagingOutOfMemory;
         }
         if (const ImagingError error = DecodeSixteenBitPalette(tif, p, image)) {
+            return error;
+        }
+    } else if (TIFFIsTiled(tif)) {
+        if (const ImagingError error = DecodeTiledPage(file, page, image)) {
             return error;
         }
     } else if (!DecodePlainRgb(tif, file, p, image)) {

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-TiffStream::TiffStream(const QByteArray& bytes) : bytes_(bytes) {
+TiffStream::TiffStream(const QByteArray& bytes, Reading reading)
+    : bytes_(bytes), mapped_(reading == Reading::Mapped) {
     Open("r");
 }
 
@@ -102,8 +103,14 @@ toff_t TiffStream::Size(thandle_t handle) {
     return static_cast<toff_t>(self->device_ ? self->device_->size() : self->bytes_.size());
 }
 
-int TiffStream::Map(thandle_t, void**, toff_t*) {
-    return 0;
+int TiffStream::Map(thandle_t handle, void** base, toff_t* size) {
+    auto* self = static_cast<TiffStream*>(handle);
+    if (!self->mapped_) {
+        return 0;
+    }
+    *base = const_cast<char*>(self->bytes_.constData()); // libtiff only reads a mapped file
+    *size = static_cast<toff_t>(self->bytes_.size());
+    return 1;
 }
 
 void TiffStream::Unmap(thandle_t, void*, toff_t) {}

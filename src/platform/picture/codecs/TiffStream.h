@@ -14,7 +14,11 @@ namespace platform {
 // for is remembered.
 class TiffStream {
 public:
-    explicit TiffStream(const QByteArray& bytes);
+    // Bytes are read through the stream, or handed to libtiff as a mapped file that it reads in
+    // place (then it reads nothing through the stream, and `cutShort` stays false).
+    enum class Reading { Copied, Mapped };
+
+    explicit TiffStream(const QByteArray& bytes, Reading reading = Reading::Copied);
     TiffStream(QIODevice& device, const char* mode);
     ~TiffStream();
     TiffStream(const TiffStream&) = delete;
@@ -40,6 +44,7 @@ private:
     static int OnWarning(TIFF*, void* self, const char*, const char* format, va_list);
 
     const QByteArray bytes_;      // when reading
+    const bool mapped_ = false;   // `bytes_` handed over as a mapped file
     QIODevice* device_ = nullptr; // when writing
     qint64 pos_ = 0;              // in `bytes_`
     TIFF* tiff_ = nullptr;

@@ -85,6 +85,9 @@ TEST_F(HostileFiles, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
                                                           "import sys\nfrom PIL import Image\n"
                                                           "Image.open(sys.argv[1]).save(sys.argv[2])",
                                                           png, files.last()}));
+        files.append(dir.filePath("tiled.tif")); // tiles, read from the file mapped
+        ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiffcp",
+                                      {"-t", "-w", "16", "-l", "16", files.first(), files.last()}));
     }
     // and, for comparison, the other formats we write
     for (const auto& [format, name] :
