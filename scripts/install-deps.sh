@@ -31,12 +31,15 @@ case "${1:-}" in
   *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
 
-# One query for all: the packages it lists as installed are left out.
-installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
-  sed -n 's/^installed //p' || true)
+# One query for all; what it lists as installed is left out.
+declare -A installed
+while read -r package; do
+  installed[$package]=1
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
+  sed -n 's/^installed //p')
 missing=()
 for package in "${packages[@]}"; do
-  grep -qxF "$package" <<<"$installed" || missing+=("$package")
+  [[ -v installed[$package] ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
