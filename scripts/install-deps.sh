@@ -21,7 +21,7 @@ test_packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev libvips-tools
   openbox xvfb xauth xdotool x11-utils
-  imagemagick poppler-utils libtiff-tools python3-pil sqlite3
+  imagemagick poppler-utils libtiff-tools python3-pil sqlite3 eatmydata
 )
 
 packages=("${run_packages[@]}")
