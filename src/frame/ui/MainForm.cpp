@@ -23,7 +23,8 @@ constexpr int kStatusPanels = 3;
 constexpr int kMDITimerMs = 10;
 } // namespace
 
-MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+MainForm::MainForm(PelmoraSession& session, ToolbarIcons icons, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelmora"));
     resize(1024, 720);
@@ -36,7 +37,7 @@ MainForm::MainForm(PelmoraSession& session, QWidget* parent) : QMainWindow(paren
     setCentralWidget(client);
     WatchPointerOver(client);
     BuildMenuBar();
-    BuildToolbars();
+    BuildToolbars(icons);
     BuildStatusBar();
     MDITimer.setSingleShot(true);
     MDITimer.setInterval(kMDITimerMs);

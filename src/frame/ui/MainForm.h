@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/composition/EditWindowPlace.h"
+#include "frame/ui/ToolbarIcons.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -37,7 +38,8 @@ enum class MenuSituation {
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainForm(PelmoraSession& session, QWidget* parent = nullptr);
+    // The toolbars take their icons from `icons`, drawing those it lacks.
+    explicit MainForm(PelmoraSession& session, ToolbarIcons icons = {}, QWidget* parent = nullptr);
 
     // The session this window and every window it owns work on.
     PelmoraSession& Session() const { return session_; }
@@ -132,7 +134,7 @@ private:
     QAction* ToolbarButton(const QString& key) const;
     QAction* Toolbar1Button(int index) const; // 1-based, separators counted
     void ApplyRow(const char* item, const char* button, int effect);
-    void BuildToolbars();
+    void BuildToolbars(ToolbarIcons& icons);
     void BuildStatusBar();
     void UnloadPalette();
     // The display-position menu follows the session's FigurePosition: enabled with exactly

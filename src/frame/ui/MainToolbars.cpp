@@ -60,16 +60,15 @@ const Button kFileButtons[] = {
     {"RedoImage", "進む", "→", kFileTile},
 };
 
-QList<QAction*> AddButtons(QToolBar* toolbar, std::span<const Button> buttons) {
+QList<QAction*> AddButtons(QToolBar* toolbar, std::span<const Button> buttons, ToolbarIcons& icons) {
     QList<QAction*> added;
     for (const Button& button : buttons) {
         if (!button.key) {
             added.append(toolbar->addSeparator());
             continue;
         }
-        QAction* action =
-            toolbar->addAction(GlyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.tile)),
-                               QString::fromUtf8(button.tooltip));
+        QAction* action = toolbar->addAction(icons.Icon(QString::fromUtf8(button.glyph), button.tile),
+                                             QString::fromUtf8(button.tooltip));
         action->setObjectName(QString::fromLatin1(button.key));
         action->setToolTip(QString::fromUtf8(button.tooltip));
         added.append(action);
@@ -77,27 +76,27 @@ QList<QAction*> AddButtons(QToolBar* toolbar, std::span<const Button> buttons) {
     return added;
 }
 
-void DrawIcons(std::span<const Button> buttons) {
+void DrawIcons(std::span<const Button> buttons, ToolbarIcons& icons) {
     for (const Button& button : buttons) {
         if (button.key) {
-            GlyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.tile));
+            icons.Icon(QString::fromUtf8(button.glyph), button.tile);
         }
     }
 }
 
 } // namespace
 
-void PrepareToolbarIcons() {
-    DrawIcons(CategoryButtons());
-    DrawIcons(kFileButtons);
+void ToolbarIcons::Prepare() {
+    DrawIcons(CategoryButtons(), *this);
+    DrawIcons(kFileButtons, *this);
 }
 
-void MainForm::BuildToolbars() {
+void MainForm::BuildToolbars(ToolbarIcons& icons) {
     toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setMovable(false);
     toolbar1_->setIconSize(QSize(32, 32));
-    toolbar1Buttons_ = AddButtons(toolbar1_, CategoryButtons());
+    toolbar1Buttons_ = AddButtons(toolbar1_, CategoryButtons(), icons);
     connect(toolbar1_, &QToolBar::actionTriggered, this, &MainForm::Toolbar1_ButtonClick);
 
     addToolBarBreak();
@@ -105,7 +104,7 @@ void MainForm::BuildToolbars() {
     toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
     toolbar2_->setMovable(false);
     toolbar2_->setIconSize(QSize(24, 24));
-    toolbar2Buttons_ = AddButtons(toolbar2_, kFileButtons);
+    toolbar2Buttons_ = AddButtons(toolbar2_, kFileButtons, icons);
     connect(toolbar2_, &QToolBar::actionTriggered, this, &MainForm::Toolbar2_ButtonClick);
     toolbar2_->hide();
     WatchPointerOver(toolbar1_);

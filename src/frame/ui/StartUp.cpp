@@ -36,8 +36,9 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
 
     const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
+    ToolbarIcons icons;
     auto* splash = new frmSplash(appPath, [&] {
-        mainForm = new MainForm(session);
+        mainForm = new MainForm(session, std::move(icons));
         mainForm->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);
@@ -50,7 +51,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
         mainForm->showMaximized();
         ShowRecoveryNotice(mainForm, PelmoraRecoveryRoot());
     });
-    splash->WhileShown(PrepareToolbarIcons);
+    splash->WhileShown([&icons] { icons.Prepare(); });
     if (!splash->Form_Load(identity)) {
         delete splash;
         return 0;

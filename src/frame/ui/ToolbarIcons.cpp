@@ -28,4 +28,13 @@ QIcon GlyphIcon(const QString& glyph, const QColor& tile) {
     return QIcon(pixmap);
 }
 
+QIcon ToolbarIcons::Icon(const QString& glyph, QRgb tile) {
+    const QString key = QString::number(tile, 16) + QLatin1Char(' ') + glyph;
+    const auto found = drawn_.constFind(key);
+    if (found != drawn_.constEnd()) {
+        return *found;
+    }
+    return *drawn_.insert(key, GlyphIcon(glyph, QColor::fromRgb(tile)));
+}
+
 } // namespace frame

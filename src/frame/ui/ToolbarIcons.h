@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QString>
 
@@ -9,8 +10,18 @@ namespace frame {
 // A toolbar icon drawn in code: one character on a rounded tile of the given colour.
 QIcon GlyphIcon(const QString& glyph, const QColor& tile);
 
-// Draws every icon of the main window's toolbars once and throws them away: the fonts and
-// glyphs they need are then at hand when the main window is built.
-void PrepareToolbarIcons();
+// The icons of the main window's toolbars, drawn while the splash shows (Prepare) and taken by
+// the main window when it is built, so that neither their drawing nor the fonts it loads comes
+// between the splash and the portrait.
+class ToolbarIcons {
+public:
+    // Draws the icon of every button of the main window's toolbars.
+    void Prepare();
+    // The icon of a glyph on a tile: the one drawn before, or one drawn now.
+    QIcon Icon(const QString& glyph, QRgb tile);
+
+private:
+    QHash<QString, QIcon> drawn_; // by tile colour and glyph
+};
 
 } // namespace frame

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int kShifts[3] = {16, 8, 0}; // red, green, blue in a packed pixel
 
-inline int Channel(uint32_t c, int ch) {
-    return static_cast<int>((c >> kShifts[ch]) & 0xFF);
-}
-
-inline uint32_t Pack(int r, int g, int b) {
-    return 0xFF000000u | (uint32_t{ClampByte(r)} << 16) | (uint32_t{ClampByte(g)} << 8) | ClampByte(b);
-}
-
 // A well-mixed 64-bit value for a pixel's place (a fixed seed through the splitmix64 finaliser):
 // the same picture always receives the same noise, whatever the number of threads.
 inline uint64_t NoiseDraw(uint64_t place) {
@@ -34,6 +27,58 @@ inline uint64_t NoiseDraw(uint64_t place) {
     z = (z ^ (z >> 27)) * 0x94D0'49BB'1331'11EBu;
     return z ^ (z >> 31);
 }
+
+// Four pixels' bytes side by side.
+using FourPixels = uint8_t __attribute__((vector_size(16)));
+constexpr int kNoiseBlock = 64; // pixels whose offsets are drawn before they are added
+
+// The offsets of a block of pixels, each spelt out in the bytes it moves as a rise or a fall, so
+// that four pixels take their offsets at once. Neither the offsets nor the sums are sorted by
+// sign with a branch: the sign is as random as the noise, and a branch on it is mispredicted on
+// every other pixel.
+struct NoiseBlock {
+    alignas(16) uint32_t rise[kNoiseBlock];
+    alignas(16) uint32_t fall[kNoiseBlock];
+
+    void Set(int i, int offset, uint32_t moved) {
+        const uint32_t negative = static_cast<uint32_t>(offset >> 31); // all ones below zero
+        const uint32_t size = (static_cast<uint32_t>(offset) ^ negative) - negative;
+        const uint32_t bytes = 0x0101'0101u * size & moved;
+        rise[i] = bytes & ~negative;
+        fall[i] = bytes & negative;
+    }
+
+    // Moves `count` pixels' bytes by their offsets, stopping at 0 and 255, and makes them opaque.
+    void MoveBytes(uint32_t* pixels, int count) const {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            MoveFour(pixels + i, i);
+        }
+        if (i < count) { // the last pixels of a row, less than four, are moved in a copy
+            uint32_t last[4] = {};
+            std::copy(pixels + i, pixels + count, last);
+            MoveFour(last, i);
+            std::copy(last, last + (count - i), pixels + i);
+        }
+    }
+
+    void MoveFour(uint32_t* four, int i) const {
+        static constexpr uint32_t kOpaque[4] = {0xFF00'0000u, 0xFF00'0000u, 0xFF00'0000u, 0xFF00'0000u};
+        FourPixels v;
+        FourPixels up;
+        FourPixels down;
+        FourPixels opaque;
+        std::memcpy(&v, four, sizeof v);
+        std::memcpy(&up, rise + i, sizeof up);
+        std::memcpy(&down, fall + i, sizeof down);
+        std::memcpy(&opaque, kOpaque, sizeof opaque);
+        const FourPixels room = ~v;
+        v += up < room ? up : room;
+        v -= down < v ? down : v;
+        v |= opaque;
+        std::memcpy(four, &v, sizeof v);
+    }
+};
 
 // Counts of each brightness, every band counting its own rows; sums of counts do not depend on
 // the order in which the bands finish.
@@ -91,26 +136,26 @@ ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads)
     }
     const int amplitude = range * 255 / 1000;
     const uint64_t span = 2 * static_cast<uint64_t>(amplitude) + 1;
+    // The bytes of a pixel that its offset moves.
+    const uint32_t moved = channel == kNoiseAll ? 0x00FF'FFFFu : 0xFFu << kShifts[channel - 1];
     QImage& image = picture.pixels();
     const PixelRowsOut rows(image);
     const int width = image.width();
     ForEachBand(threads, image.height(), width, [&](int first, int end) {
+        NoiseBlock block;
         for (int y = first; y < end; ++y) {
             uint32_t* row = rows.Row(y);
-            for (int x = 0; x < width; ++x) {
-                // Each pixel's offset comes from its own place, so the bands need no shared
-                // generator and every split of the rows gives the same noise.
-                const uint64_t draw = NoiseDraw(static_cast<uint64_t>(y) * width + x);
-                const int d = static_cast<int>(((draw >> 32) * span) >> 32) - amplitude;
-                int rgb[3] = {Channel(row[x], 0), Channel(row[x], 1), Channel(row[x], 2)};
-                if (channel == kNoiseAll) {
-                    for (int& v : rgb) {
-                        v += d;
-                    }
-                } else {
-                    rgb[channel - 1] += d;
+            const uint64_t place = static_cast<uint64_t>(y) * width;
+            for (int x = 0; x < width; x += kNoiseBlock) {
+                const int count = std::min(kNoiseBlock, width - x);
+                for (int i = 0; i < count; ++i) {
+                    // Each pixel's offset comes from its own place, so the bands need no shared
+                    // generator and every split of the rows gives the same noise.
+                    const uint64_t draw = NoiseDraw(place + x + i);
+                    const int d = static_cast<int>(((draw >> 32) * span) >> 32) - amplitude;
+                    block.Set(i, d, moved);
                 }
-                row[x] = Pack(rgb[0], rgb[1], rgb[2]);
+                block.MoveBytes(row + x, count);
             }
         }
     });

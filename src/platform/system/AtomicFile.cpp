@@ -159,6 +159,10 @@ bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
             }
             return Fail(errno, error);
         }
+        // The disk starts on these bytes now, while the rest is made, so that the sync before
+        // the rename finds little left to wait for.
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        static_cast<void>(::sync_file_range(fd_, end - written, written, SYNC_FILE_RANGE_WRITE));
         data += written;
         size -= written;
     }

@@ -20,6 +20,7 @@ AtomicFileDevice::AtomicFileDevice(const QString& path) : file_(path) {
 bool AtomicFileDevice::Begin() {
     if (!begun_) {
         begun_ = true;
+        pending_.reserve(kPieceBytes);
         file_.Open(&failure_);
     }
     return failure_.isEmpty();
@@ -30,7 +31,7 @@ bool AtomicFileDevice::Flush() {
         return failure_.isEmpty();
     }
     const bool written = file_.Write(pending_, &failure_);
-    pending_.clear();
+    pending_.resize(0); // keeps its memory for the next piece
     return written;
 }
 
@@ -65,9 +66,16 @@ qint64 AtomicFileDevice::writeData(const char* data, qint64 size) {
     if (!Begin()) {
         return -1;
     }
-    pending_.append(data, size);
-    if (pending_.size() >= kPieceBytes && !Flush()) {
-        return -1;
+    // Pieces of exactly 1 MiB: the one buffer is filled and emptied again, never grown, so its
+    // pages are touched once, not once for every piece.
+    for (qint64 left = size; left > 0;) {
+        const qint64 part = std::min(left, kPieceBytes - pending_.size());
+        pending_.append(data, part);
+        data += part;
+        left -= part;
+        if (pending_.size() == kPieceBytes && !Flush()) {
+            return -1;
+        }
     }
     return size;
 }

@@ -79,6 +79,32 @@ TEST(AtomicWriteTest, DeviceWritesReadsBackAndReplacesOnlyOnCommit) {
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"Zuruda.bmp"});
 }
 
+// Writes of every size, smaller and larger than the pieces the device gathers and straddling
+// their ends, arrive whole and in order, and a patch of bytes already gone out lands in place.
+TEST(AtomicWriteTest, DeviceWritesOfAnySizeArriveInOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zuruda.tif");
+    QByteArray expected;
+    AtomicFileDevice device(path);
+    for (const qsizetype size : {qsizetype(700000), qsizetype(1500000), qsizetype(12000), qsizetype(3)}) {
+        QByteArray chunk(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i) {
+            chunk[i] = static_cast<char>((expected.size() + i) * 7 / 5);
+        }
+        ASSERT_EQ(device.write(chunk), size);
+        expected += chunk;
+    }
+    ASSERT_TRUE(device.seek(1048570));
+    ASSERT_EQ(device.write("patched!!!"), 10);
+    expected.replace(1048570, 10, "patched!!!");
+    ASSERT_TRUE(device.seek(expected.size()));
+    ASSERT_EQ(device.write("end"), 3);
+    expected += "end";
+    QString error;
+    ASSERT_TRUE(device.Commit(&error)) << error.toStdString();
+    EXPECT_TRUE(ReadFileBytes(path) == expected);
+}
+
 namespace {
 
 // What a path is, without following a link: its kind and, for a link, where it leads.

@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/JpegCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/PictureLimits.h"
 
@@ -253,8 +254,7 @@ ImagingError DecodeJpeg(const QByteArray& file, Picture& picture) {
     if (const ImagingError error = OpenDecoder(d, file)) {
         return error;
     }
-    QImage image(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height),
-                 QImage::Format_RGB32);
+    QImage image = NewPixels(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height));
     if (image.isNull()) {
         return kImagingOutOfMemory;
     }

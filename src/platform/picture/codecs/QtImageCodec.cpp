@@ -1,6 +1,7 @@
 #include "platform/picture/codecs/QtImageCodec.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/PixelBuffers.h"
 #include "platform/picture/codecs/AlphaOnWhite.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -141,8 +142,14 @@ ImagingError DecodeQtImage(const QByteArray& file, int page, Picture& picture) {
     }
     QImageReader& reader = opened.reader;
     const int format = opened.format;
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    // A picture of the picture layer's own pixels is filled in place by Qt's readers that keep a
+    // picture of the right size and kind (PNG's): its pages come cheaper than the heap's.
+    QImage image;
+    const QSize size = reader.size();
+    if (reader.imageFormat() == QImage::Format_RGB32 && size.isValid()) {
+        image = NewPixels(size.width(), size.height());
+    }
+    if (!reader.read(&image)) {
         return reader.error() == QImageReader::InvalidDataError ? kImagingBadFormat : kImagingReadError;
     }
     // Qt's bitmap reader fills in what a file cut short lacks; a whole one closes its array.
