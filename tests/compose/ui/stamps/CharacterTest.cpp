@@ -307,6 +307,76 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     EXPECT_EQ(Stamp(1), reopened[1]);
 }
 
+// The portrait as a program that has just started opens it and burns its stamps in: a thread of
+// its own meets fonts that nothing has drawn with yet.
+QImage BurntInFreshSession(const QString& document, int width, int height) {
+    QImage burnt;
+    std::thread([&] {
+        frame::PortraitState portrait;
+        frame::DocumentState doc;
+        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
+        platform::Picture white;
+        static_cast<void>(white.CreateBlank(width, height, 24));
+        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
+        printing::BurnStamps(white, portrait.Stamps);
+        burnt = white.pixels();
+    }).join();
+    return burnt;
+}
+
+// Outlined stamps saved, the composition window closed and the same portrait opened again while
+// the text-stamp window stays open, its box and buttons drawing letters of the design font: the
+// stamps come out pixel for pixel as a program that has just started draws them.
+TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
+    window->show();
+    QCoreApplication::processEvents();
+    struct Styled {
+        QString text;
+        int size;
+        bool bold;
+        int style;
+    };
+    const Styled styled[] = {{QStringLiteral("Pelmora"), 20, false, platform::kTextOutline},
+                             {QStringLiteral("似顔絵"), 24, true, platform::kTextOutlineShadow},
+                             {QStringLiteral("ABC文字"), 12, true, platform::kTextOutline}};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const Styled& stamp = styled[slot - 1];
+        window->Command2_Click(slot - 1);
+        ShowText(stamp.text);
+        SetTextDialogRunner([&stamp](TextEffectDialog& dialog) {
+            dialog.SizeBox()->setValue(stamp.size);
+            dialog.BoldBox()->setChecked(stamp.bold);
+            dialog.StyleBox()->setCurrentIndex(dialog.StyleBox()->findData(stamp.style));
+            dialog.DepthXBox()->setValue(3);
+            dialog.DepthYBox()->setValue(3);
+            dialog.ParamBox()->setValue(2);
+            return true;
+        });
+        window->Command1_Click();
+        session.MoveStamp(slot, 10, static_cast<int16_t>(60 * slot - 50));
+    }
+    form->DrawStamps();
+    QCoreApplication::processEvents();
+    const QString document = dir.filePath(QStringLiteral("outlined.kzt"));
+    ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
+    const frame::StampTable saved = session.Portrait.Stamps;
+
+    ASSERT_TRUE(session.Registry.Unload(form)); // File > 閉じる
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(session.OpenPortrait(document).error.isEmpty()); // File > 開く
+    form = new EditForm(session, main);
+    platform::Picture white;
+    ASSERT_EQ(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24), platform::kImagingOk);
+    ASSERT_EQ(white.Fill(qRgb(255, 255, 255)), platform::kImagingOk);
+    form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
+    emit session.Composition.composed(white); // the composition window shows the canvas and the stamps
+    EXPECT_EQ(session.Portrait.Stamps, saved);
+    EXPECT_TRUE(TextOnCanvas());
+    window->BurnStamps = true;
+    window->Disp_Character();
+    EXPECT_EQ(Canvas().Bitmap().pixels(), BurntInFreshSession(document, kCanvasWidth, kCanvasHeight));
+}
+
 TEST_F(CharacterTest, CancelledDialogLeavesWhatWentInAndNoHistoryStep) {
     ShowText(QStringLiteral("顔"));
     Stamp(1).FontName.clear();
