@@ -259,6 +259,28 @@ TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
     EXPECT_EQ(HistorySteps(), 2);
 }
 
+// A portrait document as a program that has just started opens it (a thread of its own meets fonts
+// that nothing has drawn with yet): its stamps, and a white canvas with them burnt in.
+struct FreshOpen {
+    frame::StampTable stamps;
+    QImage burnt;
+};
+FreshOpen OpenedInFreshSession(const QString& document, int width, int height) {
+    FreshOpen opened;
+    std::thread([&] {
+        frame::PortraitState portrait;
+        frame::DocumentState doc;
+        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
+        opened.stamps = portrait.Stamps;
+        platform::Picture white;
+        static_cast<void>(white.CreateBlank(width, height, 24));
+        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
+        printing::BurnStamps(white, portrait.Stamps);
+        opened.burnt = white.pixels();
+    }).join();
+    return opened;
+}
+
 // A stamp styled in the dialog, saved with its portrait and opened again by a program that has
 // just started (a thread of its own meets fonts that nothing has drawn with yet) comes out pixel
 // for pixel as before, and the dialog gets back the very font name it gave.
@@ -279,22 +301,11 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     window->Disp_Character();
     const QImage before = Canvas().Bitmap().pixels().copy();
 
-    frame::StampTable reopened;
-    QImage after;
-    std::thread([&] {
-        frame::PortraitState portrait;
-        frame::DocumentState doc;
-        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
-        reopened = portrait.Stamps;
-        platform::Picture white;
-        static_cast<void>(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24));
-        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
-        printing::BurnStamps(white, portrait.Stamps);
-        after = white.pixels();
-    }).join();
+    const FreshOpen opened = OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight);
+    const frame::StampTable& reopened = opened.stamps;
     EXPECT_EQ(reopened, session.Portrait.Stamps);
     EXPECT_EQ(reopened[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(opened.burnt, before);
 
     session.Portrait.Stamps = reopened;
     QString shownFont;
@@ -305,23 +316,6 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     window->Command1_Click();
     EXPECT_EQ(shownFont, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(Stamp(1), reopened[1]);
-}
-
-// The portrait as a program that has just started opens it and burns its stamps in: a thread of
-// its own meets fonts that nothing has drawn with yet.
-QImage BurntInFreshSession(const QString& document, int width, int height) {
-    QImage burnt;
-    std::thread([&] {
-        frame::PortraitState portrait;
-        frame::DocumentState doc;
-        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
-        platform::Picture white;
-        static_cast<void>(white.CreateBlank(width, height, 24));
-        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
-        printing::BurnStamps(white, portrait.Stamps);
-        burnt = white.pixels();
-    }).join();
-    return burnt;
 }
 
 // Outlined stamps saved, the composition window closed and the same portrait opened again while
@@ -374,7 +368,7 @@ TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
     EXPECT_TRUE(TextOnCanvas());
     window->BurnStamps = true;
     window->Disp_Character();
-    EXPECT_EQ(Canvas().Bitmap().pixels(), BurntInFreshSession(document, kCanvasWidth, kCanvasHeight));
+    EXPECT_EQ(Canvas().Bitmap().pixels(), OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight).burnt);
 }
 
 TEST_F(CharacterTest, CancelledDialogLeavesWhatWentInAndNoHistoryStep) {
