@@ -43,19 +43,22 @@ void Composer::Close() {
     open_ = false;
 }
 
-void Composer::LoadParts() {
+bool Composer::LoadParts() {
     if (!open_) {
-        return;
+        return false;
     }
     try {
         const platform::ImagingError error =
             LoadPartImages(portrait_, document_, pictures_, parts_, figure_, PartsShownBefore(history_));
         if (error) {
             emit partsLoadFailed(ImagingErrorMessage(error));
+            return false;
         }
     } catch (const platform::DataError& error) {
         emit partsLoadFailed(error.message());
+        return false;
     }
+    return true;
 }
 
 void Composer::Compose() {

@@ -36,8 +36,9 @@ public:
     bool IsOpen() const { return open_; }
 
     // The part pictures of every category that holds a part (LoadPartImages); while an undo or redo
-    // is applied, only those that differ from the state shown before. A failure is announced.
-    void LoadParts();
+    // is applied, only those that differ from the state shown before. False when closed or when a
+    // failure was announced.
+    bool LoadParts();
     // Recomposes the portrait (ComposePortrait) from the parts database's blank base: the display
     // position applies on the wide canvas only, the window's size follows the canvas, and a
     // finished composition is announced and recorded as a history step. The hourglass shows

@@ -23,6 +23,15 @@ void AnnounceCommandStates(HistoryRing& ring) {
 
 enum class Direction { Back, Forward };
 
+// The history's place one state back or forward, with the counts of the states behind and ahead.
+void MovePlace(Direction direction, HistoryRing& ring) {
+    const bool back = direction == Direction::Back;
+    ring.HistoryIndex =
+        static_cast<int16_t>(back ? PreviousSlot(ring.HistoryIndex) : NextSlot(ring.HistoryIndex));
+    ring.UndoCount = static_cast<int16_t>(ring.UndoCount + (back ? -1 : 1));
+    ring.RedoCount = static_cast<int16_t>(ring.RedoCount + (back ? 1 : -1));
+}
+
 bool ReplayStep(Direction direction, PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
                 HistoryRing& ring) {
     const bool back = direction == Direction::Back;
@@ -31,11 +40,8 @@ bool ReplayStep(Direction direction, PortraitState& state, WindowState& windows,
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
     (back ? ring.UndoInProgress : ring.RedoInProgress) = true;
-    ring.HistoryIndex =
-        static_cast<int16_t>(back ? PreviousSlot(ring.HistoryIndex) : NextSlot(ring.HistoryIndex));
+    MovePlace(direction, ring);
     SaveRestoreSnapshot(SnapshotMode::Restore, ring.HistoryIndex, state, windows, figure, ring);
-    ring.UndoCount = static_cast<int16_t>(ring.UndoCount + (back ? -1 : 1));
-    ring.RedoCount = static_cast<int16_t>(ring.RedoCount + (back ? 1 : -1));
     return true;
 }
 
@@ -81,6 +87,20 @@ bool UndoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwit
 bool RedoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
                   HistoryRing& ring) {
     return ReplayStep(Direction::Forward, state, windows, figure, ring);
+}
+
+bool Replaying(const HistoryRing& ring) {
+    return ring.UndoInProgress || ring.RedoInProgress;
+}
+
+void TakeBackReplay(HistoryRing& ring) {
+    if (!Replaying(ring)) {
+        return;
+    }
+    MovePlace(ring.UndoInProgress ? Direction::Forward : Direction::Back, ring);
+    ring.UndoInProgress = false;
+    ring.RedoInProgress = false;
+    AnnounceCommandStates(ring);
 }
 
 std::optional<int> SlotShownBefore(const HistoryRing& ring) {

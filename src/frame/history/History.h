@@ -35,6 +35,13 @@ bool UndoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwit
 bool RedoPortrait(PortraitState& state, WindowState& windows, FigurePositionSwitch& figure,
                   HistoryRing& ring);
 
+// Whether an undo or redo is being applied: from its restore until a push ends it.
+bool Replaying(const HistoryRing& ring);
+// Ends an undo or redo that no push ended, as its state could not be shown: the history is back
+// at the state shown before it, with undo and redo possible as they were, and announces that. The
+// portrait itself is the caller's to put back. Nothing outside undo and redo.
+void TakeBackReplay(HistoryRing& ring);
+
 // The slot of the state shown before the undo or redo now being applied (the one after
 // the current slot for an undo, before it for a redo); nothing outside undo and redo.
 std::optional<int> SlotShownBefore(const HistoryRing& ring);

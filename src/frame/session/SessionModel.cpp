@@ -5,6 +5,7 @@
 #include "frame/document/Settings.h"
 #include "frame/history/History.h"
 #include "frame/state/LayerOrder.h"
+#include "platform/system/MousePointer.h"
 #include "platform/system/Rounding.h"
 
 namespace frame {
@@ -75,25 +76,55 @@ void SessionModel::SetPortraitFileName(const QString& name) {
 }
 
 bool SessionModel::Undo() {
-    if (!Composition.IsOpen() || !UndoPortrait(Portrait, Windows, FigurePosition, History)) {
-        return false;
-    }
-    RecomposeRestored();
-    return true;
+    return Replay(UndoPortrait);
 }
 
 bool SessionModel::Redo() {
-    if (!Composition.IsOpen() || !RedoPortrait(Portrait, Windows, FigurePosition, History)) {
+    return Replay(RedoPortrait);
+}
+
+// The composition's push ends a step it showed. A step it did not show (the parts or the base
+// could not be read, the window closed meanwhile, or an exception) would otherwise stay under way:
+// the next edit would be stored nowhere and Redo would bring the old state back over it. The
+// canvas still shows the state from before, so that is what comes back.
+bool SessionModel::Replay(Restore restore) {
+    if (!Composition.IsOpen()) {
         return false;
     }
-    RecomposeRestored();
+    const platform::HourglassPointer pointer;
+    const ShownState shown{Portrait, Windows.EditWindowWidth, Windows.EditWindowHeight,
+                           FigurePosition.Applies(), Composition.Pictures()};
+    if (!restore(Portrait, Windows, FigurePosition, History)) {
+        return false;
+    }
+    try {
+        if (Composition.LoadParts()) {
+            Composition.Compose();
+        }
+    } catch (...) {
+        TakeBack(shown);
+        throw;
+    }
+    if (Replaying(History)) {
+        TakeBack(shown);
+        return false;
+    }
+    emit portraitChanged();
     return true;
 }
 
-void SessionModel::RecomposeRestored() {
-    Composition.LoadParts();
-    Composition.Compose();
-    emit portraitChanged();
+void SessionModel::TakeBack(const ShownState& shown) {
+    Portrait = shown.portrait;
+    Windows.EditWindowWidth = shown.windowWidth;
+    Windows.EditWindowHeight = shown.windowHeight;
+    Composition.Pictures() = shown.pictures;
+    TakeBackReplay(History);
+    if (shown.figureApplies) {
+        FigurePosition.Apply(Portrait.FigurePosMode);
+    } else if (FigurePosition.Applies()) {
+        FigurePosition.Withdraw();
+    }
+    emit portraitRestored();
 }
 
 void SessionModel::SetFigurePosition(int mode) {

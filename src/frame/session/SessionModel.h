@@ -40,7 +40,10 @@ public:
     void SetPortraitFileName(const QString& name);
     // Edit > Undo and Redo: the neighbouring history step is restored, then its parts are
     // loaded and it is composed, which the composition announces. False, changing nothing,
-    // when there is no such step or the composition is not open.
+    // when there is no such step or the composition is not open; false too when the step's
+    // parts cannot be loaded or it cannot be composed (announced by the composition): then
+    // the portrait, the window size, the display position, the part pictures and the
+    // history's place are put back as they were shown before, and announced as restored.
     bool Undo();
     bool Redo();
 
@@ -104,8 +107,19 @@ public:
     void SetConvertMultipage(bool multipage);
 
 private:
-    // The history step just restored, with its parts loaded and composed.
-    void RecomposeRestored();
+    using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);
+    // What an undo or redo changes besides the history's place, as it was shown before the step.
+    struct ShownState {
+        PortraitState portrait;
+        int16_t windowWidth = 0;
+        int16_t windowHeight = 0;
+        bool figureApplies = false;
+        PartPictures pictures;
+    };
+    // Undo or Redo by `restore`; the one place where such a step ends, whatever happens in it.
+    bool Replay(Restore restore);
+    // Ends a step that could not be shown: everything as `shown`, announced.
+    void TakeBack(const ShownState& shown);
 
 signals:
     void portraitChanged();

@@ -36,8 +36,8 @@ struct HistorySteps {
     int16_t HistoryIndex = 0;    // slot of the state now shown; 0 before the first push
     int16_t UndoCount = 0;       // states reachable backwards, the current one included
     int16_t RedoCount = 0;       // states ahead of the current one
-    bool UndoInProgress = false; // from the start of an undo until the next push
-    bool RedoInProgress = false; // from the start of a redo until the next push
+    bool UndoInProgress = false; // from the start of an undo until the next push or its take-back
+    bool RedoInProgress = false; // from the start of a redo until the next push or its take-back
 };
 
 // The undo history, which announces whether a step back and a step forward are possible

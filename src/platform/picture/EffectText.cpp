@@ -2,9 +2,13 @@
 
 #include "platform/system/Rounding.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -61,6 +65,35 @@ std::vector<Layer> LayersOf(const TextEffect& effect) {
     }
 }
 
+// The letters' outlines at each of `origins`. They are made on a thread of the pool, never on the
+// thread the windows draw on: Qt keeps one FreeType face per font file and thread, shared by every
+// size and weight drawn from that file, and drawing letters as glyph images leaves in that face the
+// sub-pixel offset of the last glyph drawn, which reading an outline does not reset. Outlines read on
+// the windows' thread therefore moved by up to 1/64 pixel with whatever text of the same font file a
+// window had drawn last (the text-stamp window's box, say), enough to change the edge pixels of a
+// ring. The pool's threads draw no glyph images, so their outlines are the same in every session.
+std::vector<QPainterPath> LetterOutlines(const QFont& font, const QString& text,
+                                         const std::vector<QPointF>& origins) {
+    std::vector<QPainterPath> outlines(origins.size());
+    const auto make = [&] {
+        for (size_t i = 0; i < origins.size(); ++i) {
+            outlines[i].addText(origins[i], font, text);
+        }
+    };
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        make();
+        return outlines;
+    }
+    QSemaphore made;
+    QThreadPool::globalInstance()->start([&] {
+        make();
+        made.release();
+    });
+    made.acquire();
+    return outlines;
+}
+
 bool AllGray(const std::vector<Layer>& layers) {
     return std::all_of(layers.begin(), layers.end(),
                        [](const Layer& layer) { return IsGrayRgb(ColorFromRef(layer.colour).rgb()); });
@@ -114,18 +147,23 @@ void DrawEffectText(QPainter& painter, const QRect& box, const QString& text, co
     }
     const QPointF baseline =
         QPointF(box.topLeft() - least + QPoint(margin, margin)) + QPointF(0, QFontMetricsF(font).ascent());
+    // Letters go down as outlines, never through the font's shared glyph images: those keep
+    // whatever an earlier drawing with the font (the dialog's preview, say) rasterised, so the
+    // same stamp would come out a little different in a session that drew nothing before.
+    std::vector<QPointF> origins;
+    origins.reserve(layers.size());
+    for (const Layer& layer : layers) {
+        origins.push_back(baseline + QPointF(layer.offset));
+    }
+    const std::vector<QPainterPath> outlines = LetterOutlines(font, text, origins);
     painter.save();
     painter.setClipRect(box);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
-    for (const Layer& layer : layers) {
-        const QPointF at = baseline + QPointF(layer.offset);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
         const QColor colour = ColorFromRef(layer.colour);
-        // Letters go down as outlines, never through the font's shared glyph images: those keep
-        // whatever an earlier drawing with the font (the dialog's preview, say) rasterised, so the
-        // same stamp would come out a little different in a session that drew nothing before.
-        QPainterPath outline;
-        outline.addText(at, font, text);
+        const QPainterPath& outline = outlines[i];
         if (layer.ringWidth == 0) {
             painter.fillPath(outline, colour);
         } else {

@@ -153,3 +153,29 @@ TEST_F(HistoryRingTest, PartLoadingComparesWithTheStateShownBefore) {
     EXPECT_TRUE(hourglassWhileLoading);
     EXPECT_EQ(SlotShownBefore(ring), std::nullopt);
 }
+
+// A step that could not be shown goes back to where it started, also across the ring's wrap; the
+// next change is then stored after the state shown.
+TEST_F(HistoryRingTest, ATakenBackStepLeavesTheHistoryAsBefore) {
+    ChangeTimes(12); // current slot 1, so the neighbours wrap
+    ASSERT_TRUE(Undo());
+    for (const bool back : {true, false}) {
+        const HistorySteps before = ring;
+        ASSERT_TRUE(back ? UndoPortrait(state, windows, figure, ring)
+                         : RedoPortrait(state, windows, figure, ring));
+        undoEnabled = redoEnabled = false;
+        EXPECT_TRUE(Replaying(ring));
+        TakeBackReplay(ring);
+        EXPECT_FALSE(Replaying(ring));
+        EXPECT_EQ(ring.HistoryIndex, before.HistoryIndex) << back;
+        EXPECT_EQ(ring.UndoCount, before.UndoCount) << back;
+        EXPECT_EQ(ring.RedoCount, before.RedoCount) << back;
+        EXPECT_TRUE(undoEnabled) << back;
+        EXPECT_TRUE(redoEnabled) << back;
+    }
+    TakeBackReplay(ring); // outside a step: nothing
+    EXPECT_EQ(ring.HistoryIndex, 11);
+    Change(20);
+    EXPECT_EQ(ring.HistoryIndex, 1);
+    EXPECT_EQ(ring.RedoCount, 0);
+}

@@ -259,6 +259,28 @@ TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
     EXPECT_EQ(HistorySteps(), 2);
 }
 
+// A portrait document as a program that has just started opens it (a thread of its own meets fonts
+// that nothing has drawn with yet): its stamps, and a white canvas with them burnt in.
+struct FreshOpen {
+    frame::StampTable stamps;
+    QImage burnt;
+};
+FreshOpen OpenedInFreshSession(const QString& document, int width, int height) {
+    FreshOpen opened;
+    std::thread([&] {
+        frame::PortraitState portrait;
+        frame::DocumentState doc;
+        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
+        opened.stamps = portrait.Stamps;
+        platform::Picture white;
+        static_cast<void>(white.CreateBlank(width, height, 24));
+        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
+        printing::BurnStamps(white, portrait.Stamps);
+        opened.burnt = white.pixels();
+    }).join();
+    return opened;
+}
+
 // A stamp styled in the dialog, saved with its portrait and opened again by a program that has
 // just started (a thread of its own meets fonts that nothing has drawn with yet) comes out pixel
 // for pixel as before, and the dialog gets back the very font name it gave.
@@ -279,22 +301,11 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     window->Disp_Character();
     const QImage before = Canvas().Bitmap().pixels().copy();
 
-    frame::StampTable reopened;
-    QImage after;
-    std::thread([&] {
-        frame::PortraitState portrait;
-        frame::DocumentState doc;
-        static_cast<void>(frame::LoadPortrait(portrait, doc, document));
-        reopened = portrait.Stamps;
-        platform::Picture white;
-        static_cast<void>(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24));
-        static_cast<void>(white.Fill(qRgb(255, 255, 255)));
-        printing::BurnStamps(white, portrait.Stamps);
-        after = white.pixels();
-    }).join();
+    const FreshOpen opened = OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight);
+    const frame::StampTable& reopened = opened.stamps;
     EXPECT_EQ(reopened, session.Portrait.Stamps);
     EXPECT_EQ(reopened[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(opened.burnt, before);
 
     session.Portrait.Stamps = reopened;
     QString shownFont;
@@ -305,6 +316,59 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     window->Command1_Click();
     EXPECT_EQ(shownFont, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(Stamp(1), reopened[1]);
+}
+
+// Outlined stamps saved, the composition window closed and the same portrait opened again while
+// the text-stamp window stays open, its box and buttons drawing letters of the design font: the
+// stamps come out pixel for pixel as a program that has just started draws them.
+TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
+    window->show();
+    QCoreApplication::processEvents();
+    struct Styled {
+        QString text;
+        int size;
+        bool bold;
+        int style;
+    };
+    const Styled styled[] = {{QStringLiteral("Pelmora"), 20, false, platform::kTextOutline},
+                             {QStringLiteral("似顔絵"), 24, true, platform::kTextOutlineShadow},
+                             {QStringLiteral("ABC文字"), 12, true, platform::kTextOutline}};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const Styled& stamp = styled[slot - 1];
+        window->Command2_Click(slot - 1);
+        ShowText(stamp.text);
+        SetTextDialogRunner([&stamp](TextEffectDialog& dialog) {
+            dialog.SizeBox()->setValue(stamp.size);
+            dialog.BoldBox()->setChecked(stamp.bold);
+            dialog.StyleBox()->setCurrentIndex(dialog.StyleBox()->findData(stamp.style));
+            dialog.DepthXBox()->setValue(3);
+            dialog.DepthYBox()->setValue(3);
+            dialog.ParamBox()->setValue(2);
+            return true;
+        });
+        window->Command1_Click();
+        session.MoveStamp(slot, 10, static_cast<int16_t>(60 * slot - 50));
+    }
+    form->DrawStamps();
+    QCoreApplication::processEvents();
+    const QString document = dir.filePath(QStringLiteral("outlined.kzt"));
+    ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
+    const frame::StampTable saved = session.Portrait.Stamps;
+
+    ASSERT_TRUE(session.Registry.Unload(form)); // File > 閉じる
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(session.OpenPortrait(document).error.isEmpty()); // File > 開く
+    form = new EditForm(session, main);
+    platform::Picture white;
+    ASSERT_EQ(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24), platform::kImagingOk);
+    ASSERT_EQ(white.Fill(qRgb(255, 255, 255)), platform::kImagingOk);
+    form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
+    emit session.Composition.composed(white); // the composition window shows the canvas and the stamps
+    EXPECT_EQ(session.Portrait.Stamps, saved);
+    EXPECT_TRUE(TextOnCanvas());
+    window->BurnStamps = true;
+    window->Disp_Character();
+    EXPECT_EQ(Canvas().Bitmap().pixels(), OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight).burnt);
 }
 
 TEST_F(CharacterTest, CancelledDialogLeavesWhatWentInAndNoHistoryStep) {
