@@ -17,18 +17,11 @@ QString LayoutLine(const PrintLayout& layout) {
     return platform::FormatItemLine(items);
 }
 
-QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
+QStringList ReadLayoutText(const QString& text, PrintLayoutTable& table) {
     // Slots past the new count are emptied too, so a save never writes back a layout the file
     // no longer holds.
     table = PrintLayoutTable{};
-    QString error;
-    const std::optional<QString> text = platform::ReadShiftJisText(path, &error);
-    if (!text) {
-        // A missing file loses nothing when it is written; any other must be kept.
-        table.WholeFileRead = !QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
-        return {QStringLiteral("%1 を読めません (%2)").arg(path, error)};
-    }
-    platform::FieldReader reader(*text);
+    platform::FieldReader reader(text);
     QStringList problems;
     while (!reader.AtEndAfterBlankLines()) {
         const int line = reader.Line();
@@ -60,6 +53,18 @@ QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
     problems = reader.Problems() + problems;
     table.WholeFileRead = problems.isEmpty();
     return problems;
+}
+
+QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
+    QString error;
+    const std::optional<QString> text = platform::ReadShiftJisText(path, &error);
+    if (!text) {
+        table = PrintLayoutTable{};
+        // A missing file loses nothing when it is written; any other must be kept.
+        table.WholeFileRead = !QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
+        return {QStringLiteral("%1 を読めません (%2)").arg(path, error)};
+    }
+    return ReadLayoutText(*text, table);
 }
 
 bool WriteLayoutFile(const QString& path, const PrintLayoutTable& table, QString* error) {

@@ -9,11 +9,15 @@ namespace printing {
 // One file line of a layout: its nine fields, each in double quotes, joined by commas.
 QString LayoutLine(const PrintLayout& layout);
 
-// Reads the whole layouts file into the table, nine fields to a layout whatever the line breaks
-// (see FieldReader); slot n takes the n-th layout and the count says how many were read. Blank
-// lines between layouts are passed over. The returned texts (for the user) say what could not
-// be read (empty: all read): then the table says that the file was not read whole, unless the
-// file is missing.
+// Reads the text of a layouts file into the table, nine fields to a layout whatever the line
+// breaks (see FieldReader); slot n takes the n-th layout and the count says how many were read.
+// Blank lines between layouts are passed over; reading stops after 50 layouts. The returned
+// texts (for the user) say what could not be read (empty: all read, else the table says that
+// the text was not read whole).
+QStringList ReadLayoutText(const QString& text, PrintLayoutTable& table);
+
+// Reads the whole layouts file as ReadLayoutText; a file that cannot be read is reported too,
+// and counts as not read whole unless it is missing.
 QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table);
 
 // Rewrites the whole file from the table's named slots, in slot order; false (and why) when the
