@@ -84,6 +84,9 @@ TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
 // A folder that may not be written holds no copy: the cause is told as such, and the database
 // stays. Run as another user, since root writes whatever the permissions say.
 TEST(Compaction, AFolderThatCannotBeWrittenIsTold) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));
     Build(database, Rows({{3, 1}}));

@@ -211,6 +211,9 @@ TEST_F(Registration, AHoldTakenAfterTheFirstPartKeepsItAndTellsTheCount) {
 // A database file or folder that may not be written: nothing is registered and the cause is told.
 // Run as another user, since root writes whatever the permissions say.
 TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhy) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
     const struct {
         const char* name;
         QFileDevice::Permissions file;

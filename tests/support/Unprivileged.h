@@ -44,4 +44,9 @@ inline std::optional<QString> RunUnprivileged(const std::function<QString()>& st
     return QString::fromUtf8(text);
 }
 
+// Whether RunUnprivileged can run here (root may lack the right to change its user).
+inline bool CanRunUnprivileged() {
+    return RunUnprivileged([] { return QStringLiteral("ran"); }) == QStringLiteral("ran");
+}
+
 } // namespace testing_support
