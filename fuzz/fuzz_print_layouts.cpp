@@ -1,5 +1,5 @@
-// The print layouts file comes from outside: any line must parse or fail cleanly, and a parsed
-// layout must write a line that reads back as the same layout.
+// The print layouts file comes from outside: any text must read or be reported cleanly, and the
+// layouts of a text read whole must write a file that reads back as the same layouts.
 #include "platform/system/ShiftJis.h"
 #include "printing/PrintLayoutFile.h"
 
@@ -11,11 +11,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!text) {
         return 0;
     }
-    const std::optional<printing::PrintLayout> layout = printing::ParseLayoutLine(*text);
-    if (layout) {
-        const std::optional<printing::PrintLayout> again =
-            printing::ParseLayoutLine(printing::LayoutLine(*layout));
-        if (!again || !(*again == *layout)) {
+    printing::PrintLayoutTable table;
+    printing::ReadLayoutText(*text, table);
+    if (!table.WholeFileRead) {
+        return 0;
+    }
+    // The saved file as WriteLayoutFile makes it. A double quote inside a field has no way into
+    // the file (the editor stores names without it), so such layouts are not compared.
+    QString saved;
+    std::vector<printing::PrintLayout> named;
+    for (int slot = 1; slot <= table.PrintLayoutCount; ++slot) {
+        const printing::PrintLayout& layout = table.PrintLayouts[slot];
+        if (layout.LayoutName.isEmpty()) {
+            continue;
+        }
+        for (const QString& field : printing::LayoutFields(layout)) {
+            if (field.contains(QLatin1Char('"'))) {
+                return 0;
+            }
+        }
+        named.push_back(layout);
+        saved += printing::LayoutLine(layout) + QStringLiteral("\r\n");
+    }
+    printing::PrintLayoutTable again;
+    if (!printing::ReadLayoutText(saved, again).isEmpty() ||
+        again.PrintLayoutCount != static_cast<int>(named.size())) {
+        std::abort();
+    }
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (!(again.PrintLayouts[i + 1] == named[i])) {
             std::abort();
         }
     }

@@ -20,7 +20,14 @@ bool HasPart(platform::Recordset& records, int category, int fileNo) {
 
 // Empties the count of the category's first row and returns it (0 for a category without rows).
 int TakeCount(platform::Recordset& target, int category) {
-    const std::optional<int> count = CategoryCount(target, category);
+    std::optional<int> count;
+    try {
+        count = CategoryCount(target, category);
+    } catch (const platform::DataError&) {
+        throw platform::DataError(
+            platform::DataError::Kind::BadValue,
+            QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの分類 %1 の最初のﾚｺｰﾄﾞにﾊﾟｰﾂ数がありません").arg(category));
+    }
     if (!count) {
         return 0;
     }
@@ -49,7 +56,9 @@ void CopyPartRows(platform::Recordset& source, platform::Recordset& target, int 
         if (!OnPartRow(source, category, fileNo)) {
             throw platform::DataError(
                 platform::DataError::Kind::NoCurrentRow,
-                QStringLiteral("part %1 of category %2 is short of rows").arg(fileNo).arg(category));
+                QStringLiteral("追加パーツのファイルでは、分類 %1 のパーツ %2 のﾚｺｰﾄﾞが足りません")
+                    .arg(category)
+                    .arg(fileNo));
         }
         target.AddNew();
         target.SetField(u"PictureID", platform::FieldValue::Int(category));
@@ -79,39 +88,77 @@ bool RegisterPart(platform::Recordset& source, platform::DataControl& target, in
     return added;
 }
 
-int RegisterParts(platform::Recordset& source, platform::DataControl& target, int category,
-                  const std::vector<int>& fileNos, const std::function<bool()>& betweenParts) {
-    int added = 0;
+// Lets the window's events run while the database is busy, for the registration's time only:
+// its commands are held off then, so nothing else uses the connection meanwhile.
+class BusyWaitScope {
+public:
+    BusyWaitScope(platform::DataControl& target, const std::function<bool()>& whileWaiting)
+        : target_(target) {
+        target_.SetBusyWait(whileWaiting);
+    }
+    ~BusyWaitScope() { target_.SetBusyWait({}); }
+    BusyWaitScope(const BusyWaitScope&) = delete;
+    BusyWaitScope& operator=(const BusyWaitScope&) = delete;
+
+private:
+    platform::DataControl& target_;
+};
+
+RegistrationOutcome RegisterParts(platform::Recordset& source, platform::DataControl& target, int category,
+                                  const std::vector<int>& fileNos,
+                                  const std::function<bool()>& betweenParts) {
+    const BusyWaitScope wait(target, betweenParts);
+    RegistrationOutcome outcome;
     try {
+        // A database that could not be opened before (held by another program) may be free now.
+        if (!target.IsOpen()) {
+            target.Refresh();
+        }
         for (const int fileNo : fileNos) {
             if (betweenParts && !betweenParts()) {
                 break;
             }
-            added += RegisterPart(source, target, category, fileNo) ? 1 : 0;
+            outcome.added += RegisterPart(source, target, category, fileNo) ? 1 : 0;
+            ++outcome.handled;
         }
-    } catch (const platform::DataError&) {
+    } catch (const platform::DataError& error) {
         // The part in hand was rolled back; the parts committed before it stay registered.
+        outcome.failure = error.message();
     }
-    return added;
+    return outcome;
 }
 
 } // namespace
 
-int RegisterAllParts(platform::Recordset& source, platform::DataControl& target, int category,
-                     const std::function<bool()>& betweenParts) {
+RegistrationOutcome RegisterAllParts(platform::Recordset& source, platform::DataControl& target, int category,
+                                     const std::function<bool()>& betweenParts) {
     std::vector<int> fileNos;
     try {
         const std::optional<int> count = CategoryCount(source, category);
         fileNos = PartNumbersOf(source, category, RecsPerPartOf(category), count.value_or(0));
     } catch (const platform::DataError&) {
-        return 0; // no count on the file's first row of the category: nothing is copied
+        return {}; // no count on the file's first row of the category: nothing is copied
     }
     return RegisterParts(source, target, category, fileNos, betweenParts);
 }
 
-int RegisterSelectedParts(platform::Recordset& source, platform::DataControl& target, int category,
-                          const std::vector<int>& fileNos, const std::function<bool()>& betweenParts) {
+RegistrationOutcome RegisterSelectedParts(platform::Recordset& source, platform::DataControl& target,
+                                          int category, const std::vector<int>& fileNos,
+                                          const std::function<bool()>& betweenParts) {
     return RegisterParts(source, target, category, fileNos, betweenParts);
+}
+
+QString RegistrationFailureText(const RegistrationOutcome& outcome, bool picksKept) {
+    QString text = outcome.added == 0
+                       ? QStringLiteral("パーツを登録できませんでした。")
+                       : QStringLiteral("%1 個のパーツを登録しましたが、残りのパーツを登録できませんでした。")
+                             .arg(outcome.added);
+    text += QStringLiteral("\r\n") + outcome.failure;
+    if (picksKept) {
+        text += outcome.added == 0 ? QStringLiteral("\r\n選択したパーツはそのまま残っています。")
+                                   : QStringLiteral("\r\n登録できなかったパーツは選択に残っています。");
+    }
+    return text;
 }
 
 } // namespace partsmgr

@@ -25,6 +25,11 @@ void PartsSelection::RemoveInCell(int cell) {
     }
 }
 
+void PartsSelection::RemoveFirst(int count) {
+    fileNos_.erase(fileNos_.begin(), fileNos_.begin() + std::clamp(count, 0, Count()));
+    first_ = 0;
+}
+
 void PartsSelection::Clear() {
     fileNos_.clear();
     pictureId_ = 0;

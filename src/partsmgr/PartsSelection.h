@@ -18,6 +18,9 @@ public:
     // Removes the part shown in `cell`; the strip keeps its place while four parts from it on remain,
     // else shows the last four.
     void RemoveInCell(int cell);
+    // Removes the first `count` parts (those registered before a failure); the strip then shows
+    // the parts left from the first.
+    void RemoveFirst(int count);
     void Clear();
 
     int Count() const { return static_cast<int>(fileNos_.size()); }

@@ -33,6 +33,9 @@ PrintLayout LayoutFromFields(const std::array<QString, kLayoutFieldCount>& field
 struct PrintLayoutTable {
     std::array<PrintLayout, kMaxPrintLayouts + 1> PrintLayouts{};
     int16_t PrintLayoutCount = 0;
+    // False when the last load left part of the file unread: a file rewritten from the slots
+    // would lose it, so the file is not rewritten.
+    bool WholeFileRead = true;
 };
 
 } // namespace printing

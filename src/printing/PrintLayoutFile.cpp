@@ -1,7 +1,11 @@
 #include "printing/PrintLayoutFile.h"
 
+#include "platform/system/FieldReader.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/system/ItemLine.h"
 #include "platform/system/TextFile.h"
+
+#include <QFileInfo>
 
 namespace printing {
 
@@ -13,49 +17,62 @@ QString LayoutLine(const PrintLayout& layout) {
     return platform::FormatItemLine(items);
 }
 
-std::optional<PrintLayout> ParseLayoutLine(const QString& line) {
-    const platform::ItemLineResult parsed = platform::ParseItemLine(line);
-    if (!parsed.ok() || parsed.items.size() != kLayoutFieldCount) {
-        return std::nullopt;
-    }
-    std::array<QString, kLayoutFieldCount> fields;
-    for (size_t i = 0; i < parsed.items.size(); ++i) {
-        // A number written without quotes reads as its digits; a truth value is no layout value.
-        if (const auto* text = std::get_if<QString>(&parsed.items[i])) {
-            fields[i] = *text;
-        } else if (const auto* number = std::get_if<int64_t>(&parsed.items[i])) {
-            fields[i] = QString::number(*number);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return LayoutFromFields(fields);
-}
-
-QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
+QStringList ReadLayoutText(const QString& text, PrintLayoutTable& table) {
     // Slots past the new count are emptied too, so a save never writes back a layout the file
     // no longer holds.
     table = PrintLayoutTable{};
-    QString error;
-    const std::optional<QStringList> lines = platform::ReadShiftJisLines(path, &error);
-    if (!lines) {
-        return {QStringLiteral("%1 を読めません (%2)").arg(path, error)};
-    }
+    platform::FieldReader reader(text);
     QStringList problems;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        const std::optional<PrintLayout> layout = ParseLayoutLine(lines->at(i));
-        if (!layout) {
-            problems << QStringLiteral("%1 行目は用紙設定として読めません").arg(i + 1);
-        } else if (table.PrintLayoutCount == kMaxPrintLayouts) {
-            problems
-                << QStringLiteral("%1 行目は最大登録数 %2 を超えています").arg(i + 1).arg(kMaxPrintLayouts);
-        } else {
-            table.PrintLayouts[++table.PrintLayoutCount] = *layout;
+    while (!reader.AtEndAfterBlankLines()) {
+        const int line = reader.Line();
+        if (table.PrintLayoutCount == kMaxPrintLayouts) {
+            problems << QStringLiteral("%1 行目から先は最大登録数 %2 を超えています")
+                            .arg(line)
+                            .arg(kMaxPrintLayouts);
+            break;
         }
+        std::array<QString, kLayoutFieldCount> fields;
+        int read = 0;
+        while (read < kLayoutFieldCount) {
+            const std::optional<QString> field = reader.Next();
+            if (!field) {
+                break;
+            }
+            fields[read++] = *field;
+        }
+        if (read < kLayoutFieldCount) {
+            problems << QStringLiteral(
+                            "%1 行目からの用紙設定は項目が %2 個で終わっています (%3 個のはずです)")
+                            .arg(line)
+                            .arg(read)
+                            .arg(kLayoutFieldCount);
+            break;
+        }
+        table.PrintLayouts[++table.PrintLayoutCount] = LayoutFromFields(fields);
     }
+    problems = reader.Problems() + problems;
+    table.WholeFileRead = problems.isEmpty();
     return problems;
 }
+
+QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
+    QString error;
+    const std::optional<QString> text = platform::ReadShiftJisText(path, &error);
+    if (!text) {
+        table = PrintLayoutTable{};
+        // A missing file loses nothing when it is written; any other must be kept.
+        table.WholeFileRead = !QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
+        return {QStringLiteral("%1 を読めません (%2)").arg(path, error)};
+    }
+    return ReadLayoutText(*text, table);
+}
+
 bool WriteLayoutFile(const QString& path, const PrintLayoutTable& table, QString* error) {
+    if (!table.WholeFileRead) {
+        platform::SetError(error, QStringLiteral("読めなかった所が失われるため、ﾌｧｲﾙはそのままにしました。"
+                                                 "ﾌｧｲﾙを直してから、もう一度操作して下さい。"));
+        return false;
+    }
     QStringList lines;
     for (int slot = 1; slot <= kMaxPrintLayouts; ++slot) {
         if (!table.PrintLayouts[slot].LayoutName.isEmpty()) {

@@ -2,7 +2,10 @@
 
 #include "common/PartsTable.h"
 #include "partsmgr/DatabaseCompaction.h"
+#include "platform/system/FileErrorText.h"
+#include "support/FileBytes.h"
 #include "support/InterruptedWrite.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +79,29 @@ TEST(Compaction, KeepsTheOriginalWhenTheCopyFails) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tmp.mdb"))));
+}
+
+// A folder that may not be written holds no copy: the cause is told as such, and the database
+// stays. Run as another user, since root writes whatever the permissions say.
+TEST(Compaction, AFolderThatCannotBeWrittenIsTold) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Zuruda.mdb"));
+    Build(database, Rows({{3, 1}}));
+    const QByteArray before = testing_support::ReadFileBytes(database);
+    ASSERT_TRUE(QFile::setPermissions(database, QFileDevice::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x5555)));
+    const std::optional<QString> error =
+        testing_support::RunUnprivileged([&] { return partsmgr::CompactPartsDatabase(dir.path()).error; });
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
+    EXPECT_EQ(error,
+              dir.path() + QStringLiteral(": ") +
+                  platform::FileProblemText(platform::FileProblem::FolderReadOnly) + QStringLiteral(" (") +
+                  platform::FileProblemText(platform::FileProblem::AccessDenied) + QStringLiteral(")"));
+    EXPECT_EQ(testing_support::ReadFileBytes(database), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.mdb"});
 }
 
 // A deletion killed mid-transaction: the compaction rolls it back and copies the database as

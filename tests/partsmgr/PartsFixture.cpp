@@ -6,7 +6,9 @@
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace partsmgrtest {
 
@@ -120,6 +122,15 @@ int RowsOf(const QString& path, int category) {
     ForEachRow(
         path, [&](platform::Recordset& rs) { rows += rs.Field(u"PictureID").ToInt16() == category ? 1 : 0; });
     return rows;
+}
+
+HeldDatabase::HeldDatabase(const QString& path) {
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+HeldDatabase::~HeldDatabase() {
+    sqlite3_close(db_); // rolls the transaction back
 }
 
 } // namespace partsmgrtest

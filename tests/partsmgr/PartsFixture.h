@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct sqlite3;
+
 namespace partsmgrtest {
 
 // One part of a fixture database: its category, number and rows per part (2 or 3).
@@ -32,6 +34,19 @@ std::unique_ptr<platform::DataControl> Open(const QString& path, const char* sou
 std::vector<int> PartsOf(const QString& path, int category);
 std::optional<int> CountOf(const QString& path, int category);
 int RowsOf(const QString& path, int category);
+
+// Another program's hold on a database file: an exclusive transaction, kept until destroyed.
+// Nobody else can read or write the file meanwhile.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const QString& path);
+    ~HeldDatabase();
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 // A small picture whose colour encodes the part: (category, fileNo, which of main/mask).
 platform::Picture PartPicture(int category, int fileNo, bool mask);

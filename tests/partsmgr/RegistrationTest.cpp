@@ -3,6 +3,9 @@
 #include "common/PartsTable.h"
 #include "partsmgr/PartRows.h"
 #include "partsmgr/PartsRegistration.h"
+#include "platform/system/FileErrorText.h"
+#include "support/FileBytes.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +19,7 @@ class Registration : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     // Registers from the file `add` into `zuruda`, all parts of the file's category or the picked ones.
-    int Register(const std::optional<std::vector<int>>& picked = std::nullopt) {
+    partsmgr::RegistrationOutcome Register(const std::optional<std::vector<int>>& picked = std::nullopt) {
         auto source = Open(Path("add.mdb"), common::kAllRowsSource, true);
         auto target = Open(Path("Zuruda.mdb"), common::kRowsByFileNoSource);
         const int category = partsmgr::FindFileCategory(source->Recordset());
@@ -25,11 +28,11 @@ protected:
             ++betweens;
             return true;
         };
-        const int added =
+        const partsmgr::RegistrationOutcome outcome =
             picked ? partsmgr::RegisterSelectedParts(source->Recordset(), *target, category, *picked, between)
                    : partsmgr::RegisterAllParts(source->Recordset(), *target, category, between);
-        EXPECT_GE(betweens, added);
-        return added;
+        EXPECT_GE(betweens, outcome.handled);
+        return outcome;
     }
     QTemporaryDir dir;
 };
@@ -37,7 +40,7 @@ protected:
 TEST_F(Registration, AllPartsSkipsPresentNumbersAndMovesTheCountToANewLowerFirstPart) {
     Build(Path("Zuruda.mdb"), Rows({{3, 5}, {3, 7}, {7, 1}}));
     Build(Path("add.mdb"), Rows({{3, 2}, {3, 5}, {3, 9}, {4, 1}}));
-    EXPECT_EQ(Register(), 2);
+    EXPECT_EQ(Register().added, 2);
     EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{2, 5, 7, 9}));
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 4); // on part 2's first row only (CountOf checks)
     EXPECT_EQ(RowsOf(Path("Zuruda.mdb"), 3), 8);
@@ -56,8 +59,10 @@ TEST_F(Registration, AStopBetweenPartsKeepsEveryRegisteredPartWhole) {
         auto source = Open(Path("add.mdb"), common::kAllRowsSource, true);
         auto target = Open(zuruda, common::kRowsByFileNoSource);
         int betweens = 0;
-        const int added =
+        const partsmgr::RegistrationOutcome outcome =
             partsmgr::RegisterAllParts(source->Recordset(), *target, 9, [&] { return ++betweens < stopAt; });
+        EXPECT_EQ(outcome.failure, QString()) << "a stop is no failure";
+        const int added = outcome.added;
         target.reset();
         EXPECT_EQ(added, std::min(stopAt - 1, 3)) << stopAt;
         EXPECT_EQ(PartsOf(zuruda, 9).size(), static_cast<size_t>(1 + added)) << stopAt;
@@ -70,7 +75,7 @@ TEST_F(Registration, AStopBetweenPartsKeepsEveryRegisteredPartWhole) {
 TEST_F(Registration, AllPresentAddsNothingAndKeepsTheCount) {
     Build(Path("Zuruda.mdb"), Rows({{3, 5}, {3, 7}}));
     Build(Path("add.mdb"), Rows({{3, 5}}));
-    EXPECT_EQ(Register(), 0);
+    EXPECT_EQ(Register().added, 0);
     EXPECT_EQ(RowsOf(Path("Zuruda.mdb"), 3), 4);
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 2);
 }
@@ -78,7 +83,7 @@ TEST_F(Registration, AllPresentAddsNothingAndKeepsTheCount) {
 TEST_F(Registration, ANewCategoryGetsTheNumberCopiedAndThreeRowPartsCopyThreeRows) {
     Build(Path("Zuruda.mdb"), Rows({{3, 1}}));
     Build(Path("add.mdb"), Rows({{6, 4}, {6, 8}}));
-    EXPECT_EQ(Register(), 2);
+    EXPECT_EQ(Register().added, 2);
     EXPECT_EQ(RowsOf(Path("Zuruda.mdb"), 6), 6);
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 6), 2);
 }
@@ -86,7 +91,7 @@ TEST_F(Registration, ANewCategoryGetsTheNumberCopiedAndThreeRowPartsCopyThreeRow
 TEST_F(Registration, EyebrowsTakeTheirLeftPartnersFromEitherSide) {
     Build(Path("Zuruda.mdb"), Rows({{9, 1}, {10, 1}}));
     Build(Path("add.mdb"), Rows({{9, 2}, {9, 3}, {10, 2}, {10, 3}}));
-    EXPECT_EQ(Register(std::vector<int>{3}), 1);
+    EXPECT_EQ(Register(std::vector<int>{3}).added, 1);
     for (int category : {9, 10}) {
         EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), category), (std::vector<int>{1, 3})) << category;
         EXPECT_EQ(CountOf(Path("Zuruda.mdb"), category), 2) << category;
@@ -94,14 +99,14 @@ TEST_F(Registration, EyebrowsTakeTheirLeftPartnersFromEitherSide) {
     }
     // A file of left eyes registers the right eyes too.
     Build(Path("add.mdb"), Rows({{12, 5}}));
-    EXPECT_EQ(Register(), 1);
+    EXPECT_EQ(Register().added, 1);
     EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 12), (std::vector<int>{5}));
 }
 
 TEST_F(Registration, PickedPartsInTheirOrderAndCopiedFieldsAsStored) {
     Build(Path("Zuruda.mdb"), Rows({{13, 4}}));
     Build(Path("add.mdb"), Rows({{13, 2}, {13, 4}, {13, 6}, {13, 8}}));
-    EXPECT_EQ(Register(std::vector<int>{8, 2, 4}), 2);
+    EXPECT_EQ(Register(std::vector<int>{8, 2, 4}).added, 2);
     EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 13), (std::vector<int>{2, 4, 8}));
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 13), 3);
 
@@ -119,13 +124,16 @@ TEST_F(Registration, PickedPartsInTheirOrderAndCopiedFieldsAsStored) {
 TEST_F(Registration, AnEmptyCountEndsTheCopyBeforeAnythingIsWritten) {
     Build(Path("Zuruda.mdb"), Rows({{3, 5}}, {{3, std::nullopt}}));
     Build(Path("add.mdb"), Rows({{3, 1}, {3, 2}}));
-    EXPECT_EQ(Register(), 0);
+    const partsmgr::RegistrationOutcome outcome = Register();
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(outcome.failure, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽの分類 3 の最初のﾚｺｰﾄﾞにﾊﾟｰﾂ数がありません"));
     EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{5}));
 
     Build(Path("Zuruda.mdb"), Rows({{3, 5}}));
     Build(Path("add.mdb"), Rows({{3, 1}, {3, 2}}, {{3, std::nullopt}}));
-    EXPECT_EQ(Register(), 0);
-    EXPECT_EQ(Register(std::vector<int>{2}), 1) << "picked parts do not read the file's count";
+    EXPECT_EQ(Register().added, 0);
+    EXPECT_EQ(Register().failure, QString()) << "the file's missing count leaves nothing to copy";
+    EXPECT_EQ(Register(std::vector<int>{2}).added, 1) << "picked parts do not read the file's count";
 }
 
 TEST_F(Registration, APartShortOfRowsIsRolledBackAndThePartsBeforeItStay) {
@@ -133,9 +141,112 @@ TEST_F(Registration, APartShortOfRowsIsRolledBackAndThePartsBeforeItStay) {
     auto rows = Rows({{3, 1}, {3, 2}, {3, 3}});
     rows.erase(rows.begin() + 4); // the second row of part 2
     Build(Path("add.mdb"), rows);
-    EXPECT_EQ(Register(std::vector<int>{1, 2, 3}), 1);
+    const partsmgr::RegistrationOutcome outcome = Register(std::vector<int>{1, 2, 3});
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(outcome.handled, 1);
+    EXPECT_EQ(outcome.failure,
+              QStringLiteral("追加パーツのファイルでは、分類 3 のパーツ 2 のﾚｺｰﾄﾞが足りません"));
     EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 9}));
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 2);
+}
+
+// A database held by another program: the wait for it lets the window's events run and ends
+// when they ask; nothing is registered, and the outcome says so and why.
+TEST_F(Registration, ADatabaseHeldElsewhereRegistersNothingAndSaysWhy) {
+    Build(Path("Zuruda.mdb"), Rows({{3, 5}}));
+    Build(Path("add.mdb"), Rows({{3, 1}, {3, 2}}));
+    const QByteArray before = testing_support::ReadFileBytes(Path("Zuruda.mdb"));
+    auto source = Open(Path("add.mdb"), common::kAllRowsSource, true);
+    auto target = Open(Path("Zuruda.mdb"), common::kRowsByFileNoSource);
+    partsmgr::RegistrationOutcome outcome;
+    int calls = 0;
+    {
+        const HeldDatabase held(Path("Zuruda.mdb"));
+        outcome = partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1, 2},
+                                                  [&] { return ++calls < 10; });
+    }
+    EXPECT_EQ(calls, 10) << "the wait ran the events until they ended it";
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(outcome.handled, 0);
+    EXPECT_EQ(outcome.failure,
+              platform::FileProblemText(platform::FileProblem::InUse) + " (database is locked)");
+    EXPECT_EQ(partsmgr::RegistrationFailureText(outcome, true),
+              QStringLiteral("パーツを登録できませんでした。\r\n") + outcome.failure +
+                  QStringLiteral("\r\n選択したパーツはそのまま残っています。"));
+    target.reset();
+    EXPECT_EQ(testing_support::ReadFileBytes(Path("Zuruda.mdb")), before);
+}
+
+// Taken between two parts, the hold keeps the first part registered whole; the outcome says how
+// many were and which picks were not.
+TEST_F(Registration, AHoldTakenAfterTheFirstPartKeepsItAndTellsTheCount) {
+    Build(Path("Zuruda.mdb"), Rows({{9, 1}, {10, 1}}));
+    Build(Path("add.mdb"), Rows({{9, 2}, {9, 3}, {10, 2}, {10, 3}}));
+    auto source = Open(Path("add.mdb"), common::kAllRowsSource, true);
+    auto target = Open(Path("Zuruda.mdb"), common::kRowsByFileNoSource);
+    std::optional<HeldDatabase> held;
+    int calls = 0;
+    const partsmgr::RegistrationOutcome outcome =
+        partsmgr::RegisterSelectedParts(source->Recordset(), *target, 9, {3, 2}, [&] {
+            if (++calls == 2) {
+                held.emplace(Path("Zuruda.mdb"));
+            }
+            return calls < 5;
+        });
+    held.reset();
+    target.reset();
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(outcome.handled, 1);
+    EXPECT_TRUE(partsmgr::RegistrationFailureText(outcome, true)
+                    .startsWith(QStringLiteral(
+                        "1 個のパーツを登録しましたが、残りのパーツを登録できませんでした。\r\n")));
+    EXPECT_TRUE(partsmgr::RegistrationFailureText(outcome, true)
+                    .endsWith(QStringLiteral("\r\n登録できなかったパーツは選択に残っています。")));
+    for (const int category : {9, 10}) {
+        EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), category), (std::vector<int>{1, 3})) << category;
+        EXPECT_EQ(CountOf(Path("Zuruda.mdb"), category), 2) << category;
+    }
+}
+
+// A database file or folder that may not be written: nothing is registered and the cause is told.
+// Run as another user, since root writes whatever the permissions say.
+TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhy) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
+    const struct {
+        const char* name;
+        QFileDevice::Permissions file;
+        QFileDevice::Permissions folder;
+        platform::FileProblem cause;
+    } cases[] = {
+        {"read-only file", QFileDevice::Permissions(0x4444), QFileDevice::Permissions(0x7777),
+         platform::FileProblem::ReadOnly},
+        {"read-only folder", QFileDevice::Permissions(0x6666), QFileDevice::Permissions(0x5555),
+         platform::FileProblem::FolderReadOnly},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString zuruda = folder.filePath(QStringLiteral("Zuruda.mdb"));
+        const QString add = folder.filePath(QStringLiteral("add.mdb"));
+        Build(zuruda, Rows({{3, 5}}));
+        Build(add, Rows({{3, 1}}));
+        ASSERT_TRUE(QFile::setPermissions(zuruda, c.file));
+        ASSERT_TRUE(QFile::setPermissions(add, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), c.folder));
+        const std::optional<QString> failure = testing_support::RunUnprivileged([&] {
+            auto source = Open(add, common::kAllRowsSource, true);
+            auto target = Open(zuruda, common::kRowsByFileNoSource);
+            const partsmgr::RegistrationOutcome outcome =
+                partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1});
+            return outcome.added == 0 ? outcome.failure : QStringLiteral("registered");
+        });
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700)); // for the clean-up
+        ASSERT_TRUE(failure.has_value()) << c.name;
+        EXPECT_TRUE(failure->startsWith(platform::FileProblemText(c.cause) + " ("))
+            << c.name << ": " << failure->toStdString();
+        EXPECT_EQ(PartsOf(zuruda, 3), std::vector<int>{5}) << c.name;
+    }
 }
 
 TEST(FileCategory, FirstOfTheFirstSixRowsThatIsAPart) {

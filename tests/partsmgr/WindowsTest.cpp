@@ -5,6 +5,7 @@
 #include "partsmgr/ui/PartsAdd.h"
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
+#include "partsmgr/ui/PartsMsg.h"
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
 
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace partsmgrtest;
 
@@ -52,6 +54,17 @@ protected:
         return *list;
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Parts 6 and 4 of the file picked, the list closed: "追加" registers them.
+    void PickSixAndFour() {
+        frame->main().SetText1(QStringLiteral("add.mdb"));
+        frame->main().PartsDsp_Click();
+        partsmgr::PartsLst& list = List();
+        for (int cell : {2, 1}) {
+            list.L1_MouseUp(cell, 1);
+            list.menuLstPopUpAdd_Click();
+        }
+        list.PLstClose_Click();
+    }
 
     QTemporaryDir dir;
     QString old;
@@ -171,6 +184,67 @@ TEST_F(Windows, AnEndRequestedDuringARegistrationStopsItAndCloses) {
     EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return main.isNull(); }, 5000));
     EXPECT_TRUE(dialogs->shown().empty());
+}
+
+// A database held by another program: the busy window stays up and the window runs its events
+// while it waits; then the user is told that nothing was registered and why, and the picks stay,
+// with the list that holds their file, for another "追加" once the database is free.
+TEST_F(Windows, ARegistrationThatFailsSaysSoAndKeepsThePicks) {
+    partsmgr::PartsAdd& main = frame->main();
+    PickSixAndFour();
+    bool busyWhileWaiting = false;
+    {
+        const HeldDatabase held(Path("Zuruda.mdb"));
+        QTimer::singleShot(300, &main, [&] {
+            const auto* busy = main.findChild<partsmgr::PartsMsg*>();
+            busyWhileWaiting = busy && busy->isVisible() && !main.CommandsAllowed();
+        });
+        main.Added_Click();
+    }
+    EXPECT_TRUE(busyWhileWaiting);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(
+        dialogs->shown()[0].text,
+        QStringLiteral("パーツを登録できませんでした。\r\nほかのﾌﾟﾛｸﾞﾗﾑが使用中です (database is locked)\r\n"
+                       "選択したパーツはそのまま残っています。"));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Kumivar"));
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2}));
+    EXPECT_EQ(main.Selection().FileNos(), (std::vector<int>{6, 4}));
+    EXPECT_TRUE(main.stripCell(1).HasBitmap());
+    EXPECT_TRUE(main.Added->isEnabled());
+    EXPECT_TRUE(main.ClearBtn->isEnabled());
+    EXPECT_TRUE(main.CommandsAllowed());
+    ASSERT_NE(main.list(), nullptr);
+
+    main.Added_Click();
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_TRUE(main.Selection().IsEmpty());
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+}
+
+// A failure after some parts: the message says how many were registered, and only the picks that
+// were not stay.
+TEST_F(Windows, APartlyFailedRegistrationKeepsThePicksNotRegistered) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path("Zuruda.mdb")).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON people WHEN NEW.FileNo = 4 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    partsmgr::PartsAdd& main = frame->main();
+    PickSixAndFour();
+    main.Added_Click();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.startsWith(
+        QStringLiteral("1 個のパーツを登録しましたが、残りのパーツを登録できませんでした。\r\n")));
+    EXPECT_TRUE(
+        dialogs->shown()[0].text.endsWith(QStringLiteral("登録できなかったパーツは選択に残っています。")));
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2, 6}));
+    EXPECT_EQ(main.Selection().FileNos(), std::vector<int>{4});
+    EXPECT_TRUE(main.stripCell(0).HasBitmap());
+    EXPECT_TRUE(main.Added->isEnabled());
 }
 
 TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {

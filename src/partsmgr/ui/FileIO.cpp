@@ -28,9 +28,9 @@ void PartsAdd::Added_Click() {
     OpenList(1);
 }
 
-void PartsAdd::RunRegistration(const std::function<void(const std::function<bool()>&)>& copy) {
-    if (!lst_ || !lst_->IsOpen() || !dpeople2_->IsOpen()) {
-        return;
+RegistrationOutcome PartsAdd::RunRegistration(const RegistrationCopy& copy) {
+    if (!lst_ || !lst_->IsOpen()) {
+        return {};
     }
     copying_ = true;
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
@@ -40,8 +40,9 @@ void PartsAdd::RunRegistration(const std::function<void(const std::function<bool
     busy.show();
     setEnabled(false);
     busy.setEnabled(true);
-    // Commands stay held off by copying_ while events run between parts.
-    copy([this] {
+    // Commands stay held off by copying_ while events run between parts and while the database
+    // is busy.
+    RegistrationOutcome outcome = copy([this] {
         QCoreApplication::processEvents();
         return !endRequested_;
     });
@@ -50,13 +51,18 @@ void PartsAdd::RunRegistration(const std::function<void(const std::function<bool
     platform::SetScreenPointer(platform::PointerShape::Default);
     if (endRequested_) {
         QTimer::singleShot(0, this, &QWidget::close); // after the caller has tidied the window
+        outcome.failure.clear();                      // the program ends: no question to answer first
     }
+    return outcome;
 }
 
 void PartsAdd::AllParts_Register() {
-    RunRegistration([this](const std::function<bool()>& between) {
-        RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, shared_.CurPictureID, between);
+    const RegistrationOutcome outcome = RunRegistration([this](const std::function<bool()>& between) {
+        return RegisterAllParts(lst_->DPeople().Recordset(), *dpeople2_, shared_.CurPictureID, between);
     });
+    if (!outcome.failure.isEmpty()) {
+        ShowMessage(this, RegistrationFailureText(outcome, false));
+    }
 }
 
 void PartsAdd::SelParts_Register() {
@@ -64,10 +70,18 @@ void PartsAdd::SelParts_Register() {
     PartsDsp->setEnabled(false);
     Cancel->setEnabled(false);
     ClearBtn->setEnabled(false);
-    RunRegistration([this](const std::function<bool()>& between) {
-        RegisterSelectedParts(lst_->DPeople().Recordset(), *dpeople2_, selection_.PictureID(),
-                              selection_.FileNos(), between);
+    const RegistrationOutcome outcome = RunRegistration([this](const std::function<bool()>& between) {
+        return RegisterSelectedParts(lst_->DPeople().Recordset(), *dpeople2_, selection_.PictureID(),
+                                     selection_.FileNos(), between);
     });
+    if (!outcome.failure.isEmpty()) {
+        // The parts not registered stay picked, with the hidden list that holds their file.
+        selection_.RemoveFirst(outcome.handled);
+        Data_Ctl();
+        EnterSelectedState();
+        ShowMessage(this, RegistrationFailureText(outcome, true));
+        return;
+    }
     for (platform::ImageControl* cell : L1) {
         cell->ClearBitmap();
     }

@@ -2,6 +2,7 @@
 
 #include "partsmgr/DriveList.h"
 #include "partsmgr/PartsDat1.h"
+#include "partsmgr/PartsRegistration.h"
 #include "partsmgr/PartsSelection.h"
 #include "partsmgr/ui/PartsBiG.h"
 #include "partsmgr/ui/PartsLst.h"
@@ -122,8 +123,10 @@ private:
     void OpenList(int mode);
     void Data_Ctl();
     void ShowStripBlank();
-    // Runs one registering with the busy window shown and events let run between parts.
-    void RunRegistration(const std::function<void(const std::function<bool()>&)>& copy);
+    // Runs one registering with the busy window shown and events let run between parts and
+    // while the database is busy.
+    using RegistrationCopy = std::function<RegistrationOutcome(const std::function<bool()>&)>;
+    RegistrationOutcome RunRegistration(const RegistrationCopy& copy);
 
     std::vector<DriveEntry> drives_;
     QTreeView* Dir1;

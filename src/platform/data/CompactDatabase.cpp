@@ -5,12 +5,39 @@
 #include "platform/data/FileSync.h"
 #include "platform/data/Statement.h"
 
+#include "platform/system/FileErrorText.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// The copy's file is made here, empty (the engine fills an empty file), since the engine tells a
+// folder it may not write in as a missing file. An existing file is never taken for the copy.
+FileResult CreateCopyFile(const QString& target) {
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    const int reason = errno;
+    if (reason == EEXIST) {
+        return {QStringLiteral("%1 はすでにあります").arg(target), true};
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    if (reason == ENOENT) {
+        return {QStringLiteral("%1: %2").arg(folder, FileProblemText(FileProblem::FolderNotFound)), true};
+    }
+    return {QStringLiteral("%1: %2 (%3)")
+                .arg(folder, FileProblemText(FileProblem::FolderReadOnly), SystemErrorText(reason)),
+            true};
+}
 
 FileResult WriteCopy(const QString& source, const QString& target, const TableSchema& schema) {
     try {
@@ -32,8 +59,8 @@ FileResult WriteCopy(const QString& source, const QString& target, const TableSc
 } // namespace
 
 FileResult CompactDatabase(const QString& source, const QString& target, const TableSchema& schema) {
-    if (QFileInfo::exists(target)) {
-        return {QStringLiteral("%1 はすでにあります").arg(target), true};
+    if (const FileResult created = CreateCopyFile(target); !created.ok()) {
+        return created;
     }
     const FileResult written = WriteCopy(source, target, schema);
     if (!written.ok()) {

@@ -16,6 +16,8 @@ namespace {
 // Another connection (the other window's data control on the same file) may hold a lock for a
 // moment; wait for it rather than fail at once.
 constexpr int kBusyTimeoutMs = 5000;
+// Short enough for a window that runs its events while it waits to stay responsive.
+constexpr int kBusyPauseMs = 20;
 
 // A journal left beside the file by a writer that died mid-transaction: SQLite must play it
 // back before anyone reads the file, which needs write access to the file and its folder.
@@ -36,9 +38,24 @@ std::unique_ptr<Connection> Connection::OpenRaw(const QString& path, int flags, 
         sqlite3_close(db);
         throw DataError(DataError::Kind::OpenFailed, QStringLiteral("%1 を開けません: %2").arg(path, reason));
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
-    return std::unique_ptr<Connection>(new Connection(db, path, (flags & SQLITE_OPEN_READONLY) != 0, schema));
+    std::unique_ptr<Connection> connection(
+        new Connection(db, path, (flags & SQLITE_OPEN_READONLY) != 0, schema));
+    sqlite3_busy_handler(db, &Connection::Busy, connection.get());
+    return connection;
+}
+
+int Connection::Busy(void* self, int attempt) {
+    auto* connection = static_cast<Connection*>(self);
+    if (attempt == 0) {
+        connection->busySince_.start();
+    }
+    if (connection->busySince_.elapsed() >= kBusyTimeoutMs ||
+        (connection->whileWaiting_ && !connection->whileWaiting_())) {
+        return 0;
+    }
+    sqlite3_sleep(kBusyPauseMs);
+    return 1;
 }
 
 std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode, const TableSchema& schema) {

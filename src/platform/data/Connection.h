@@ -2,7 +2,9 @@
 
 #include "platform/data/TableSchema.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -35,15 +37,23 @@ public:
     // Runs SQL text of our own (never outside input) that returns no rows.
     void Exec(const char* sql);
 
+    // While another connection or program holds the file, a step waits a few seconds in short
+    // pauses before it fails as busy; `whileWaiting` runs at each pause (a window lets its events
+    // run) and ends the wait at once by returning false. Empty: the wait only pauses.
+    void SetBusyWait(std::function<bool()> whileWaiting) { whileWaiting_ = std::move(whileWaiting); }
+
 private:
     Connection(sqlite3* db, QString path, bool readOnly, const TableSchema& schema)
         : db_(db), path_(std::move(path)), readOnly_(readOnly), schema_(schema) {}
     static std::unique_ptr<Connection> OpenRaw(const QString& path, int flags, const TableSchema& schema);
+    static int Busy(void* connection, int attempt);
 
     sqlite3* db_;
     QString path_;
     bool readOnly_;
     const TableSchema& schema_;
+    std::function<bool()> whileWaiting_;
+    QElapsedTimer busySince_;
 };
 
 } // namespace platform

@@ -29,6 +29,7 @@ void DataControl::Refresh() {
     Close();
     connection_ = Connection::Open(
         databaseName_, readOnly_ ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite, schema_);
+    connection_->SetBusyWait(whileWaiting_);
     try {
         recordset_.Open(*connection_, query);
     } catch (const DataError&) {
@@ -65,6 +66,13 @@ void DataControl::BindPicture(const PictureBinding& binding) {
 
 void DataControl::BindText(const TextBinding& binding) {
     bound_.Add(binding, IsOpen() ? &recordset_ : nullptr);
+}
+
+void DataControl::SetBusyWait(std::function<bool()> whileWaiting) {
+    whileWaiting_ = std::move(whileWaiting);
+    if (connection_) {
+        connection_->SetBusyWait(whileWaiting_);
+    }
 }
 
 void DataControl::BeginTrans() {

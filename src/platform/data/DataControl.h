@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -45,6 +46,10 @@ public:
     void BindPicture(const PictureBinding& binding);
     void BindText(const TextBinding& binding);
 
+    // What the control's file connection runs while it waits for a busy file (see
+    // Connection::SetBusyWait); kept for the connections of later refreshes too.
+    void SetBusyWait(std::function<bool()> whileWaiting);
+
     // One transaction around several writes. Rollback leaves the file as it was at BeginTrans
     // and reads the record source anew (first row current), since rows of the keyset may be gone.
     void BeginTrans();
@@ -63,6 +68,7 @@ private:
     QString recordSource_;
     bool readOnly_ = false;
     std::unique_ptr<Connection> connection_;
+    std::function<bool()> whileWaiting_;
     platform::Recordset recordset_;
     BoundControls bound_;
 };

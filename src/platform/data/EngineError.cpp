@@ -19,7 +19,9 @@ QString CauseText(sqlite3* db, int rc) {
     case SQLITE_NOTADB:
         return FileProblemText(FileProblem::Damaged);
     case SQLITE_READONLY:
-        return FileProblemText(FileProblem::ReadOnly);
+        // A folder that cannot be written holds no journal, so the file itself cannot change.
+        return FileProblemText(rc == SQLITE_READONLY_DIRECTORY ? FileProblem::FolderReadOnly
+                                                               : FileProblem::ReadOnly);
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return FileProblemText(FileProblem::AccessDenied);

@@ -77,6 +77,8 @@ QString FileProblemText(FileProblem problem) {
         return QStringLiteral("ｱｸｾｽが拒否されました");
     case FileProblem::ReadOnly:
         return QStringLiteral("読み取り専用のため書き込めません");
+    case FileProblem::FolderReadOnly:
+        return QStringLiteral("ﾌｫﾙﾀﾞに書き込めません");
     case FileProblem::DiskFull:
         return QStringLiteral("ﾃﾞｨｽｸの空きが足りません");
     case FileProblem::InUse:

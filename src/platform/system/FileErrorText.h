@@ -14,6 +14,7 @@ enum class FileProblem {
     IsFolder,
     AccessDenied,
     ReadOnly,
+    FolderReadOnly, // the file could be written, but not the files beside it
     DiskFull,
     InUse,
     Damaged,

@@ -9,14 +9,21 @@
 
 namespace platform {
 
-std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
+std::optional<QString> ReadShiftJisText(const QString& path, QString* error) {
     QFile file;
     if (!OpenRegularFile(file, path, error)) {
         return std::nullopt;
     }
-    const std::optional<QString> text = DecodeShiftJis(file.readAll());
+    std::optional<QString> text = DecodeShiftJis(file.readAll());
     if (!text) {
         SetError(error, QStringLiteral("Shift-JISのﾃｷｽﾄﾌｧｲﾙではありません"));
+    }
+    return text;
+}
+
+std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
+    const std::optional<QString> text = ReadShiftJisText(path, error);
+    if (!text) {
         return std::nullopt;
     }
     QString normalised = *text;

@@ -6,8 +6,12 @@
 
 namespace platform {
 
-// Reads a Shift-JIS text file as lines (CR LF, LF or CR endings). Returns nothing when
-// the file cannot be opened or is not valid Shift-JIS; error (if given) says which.
+// Reads a whole Shift-JIS text file. Returns nothing when the file cannot be opened or is not
+// valid Shift-JIS; error (if given) says which.
+std::optional<QString> ReadShiftJisText(const QString& path, QString* error = nullptr);
+
+// Reads a Shift-JIS text file as lines (CR LF, LF or CR endings); nothing, and why, as
+// ReadShiftJisText.
 std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error = nullptr);
 
 // Writes the lines in Shift-JIS, each ended by CR LF, through a temporary file that

@@ -164,8 +164,9 @@ void PrintFormEdit::DelBt_Click() {
             table.PrintLayouts[slot] = table.PrintLayouts[slot + 1];
         }
         table.PrintLayouts[table.PrintLayoutCount] = PrintLayout{};
+        // Only a deletion rewrites the file: "No" leaves it as the user has it.
+        SavePrintLayouts(this, session_);
     }
-    SavePrintLayouts(this, session_);
     Form_Load();
 }
 
@@ -181,7 +182,10 @@ void PrintFormEdit::RegBt_Click() {
     PrintLayout& layout = Printermodule(session_).Layouts.PrintLayouts[EditSlot];
     layout.LayoutName = StorableName(FrmName->text());
     Boxes.StoreInto(layout);
-    SavePrintLayouts(this, session_);
+    // Not saved: the user's entries stay in the boxes (キャンセル reads the file again).
+    if (!SavePrintLayouts(this, session_)) {
+        return;
+    }
     Form_Load();
 }
 

@@ -33,12 +33,14 @@ void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
     }
 }
 
-void SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
+bool SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
     QString error;
     if (!WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts,
                          &error)) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + error);
+        return false;
     }
+    return true;
 }
 
 } // namespace printing

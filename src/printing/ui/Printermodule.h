@@ -27,7 +27,8 @@ QString PrintLayoutsPath(const QString& appPath);
 // Reads the layouts file into the module's table; what could not be read is reported in one
 // message box and the rest is used.
 void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session);
-// Rewrites the layouts file from the module's table; a failed write is reported.
-void SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session);
+// Rewrites the layouts file from the module's table; a failed or refused write is reported
+// and gives false.
+bool SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session);
 
 } // namespace printing

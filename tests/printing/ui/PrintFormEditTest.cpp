@@ -1,5 +1,6 @@
 #include "printing/ui/PrintFormEdit.h"
 #include "PrintingFixture.h"
+#include "support/FileBytes.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -97,6 +98,57 @@ TEST_F(PrintFormEditTest, AddRegistersANewLayoutAtTheEnd) {
     EXPECT_TRUE(editor->List1->selectedItems().isEmpty());
     EXPECT_TRUE(InBrowseMode());
     EXPECT_TRUE(BoxesEmpty());
+}
+
+// A file written by hand (unquoted words, a layout over two lines, LF line ends, blank lines)
+// loses none of its layouts when the editor saves.
+TEST_F(PrintFormEditTest, ASaveKeepsEveryLayoutTheFileHeld) {
+    testing_support::WriteFileBytes(LayoutsPath(), "Unq,10,5,0,0,3,3,2,2\n\n\"Split\",\"10\"\n"
+                                                   "\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\n"
+                                                   " B , 10, 5,0,0,3,3,2,2\n");
+    Open();
+    EXPECT_TRUE(Messages().isEmpty());
+    editor->AddBt_Click();
+    Type(QStringLiteral("New"), {"10", "5", "0", "0", "3", "3", "2", "2"});
+    editor->RegBt_Click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(ReadLayouts(),
+              (std::vector<PrintLayout>{Layout("Unq"), Layout("Split"), Layout("B"), Layout("New")}));
+}
+
+// What the editor could not read is kept: no registration or deletion rewrites such a file; the
+// user is told, and the typed layout stays in the boxes.
+TEST_F(PrintFormEditTest, AFileNotReadWholeIsKeptAsItIs) {
+    const QByteArray bytes = LayoutLine(Layout("A")).toUtf8() + "\r\n\"B\",\"1\"\r\n";
+    testing_support::WriteFileBytes(LayoutsPath(), bytes);
+    const auto refusals = [this] {
+        return Messages()
+            .filter(QStringLiteral("印刷用紙設定ファイルに書き込めません。\n読めなかった所"))
+            .size();
+    };
+    Open();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("2 行目からの用紙設定は項目が 2 個で終わっています")));
+    ASSERT_EQ(editor->List1->count(), 1);
+
+    editor->AddBt_Click();
+    Type(QStringLiteral("New"), {"10", "5", "0", "0", "3", "3", "2", "2"});
+    editor->RegBt_Click();
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(testing_support::ReadFileBytes(LayoutsPath()), bytes);
+    EXPECT_TRUE(InEditMode());
+    EXPECT_EQ(editor->FrmName->text(), QStringLiteral("New"));
+
+    editor->CanBt_Click();
+    editor->List1_Click(0);
+    editor->DelBt_Click(); // No: nothing to save, nothing said
+    EXPECT_EQ(refusals(), 1);
+    editor->List1_Click(0);
+    dialogs->Queue(platform::MsgAnswer::Yes);
+    editor->DelBt_Click();
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_EQ(testing_support::ReadFileBytes(LayoutsPath()), bytes);
+    EXPECT_EQ(editor->List1->count(), 1);
 }
 
 TEST_F(PrintFormEditTest, RegisteringChecksTheBoxesBeforeTheName) {
