@@ -3,6 +3,7 @@
 #include "platform/system/FileErrorText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -34,12 +35,17 @@ int OpenRegular(const QString& path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// Gives the file of this user the reading bits of `mode` that the umask took away.
-void KeepReadable(int fd, mode_t mode) {
+// Opens this user's lock file to the other users of its folder, whatever the umask: all may read
+// it to test the lock, and those who may write the folder may write the record too.
+void OpenToFolderUsers(int fd, const QString& path, mode_t mode) {
+    struct stat folder = {};
+    const mode_t folderWrites = ::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0
+                                    ? folder.st_mode & 0022
+                                    : 0;
+    const mode_t wanted = mode & (0444 | folderWrites);
     struct stat info = {};
-    const mode_t readable = mode & 0444;
-    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & readable) != readable) {
-        ::fchmod(fd, (info.st_mode & 07777) | readable);
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & wanted) != wanted) {
+        ::fchmod(fd, (info.st_mode & 07777) | wanted);
     }
 }
 
@@ -87,7 +93,7 @@ LockFile::Outcome LockFile::Take(QString* error) {
         SetError(error, SystemErrorText(errno));
         return Outcome::Unavailable;
     }
-    KeepReadable(fd, mode_);
+    OpenToFolderUsers(fd, path_, mode_);
     if (!TakeExclusive(fd)) {
         const int reason = errno;
         ::close(fd);

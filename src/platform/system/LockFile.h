@@ -18,8 +18,9 @@ public:
         Unavailable, // the file cannot serve as a lock: the folder cannot hold it, or it is no regular file
     };
 
-    // `mode`: the permissions of a new file, less the umask; its reading bits are kept whatever
-    // the umask, so that every user of a shared folder can test the lock.
+    // `mode`: the permissions of a new file, less the umask. Whatever the umask, its reading bits
+    // are kept, so that every user of a shared folder can test the lock, and so are its writing
+    // bits for those who may write the folder, so that they can record themselves.
     LockFile(QString path, mode_t mode);
     ~LockFile();
     LockFile(const LockFile&) = delete;

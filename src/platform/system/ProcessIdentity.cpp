@@ -73,7 +73,7 @@ QString RuntimeLockPath(const QString& name, const QString& folder, QString* err
     return InstanceFile(name, folder, ".lock", error);
 }
 
-// The folder's lock file may be read and tested by every user of a shared folder.
+// The folder's lock file is open to the users of a shared folder (see LockFile).
 constexpr mode_t kFolderLockMode = 0666;
 constexpr mode_t kRuntimeLockMode = 0600;
 

@@ -238,39 +238,46 @@ TEST_F(ProcessIdentityTest, HolderThatDoesNotAnswerIsReported) {
     holder->waitForFinished(5000);
 }
 
-// The lock file is readable by every user of a shared folder whatever the umask; a second user,
-// who may only read the first one's file, still tests and takes the lock with it.
+// The lock file is readable by every user of the folder whatever the umask, and writable by those
+// who may write the folder. A second user who may only read the first one's file still tests and
+// takes the lock with it (then without a record); one who may write it names itself.
 TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
+    const QString lock = ProcessIdentity::FolderLockPath("Pelmora", app);
+    const auto permissions = [&lock] {
+        struct stat info = {};
+        ::stat(QFile::encodeName(lock).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    const auto share = [](const QString& folder, mode_t mode) {
+        return ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
+    };
+    ASSERT_TRUE(share(app, 0755));
     const mode_t saved = ::umask(077);
     std::optional<ProcessIdentity> first;
     first.emplace("Pelmora", app);
     EXPECT_TRUE(first->Announce());
     ::umask(saved);
-    EXPECT_EQ(QFileInfo(ProcessIdentity::FolderLockPath("Pelmora", app)).permissions() &
-                  QFileDevice::ReadOther,
-              QFileDevice::ReadOther);
+    EXPECT_EQ(permissions(), 0644u);
     if (::geteuid() != 0) {
         GTEST_SKIP() << "a second user needs root to be had";
     }
     // The folders as a shared folder has them, and the other user's own runtime folder.
-    for (const QString& path : {app, dir.path()}) {
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
-    }
+    ASSERT_TRUE(share(app, 0777) && share(dir.path(), 0777));
     const QString runtime = OtherRuntime("nobody");
     ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
     const QStringList asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const HolderStart nobody{":4", runtime, asNobody, {}};
     QByteArray line;
-    auto refused = StartHolder("Pelmora", &line, {":4", runtime, asNobody, {}});
+    auto refused = StartHolder("Pelmora", &line, nobody);
     ASSERT_EQ(line, "busy");
     refused->waitForFinished(5000);
     const QString told = QString::fromUtf8(refused->readAll());
     EXPECT_TRUE(told.contains(QStringLiteral("ﾕｰｻﾞｰ ") + LockHolder::ThisProcess({}, {}).user))
         << told.toStdString();
 
-    // This user's run ends: the other one takes the lock through a descriptor for reading, and
-    // cannot record itself in this user's file.
+    // This user's run ends: the other one takes the lock through a descriptor for reading.
     first.reset();
-    auto holder = StartHolder("Pelmora", &line, {":4", runtime, asNobody, {}});
+    auto holder = StartHolder("Pelmora", &line, nobody);
     ASSERT_EQ(line, "held");
     EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
     ProcessIdentity again("Pelmora", app);
@@ -278,6 +285,18 @@ TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
     EXPECT_TRUE(again.HandOver(500).contains(QStringLiteral("は既に実行中です。")));
     holder->kill();
     holder->waitForFinished(5000);
+
+    // A lock file made in the shared folder is open to all who may write the folder.
+    ASSERT_TRUE(QFile::remove(lock));
+    holder = StartHolder("Pelmora", &line, nobody);
+    ASSERT_EQ(line, "held");
+    EXPECT_EQ(permissions(), 0666u);
+    EXPECT_FALSE(again.Announce());
+    const QString named = again.HandOver(500);
+    EXPECT_TRUE(named.contains(QStringLiteral("別の画面 (:4、ﾕｰｻﾞｰ "))) << named.toStdString();
+    holder->kill();
+    holder->waitForFinished(5000);
+    EXPECT_TRUE(again.Announce());
 }
 
 // A folder that cannot hold the lock file (read-only, or something other than a file is in its
