@@ -156,6 +156,11 @@ bool ProcessIdentity::Announce() {
     case LockFile::Outcome::Held:
         return false;
     case LockFile::Outcome::Unavailable:
+        // A file that cannot be locked here may still be seen held by another user: network file
+        // systems lock only descriptors opened for writing, and test with one opened for reading.
+        if (LockFile::IsHeld(FolderLockPath(name_, folder_))) {
+            return false;
+        }
         break;
     }
     const QString runtimeLock = RuntimeLockPath(name_, folder_, &failure_);
