@@ -15,12 +15,12 @@ grep -qx "display=$DISPLAY" "$folder/.pelmora.lock" || e2e_fail "the lock file d
 autosave() { stat -c '%y %s' "$folder"/Zuruda.sav*; }
 kept=$(autosave)
 
-# refused DISPLAY PROGRAM [LAUNCHER...]: a start that is refused. The program (pelmora or kumivar,
-# started through the launcher) shows one message box on the display and ends with 0 once it is
-# answered; no window of its own shows.
+# refused SHOT DISPLAY PROGRAM [LAUNCHER...]: a start that is refused. The program (pelmora or
+# kumivar, started through the launcher) shows one message box on the display, kept as the
+# screenshot PROGRAM-SHOT, and ends with 0 once it is answered; no window of its own shows.
 refused() {
-  local display=$1 program=$2 pid box windows
-  shift 2
+  local shot=$1 display=$2 program=$3 pid box windows
+  shift 3
   (cd "$folder" && DISPLAY=$display exec "$@" "./$program") >"$E2E_SCRATCH/refused.log" 2>&1 &
   pid=$!
   E2E_PIDS+=("$pid")
@@ -44,8 +44,7 @@ session="$E2E_SCRATCH/run-other-session"
 mkdir -m 0700 "$session"
 for display in "$E2E_DISPLAY2" "$DISPLAY"; do
   for program in pelmora kumivar; do
-    shot="other-session-on-${display#:}"
-    refused "$display" "$program" env PELMORA_RUNTIME_DIR="$session" XDG_RUNTIME_DIR="$session"
+    refused "other-session-on-${display#:}" "$display" "$program" env PELMORA_RUNTIME_DIR="$session" XDG_RUNTIME_DIR="$session"
   done
 done
 [ "$(autosave)" = "$kept" ] || e2e_fail "a refused start wrote the autosave"
@@ -67,8 +66,7 @@ else
     XDG_STATE_HOME="$home/state" XDG_CONFIG_HOME="$home/config")
 
   for program in pelmora kumivar; do
-    shot="second-user"
-    refused "$E2E_DISPLAY2" "$program" "${as_user[@]}"
+    refused second-user "$E2E_DISPLAY2" "$program" "${as_user[@]}"
   done
   [ "$(autosave)" = "$kept" ] || e2e_fail "the second user's start wrote the autosave"
 
@@ -82,8 +80,7 @@ else
   DISPLAY=$E2E_DISPLAY2 e2e_wait_window '似顔絵作成ｳｨﾝﾄﾞｳ' 40 >/dev/null || e2e_fail "the second user's Pelmora did not run"
   first_main=none
   for program in pelmora kumivar; do
-    shot="first-user-after"
-    refused "$DISPLAY" "$program"
+    refused first-user-after "$DISPLAY" "$program"
   done
   e2e_stop "$second"
 fi
