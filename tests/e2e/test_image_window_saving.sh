@@ -87,6 +87,7 @@ e2e_key "$main" alt+c f
 dialog=$(e2e_wait_window '^塗り潰しの色$' 10) || e2e_fail "the fill-colour dialog did not appear"
 e2e_drawn "$dialog"
 e2e_screenshot fill-colour-dialog
+e2e_check_dialog_frame "$dialog" "fill-colour dialog"
 e2e_key "$dialog" Escape
 e2e_wait_gone '^塗り潰しの色$' || true
 close_and_answer Return

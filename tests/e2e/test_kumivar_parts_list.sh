@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kumivar starts on its main window, lists the registered parts of a category, enlarges one at
-# the enlarged view's place and ends through "終了(&E)" without touching the parts database.
+# Kumivar starts on its main window (fixed, so neither minimised nor maximised), lists the
+# registered parts of a category, enlarges one at the enlarged view's place and ends through
+# "終了(&E)" without touching the parts database.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -8,6 +9,7 @@ before=$(md5sum "$folder/Zuruda.mdb" | cut -d' ' -f1)
 e2e_start_kumivar "$folder"
 kumivar=$E2E_KUMIVAR main=$E2E_KUMIVAR_MAIN
 e2e_screenshot kumivar-main
+e2e_check_dialog_frame "$main" "main window"
 
 # 操作(&O) > ﾊﾟｰﾂ表示(&V) > 輪郭
 e2e_menu "$main" alt+o v

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A portrait named on the command line is read and stays as it is; a file that is no
-# portrait is reported, left untouched and kept as the document's name; a name that is no
-# file at all (a folder, a FIFO, a device) gives way to the untitled autosave, which closing
-# then writes back unchanged.
+# A portrait named on the command line is read and stays as it is (after "--" also one whose
+# name begins with "-"); a file that is no portrait is reported, left untouched and kept as the
+# document's name; a name that is no file at all (a folder, a FIFO, a device) gives way to the
+# untitled autosave, which closing then writes back unchanged.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -28,6 +28,15 @@ e2e_screenshot pelmora-command-line
 [ ! -e "$folder/Zuruda.sav" ] || e2e_fail "the autosave was written although a document was named"
 [ "$(wc -l <"$doc.kzm")" = 5 ] || e2e_fail "the missing stamp file was not created beside the document"
 e2e_stop "$pelmora"
+
+# After "--" a name that begins with "-" is a portrait, not an option.
+cp "$doc" "$folder/-odd.kzt"
+e2e_start "$folder" pelmora -- -odd.kzt
+pelmora=$E2E_LAST_PID
+e2e_leave_splash
+e2e_wait_window '/-odd\.kzt$' 30 >/dev/null || e2e_fail "the portrait named after -- was not opened"
+e2e_stop "$pelmora"
+[ ! -e "$folder/--" ] && [ ! -e "$folder/--.kzm" ] || e2e_fail "-- was taken as a name"
 
 # A file of another length.
 letter="$docs/letter.kzt"

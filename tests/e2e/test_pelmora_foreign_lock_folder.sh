@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A lock folder that another user made first (anyone can, in /tmp): Pelmora says it cannot
-# check for a running instance instead of ending without a word.
+# A runtime folder that another user made first (anyone can, in /tmp): a program folder that holds
+# its own lock file runs all the same; one that cannot hold it is locked in the runtime folder
+# only, and there Pelmora says it cannot check for a running instance instead of ending without a
+# word.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
@@ -9,6 +11,16 @@ mkdir -m 0755 "$PELMORA_RUNTIME_DIR"
 if ! chown 65534:65534 "$PELMORA_RUNTIME_DIR" 2>/dev/null; then
   rmdir "$PELMORA_RUNTIME_DIR" && touch "$PELMORA_RUNTIME_DIR" # no other user to give it to: not a folder
 fi
+
+E2E_FOLDER=$folder
+e2e_start_pelmora
+e2e_screenshot pelmora-runs-beside-foreign-runtime-folder
+e2e_stop "$E2E_PELMORA"
+e2e_wait_exit "$E2E_PELMORA" 20 || e2e_fail "Pelmora did not end"
+
+# Something other than a file where the lock file belongs: the folder cannot hold it.
+rm -f "$folder/.pelmora.lock"
+mkdir "$folder/.pelmora.lock"
 e2e_start "$folder" pelmora
 pid=$E2E_LAST_PID
 box=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "no message appeared"

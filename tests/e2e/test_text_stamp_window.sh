@@ -36,6 +36,23 @@ e2e_screenshot stamp-canvas-drawn "$E2E_EDIT"
 e2e_differs stamp-canvas-before stamp-canvas-drawn || e2e_fail "OK did not draw the stamp"
 [ "$(box_ink stamp-window-old-text)" -gt 20 ] || e2e_fail "the box does not show the typed text"
 
+# フォント opens the text-effect dialog, and its 文字色 button the colour dialog: both framed as the
+# fixed dialogs are.
+xdotool mousemove --window "$stamps" 40 24 click 1
+effects=$(e2e_wait_window '^文字効果$' 10) || e2e_fail "the text-effect dialog did not open"
+e2e_drawn "$effects"
+e2e_screenshot text-effect-dialog
+e2e_check_dialog_frame "$effects" "text-effect dialog"
+xdotool mousemove --window "$effects" 119 200 click 1
+colours=$(e2e_wait_window '^色の設定$' 10) || e2e_fail "the colour dialog did not open"
+e2e_drawn "$colours"
+e2e_screenshot text-colour-dialog
+e2e_check_dialog_frame "$colours" "colour dialog"
+e2e_key "$colours" Escape
+e2e_wait_gone '^色の設定$' || e2e_fail "the colour dialog did not close"
+e2e_key "$effects" Escape
+e2e_wait_gone '^文字効果$' || e2e_fail "the text-effect dialog did not close"
+
 # File > 閉じる (the untitled portrait goes to the autosave), then File > 新規作成.
 e2e_key "$main" alt+f c
 e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"

@@ -9,10 +9,12 @@
 #include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -352,6 +354,39 @@ TEST_F(Windows, TheFolderListKeepsTheStartFolderInViewUntilTheUserScrolls) {
     emit model->layoutChanged();
     EXPECT_FALSE(startInView());
     EXPECT_EQ(tree->verticalScrollBar()->value(), 0);
+}
+
+// Every label with a key letter names the box it leads to: the letter is underlined rather than
+// drawn as "&", and Alt with it moves the focus to the box.
+TEST_F(Windows, LabelKeysMoveToTheirBoxes) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const struct {
+        const char* label;
+        Qt::Key key;
+        const char* box;
+    } keys[] = {{"ファイル名(&N)：", Qt::Key_N, "QLineEdit"},
+                {"ファイルの種類(&T)：", Qt::Key_T, "QComboBox"},
+                {"ドライブ(&V)：", Qt::Key_V, "QComboBox"},
+                {"ディレクトリ(&D)：", Qt::Key_D, "QTreeView"}};
+    QWidget* focused = nullptr;
+    for (const auto& key : keys) {
+        QLabel* label = nullptr;
+        for (QLabel* candidate : main.findChildren<QLabel*>()) {
+            if (candidate->text() == QString::fromUtf8(key.label)) {
+                label = candidate;
+            }
+        }
+        ASSERT_NE(label, nullptr) << key.label;
+        ASSERT_NE(label->buddy(), nullptr) << key.label;
+        EXPECT_TRUE(label->buddy()->inherits(key.box)) << key.label;
+        QTest::keyClick(&main, key.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << key.label;
+        EXPECT_NE(QApplication::focusWidget(), focused) << key.label;
+        focused = QApplication::focusWidget();
+    }
 }
 
 } // namespace

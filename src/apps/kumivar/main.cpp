@@ -1,8 +1,10 @@
 #include "partsmgr/ui/PartsAdd.h"
 #include "partsmgr/ui/PartsMng.h"
 #include "platform/picture/RowBands.h"
+#include "platform/system/CommandLine.h"
 #include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/ProgramVersion.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
 #include "platform/ui/CloseOnRequest.h"
@@ -14,9 +16,19 @@
 #include <QPointer>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const platform::CommandLine line = platform::ReadCommandLine(
+        platform::ArgumentsAfterName(argc, argv),
+        {QStringLiteral("Kumivar"), QStringLiteral("kumivar"), QString(),
+         QStringLiteral("似顔絵のﾊﾟｰﾂを一覧し、表示し、削除し、別のﾌｧｲﾙから追加します。\n"
+                        "起動したﾌｫﾙﾀﾞのﾊﾟｰﾂﾃﾞｰﾀﾍﾞｰｽを扱います。")});
+    if (const auto exitCode = platform::AnswerWithoutRunning(line)) {
+        return *exitCode;
+    }
+    int qtArgc = 1; // the options are read above; Qt reads none of its own
+    QApplication app(qtArgc, argv);
     platform::KeepThreadsForTheRun();
     QApplication::setApplicationName(QStringLiteral("Kumivar"));
+    QApplication::setApplicationVersion(platform::ProgramVersion());
     QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();

@@ -2,14 +2,26 @@
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/StartUp.h"
 #include "platform/picture/RowBands.h"
+#include "platform/system/CommandLine.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const platform::CommandLine line = platform::ReadCommandLine(
+        platform::ArgumentsAfterName(argc, argv),
+        {QStringLiteral("Pelmora"), QStringLiteral("pelmora"), QStringLiteral("[似顔絵ﾌｧｲﾙ]"),
+         QStringLiteral(
+             "ﾊﾟｰﾂを選んで似顔絵を作ります。似顔絵ﾌｧｲﾙ (.kzt) を指定すると、それを開いて始めます。\n"
+             "ﾌﾟﾛｸﾞﾗﾑのﾌｫﾙﾀﾞのﾊﾟｰﾂﾃﾞｰﾀﾍﾞｰｽと設定を使います。")});
+    if (const auto exitCode = platform::AnswerWithoutRunning(line)) {
+        return *exitCode;
+    }
+    // Qt is given the program's name only: it reads no option of its own from a portrait's name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     platform::KeepThreadsForTheRun();
     frame::PelmoraSession session;
     PelmoraWindows windows(session);
     session.SetHooks(windows, windows, windows);
-    return frame::RunPelmora(app, session);
+    return frame::RunPelmora(app, session, line.names);
 }

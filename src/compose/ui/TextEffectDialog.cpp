@@ -2,6 +2,7 @@
 
 #include "platform/picture/EffectText.h"
 #include "platform/system/DialogService.h"
+#include "platform/ui/DialogFrameHints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,7 @@ TextEffectDialog::TextEffectDialog(QWidget* owner, const TextEffectValues& value
     : QDialog(owner), sample_(sample), colors_{values.colorA, values.colorB, values.colorC} {
     setWindowTitle(QStringLiteral("文字効果"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
 
     text_ = new QLineEdit(values.text);
     font_ = new QComboBox;

@@ -7,6 +7,7 @@
 #include "frame/ui/frmSplash.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/ProgramVersion.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
 #include "platform/ui/CloseOnRequest.h"
@@ -18,13 +19,9 @@
 
 namespace frame {
 
-QString CommandLineText(const QStringList& arguments) {
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
-
-int RunPelmora(QApplication& app, PelmoraSession& session) {
+int RunPelmora(QApplication& app, PelmoraSession& session, const QString& portrait) {
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
-    QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    QApplication::setApplicationVersion(platform::ProgramVersion());
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();
     platform::SetDialogService(std::make_unique<platform::QtDialogService>());
@@ -34,7 +31,6 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
     platform::ProcessIdentity identity(QStringLiteral("Pelmora"), appPath);
     identity.Announce();
 
-    const QString commandLine = CommandLineText(QApplication::arguments());
     QPointer<MainForm> mainForm;
     ToolbarIcons icons;
     auto* splash = new frmSplash(appPath, [&] {
@@ -42,7 +38,7 @@ int RunPelmora(QApplication& app, PelmoraSession& session) {
         mainForm->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);
-        mainForm->Form_Load(appPath, commandLine);
+        mainForm->Form_Load(appPath, portrait);
         // The screen's work area first, so the window is full size even where no window
         // manager carries out the maximise request.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -29,7 +29,7 @@ void EndOnSignal(PelmoraSession& session) {
 }
 
 QString RecoveryNoticeText(const QStringList& folders) {
-    return QStringLiteral("前回の終了時に保存されていなかった作業を、次のフォルダに残しました。\r\n") +
+    return QStringLiteral("前回の終了時に保存されていなかった作業を、次のﾌｫﾙﾀﾞに残しました。\r\n") +
            folders.join(QStringLiteral("\r\n"));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TwipsPlace.h"
 
@@ -81,6 +82,8 @@ PartsAdd::PartsAdd(PartsDat1& shared, QWidget* parent)
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       shared_(shared), dpeople2_(std::make_unique<platform::DataControl>(common::PartsSchema())) {
     setObjectName(QStringLiteral("PartsAdd"));
+    // A window of fixed size, framed as the fixed dialogs are: it is neither minimised nor maximised.
+    platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setWindowTitle(QStringLiteral("ﾊﾟｰﾂ追加"));
     auto* central = new QWidget(this);
     central->setFixedSize(platform::TwipsRect(0, 0, 5385, 5040).size());
@@ -162,16 +165,18 @@ void PartsAdd::SetUpFileChoice() {
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { SetFolder(dirModel_->filePath(index)); });
 
-    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイル名(&N)："), c), {2880, 120, 1215, 255});
     Text1 = new QLineEdit(c);
     Text1->setGeometry(platform::TwipsRect(2880, 360, 2295, 270));
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイル名(&N)："), c), {2880, 120, 1215, 255})
+        ->setBuddy(Text1);
     File1 = new QListWidget(c);
     File1->setGeometry(platform::TwipsRect(2880, 720, 2295, 1170));
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { File1_Click(item->text()); });
-    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイルの種類(&T)："), c), {2880, 2040, 1695, 255});
     Combo1 = new QComboBox(c);
     Combo1->setGeometry(platform::TwipsRect(2880, 2280, 2295, 300));
+    platform::PlaceInTwips(new QLabel(QStringLiteral("ファイルの種類(&T)："), c), {2880, 2040, 1695, 255})
+        ->setBuddy(Combo1);
     Combo1->addItem(QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ　ﾌｧｲﾙ(*.mdb)"));
 
     SelBtn[0] = new QRadioButton(c);

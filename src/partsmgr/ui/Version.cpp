@@ -1,5 +1,6 @@
 #include "partsmgr/ui/Version.h"
 
+#include "platform/system/ProgramVersion.h"
 #include "platform/ui/DialogFrameHints.h"
 #include "platform/ui/TitleRoom.h"
 
@@ -16,7 +17,8 @@ Version::Version(QWidget* owner)
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Kumivar  ﾊﾟｰﾂ管理\nVersion 1.0.0"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Kumivar  ﾊﾟｰﾂ管理\nVersion ") + platform::ProgramVersion(), this));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(ok);

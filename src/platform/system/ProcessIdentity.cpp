@@ -1,6 +1,8 @@
 #include "platform/system/ProcessIdentity.h"
 
 #include "platform/system/FileErrorText.h"
+#include "platform/system/LockFile.h"
+#include "platform/system/LockHolder.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -8,8 +10,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,31 +67,19 @@ QByteArray ReadLine(QLocalSocket& socket, int timeoutMs) {
     return socket.readLine(kMaxLine).trimmed();
 }
 
-// Whether the lock file at `path` is held by a live process.
-bool IsHeld(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        return false; // never announced; a failed search counts as not found
-    }
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+// A lock file in the program folder gives way to one in the runtime folder only where the folder
+// cannot hold it; a holder of either is the program running for the folder.
+QString RuntimeLockPath(const QString& name, const QString& folder, QString* error = nullptr) {
+    return InstanceFile(name, folder, ".lock", error);
 }
 
-// The exclusive lock; another program's look (IsHeld) holds a shared lock for a moment, so a
-// busy lock is tried a few times before it counts as held.
-bool TakeLock(int fd) {
-    constexpr int kTries = 5;
-    constexpr useconds_t kPauseUs = 10000;
-    for (int attempt = 1;; ++attempt) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            return true;
-        }
-        if (errno != EWOULDBLOCK || attempt == kTries) {
-            return false;
-        }
-        ::usleep(kPauseUs);
-    }
+// The folder's lock file is open to the users of a shared folder (see LockFile).
+constexpr mode_t kFolderLockMode = 0666;
+constexpr mode_t kRuntimeLockMode = 0600;
+
+// This start as it would be recorded as a holder.
+LockHolder ThisStart() {
+    return LockHolder::ThisProcess(ProcessIdentity::DisplayKey(), ProcessIdentity::RuntimeFolder());
 }
 
 } // namespace
@@ -103,9 +91,10 @@ ProcessIdentity::~ProcessIdentity() {
     if (server_) {
         server_->close();
     }
-    if (lockFd_ >= 0) {
-        ::close(lockFd_); // releases the lock
-    }
+}
+
+bool ProcessIdentity::IsAnnounced() const {
+    return lock_ && lock_->IsTaken();
 }
 
 QString ProcessIdentity::RuntimeFolder(QString* error) {
@@ -153,45 +142,76 @@ QString ProcessIdentity::DisplayKey() {
 }
 
 bool ProcessIdentity::Announce() {
-    if (lockFd_ >= 0) {
+    if (IsAnnounced()) {
         return true;
     }
     failure_.clear();
-    const QString lockPath = LockPath(name_, folder_, &failure_);
-    if (lockPath.isEmpty()) {
+    auto folderLock = std::make_unique<LockFile>(FolderLockPath(name_, folder_), kFolderLockMode);
+    switch (folderLock->Take()) {
+    case LockFile::Outcome::Taken:
+        lock_ = std::move(folderLock);
+        lock_->Record(ThisStart().Record()); // a file of another user may only be read: then no record
+        Listen();
+        return true;
+    case LockFile::Outcome::Held:
         return false;
-    }
-    const QByteArray path = QFile::encodeName(lockPath);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        failure_ = Unusable(lockPath, SystemErrorText(errno));
-        return false;
-    }
-    if (!TakeLock(fd)) {
-        if (errno != EWOULDBLOCK) {
-            failure_ = Unusable(lockPath, SystemErrorText(errno));
+    case LockFile::Outcome::Unavailable:
+        // A file that cannot be locked here may still be seen held by another user: network file
+        // systems lock only descriptors opened for writing, and test with one opened for reading.
+        if (LockFile::IsHeld(FolderLockPath(name_, folder_))) {
+            return false;
         }
-        ::close(fd);
+        break;
+    }
+    const QString runtimeLock = RuntimeLockPath(name_, folder_, &failure_);
+    if (runtimeLock.isEmpty()) {
         return false;
     }
-    lockFd_ = fd;
-    // Only the lock holder may replace the socket, so a stale one left by a crash is safe to remove.
+    auto sessionLock = std::make_unique<LockFile>(runtimeLock, kRuntimeLockMode);
+    QString reason;
+    switch (sessionLock->Take(&reason)) {
+    case LockFile::Outcome::Taken:
+        lock_ = std::move(sessionLock);
+        Listen();
+        return true;
+    case LockFile::Outcome::Held:
+        return false;
+    case LockFile::Outcome::Unavailable:
+        failure_ = Unusable(runtimeLock, reason);
+        return false;
+    }
+    return false;
+}
+
+void ProcessIdentity::Listen() {
     const QString socketPath = InstanceFile(name_, folder_, ".sock");
+    if (socketPath.isEmpty()) {
+        return; // without a socket the program still runs; it just cannot be raised
+    }
+    // Only the lock holder may replace the socket, so a stale one left by a crash is safe to remove.
     QLocalServer::removeServer(socketPath);
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_.get(), &QLocalServer::newConnection, this, &ProcessIdentity::OnConnection);
-    server_->listen(socketPath); // without a socket the program still runs; it just cannot be raised
-    return true;
+    server_->listen(socketPath);
 }
 
-QString ProcessIdentity::LockPath(const QString& name, const QString& folder, QString* error) {
-    return InstanceFile(name, folder, ".lock", error);
+QString ProcessIdentity::FolderLockPath(const QString& name, const QString& folder) {
+    return folder + QStringLiteral("/.") + name.toLower() + QStringLiteral(".lock");
 }
 
 QString ProcessIdentity::HandOver(int timeoutMs) const {
     if (!failure_.isEmpty()) {
         return name_ + QStringLiteral("の起動を確認できないため、終了します。\r\n") + failure_;
+    }
+    const LockHolder self = ThisStart();
+    std::optional<LockHolder> holder =
+        LockHolder::FromRecord(LockFile::ReadRecord(FolderLockPath(name_, folder_)));
+    if (holder && !holder->MayBeAlive(self.host)) {
+        holder.reset();
+    }
+    if (holder && !holder->SameSession(self)) {
+        return RunsElsewhere(*holder, self);
     }
     const QString noAnswer = name_ + QStringLiteral("は既に実行中ですが、応答がありません。\r\n") +
                              QStringLiteral("実行中の") + name_ +
@@ -199,9 +219,10 @@ QString ProcessIdentity::HandOver(int timeoutMs) const {
     QLocalSocket socket;
     socket.connectToServer(InstanceFile(name_, folder_, ".sock"));
     if (!socket.waitForConnected(timeoutMs)) {
-        return noAnswer;
+        // No socket of this session: the holder runs in a session that its lock file does not name.
+        return holder ? noAnswer : RunsSomewhere();
     }
-    socket.write(kRaiseRequest + DisplayKey().toUtf8() + '\n');
+    socket.write(kRaiseRequest + self.display.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) {
         return noAnswer;
     }
@@ -212,16 +233,41 @@ QString ProcessIdentity::HandOver(int timeoutMs) const {
     if (!answer.startsWith(kElsewhereAnswer)) {
         return noAnswer;
     }
-    const QString display = QString::fromUtf8(answer.mid(kElsewhereAnswer.size()));
-    return name_ + QStringLiteral("は別の画面 (") + display + QStringLiteral(") で実行中です。\r\n") +
-           QStringLiteral("同じﾌｫﾙﾀﾞの") + name_ + QStringLiteral("は、一度に一つしか実行できません。\r\n") +
-           QStringLiteral("画面 ") + display + QStringLiteral(" の") + name_ +
-           QStringLiteral("を終了してから、もう一度実行して下さい。\r\n") + folder_;
+    LockHolder there = self;
+    there.display = QString::fromUtf8(answer.mid(kElsewhereAnswer.size()));
+    return RunsElsewhere(there, self);
+}
+
+QString ProcessIdentity::RunsElsewhere(const LockHolder& holder, const LockHolder& self) const {
+    QString where = holder.display;
+    if (holder.host != self.host) {
+        where += QStringLiteral("、ﾎｽﾄ ") + holder.host;
+    }
+    if (holder.uid != self.uid) {
+        where += QStringLiteral("、ﾕｰｻﾞｰ ") + holder.user;
+    }
+    const bool otherScreen = holder.display != self.display || holder.host != self.host;
+    return name_ + (otherScreen ? QStringLiteral("は別の画面 (") : QStringLiteral("は別のｾｯｼｮﾝ (")) + where +
+           QStringLiteral(") で実行中です。\r\n") + OneAtATime() + QStringLiteral("画面 ") + holder.display +
+           QStringLiteral(" の") + name_ + QStringLiteral("を終了してから、もう一度実行して下さい。\r\n") +
+           folder_;
+}
+
+QString ProcessIdentity::RunsSomewhere() const {
+    return name_ + QStringLiteral("は既に実行中です。\r\n") + OneAtATime() + QStringLiteral("実行中の") +
+           name_ + QStringLiteral("を終了してから、もう一度実行して下さい。\r\n") + folder_;
+}
+
+QString ProcessIdentity::OneAtATime() const {
+    return QStringLiteral("同じﾌｫﾙﾀﾞの") + name_ + QStringLiteral("は、一度に一つしか実行できません。\r\n");
 }
 
 bool ProcessIdentity::IsRunning(const QString& name, const QString& folder) {
-    const QString lock = LockPath(name, folder);
-    return !lock.isEmpty() && IsHeld(lock);
+    if (LockFile::IsHeld(FolderLockPath(name, folder))) {
+        return true;
+    }
+    const QString runtimeLock = RuntimeLockPath(name, folder);
+    return !runtimeLock.isEmpty() && LockFile::IsHeld(runtimeLock);
 }
 
 void ProcessIdentity::OnConnection() {

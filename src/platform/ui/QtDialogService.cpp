@@ -152,6 +152,7 @@ std::optional<QColor> QtDialogService::ChooseColor(QWidget* parent, const ColorD
     QColorDialog dialog(request.initial, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(request.title);
+    KeepDialogFrame(dialog, CloseBox::Shown);
     if (!request.customColours) {
         HideCustomColours(dialog);
     }

@@ -1,8 +1,8 @@
-#include "frame/ui/StartUp.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ScriptedDialogService.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -83,19 +83,21 @@ TEST_F(SplashTest, SecondStartAsksTheFirstToComeForwardAndEndsSilently) {
 // A start that can neither take the lock nor reach the instance holding it says so, rather
 // than ending without a word.
 TEST_F(SplashTest, StartThatCannotHandOverSaysWhy) {
-    // A holder of the lock that takes no requests.
-    const QString lock = platform::ProcessIdentity::LockPath("Pelmora", appDir.path());
+    // A holder of the lock that neither names itself nor takes requests.
+    const QString lock = platform::ProcessIdentity::FolderLockPath("Pelmora", appDir.path());
     const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     ASSERT_FALSE(self.Announce());
     frmSplash splash(appDir.path(), [&] { ++mainShown; });
     EXPECT_FALSE(splash.Form_Load(self));
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_TRUE(dialogs->shown()[0].text.contains(QStringLiteral("応答がありません")));
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(QStringLiteral("Pelmoraは既に実行中です。")));
     ::close(fd);
 
-    // A runtime folder that is not a folder.
+    // A folder that cannot hold its lock file, and a runtime folder that is not a folder.
     dialogs->ClearShown();
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QDir(appDir.path()).mkdir(".pelmora.lock"));
     const QString notAFolder = appDir.filePath("file");
     QFile(notAFolder).open(QIODevice::WriteOnly);
     qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(notAFolder));
@@ -160,9 +162,4 @@ TEST_F(SplashTest, APictureFileThatIsNoRegularFileIsNotWaitedOn) {
     ASSERT_TRUE(self.Announce());
     EXPECT_TRUE(splash.Form_Load(self));
     EXPECT_FALSE(splash.size().isEmpty()); // the placeholder picture
-}
-
-TEST(StartUpTest, CommandLineIsTheWholeArgumentText) {
-    EXPECT_EQ(CommandLineText({"pelmora"}), QString());
-    EXPECT_EQ(CommandLineText({"pelmora", "/a/my", "face.kzt"}), "/a/my face.kzt");
 }

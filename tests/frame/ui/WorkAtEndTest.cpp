@@ -46,7 +46,7 @@ TEST_F(WorkAtEndTest, WorkKeptAtAnEndIsNamedOnceAtTheNextStart) {
     ShowRecoveryNotice(nullptr, root);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text,
-              QStringLiteral("前回の終了時に保存されていなかった作業を、次のフォルダに残しました。\r\n") +
+              QStringLiteral("前回の終了時に保存されていなかった作業を、次のﾌｫﾙﾀﾞに残しました。\r\n") +
                   folder);
     EXPECT_EQ(dialogs->shown()[0].icon, platform::MsgIcon::Information);
     ShowRecoveryNotice(nullptr, root);

@@ -1,17 +1,29 @@
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/LockHolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
 
 namespace {
+
+// How a holder process is started: on which display, with which runtime folder, as which user.
+struct HolderStart {
+    QString display;
+    QString runtime;
+    QStringList asUser; // a command that runs the holder as another user
+    QString mode;
+};
 
 class ProcessIdentityTest : public ::testing::Test {
 protected:
@@ -27,17 +39,24 @@ protected:
 
     QByteArray display = qgetenv("DISPLAY");
 
-    // Starts a holder process for the program folder `app` (on `display`, when given) and waits
-    // until it reports.
+    // Starts a holder process for the program folder `app` and waits until it reports.
     std::unique_ptr<QProcess> StartHolder(const QString& name, QByteArray* firstLine,
-                                          const QString& display = QString()) {
+                                          const HolderStart& start = {}) {
         auto process = std::make_unique<QProcess>();
-        if (!display.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("DISPLAY", display);
-            process->setProcessEnvironment(environment);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!start.display.isEmpty()) {
+            environment.insert("DISPLAY", start.display);
         }
-        process->start(QStringLiteral(IDENTITY_HOLDER_PATH), {name, app});
+        if (!start.runtime.isEmpty()) {
+            environment.insert("PELMORA_RUNTIME_DIR", start.runtime);
+        }
+        process->setProcessEnvironment(environment);
+        QStringList command = start.asUser;
+        command << QStringLiteral(IDENTITY_HOLDER_PATH) << name << app;
+        if (!start.mode.isEmpty()) {
+            command << start.mode;
+        }
+        process->start(command.takeFirst(), command);
         EXPECT_TRUE(process->waitForStarted(5000));
         while (!process->canReadLine() && process->waitForReadyRead(5000)) {
         }
@@ -53,6 +72,22 @@ protected:
         return holder.readLine().trimmed();
     }
 
+    // A runtime folder of another session.
+    QString OtherRuntime(const QString& name = QStringLiteral("other-session")) {
+        const QString runtime = dir.filePath(name);
+        QDir().mkdir(runtime);
+        return runtime;
+    }
+
+    // Holds the lock of `name` on the folder as a process that recorded `record` would.
+    int HoldWithRecord(const QString& name, const QByteArray& record) {
+        const QString lock = ProcessIdentity::FolderLockPath(name, app);
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        EXPECT_EQ(::write(fd, record.constData(), record.size()), record.size());
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        return fd;
+    }
+
     QTemporaryDir dir;
     QTemporaryDir appDir;
     const QString app = appDir.path();
@@ -60,19 +95,31 @@ protected:
 
 } // namespace
 
+// The lock is a dot file in the program folder, which stays when its holder is killed and is then
+// free again; its record names the holder while it runs.
 TEST_F(ProcessIdentityTest, AnotherProcessSeesTheHolderUntilItIsKilled) {
     EXPECT_FALSE(ProcessIdentity::IsRunning("Kumivar", app));
     QByteArray line;
-    auto holder = StartHolder("Kumivar", &line);
+    auto holder = StartHolder("Kumivar", &line, {":5", {}, {}, {}});
     ASSERT_EQ(line, "held");
     EXPECT_TRUE(ProcessIdentity::IsRunning("Kumivar", app));
     EXPECT_FALSE(ProcessIdentity::IsRunning("Pelmora", app));
+    const QString lock = QDir(app).filePath(".kumivar.lock");
+    EXPECT_EQ(ProcessIdentity::FolderLockPath("Kumivar", app), lock);
+    QFile record(lock);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const auto recorded = LockHolder::FromRecord(record.readAll());
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->pid, holder->processId());
+    EXPECT_EQ(recorded->display, ":5");
+    EXPECT_EQ(QDir(app).entryList(QDir::Files), QStringList()) << "the lock file shows in listings";
 
     ProcessIdentity second("Kumivar", app);
     EXPECT_FALSE(second.Announce());
 
     holder->kill(); // no clean-up code runs: the kernel must release the lock
     holder->waitForFinished(5000);
+    EXPECT_TRUE(QFileInfo::exists(lock));
     EXPECT_FALSE(ProcessIdentity::IsRunning("Kumivar", app));
     EXPECT_TRUE(second.Announce());
 }
@@ -83,7 +130,7 @@ TEST_F(ProcessIdentityTest, AnotherProcessSeesTheHolderUntilItIsKilled) {
 // The other program of the pair is seen for the same folder on every display.
 TEST_F(ProcessIdentityTest, OneInstancePerProgramFolderWhateverTheDisplay) {
     QByteArray line;
-    auto holder = StartHolder("Pelmora", &line, ":1");
+    auto holder = StartHolder("Pelmora", &line, {":1", {}, {}, {}});
     ASSERT_EQ(line, "held");
     const QString link = dir.filePath("link-to-app");
     ASSERT_TRUE(QFile::link(app, link));
@@ -117,21 +164,155 @@ TEST_F(ProcessIdentityTest, OneInstancePerProgramFolderWhateverTheDisplay) {
     EXPECT_TRUE(after.Announce());
 }
 
+// A start from another session (another runtime folder: su, sudo -u, cron) finds the holder too,
+// on its display or another, and is told where it runs; no request reaches the holder.
+TEST_F(ProcessIdentityTest, OneInstancePerProgramFolderWhateverTheSession) {
+    QByteArray line;
+    auto holder = StartHolder("Pelmora", &line, {":1", OtherRuntime(), {}, {}});
+    ASSERT_EQ(line, "held");
+    const struct {
+        const char* display;
+        const char* told;
+    } starts[] = {{":1", "別のｾｯｼｮﾝ (:1)"}, {":3", "別の画面 (:1)"}};
+    for (const auto& start : starts) {
+        qputenv("DISPLAY", start.display);
+        ProcessIdentity other("Pelmora", app);
+        EXPECT_FALSE(other.Announce()) << start.display;
+        const QString told = other.HandOver(500);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(start.told)) && told.contains(app)) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("ﾕｰｻﾞｰ")) || told.contains(QStringLiteral("ﾎｽﾄ")))
+            << told.toStdString();
+        EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
+    }
+    EXPECT_FALSE(holder->waitForReadyRead(200)) << "a start of another session raised the holder";
+    holder->kill();
+    holder->waitForFinished(5000);
+}
+
+// The record names the holder's host and user where they are not the start's; a record whose
+// process is gone (left by a holder whose successor could only read the file) names no one; a
+// record's text is cut to plain characters before it goes into a message.
+TEST_F(ProcessIdentityTest, TheMessageNamesWhereTheHolderRuns) {
+    qputenv("DISPLAY", ":0");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray endedPid = QByteArray::number(ended.processId());
+    const struct {
+        QByteArray record;
+        const char* told;
+    } cases[] = {
+        {"pid=1\nuid=" + uid + "\nuser=me\nhost=far-away\ndisplay=:7\nruntime=/r\n",
+         "別の画面 (:7、ﾎｽﾄ far-away)"},
+        {"pid=1\nuid=" + QByteArray::number(::getuid() + 1) + "\nuser=alice\nhost=" + host +
+             "\ndisplay=:0\nruntime=/r\n",
+         "別のｾｯｼｮﾝ (:0、ﾕｰｻﾞｰ alice)"},
+        {"pid=1\nuid=" + uid + "\nuser=<b>x</b>\nhost=<i>h</i>\ndisplay=:0\nruntime=/r\n",
+         "別の画面 (:0、ﾎｽﾄ _i_h_/i_)"},
+        {"pid=" + endedPid + "\nuid=" + uid + "\nuser=me\nhost=" + host + "\ndisplay=:9\nruntime=/r\n",
+         "は既に実行中です。"},
+        {"", "は既に実行中です。"},
+    };
+    for (const auto& c : cases) {
+        const int fd = HoldWithRecord("Pelmora", c.record);
+        ProcessIdentity start("Pelmora", app);
+        EXPECT_FALSE(start.Announce());
+        const QString told = start.HandOver(500);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told)) && told.contains(app))
+            << c.record.toStdString() << " -> " << told.toStdString();
+        ::close(fd);
+    }
+}
+
 // A holder that takes the lock but no requests: the start says so rather than ending silently.
 TEST_F(ProcessIdentityTest, HolderThatDoesNotAnswerIsReported) {
-    const QString lock = ProcessIdentity::LockPath("Pelmora", app);
-    ASSERT_FALSE(lock.isEmpty());
-    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    QByteArray line;
+    auto holder = StartHolder("Pelmora", &line, {{}, {}, {}, "hang"});
+    ASSERT_EQ(line, "held");
     ProcessIdentity second("Pelmora", app);
     EXPECT_FALSE(second.Announce());
     EXPECT_TRUE(second.HandOver(500).contains(QStringLiteral("応答がありません")));
-    ::close(fd);
+    holder->kill();
+    holder->waitForFinished(5000);
 }
 
-// The lock folder must be this user's own folder and private; one that another user made
-// first (anyone can, in /tmp) or that is no folder is refused with the reason.
-TEST_F(ProcessIdentityTest, OnlyAPrivateFolderOfTheUserHoldsTheLocks) {
+// The lock file is readable by every user of the folder whatever the umask, and writable by those
+// who may write the folder. A second user who may only read the first one's file still tests and
+// takes the lock with it (then without a record); one who may write it names itself.
+TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
+    const QString lock = ProcessIdentity::FolderLockPath("Pelmora", app);
+    const auto permissions = [&lock] {
+        struct stat info = {};
+        ::stat(QFile::encodeName(lock).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    const auto share = [](const QString& folder, mode_t mode) {
+        return ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
+    };
+    ASSERT_TRUE(share(app, 0755));
+    const mode_t saved = ::umask(077);
+    std::optional<ProcessIdentity> first;
+    first.emplace("Pelmora", app);
+    EXPECT_TRUE(first->Announce());
+    ::umask(saved);
+    EXPECT_EQ(permissions(), 0644u);
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a second user needs root to be had";
+    }
+    // The folders as a shared folder has them, and the other user's own runtime folder.
+    ASSERT_TRUE(share(app, 0777) && share(dir.path(), 0777));
+    const QString runtime = OtherRuntime("nobody");
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+    const QStringList asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const HolderStart nobody{":4", runtime, asNobody, {}};
+    QByteArray line;
+    auto refused = StartHolder("Pelmora", &line, nobody);
+    ASSERT_EQ(line, "busy");
+    refused->waitForFinished(5000);
+    const QString told = QString::fromUtf8(refused->readAll());
+    EXPECT_TRUE(told.contains(QStringLiteral("ﾕｰｻﾞｰ ") + LockHolder::ThisProcess({}, {}).user))
+        << told.toStdString();
+
+    // This user's run ends: the other one takes the lock through a descriptor for reading.
+    first.reset();
+    auto holder = StartHolder("Pelmora", &line, nobody);
+    ASSERT_EQ(line, "held");
+    EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
+    ProcessIdentity again("Pelmora", app);
+    EXPECT_FALSE(again.Announce());
+    EXPECT_TRUE(again.HandOver(500).contains(QStringLiteral("は既に実行中です。")));
+    holder->kill();
+    holder->waitForFinished(5000);
+
+    // A lock file made in the shared folder is open to all who may write the folder.
+    ASSERT_TRUE(QFile::remove(lock));
+    holder = StartHolder("Pelmora", &line, nobody);
+    ASSERT_EQ(line, "held");
+    EXPECT_EQ(permissions(), 0666u);
+    EXPECT_FALSE(again.Announce());
+    const QString named = again.HandOver(500);
+    EXPECT_TRUE(named.contains(QStringLiteral("別の画面 (:4、ﾕｰｻﾞｰ "))) << named.toStdString();
+    holder->kill();
+    holder->waitForFinished(5000);
+    EXPECT_TRUE(again.Announce());
+}
+
+// A folder that cannot hold the lock file (read-only, or something other than a file is in its
+// place) is locked in the user's runtime folder, as long as that folder is this user's own and
+// private; one that another user made first (anyone can, in /tmp) or that is no folder is refused
+// with the reason. A program folder that holds its lock runs without a runtime folder, only it
+// cannot be raised.
+TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
+    ASSERT_TRUE(QDir(app).mkdir(".pelmora.lock"));
+    {
+        ProcessIdentity first("Pelmora", app);
+        EXPECT_TRUE(first.Announce());
+        EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
+        ProcessIdentity second("Pelmora", app);
+        EXPECT_FALSE(second.Announce());
+    }
     const QString own = dir.filePath("own");
     ASSERT_TRUE(QDir().mkdir(own));
     ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -151,6 +332,7 @@ TEST_F(ProcessIdentityTest, OnlyAPrivateFolderOfTheUserHoldsTheLocks) {
     if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0) {
         refused << foreign; // only where this test may give a folder away
     }
+    QTemporaryDir lockable;
     for (const QString& folder : refused) {
         qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(folder));
         QString error;
@@ -160,5 +342,7 @@ TEST_F(ProcessIdentityTest, OnlyAPrivateFolderOfTheUserHoldsTheLocks) {
         EXPECT_FALSE(identity.Announce());
         EXPECT_TRUE(identity.HandOver().contains(folder));
         EXPECT_FALSE(ProcessIdentity::IsRunning("Pelmora", app));
+        ProcessIdentity holding("Pelmora", lockable.path());
+        EXPECT_TRUE(holding.Announce()) << folder.toStdString();
     }
 }
