@@ -43,6 +43,30 @@ TEST(MousePointerTest, HourglassDoesNotNest) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(MousePointerTest, HourglassScopesNestAndTheOutermostEndsAnyHourglass) {
+    {
+        const HourglassPointer outer;
+        {
+            const HourglassPointer inner;
+            EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass);
+        }
+        EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass) << "the outer scope still holds it";
+        {
+            const HourglassPointer inner;
+            ShowNormalCursor(); // work that ends the hourglass early
+            EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+        }
+        ShowBusyCursor();
+    }
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default) << "the outermost scope ends even a set hourglass";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        const HourglassPointer again;
+        EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass) << "the count is back at none";
+    }
+    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
 TEST(RoundingTest, HalvesGoToEvenAndNarrowingSaturates) {
     const std::pair<double, long long> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2}, {-0.5, 0},
                                                   {-1.5, -2}, {2.4999, 2}, {2.6, 3}, {-2.6, -3}};
