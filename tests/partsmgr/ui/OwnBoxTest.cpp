@@ -1,4 +1,4 @@
-#include "PartsFixture.h"
+#include "partsmgr/PartsFixture.h"
 
 #include "partsmgr/PartsGrid.h"
 #include "partsmgr/ui/PartsAdd.h"

@@ -1,4 +1,5 @@
-#include "PartsFixture.h"
+#include "common/Category.h"
+#include "partsmgr/PartsFixture.h"
 
 #include "partsmgr/DriveList.h"
 #include "partsmgr/PartsDat1.h"
@@ -175,7 +176,7 @@ TEST_F(Windows, AnEndRequestedDuringARegistrationStopsItAndCloses) {
 
 TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     partsmgr::PartsAdd& main = frame->main();
-    main.ShowCategory(9);
+    main.ShowCategory(common::kRightBrowCategory);
     partsmgr::PartsLst& list = List();
     dialogs->Queue(platform::MsgAnswer::Ok);
     list.L1_MouseUp(0, 1);
@@ -202,7 +203,7 @@ TEST_F(Windows, PopupItemsOfEachMode) {
     main.PartsDsp_Click();
     EXPECT_EQ(shown(List()),
               (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("追加")}));
-    main.ShowCategory(9);
+    main.ShowCategory(common::kRightBrowCategory);
     EXPECT_EQ(shown(List()),
               (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("削除")}));
 }
