@@ -6,10 +6,11 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
+// The file's bytes, as a string so that a difference shows as text.
+std::string Bytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
+    return file.readAll().toStdString();
 }
 
 } // namespace
@@ -17,7 +18,7 @@ QByteArray Bytes(const QString& path) {
 // The options of the shipped settings file, stored into a folder without one, give that file
 // byte for byte: its keys, their order, its line ends.
 TEST(OptionsFileTest, StoredOptionsWriteTheShippedSettingsFileByteForByte) {
-    const QByteArray flags = "0110011111111111110000"; // categories 1..22, as shipped
+    const QByteArray flags = "0110011111111111111000"; // categories 1..22, as shipped
     compose::OptionChoices choices;
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         choices.partFlags[c] = flags.at(c - 1) == '1' ? -1 : 0;
