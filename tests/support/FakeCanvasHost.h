@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/CanvasHost.h"
+#include "compose/ui/CanvasHost.h"
 #include "compose/ui/CanvasSelection.h"
 
 // Stands in for the composition window around the canvas: counts what the canvas asks of

@@ -1,7 +1,7 @@
 #include "compose/ui/TextEffectDialog.h"
 
 #include "platform/picture/EffectText.h"
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -189,10 +189,6 @@ void SessionModel::SetLowColorDisplay(bool lowColorDisplay) {
     Documents.LowColorDisplay = lowColorDisplay;
 }
 
-void SessionModel::SetActiveDocumentWindow(const QPointer<QWidget>& window) {
-    Documents.ActiveChild = window;
-}
-
 void SessionModel::SetPrintSource(int16_t source) {
     Documents.PrintSource = source;
 }

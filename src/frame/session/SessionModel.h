@@ -79,8 +79,6 @@ public:
 
     // Whether the screen shows fewer than 9 bits a pixel, as a loading document window found it.
     void SetLowColorDisplay(bool lowColorDisplay);
-    // The document window the main window's commands act on.
-    void SetActiveDocumentWindow(const QPointer<QWidget>& window);
     // What the print window prints: 1 the composition, 2 the active image window.
     void SetPrintSource(int16_t source);
     // The main window has begun to close, or has stayed open after all.

@@ -3,7 +3,7 @@
 #include "frame/document/PortraitDocument.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>

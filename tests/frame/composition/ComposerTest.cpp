@@ -7,7 +7,7 @@
 #include "frame/session/SessionModel.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "frame/ui/StartUp.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/ProcessIdentity.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QFile>
 #include <QPointer>

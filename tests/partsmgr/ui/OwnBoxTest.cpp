@@ -6,8 +6,8 @@
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -6,8 +6,8 @@
 #include "partsmgr/ui/PartsAdd.h"
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "common/Category.h"
 #include "compose/OptionsFile.h"
 #include "frame/document/Settings.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FileSizeLimit.h"
 
 #include <QCheckBox>

@@ -77,7 +77,7 @@ TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
     ASSERT_EQ(viewers.size(), 2);
     EXPECT_EQ(viewers[0]->windowTitle(), first);
     EXPECT_EQ(viewers[1]->windowTitle(), second);
-    EXPECT_EQ(session.Documents.ActiveChild, viewers[1]);
+    EXPECT_EQ(session.ActiveDocumentWindow(), viewers[1]);
     const auto* lead = viewers[1]->findChild<platform::ImageControl*>("Lead_view");
     EXPECT_EQ(lead->BitmapWidth(), 12);
     EXPECT_EQ(lead->BitmapBits(), 24);

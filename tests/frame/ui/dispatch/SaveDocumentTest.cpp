@@ -132,7 +132,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_FALSE(exported);
         ASSERT_EQ(Viewers().size(), 1);
         EXPECT_EQ(Viewers()[0]->windowTitle(), path);
-        EXPECT_EQ(session.Documents.ActiveChild, Viewers()[0]);
+        EXPECT_EQ(session.ActiveDocumentWindow(), Viewers()[0]);
         EXPECT_TRUE(Viewers()[0]->findChild<QWidget*>("Lead_view")->isVisibleTo(Viewers()[0]));
         session.Registry.Unload(Viewers()[0]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

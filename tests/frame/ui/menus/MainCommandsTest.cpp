@@ -1,7 +1,7 @@
 #include "common/Category.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/CountedCompositions.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
@@ -141,10 +141,10 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     QWidget composition, image;
     composition.setObjectName("EditForm");
     image.setObjectName("Viewer");
-    session.Documents.ActiveChild = &composition;
+    session.SetActiveDocumentWindow(&composition);
     form.Toolbar2_ButtonClick(ToolbarButton(form, "PrintImage"));
     EXPECT_EQ(session.Documents.PrintSource, 1);
-    session.Documents.ActiveChild = &image;
+    session.SetActiveDocumentWindow(&image);
     form.menuFPrint_Click();
     EXPECT_EQ(session.Documents.PrintSource, 2);
     EXPECT_EQ(hooks.Count("ShowPrintWindow"), 2);
