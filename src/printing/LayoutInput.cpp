@@ -1,6 +1,5 @@
 #include "printing/LayoutInput.h"
 
-#include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 
 #include <cmath>
@@ -33,11 +32,6 @@ QString InputErrorText(int code) {
     default:
         return {};
     }
-}
-
-void ShowInputError(QWidget* parent, int code) {
-    platform::Dialogs().Message(parent, InputErrorText(code), QStringLiteral("入力値エラー"),
-                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
 LayoutCheck CheckLayoutTexts(const LayoutTexts& texts) {

@@ -5,8 +5,6 @@
 #include <QString>
 #include <array>
 
-class QWidget;
-
 namespace printing {
 
 // The eight layout boxes in the order they are checked: Blank(0), Blank(1), PictSize(0),
@@ -17,8 +15,6 @@ using LayoutTexts = std::array<QString, kLayoutBoxCount>;
 // Input-error codes and their messages.
 enum InputErrorCode { kInputBadMillimetres = 0, kInputNoName = 1, kInputBadCount = 2 };
 QString InputErrorText(int code);
-// The message of `code`, titled "入力値エラー", with the exclamation icon.
-void ShowInputError(QWidget* parent, int code);
 
 struct LayoutCheck {
     int badBox = -1; // index of the first bad box; -1 when all pass

@@ -1,5 +1,6 @@
 #include "palette/ApplyPart.h"
 #include "PaletteFixture.h"
+#include "common/Category.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
 #include "frame/state/LayerOrder.h"
@@ -37,15 +38,15 @@ protected:
 
 TEST_F(ApplyPartTest, WritesBothRecordsAndPicturesFromTheFirstAndLastRows) {
     ASSERT_TRUE(Apply(13, 2)); // mouth: three rows
-    const frame::PartRecord& small = portrait.Parts_Small[13];
+    const frame::PartRecord& small = portrait.Parts_Small[common::kMouthCategory];
     EXPECT_EQ(small.FileNo, 1);
     EXPECT_EQ(small.X, RowX(1602));
-    EXPECT_EQ(small.StdY, RowY(13, 0));
+    EXPECT_EQ(small.StdY, RowY(common::kMouthCategory, 0));
     EXPECT_EQ(small.Width, 5);
-    const frame::PartRecord& big = portrait.Parts_Big[13];
+    const frame::PartRecord& big = portrait.Parts_Big[common::kMouthCategory];
     EXPECT_EQ(big.FileNo, 1602);
     EXPECT_EQ(big.X, RowX(1602));
-    EXPECT_EQ(big.Y, RowY(13, 2));
+    EXPECT_EQ(big.Y, RowY(common::kMouthCategory, 2));
     EXPECT_EQ(big.Width, 7);
     EXPECT_EQ(Colour(pictures.SmallPart, MainIndex(13)), RowColour(13, 1602, 0));
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(13)), RowColour(13, 1602, 2));
@@ -53,16 +54,17 @@ TEST_F(ApplyPartTest, WritesBothRecordsAndPicturesFromTheFirstAndLastRows) {
 }
 
 TEST_F(ApplyPartTest, PlacedPartKeepsItsPlaceAndTheCursorComesBack) {
-    portrait.Parts_Big[13] = {1601, 40, 50, 1, 2, 3, 4, 6, 7, 0, 0, 0, 0};
+    portrait.Parts_Big[common::kMouthCategory] = {1601, 40, 50, 1, 2, 3, 4, 6, 7, 0, 0, 0, 0};
     Rows().SetAbsolutePosition(5);
     const palette::PartChoice choice{13, 3, 2, 2, palette::kBothSides, 0};
     ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), choice));
-    const frame::PartRecord& big = portrait.Parts_Big[13];
+    const frame::PartRecord& big = portrait.Parts_Big[common::kMouthCategory];
     EXPECT_EQ(big.X, 40);
     EXPECT_EQ(big.Y, 50);
     EXPECT_EQ(big.StdX, RowX(1602));
     EXPECT_EQ(big.DeltaW, 6) << "size changes stay";
-    EXPECT_EQ(portrait.Parts_Small[13].X, RowX(1602)) << "the one-third record takes the database place";
+    EXPECT_EQ(portrait.Parts_Small[common::kMouthCategory].X, RowX(1602))
+        << "the one-third record takes the database place";
     EXPECT_EQ(Rows().AbsolutePosition(), 5);
 
     // From past the last row the cursor ends past the last row again.
@@ -83,12 +85,12 @@ TEST_F(ApplyPartTest, PairsFollowTheSideChoice) {
         portrait = {};
         pictures = {};
         ASSERT_TRUE(Apply(11, 2, c.side));
-        EXPECT_EQ(portrait.Parts_Big[11].FileNo, c.right ? 1602 : 0) << c.side;
-        EXPECT_EQ(portrait.Parts_Big[12].FileNo, c.left ? 1602 : 0) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[common::kRightEyeCategory].FileNo, c.right ? 1602 : 0) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[common::kLeftEyeCategory].FileNo, c.left ? 1602 : 0) << c.side;
         if (c.left) {
-            EXPECT_EQ(portrait.Parts_Small[12].X, RowX(1602) - 17);
-            EXPECT_EQ(portrait.Parts_Big[12].StdX, RowX(1602) - 53);
-            EXPECT_EQ(portrait.Parts_Big[12].StdY, RowY(11, 2));
+            EXPECT_EQ(portrait.Parts_Small[common::kLeftEyeCategory].X, RowX(1602) - 17);
+            EXPECT_EQ(portrait.Parts_Big[common::kLeftEyeCategory].StdX, RowX(1602) - 53);
+            EXPECT_EQ(portrait.Parts_Big[common::kLeftEyeCategory].StdY, RowY(common::kRightEyeCategory, 2));
             // The left eye shows the right eye's pictures.
             EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(12)), RowColour(11, 1602, 2));
         }
@@ -111,7 +113,7 @@ TEST_F(ApplyPartTest, PartsThatCannotBeWornTogetherAreRemoved) {
 
 TEST_F(ApplyPartTest, ColourVariantsGoIntoPicturesAndRecord) {
     ASSERT_TRUE(Apply(7, 1, palette::kBothSides, 1));
-    EXPECT_EQ(portrait.Parts_Big[7].Extra, 1);
+    EXPECT_EQ(portrait.Parts_Big[common::kContourCategory].Extra, 1);
     platform::Picture expected(QImage(8, 8, QImage::Format_RGB32), 24);
     expected.pixels().fill(RowColour(7, 1601, 1));
     ASSERT_EQ(frame::ApplyColorVariant(expected, 1), platform::kImagingOk);
@@ -119,7 +121,7 @@ TEST_F(ApplyPartTest, ColourVariantsGoIntoPicturesAndRecord) {
     EXPECT_NE(Colour(pictures.Part_Lead, MainIndex(7)), RowColour(7, 1601, 1));
 
     ASSERT_TRUE(Apply(3, 1, palette::kBothSides, 5)); // hair as drawn
-    EXPECT_EQ(portrait.Parts_Big[3].Extra, 5);
+    EXPECT_EQ(portrait.Parts_Big[common::kHairstyleCategory].Extra, 5);
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(3)), RowColour(3, 1601, 1));
 }
 
@@ -127,7 +129,7 @@ TEST_F(ApplyPartTest, BackgroundSetsItsDrawingRuleAndFigureMode) {
     portrait.FigurePosMode = 2;
     ASSERT_TRUE(Apply(1, 1)); // 1601: OptionID1 1
     EXPECT_EQ(portrait.BgOnTop, 1);
-    EXPECT_EQ(portrait.Parts_Big[1].Extra, 2);
+    EXPECT_EQ(portrait.Parts_Big[common::kBackgroundCategory].Extra, 2);
     ASSERT_TRUE(Apply(1, 2)); // 1602: OptionID1 0
     EXPECT_EQ(portrait.BgOnTop, 0);
 }
@@ -147,9 +149,9 @@ TEST_F(ApplyPartTest, OnePartRowServesBothSizes) {
     data.SetDatabaseName(path);
     data.Refresh();
     ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), {2, 1, 2, 2, 2, 0}));
-    EXPECT_EQ(portrait.Parts_Big[2].FileNo, 2);
-    EXPECT_EQ(portrait.Parts_Big[2].Y, RowY(2, 0));
-    EXPECT_EQ(portrait.Parts_Small[2].Y, RowY(2, 0));
+    EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].FileNo, 2);
+    EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].Y, RowY(common::kUserImageCategory, 0));
+    EXPECT_EQ(portrait.Parts_Small[common::kUserImageCategory].Y, RowY(common::kUserImageCategory, 0));
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(2)), Colour(pictures.SmallPart, MainIndex(2)));
 }
 

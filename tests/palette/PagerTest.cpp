@@ -1,4 +1,5 @@
 #include "PaletteFixture.h"
+#include "common/Category.h"
 #include "palette/PagerScroll.h"
 #include "palette/SubCategoryJumps.h"
 #include "palette/ThumbnailPager.h"
@@ -41,7 +42,7 @@ TEST_F(PagerTest, StepsForwardAndBackReadingOnePartEach) {
     // The slot takes the part's first row: its box and pictures.
     const palette::ThumbSlot& slot = pager.Slots()[1];
     EXPECT_EQ(slot.X, RowX(1602));
-    EXPECT_EQ(slot.Y, RowY(7, 0));
+    EXPECT_EQ(slot.Y, RowY(common::kContourCategory, 0));
     EXPECT_EQ(slot.Main.pixels().pixel(0, 0), RowColour(7, 1602, 0));
 }
 
@@ -54,7 +55,8 @@ TEST_F(PagerTest, PageStopsAtTheEndOfTheCategoryAndOfTheTable) {
         ASSERT_TRUE(pager.OpenCategory());
         pager.ShowFrom(1);
         EXPECT_EQ(FileNos(pager), expected) << c;
-        EXPECT_EQ(pager.PartAtCursor(), c == 7 ? 3 : 2) << "the cursor stays on the last part read";
+        EXPECT_EQ(pager.PartAtCursor(), c == common::kContourCategory ? 3 : 2)
+            << "the cursor stays on the last part read";
     }
 }
 
@@ -64,12 +66,12 @@ TEST_F(PagerTest, ThreeRowPartsShowTheirMiddleRowWhenAskedTo) {
     ASSERT_TRUE(middle.OpenCategory());
     middle.ShowFrom(1);
     EXPECT_EQ(middle.Slots()[1].FileNo, 1602);
-    EXPECT_EQ(middle.Slots()[1].Y, RowY(13, 1));
+    EXPECT_EQ(middle.Slots()[1].Y, RowY(common::kMouthCategory, 1));
     EXPECT_TRUE(middle.Slots()[2].Blank());
     ThumbnailPager first(data, tracking, 13, 3, false);
     ASSERT_TRUE(first.OpenCategory());
     first.ShowFrom(1);
-    EXPECT_EQ(first.Slots()[1].Y, RowY(13, 0));
+    EXPECT_EQ(first.Slots()[1].Y, RowY(common::kMouthCategory, 0));
 }
 
 TEST_F(PagerTest, CategoryWithoutRowsOrWithoutCount) {

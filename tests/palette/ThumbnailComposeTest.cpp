@@ -1,4 +1,5 @@
 #include "palette/ThumbnailCompose.h"
+#include "common/Category.h"
 #include "frame/composition/ColorVariant.h"
 #include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
@@ -62,7 +63,7 @@ TEST_F(ThumbnailComposeTest, SinglePartInThePalettesColour) {
 }
 
 TEST_F(ThumbnailComposeTest, StretchedHairGrowsFromTheOrigin) {
-    portrait.Parts_Small[3] = {1, 0, 0, 0, 0, 10, 10, 8, 0, 0, 0, 0, 0};
+    portrait.Parts_Small[common::kHairstyleCategory] = {1, 0, 0, 0, 0, 10, 10, 8, 0, 0, 0, 0, 0};
     const platform::Picture thumbnail =
         palette::DrawThumbnail(Scene(3, palette::kOneThirdAlone), Candidate(red));
     // On a blank as large as the part's own thumbnail, not on the whole base, so that the
@@ -78,18 +79,18 @@ TEST_F(ThumbnailComposeTest, StretchedHairGrowsFromTheOrigin) {
 TEST_F(ThumbnailComposeTest, OverlayIsAThirdOfThePortraitsCanvas) {
     portrait.CanvasWidth = 90;
     portrait.CanvasHeight = 60;
-    portrait.Parts_Small[13] = {1, 12, 5, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
+    portrait.Parts_Small[common::kMouthCategory] = {1, 12, 5, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
     const platform::Picture thumbnail = palette::DrawThumbnail(Scene(13, palette::kOverlay), Candidate(red));
     EXPECT_EQ(thumbnail.pixels().size(), QSize(30, 20));
     EXPECT_EQ(thumbnail.pixels().pixel(13, 6), red);
 }
 
 TEST_F(ThumbnailComposeTest, OverlayDrawsEyesTwiceAndTickedPartsOnly) {
-    portrait.Parts_Small[11] = {1, 20, 10, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
-    portrait.Parts_Small[12] = {1, 5, 10, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
+    portrait.Parts_Small[common::kRightEyeCategory] = {1, 20, 10, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
+    portrait.Parts_Small[common::kLeftEyeCategory] = {1, 5, 10, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
     // A mouth in the portrait, drawn only when ticked.
-    portrait.Parts_Big[13].FileNo = 1601;
-    portrait.Parts_Small[13] = {1, 12, 30, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
+    portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
+    portrait.Parts_Small[common::kMouthCategory] = {1, 12, 30, 2, 2, 4, 4, 0, 0, 0, 0, 0, 0};
     const palette::ThumbSlot mouth = Candidate(qRgb(10, 200, 10));
     smallParts[frame::MaskIndex(13)] = mouth.Mask;
     smallParts[frame::MainIndex(13)] = mouth.Main;

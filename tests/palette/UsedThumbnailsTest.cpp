@@ -1,3 +1,4 @@
+#include "common/Category.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
 
@@ -28,13 +29,13 @@ TEST(UsedThumbnailsTest, MarksThePartInUseAndALeftOnlyPair) {
     // Eyebrows: the right one removed, the left one kept.
     portrait.Cur_FileNo[9] = 0;
     portrait.Cur_FileNo[10] = 1602;
-    portrait.Parts_Big[10].FileNo = 1602;
+    portrait.Parts_Big[common::kLeftBrowCategory].FileNo = 1602;
     EXPECT_EQ(palette::UsedThumbnails(portrait, 9, Slots({1601, 1602, 0, 0, 0})),
               (Marks{false, true, false, false, false}));
     // No part in the portrait: blank slots, whatever number they kept, stay unmarked.
     EXPECT_EQ(palette::UsedThumbnails(frame::PortraitState{}, 9, Slots({0, 0, 0, 0, 0})), Marks{});
     palette::ThumbSlots kept = Slots({1601, 0, 0, 0, 0});
-    kept[1].FileNo = 1603;
+    kept[common::kBackgroundCategory].FileNo = 1603;
     EXPECT_EQ(palette::UsedThumbnails(portrait, 13, kept), Marks{});
 }
 
@@ -47,12 +48,12 @@ TEST(PaletteActionsTest, EraseFollowsTheSide) {
     for (const Case& c : {Case{palette::kLeftOnly, 1601, 0}, Case{palette::kRightOnly, 0, 1601},
                           Case{palette::kBothSides, 0, 0}}) {
         frame::PortraitState portrait;
-        portrait.Parts_Big[9].FileNo = 1601;
-        portrait.Parts_Big[10].FileNo = 1601;
+        portrait.Parts_Big[common::kRightBrowCategory].FileNo = 1601;
+        portrait.Parts_Big[common::kLeftBrowCategory].FileNo = 1601;
         frame::FigurePositionSwitch figure;
         palette::EraseChosenPart(portrait, 9, c.side, figure);
-        EXPECT_EQ(portrait.Parts_Big[9].FileNo, c.rightLeft) << c.side;
-        EXPECT_EQ(portrait.Parts_Big[10].FileNo, c.leftLeft) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[common::kRightBrowCategory].FileNo, c.rightLeft) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[common::kLeftBrowCategory].FileNo, c.leftLeft) << c.side;
         EXPECT_EQ(portrait.Cur_FileNo[9], c.rightLeft);
         EXPECT_EQ(portrait.Cur_FileNo[10], c.leftLeft);
     }
@@ -65,10 +66,10 @@ TEST(PaletteActionsTest, UserLayerMovesWithinItsPlaces) {
     }
     EXPECT_TRUE(palette::UserLayerCanGoDown(portrait)); // no stored place counts as 2
     palette::MoveUserLayer(portrait, false);
-    EXPECT_EQ(portrait.Parts_Big[2].Extra, 1);
+    EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
     EXPECT_EQ(portrait.Layer_Order[1], 2);
     EXPECT_FALSE(palette::UserLayerCanGoDown(portrait));
-    portrait.Parts_Big[2].Extra = 22;
+    portrait.Parts_Big[common::kUserImageCategory].Extra = 22;
     EXPECT_FALSE(palette::UserLayerCanGoUp(portrait));
 }
 

@@ -2,12 +2,12 @@
 #include "partsmgr/ui/PartsMng.h"
 #include "platform/picture/RowBands.h"
 #include "platform/system/CommandLine.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ProgramVersion.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/TerminationRequests.h"
 #include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/QtDialogService.h"
 

@@ -28,7 +28,7 @@ void PelmoraWindows::SaveDocumentAs() {
 }
 
 bool PelmoraWindows::SaveDocument(const QString& path) {
-    return frame::SaveDocument(session_, path, session_.Documents.ActiveChild);
+    return frame::SaveDocument(session_, path, session_.ActiveDocumentWindow());
 }
 
 void PelmoraWindows::ConvertFormat() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/composition/CompositionHooks.h"
-#include "frame/session/CommandHooks.h"
-#include "frame/session/DispatchHooks.h"
+#include "frame/ui/CommandHooks.h"
+#include "frame/ui/CompositionHooks.h"
+#include "frame/ui/DispatchHooks.h"
 
 namespace frame {
 class PelmoraSession;

@@ -1,6 +1,6 @@
 #include "common/ui/ShowHelpFile.h"
 
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
 #include "compose/ui/CanvasSelection.h"
 
-#include "compose/CanvasHost.h"
 #include "compose/CanvasPopupItems.h"
 #include "compose/DragImage.h"
+#include "compose/ui/CanvasHost.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
 

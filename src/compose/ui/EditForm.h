@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/CanvasHost.h"
+#include "compose/ui/CanvasHost.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/data/DataFailures.h"
 

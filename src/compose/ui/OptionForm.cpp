@@ -1,7 +1,7 @@
 #include "compose/ui/OptionForm.h"
 
 #include "common/PartsTable.h"
-#include "frame/document/FileCommandMessages.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"

@@ -1,8 +1,8 @@
 #include "compose/ui/TextEffectDialog.h"
 
 #include "platform/picture/EffectText.h"
-#include "platform/system/DialogService.h"
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/DialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>

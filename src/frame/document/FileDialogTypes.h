@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/state/FileTypeTables.h"
-#include "platform/system/DialogService.h"
+#include "platform/system/FileType.h"
 
 #include <QList>
 

@@ -1,31 +1,8 @@
 #include "frame/document/SaveOptions.h"
 
-#include "frame/document/FileCommandMessages.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/DialogService.h"
-
-#include <QFileInfo>
 
 namespace frame {
-
-namespace {
-bool AddsAPage(const SaveOptionsChoice& choice) {
-    return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
-}
-} // namespace
-
-bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
-                         const QString& title) {
-    if (!QFileInfo::exists(path)) {
-        return true;
-    }
-    if (!AddsAPage(choice)) {
-        return AskToReplace(parent, path, title);
-    }
-    const QString text = path + QStringLiteral("\r\nは既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？");
-    return platform::Dialogs().Message(parent, text, title, platform::MsgButtons::YesNo,
-                                       platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
-}
 
 platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
                                            const SaveOptionsChoice& choice, QString* reason) {

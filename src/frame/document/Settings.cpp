@@ -21,6 +21,36 @@ bool OverlaidByDefault(int c) {
            c != kAnimalTopCategory && c != kBalloonCategory;
 }
 
+// The order in which the settings file lists the categories' keys: its own, kept as files
+// have it, since start-up reads the flags back by position.
+constexpr std::array<common::Category, kCategoryCount> kOptionSelectOrder{
+    common::kBackgroundCategory, common::kHairstyleCategory, common::kBodyCategory,
+    common::kAnimalBodyCategory, common::kEarsCategory,      common::kContourCategory,
+    common::kUserImageCategory,  common::kRightBrowCategory, common::kLeftBrowCategory,
+    common::kRightEyeCategory,   common::kLeftEyeCategory,   common::kNoseCategory,
+    common::kMouthCategory,      common::kBeardCategory,     common::kMoleCategory,
+    common::kWrinklesCategory,   common::kOptionCategory,    common::kGlassesCategory,
+    common::kFringeCategory,     common::kHatCategory,       common::kAnimalTopCategory,
+    common::kBalloonCategory};
+
+// A category's key in the settings file: its toolbar key, the eyebrows' and the eyes' with
+// their side, as they have no toolbar key of their own.
+QString OptionSelectKey(common::Category c) {
+    using namespace common;
+    switch (c) {
+    case kRightBrowCategory:
+        return QStringLiteral("r") + CategoryKey(kRightBrowCategory);
+    case kLeftBrowCategory:
+        return QStringLiteral("l") + CategoryKey(kRightBrowCategory);
+    case kRightEyeCategory:
+        return QStringLiteral("migi") + CategoryKey(kRightEyeCategory);
+    case kLeftEyeCategory:
+        return QStringLiteral("hidari") + CategoryKey(kRightEyeCategory);
+    default:
+        return CategoryKey(c);
+    }
+}
+
 int16_t NumberOr(const platform::ProfileFile& file, const QString& section, const QString& key,
                  int16_t fallback) {
     const int16_t value = SettingsNumber(file.ReadString(section, key, kMissingValue, kBufferSize));
@@ -43,15 +73,13 @@ int16_t SettingsNumber(const QString& text) {
 }
 
 const QStringList& OptionSelectKeys() {
-    static const QStringList keys = {
-        QStringLiteral("haikei"),    QStringLiteral("kamigata"), QStringLiteral("karada"),
-        QStringLiteral("anibottom"), QStringLiteral("mimi"),     QStringLiteral("rinkaku"),
-        QStringLiteral("user"),      QStringLiteral("rmayuge"),  QStringLiteral("lmayuge"),
-        QStringLiteral("migime"),    QStringLiteral("hidarime"), QStringLiteral("hana"),
-        QStringLiteral("kuchi"),     QStringLiteral("hige"),     QStringLiteral("hokuro"),
-        QStringLiteral("shiwa"),     QStringLiteral("option"),   QStringLiteral("megane"),
-        QStringLiteral("maegami"),   QStringLiteral("boushi"),   QStringLiteral("anitop"),
-        QStringLiteral("fukidashi")};
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const common::Category c : kOptionSelectOrder) {
+            list << OptionSelectKey(c);
+        }
+        return list;
+    }();
     return keys;
 }
 

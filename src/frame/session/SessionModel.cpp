@@ -40,8 +40,6 @@ void SessionModel::StartRun(const QString& appPath, const QString& documentName)
     Windows.PosWinLeft = Windows.PosWinTop = 0;
     Windows.AppClosing = 0;
     ResetLayerOrder(Portrait);
-    emit documentChanged();
-    emit portraitChanged();
 }
 
 void SessionModel::StartNewPortrait() {
@@ -58,20 +56,15 @@ void SessionModel::StartNewPortrait() {
     }
     Document.NewLayout = true;
     Document.PortraitFileName.clear();
-    emit documentChanged();
-    emit portraitChanged();
 }
 
 PortraitReadResult SessionModel::OpenPortrait(const QString& name) {
     PortraitReadResult loaded = OpenPortraitDocument(Portrait, Document, name);
-    emit documentChanged();
-    emit portraitChanged();
     return loaded;
 }
 
 void SessionModel::SetPortraitFileName(const QString& name) {
     Document.PortraitFileName = name;
-    emit documentChanged();
     emit compositionNamed(name);
 }
 
@@ -109,7 +102,6 @@ bool SessionModel::Replay(Restore restore) {
         TakeBack(shown);
         return false;
     }
-    emit portraitChanged();
     return true;
 }
 
@@ -138,18 +130,15 @@ void SessionModel::SetFigurePosition(int mode) {
             Portrait.Parts_Big[c].Extra = platform::ToInt16(mode);
         }
     }
-    emit portraitChanged();
     emit figurePositionChosen(mode);
 }
 
 void SessionModel::SetPartVariant(int category, int variant) {
     Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
-    emit portraitChanged();
 }
 
 void SessionModel::SetStamp(int slot, const StampRecord& stamp) {
     Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
-    emit portraitChanged();
 }
 
 void SessionModel::SetStampText(int slot, const QString& text) {
@@ -158,7 +147,6 @@ void SessionModel::SetStampText(int slot, const QString& text) {
     if (text.isEmpty()) {
         stamp.Shown = 0;
     }
-    emit portraitChanged();
 }
 
 void SessionModel::ShowStamp(int slot) {
@@ -168,27 +156,20 @@ void SessionModel::ShowStamp(int slot) {
     } else {
         stamp.Shown = -1;
     }
-    emit portraitChanged();
 }
 
 void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
     StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
     stamp.TextLeft = left;
     stamp.TextTop = top;
-    emit portraitChanged();
 }
 
 void SessionModel::SetStamps(const StampTable& stamps) {
-    if (Portrait.Stamps == stamps) {
-        return;
-    }
     Portrait.Stamps = stamps;
-    emit portraitChanged();
 }
 
 void SessionModel::SetExportReopen(int16_t reopen) {
     Document.ExportReopen = reopen;
-    emit documentChanged();
 }
 
 void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
@@ -215,8 +196,6 @@ void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
     Documents.LowColorDisplay = lowColorDisplay;
     Documents.EditFormLoaded = true;
     Document.ExportReopen = 0;
-    emit documentChanged();
-    emit portraitChanged();
     emit compositionNamed(Document.PortraitFileName);
     ResetHistory(History);
 }
@@ -235,15 +214,10 @@ void SessionModel::CompositionWindowClosed() {
     Portrait.OptionPreviewH = 0;
     Portrait.OptionPreviewPosX = 0;
     Portrait.OptionPreviewPosY = 0;
-    emit portraitChanged();
 }
 
 void SessionModel::SetLowColorDisplay(bool lowColorDisplay) {
     Documents.LowColorDisplay = lowColorDisplay;
-}
-
-void SessionModel::SetActiveDocumentWindow(const QPointer<QWidget>& window) {
-    Documents.ActiveChild = window;
 }
 
 void SessionModel::SetPrintSource(int16_t source) {

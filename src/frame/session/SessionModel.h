@@ -12,8 +12,8 @@ namespace frame {
 
 // The model half of one run of Pelmora: the portrait, its undo history, the document, the
 // options, the window places, the palette inputs and what the save commands keep between
-// commands. It needs no window library, and announces its changes so that windows can
-// follow them. PelmoraSession adds the windows, the printer and the commands above it.
+// commands. It needs no window library, and announces the changes that windows follow
+// (the signals below). PelmoraSession adds the windows, the printer and the commands above it.
 class SessionModel : public QObject, public SharedState {
     Q_OBJECT
 public:
@@ -62,7 +62,7 @@ public:
     // The stamp's top-left on the canvas.
     void MoveStamp(int slot, int16_t left, int16_t top);
     // The stamps as a drawing left them (font defaults, measured boxes, places pulled back
-    // into the canvas); announced only when that changed them.
+    // into the canvas).
     void SetStamps(const StampTable& stamps);
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
@@ -78,12 +78,10 @@ public:
     void CompositionWindowClosed();
 
     // The window bookkeeping and the save commands' choices below are read by the commands
-    // when they run and shown by no window, so their setters announce nothing.
+    // when they run and shown by no window.
 
     // Whether the screen shows fewer than 9 bits a pixel, as a loading document window found it.
     void SetLowColorDisplay(bool lowColorDisplay);
-    // The document window the main window's commands act on.
-    void SetActiveDocumentWindow(const QPointer<QWidget>& window);
     // What the print window prints: 1 the composition, 2 the active image window.
     void SetPrintSource(int16_t source);
     // The main window has begun to close, or has stayed open after all.
@@ -122,8 +120,6 @@ private:
     void TakeBack(const ShownState& shown);
 
 signals:
-    void portraitChanged();
-    void documentChanged();
     // The composition has taken the document name `name` (empty: untitled): when its window
     // loads on the document, and when Save As names the portrait. New and Open name the
     // next composition, which takes the name when its window loads.

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace frame {
 
-// Which document windows exist and which one the commands of the main window act on.
+// Whether the composition window is loaded, on what screen, and what the print window prints.
 struct DocumentWindows {
-    QPointer<QWidget> ActiveChild; // the document window activated last
-    bool EditFormLoaded = false;   // while the composition window is loaded
-    bool LowColorDisplay = false;  // when the screen shows fewer than 9 bits per pixel
-    int16_t PrintSource = 0;       // 1 the composition, 2 the active image window
+    bool EditFormLoaded = false;  // while the composition window is loaded
+    bool LowColorDisplay = false; // when the screen shows fewer than 9 bits per pixel
+    int16_t PrintSource = 0;      // 1 the composition, 2 the active image window
 };
 
 // The form name of the composition window, by which the commands tell it apart.

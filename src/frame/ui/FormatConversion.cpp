@@ -1,8 +1,8 @@
 #include "frame/ui/FormatConversion.h"
 
-#include "frame/document/FileCommandMessages.h"
-#include "frame/session/DispatchHooks.h"
 #include "frame/state/FileIOState.h"
+#include "frame/ui/DispatchHooks.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/MousePointer.h"
@@ -45,7 +45,7 @@ QString MakeSaveFileName(const QString& fileName, int formatCode) {
 }
 
 void ConvertFormat(PelmoraSession& session) {
-    const QWidget* window = session.Documents.ActiveChild;
+    const QWidget* window = session.ActiveDocumentWindow();
     const QString source = window ? window->windowTitle() : QString();
     if (source.isEmpty()) {
         return;

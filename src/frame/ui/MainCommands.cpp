@@ -1,13 +1,13 @@
 // The commands of the main window's File, Edit and View menus and of its two toolbars.
 #include "common/PartsTable.h"
-#include "frame/composition/CompositionHooks.h"
-#include "frame/document/PortraitSaving.h"
-#include "frame/session/CommandHooks.h"
+#include "frame/ui/CommandHooks.h"
+#include "frame/ui/CompositionHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/PortraitSaving.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
+#include "platform/ui/DialogService.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -45,7 +45,7 @@ void MainForm::menuFOpen_Click() {
 }
 
 void MainForm::menuFClose_Click() {
-    if (QWidget* active = session_.Documents.ActiveChild) {
+    if (QWidget* active = session_.ActiveDocumentWindow()) {
         session_.Registry.Unload(active);
     }
 }
@@ -78,7 +78,7 @@ void MainForm::menuFprtset_Click() {
 }
 
 void MainForm::menuFPrint_Click() {
-    session_.SetPrintSource(IsEditForm(session_.Documents.ActiveChild) ? 1 : 2);
+    session_.SetPrintSource(IsEditForm(session_.ActiveDocumentWindow()) ? 1 : 2);
     session_.Commands().ShowPrintWindow();
 }
 
@@ -175,7 +175,7 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     } else if (key == QStringLiteral("OpenImage")) {
         menuFOpen_Click();
     } else if (key == QStringLiteral("SaveImage")) {
-        QWidget* active = session_.Documents.ActiveChild;
+        QWidget* active = session_.ActiveDocumentWindow();
         if (IsEditForm(active)) {
             menuFOverwrite_Click();
         } else if (active) {

@@ -2,8 +2,8 @@
 
 #include "common/DataFiles.h"
 #include "common/ui/ShowHelpFile.h"
-#include "frame/composition/CompositionHooks.h"
-#include "frame/document/FileCommandMessages.h"
+#include "frame/ui/CompositionHooks.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/Version.h"
 #include "frame/ui/WindowRegistry.h"

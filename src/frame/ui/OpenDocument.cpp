@@ -1,16 +1,16 @@
 #include "frame/ui/OpenDocument.h"
 
-#include "frame/composition/CompositionHooks.h"
-#include "frame/document/FileCommandMessages.h"
 #include "frame/document/FileDialogTypes.h"
-#include "frame/session/DispatchHooks.h"
+#include "frame/ui/CompositionHooks.h"
+#include "frame/ui/DispatchHooks.h"
 #include "frame/ui/DocumentPicture.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 namespace frame {

@@ -18,6 +18,14 @@ void PelmoraSession::SetMainWindow(MainForm* window) {
     mainWindow_ = window;
 }
 
+QWidget* PelmoraSession::ActiveDocumentWindow() const {
+    return activeDocumentWindow_;
+}
+
+void PelmoraSession::SetActiveDocumentWindow(QWidget* window) {
+    activeDocumentWindow_ = window;
+}
+
 namespace {
 
 template <typename Hooks> Hooks& Installed(Hooks* hooks) {

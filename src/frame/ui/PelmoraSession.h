@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/composition/CompositionHooks.h"
-#include "frame/session/CommandHooks.h"
-#include "frame/session/DispatchHooks.h"
 #include "frame/session/SessionModel.h"
+#include "frame/ui/CommandHooks.h"
+#include "frame/ui/CompositionHooks.h"
+#include "frame/ui/DispatchHooks.h"
 #include "frame/ui/WindowRegistry.h"
 
 #include <QPointer>
@@ -32,6 +32,11 @@ public:
     MainForm* MainWindow() const;
     void SetMainWindow(MainForm* window);
 
+    // The document window the main window's commands act on: the one activated last, while
+    // it exists.
+    QWidget* ActiveDocumentWindow() const;
+    void SetActiveDocumentWindow(QWidget* window);
+
     // The printer that printer set-up chooses and printing uses, made when first asked for.
     QPrinter& Printer();
 
@@ -55,6 +60,7 @@ public:
 
 private:
     QPointer<QObject> mainWindow_;
+    QPointer<QWidget> activeDocumentWindow_;
     std::unique_ptr<QPrinter> printer_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
     CommandHooks* commands_ = nullptr;

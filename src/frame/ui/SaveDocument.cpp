@@ -1,18 +1,18 @@
 #include "frame/ui/SaveDocument.h"
 
-#include "frame/document/FileCommandMessages.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
-#include "frame/document/PortraitSaving.h"
-#include "frame/session/DispatchHooks.h"
 #include "frame/state/FileIOState.h"
+#include "frame/ui/DispatchHooks.h"
 #include "frame/ui/DocumentPicture.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/OpenDocument.h"
+#include "frame/ui/PortraitSaving.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QFileInfo>
@@ -142,7 +142,7 @@ bool SaveDocument(PelmoraSession& session, const QString& fileName, QWidget* win
 }
 
 bool SaveDocumentAs(PelmoraSession& session) {
-    QWidget* window = session.Documents.ActiveChild;
+    QWidget* window = session.ActiveDocumentWindow();
     if (!window) {
         return false;
     }

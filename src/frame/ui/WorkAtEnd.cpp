@@ -1,9 +1,9 @@
 #include "frame/ui/WorkAtEnd.h"
 
-#include "frame/session/CommandHooks.h"
+#include "frame/ui/CommandHooks.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/RecoveryCopies.h"
+#include "platform/ui/DialogService.h"
 
 #include <cstdio>
 #include <unistd.h>

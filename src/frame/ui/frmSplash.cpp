@@ -1,9 +1,9 @@
 #include "frame/ui/frmSplash.h"
 
 #include "common/DataFiles.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/RegularFile.h"
+#include "platform/ui/DialogService.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "imaging/ui/Viewer.h"
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 namespace imaging {

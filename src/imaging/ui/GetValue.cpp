@@ -3,8 +3,8 @@
 #include "imaging/NumberText.h"
 #include "imaging/ui/DigitKeyFilter.h"
 #include "imaging/ui/ModalDialog.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogService.h"
 
 #include <QCheckBox>
 #include <QLabel>

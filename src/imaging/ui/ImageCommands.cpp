@@ -13,7 +13,7 @@
 #include "platform/picture/ColorRes.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Filters.h"
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QVariant>

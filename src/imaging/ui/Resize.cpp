@@ -4,9 +4,9 @@
 #include "imaging/ui/DigitKeyFilter.h"
 #include "imaging/ui/ImagingState.h"
 #include "imaging/ui/ModalDialog.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QCheckBox>

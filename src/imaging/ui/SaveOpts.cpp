@@ -7,9 +7,9 @@
 #include "imaging/ui/ModalDialog.h"
 #include "imaging/ui/Resize.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 
 #include <QButtonGroup>

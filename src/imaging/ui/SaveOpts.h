@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/document/SaveOptions.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/SaveOptionsDialog.h"
 
 #include <QDialog>
 #include <cstdint>

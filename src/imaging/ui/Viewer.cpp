@@ -1,7 +1,7 @@
 #include "imaging/ui/Viewer.h"
 
 #include "frame/document/DecodeError.h"
-#include "frame/session/CommandHooks.h"
+#include "frame/ui/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "imaging/CascadePlace.h"
@@ -9,8 +9,8 @@
 #include "imaging/ui/ImagingState.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FramePlace.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/OwnerWindowHint.h"
@@ -165,8 +165,8 @@ void Viewer::Form_Unload() {
     mainForm_->Enter(frame::MenuSituation::ImageClosed);
 }
 
-Viewer* ActiveViewer(const frame::SharedState& shared) {
-    return qobject_cast<Viewer*>(shared.Documents.ActiveChild.data());
+Viewer* ActiveViewer(const frame::PelmoraSession& session) {
+    return qobject_cast<Viewer*>(session.ActiveDocumentWindow());
 }
 
 Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle) {

@@ -68,7 +68,7 @@ private:
 };
 
 // The image window that is the active document window, if it is one.
-Viewer* ActiveViewer(const frame::SharedState& shared);
+Viewer* ActiveViewer(const frame::PelmoraSession& session);
 // The open image window with that handle.
 Viewer* ViewerOfHandle(const frame::WindowRegistry& registry, int32_t handle);
 

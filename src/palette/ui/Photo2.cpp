@@ -8,10 +8,10 @@
 #include "palette/UserImagePreview.h"
 #include "palette/UserImageRecords.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TaskbarHint.h"
 

@@ -1,7 +1,7 @@
 // Registering parts from the additional parts file into the parts database.
-#include "partsmgr/Messages.h"
 #include "partsmgr/PartsDat1.h"
 #include "partsmgr/PartsRegistration.h"
+#include "partsmgr/ui/Messages.h"
 #include "partsmgr/ui/PartsAdd.h"
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMsg.h"

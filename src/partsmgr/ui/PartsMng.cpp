@@ -2,8 +2,8 @@
 
 #include "common/DataFiles.h"
 #include "partsmgr/DatabaseCompaction.h"
-#include "partsmgr/Messages.h"
 #include "partsmgr/PartsDat1.h"
+#include "partsmgr/ui/Messages.h"
 #include "partsmgr/ui/PartsAdd.h"
 #include "platform/system/MousePointer.h"
 

@@ -7,8 +7,11 @@ namespace platform {
 
 namespace {
 
-// The pointer state is the application object's: its override cursor, which nothing but this
-// file sets. Without a GUI application there is no pointer to show.
+// The pointer state is the application object's override cursor, which nothing but this
+// file sets, and the number of hourglass scopes alive, kept beside it as the pointer is one
+// for the whole process. Without a GUI application there is no pointer to show.
+int hourglassScopes = 0;
+
 bool HasPointer() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -29,6 +32,17 @@ void SetScreenPointer(PointerShape shape) {
 PointerShape ScreenPointer() {
     return HasPointer() && QGuiApplication::overrideCursor() ? PointerShape::Hourglass
                                                              : PointerShape::Default;
+}
+
+HourglassPointer::HourglassPointer() {
+    ++hourglassScopes;
+    SetScreenPointer(PointerShape::Hourglass);
+}
+
+HourglassPointer::~HourglassPointer() {
+    if (--hourglassScopes == 0) {
+        SetScreenPointer(PointerShape::Default);
+    }
 }
 
 } // namespace platform

@@ -18,12 +18,13 @@ inline void ShowNormalCursor() {
     SetScreenPointer(PointerShape::Default);
 }
 
-// Shows the hourglass for the life of a scope; leaving it (also by an error) brings back
-// the default pointer.
+// Shows the hourglass for the life of a scope; leaving the outermost scope (also by an
+// error) brings back the default pointer, however the hourglass was set. Scopes nest: an
+// inner one ending leaves the hourglass to the outer one.
 class HourglassPointer {
 public:
-    HourglassPointer() { ShowBusyCursor(); }
-    ~HourglassPointer() { ShowNormalCursor(); }
+    HourglassPointer();
+    ~HourglassPointer();
     HourglassPointer(const HourglassPointer&) = delete;
     HourglassPointer& operator=(const HourglassPointer&) = delete;
 };

@@ -2,11 +2,11 @@
 
 #include "common/ui/FitPictureToControl.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/MousePointer.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/TwipsPlace.h"
 #include "printing/ui/PrintPicture.h"

@@ -2,12 +2,18 @@
 
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
+#include "platform/ui/DialogService.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace printing {
+
+void ShowInputError(QWidget* parent, int code) {
+    platform::Dialogs().Message(parent, InputErrorText(code), QStringLiteral("入力値エラー"),
+                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
 
 namespace {
 

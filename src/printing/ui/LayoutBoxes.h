@@ -11,6 +11,9 @@ class QWidget;
 
 namespace printing {
 
+// The message of input-error `code`, titled "入力値エラー", with the exclamation icon.
+void ShowInputError(QWidget* parent, int code);
+
 // The four two-box arrays that the print window and the layout editor share, with the same
 // meaning of every box.
 struct LayoutBoxes {

@@ -1,10 +1,10 @@
 #include "printing/ui/PrintFormEdit.h"
 
 #include "frame/ui/WindowRegistry.h"
-#include "platform/system/DialogService.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
 #include "platform/ui/DialogFrameHints.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/TwipsPlace.h"
 #include "printing/ui/Printermodule.h"
 

@@ -21,7 +21,7 @@ platform::Picture ShownPicture(const QWidget* window) {
 
 platform::Picture PictureToPrint(frame::PelmoraSession& session) {
     if (session.Documents.PrintSource != 1) {
-        return ShownPicture(session.Documents.ActiveChild);
+        return ShownPicture(session.ActiveDocumentWindow());
     }
     platform::Picture picture = ShownPicture(session.Registry.Find(frame::kEditFormName));
     if (!picture.IsNull()) {

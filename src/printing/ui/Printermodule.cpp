@@ -2,7 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 #include "printing/PrintLayoutFile.h"
 
 namespace printing {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "compose/CanvasHost.h"
 #include "frame/composition/PartPictures.h"
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/PortraitState.h"

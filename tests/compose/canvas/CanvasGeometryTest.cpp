@@ -1,4 +1,5 @@
 #include "compose/CanvasGeometry.h"
+#include "common/Category.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,10 @@ frame::PortraitState StateOn(const Canvas& canvas) {
 } // namespace
 
 TEST(CanvasCategories, OnlyTheMovablePartsAreDraggedAndAllButTheBalloonResized) {
-    for (int c = 1; c <= 22; ++c) {
-        const bool draggable = c == 2 || (c >= 9 && c <= 18) || c == 20 || c == 22;
+    for (int c = 1; c <= common::kCategoryCount; ++c) {
+        const bool draggable = c == common::kUserImageCategory ||
+                               (c >= common::kRightBrowCategory && c <= common::kGlassesCategory) ||
+                               c == common::kHatCategory || c == common::kBalloonCategory;
         EXPECT_EQ(IsDraggableCategory(c), draggable) << c;
         EXPECT_EQ(IsResizableCategory(c), draggable && c != 22) << c;
     }
@@ -64,12 +67,12 @@ class PartAtTest : public ::testing::TestWithParam<HitCase> {};
 TEST_P(PartAtTest, PicksTheTopmostDraggablePartUnderTheClick) {
     const HitCase& hit = GetParam();
     frame::PortraitState state = StateOn(hit.canvas);
-    state.Parts_Big[2] = Box(0, 0, 80, 80);
-    state.Parts_Big[7] = Box(50, 50, 200, 250);
-    state.Parts_Big[13] = Box(100, 200, 60, 30);
-    state.Parts_Big[18] = Box(90, 190, 30, 20);
+    state.Parts_Big[common::kUserImageCategory] = Box(0, 0, 80, 80);
+    state.Parts_Big[common::kContourCategory] = Box(50, 50, 200, 250);
+    state.Parts_Big[common::kMouthCategory] = Box(100, 200, 60, 30);
+    state.Parts_Big[common::kGlassesCategory] = Box(90, 190, 30, 20);
     if (hit.canvas.width == 575) {
-        state.Parts_Big[22] = Box(400, 10, 100, 80);
+        state.Parts_Big[common::kBalloonCategory] = Box(400, 10, 100, 80);
     }
     const QSizeF canvasTwips(hit.canvas.width * kT, hit.canvas.height * kT);
     EXPECT_EQ(PartAt(state, canvasTwips, QPointF(hit.px * kT, hit.py * kT)), hit.expected) << hit.what;
@@ -92,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PartAt, IgnoresCategoriesWithoutAPart) {
     frame::PortraitState state = StateOn(kSquare);
-    state.Parts_Big[13] = Box(100, 200, 60, 30);
-    state.Parts_Big[13].FileNo = 0;
+    state.Parts_Big[common::kMouthCategory] = Box(100, 200, 60, 30);
+    state.Parts_Big[common::kMouthCategory].FileNo = 0;
     EXPECT_EQ(PartAt(state, QSizeF(300 * kT, 300 * kT), QPointF(130 * kT, 215 * kT)), 0);
 }
 
 TEST(PartAt, UsesTheDrawnSize) {
     frame::PortraitState state = StateOn(kSquare);
-    state.Parts_Big[13] = Box(100, 200, 60, 30);
-    state.Parts_Big[13].DeltaW = 40;
+    state.Parts_Big[common::kMouthCategory] = Box(100, 200, 60, 30);
+    state.Parts_Big[common::kMouthCategory].DeltaW = 40;
     EXPECT_EQ(PartAt(state, QSizeF(300 * kT, 300 * kT), QPointF(190 * kT, 215 * kT)), 13);
 }
 
@@ -203,29 +206,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommitResize, TheSpeechBalloonIsNeverResized) {
     frame::PortraitState state = StateOn(kWideCentre);
-    state.Parts_Big[22] = Box(400, 10, 100, 80);
-    const frame::PartRecord before = state.Parts_Big[22];
+    state.Parts_Big[common::kBalloonCategory] = Box(400, 10, 100, 80);
+    const frame::PartRecord before = state.Parts_Big[common::kBalloonCategory];
     CommitResize(state, 22, QRectF(300, 0, 200, 200));
-    EXPECT_EQ(state.Parts_Big[22], before);
-    EXPECT_EQ(state.Parts_Small[22], frame::PartRecord{});
+    EXPECT_EQ(state.Parts_Big[common::kBalloonCategory], before);
+    EXPECT_EQ(state.Parts_Small[common::kBalloonCategory], frame::PartRecord{});
 }
 
 TEST(CommitMove, TakesTheFloatingPiecesPlaceLessTheOffset) {
     frame::PortraitState state = StateOn(kSquare);
-    state.Parts_Big[13] = Box(100, 200, 60, 30);
+    state.Parts_Big[common::kMouthCategory] = Box(100, 200, 60, 30);
     CommitMove(state, 13, QPointF(1650, 3075), QPointF(kT, kT));
-    EXPECT_EQ(state.Parts_Big[13].X, 110);
-    EXPECT_EQ(state.Parts_Big[13].Y, 205);
-    EXPECT_EQ(state.Parts_Small[13].X, 37);
-    EXPECT_EQ(state.Parts_Small[13].Y, 68);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 110);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Y, 205);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].X, 37);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].Y, 68);
 
     CommitMove(state, 13, QPointF(1507.5, 1522.5), QPointF(kT, kT)); // 100.5 and 101.5 pixels
-    EXPECT_EQ(state.Parts_Big[13].X, 100);
-    EXPECT_EQ(state.Parts_Big[13].Y, 102);
-    EXPECT_EQ(state.Parts_Small[13].Y, 34);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Y, 102);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].Y, 34);
 
     state = StateOn(kWideCentre);
-    state.Parts_Big[13] = Box(100, 200, 60, 30);
+    state.Parts_Big[common::kMouthCategory] = Box(100, 200, 60, 30);
     CommitMove(state, 13, QPointF(250 * kT, 200 * kT), QPointF(kT, kT));
-    EXPECT_EQ(state.Parts_Big[13].X, 110);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 110);
 }

@@ -1,5 +1,6 @@
 #include "compose/CanvasPopupItems.h"
 #include "CanvasFixture.h"
+#include "common/Category.h"
 #include "frame/state/LayerOrder.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ class PartCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame::ResetLayerOrder(state);
-        for (int c = 1; c <= 22; ++c) {
+        for (int c = 1; c <= common::kCategoryCount; ++c) {
             state.Parts_Big[c] = frame::PartRecord{1, 10, 20, 10, 20, 30, 30, 0, 0, 0, 0, 0, 0};
             state.Cur_FileNo[c] = 1;
         }
@@ -110,15 +111,15 @@ protected:
 
 TEST_F(PartCommandsTest, DeletingTheWholeFaceLeavesHairAndBody) {
     DeleteParts(state, Item("menuP2PartsKao1").categories, figure);
-    for (int c = 1; c <= 22; ++c) {
-        const bool face = c >= 6 && c <= 16;
+    for (int c = 1; c <= common::kCategoryCount; ++c) {
+        const bool face = c >= common::kEarsCategory && c <= common::kBeardCategory;
         EXPECT_EQ(state.Parts_Big[c].FileNo, face ? 0 : 1) << c;
         EXPECT_EQ(state.Cur_FileNo[c], face ? 0 : 1) << c;
     }
 }
 
 TEST_F(PartCommandsTest, DeletingAPartResetsItsGeometry) {
-    frame::PartRecord& mouth = state.Parts_Big[13];
+    frame::PartRecord& mouth = state.Parts_Big[common::kMouthCategory];
     mouth.X = 50;
     mouth.DeltaW = 12;
     DeleteParts(state, {13}, figure);
@@ -128,7 +129,7 @@ TEST_F(PartCommandsTest, DeletingAPartResetsItsGeometry) {
 }
 
 TEST_F(PartCommandsTest, StandardPositionKeepsTheResizeAndAngle) {
-    frame::PartRecord& eye = state.Parts_Big[11];
+    frame::PartRecord& eye = state.Parts_Big[common::kRightEyeCategory];
     eye.X = 200;
     eye.Y = 101;
     eye.DeltaW = 15;
@@ -142,12 +143,12 @@ TEST_F(PartCommandsTest, StandardPositionKeepsTheResizeAndAngle) {
     EXPECT_EQ(eye.DeltaH, -5);
     EXPECT_EQ(eye.Angle, -3000);
     EXPECT_EQ(eye.Extra, 6);
-    EXPECT_EQ(state.Parts_Small[11].X, 3);
-    EXPECT_EQ(state.Parts_Small[11].Y, 7);
+    EXPECT_EQ(state.Parts_Small[common::kRightEyeCategory].X, 3);
+    EXPECT_EQ(state.Parts_Small[common::kRightEyeCategory].Y, 7);
 }
 
 TEST_F(PartCommandsTest, StandardSizeKeepsThePlace) {
-    frame::PartRecord& mouth = state.Parts_Big[13];
+    frame::PartRecord& mouth = state.Parts_Big[common::kMouthCategory];
     mouth.X = 150;
     mouth.Y = 160;
     mouth.DeltaW = 40;

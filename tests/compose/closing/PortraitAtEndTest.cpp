@@ -1,4 +1,5 @@
 #include "compose/PortraitAtEnd.h"
+#include "common/Category.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/system/RecoveryCopies.h"
 
@@ -17,7 +18,7 @@ class PortraitAtEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         doc.AppPath = app.path();
-        state.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
+        state.Parts_Big[common::kMouthCategory] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
         state.Stamps[1].Text = QStringLiteral("やあ");
     }
 
@@ -34,7 +35,7 @@ protected:
         DocumentState readDoc;
         EXPECT_EQ(LoadPortrait(read, readDoc, path).outcome, PortraitReadOutcome::Read) << path.toStdString();
         EXPECT_EQ(read.Stamps[1].Text, QStringLiteral("やあ"));
-        return read.Parts_Big[13];
+        return read.Parts_Big[common::kMouthCategory];
     }
 
     static QByteArray Bytes(const QString& path) {
@@ -73,13 +74,13 @@ TEST_F(PortraitAtEndTest, UntitledPortraitWhoseAutosaveCannotBeWrittenIsKeptAsAC
 TEST_F(PortraitAtEndTest, TitledPortraitIsCopiedOnlyWhenChangedAndItsDocumentStaysAsItWas) {
     for (const QString& name : {QStringLiteral("face.kzt"), QStringLiteral("face")}) {
         doc.PortraitFileName = app.filePath(name);
-        state.Parts_Big[13].X = 120;
+        state.Parts_Big[common::kMouthCategory].X = 120;
         ASSERT_TRUE(SavePortrait(state, doc.PortraitFileName).ok());
         const QByteArray saved = Bytes(doc.PortraitFileName);
         EXPECT_EQ(Keep(), QString());
         EXPECT_TRUE(folder.isEmpty()) << name.toStdString();
 
-        state.Parts_Big[13].X = 150;
+        state.Parts_Big[common::kMouthCategory].X = 150;
         EXPECT_EQ(Keep(), QString());
         ASSERT_FALSE(folder.isEmpty()) << name.toStdString();
         EXPECT_EQ(MouthIn(folder + QStringLiteral("/face.kzt")).X, 150) << name.toStdString();

@@ -1,4 +1,5 @@
 #include "compose/FaceAdjustment.h"
+#include "common/Category.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_P(FaceSizeTest, WritesBothTablesForEveryFaceCategory) {
         EXPECT_EQ(state.Parts_Big[category].DeltaH, c.bigH) << category;
         EXPECT_EQ(state.Parts_Small[category].DeltaH, c.smallH) << category;
     }
-    EXPECT_EQ(state.Parts_Big[8].DeltaW, 0); // wrinkles are not sized with the face
+    EXPECT_EQ(state.Parts_Big[common::kWrinklesCategory].DeltaW, 0); // wrinkles are not sized with the face
     EXPECT_EQ(state.ContourNudgeY, c.nudge);
     EXPECT_EQ(state.FaceWidthStep, c.widthStep);
     EXPECT_EQ(state.FaceHeightStep, c.heightStep);
@@ -48,20 +49,20 @@ INSTANTIATE_TEST_SUITE_P(Steps, FaceSizeTest,
 
 TEST(FaceAdjustmentTest, EyeSpacingMovesThePairFromItsStandardPlaces) {
     PortraitState state;
-    state.Parts_Big[11].StdX = 100;
-    state.Parts_Big[12].StdX = 47;
-    state.Parts_Small[11].StdX = 33;
-    state.Parts_Small[12].StdX = 16;
-    state.Parts_Big[11].X = 5; // a place given with the mouse is replaced
+    state.Parts_Big[common::kRightEyeCategory].StdX = 100;
+    state.Parts_Big[common::kLeftEyeCategory].StdX = 47;
+    state.Parts_Small[common::kRightEyeCategory].StdX = 33;
+    state.Parts_Small[common::kLeftEyeCategory].StdX = 16;
+    state.Parts_Big[common::kRightEyeCategory].X = 5; // a place given with the mouse is replaced
     ApplyFaceAdjustment(state, FaceSliders{0, 0, -2, 45, 0, 0});
-    EXPECT_EQ(state.Parts_Big[11].X, 108);
-    EXPECT_EQ(state.Parts_Big[12].X, 39);
-    EXPECT_EQ(state.Parts_Small[11].X, 36);
-    EXPECT_EQ(state.Parts_Small[12].X, 13);
-    EXPECT_EQ(state.Parts_Big[11].Extra, -8);
-    EXPECT_EQ(state.Parts_Big[12].Extra, -8);
-    EXPECT_EQ(state.Parts_Small[11].Extra, -3);
-    EXPECT_EQ(state.Parts_Small[12].Extra, -3);
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].X, 108);
+    EXPECT_EQ(state.Parts_Big[common::kLeftEyeCategory].X, 39);
+    EXPECT_EQ(state.Parts_Small[common::kRightEyeCategory].X, 36);
+    EXPECT_EQ(state.Parts_Small[common::kLeftEyeCategory].X, 13);
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].Extra, -8);
+    EXPECT_EQ(state.Parts_Big[common::kLeftEyeCategory].Extra, -8);
+    EXPECT_EQ(state.Parts_Small[common::kRightEyeCategory].Extra, -3);
+    EXPECT_EQ(state.Parts_Small[common::kLeftEyeCategory].Extra, -3);
     for (const frame::PartTable* table : {&state.Parts_Big, &state.Parts_Small}) {
         EXPECT_EQ((*table)[11].Angle, -4500);
         EXPECT_EQ((*table)[12].Angle, 4500);
@@ -69,25 +70,25 @@ TEST(FaceAdjustmentTest, EyeSpacingMovesThePairFromItsStandardPlaces) {
     EXPECT_EQ(state.EyeSpacingStep, -2);
     EXPECT_EQ(state.EyeAngle, 45);
     // The eyebrows follow their own sliders: step 0 keeps them at their standard places.
-    EXPECT_EQ(state.Parts_Big[9].Extra, 0);
-    EXPECT_EQ(state.Parts_Big[9].Angle, 0);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].Extra, 0);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].Angle, 0);
 }
 
 TEST(FaceAdjustmentTest, EyebrowsUseCategoriesNineAndTen) {
     PortraitState state;
-    state.Parts_Big[9].StdX = 90;
-    state.Parts_Big[10].StdX = 50;
-    state.Parts_Small[9].StdX = 30;
-    state.Parts_Small[10].StdX = 17;
+    state.Parts_Big[common::kRightBrowCategory].StdX = 90;
+    state.Parts_Big[common::kLeftBrowCategory].StdX = 50;
+    state.Parts_Small[common::kRightBrowCategory].StdX = 30;
+    state.Parts_Small[common::kLeftBrowCategory].StdX = 17;
     ApplyFaceAdjustment(state, FaceSliders{0, 0, 0, 0, 2, -180});
-    EXPECT_EQ(state.Parts_Big[9].X, 84);
-    EXPECT_EQ(state.Parts_Big[10].X, 56);
-    EXPECT_EQ(state.Parts_Small[9].X, 28);
-    EXPECT_EQ(state.Parts_Small[10].X, 19);
-    EXPECT_EQ(state.Parts_Big[10].Extra, 6);
-    EXPECT_EQ(state.Parts_Small[10].Extra, 2);
-    EXPECT_EQ(state.Parts_Big[9].Angle, 18000);
-    EXPECT_EQ(state.Parts_Small[10].Angle, -18000);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].X, 84);
+    EXPECT_EQ(state.Parts_Big[common::kLeftBrowCategory].X, 56);
+    EXPECT_EQ(state.Parts_Small[common::kRightBrowCategory].X, 28);
+    EXPECT_EQ(state.Parts_Small[common::kLeftBrowCategory].X, 19);
+    EXPECT_EQ(state.Parts_Big[common::kLeftBrowCategory].Extra, 6);
+    EXPECT_EQ(state.Parts_Small[common::kLeftBrowCategory].Extra, 2);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].Angle, 18000);
+    EXPECT_EQ(state.Parts_Small[common::kLeftBrowCategory].Angle, -18000);
     EXPECT_EQ(state.BrowSpacingStep, 2);
     EXPECT_EQ(state.BrowAngle, -180);
     EXPECT_EQ(compose::FaceSlidersOf(state), (FaceSliders{0, 0, 0, 0, 2, -180}));
@@ -99,7 +100,7 @@ TEST(FaceAdjustmentTest, SpacingStepsGiveTheOneThirdSpacings) {
     for (int step = -2; step <= 2; ++step) {
         PortraitState state;
         ApplyFaceAdjustment(state, FaceSliders{0, 0, step, 0, 0, 0});
-        EXPECT_EQ(state.Parts_Big[12].Extra, expectedBig[step + 2]) << step;
-        EXPECT_EQ(state.Parts_Small[12].Extra, expectedSmall[step + 2]) << step;
+        EXPECT_EQ(state.Parts_Big[common::kLeftEyeCategory].Extra, expectedBig[step + 2]) << step;
+        EXPECT_EQ(state.Parts_Small[common::kLeftEyeCategory].Extra, expectedSmall[step + 2]) << step;
     }
 }

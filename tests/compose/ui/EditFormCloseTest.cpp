@@ -1,8 +1,9 @@
+#include "common/Category.h"
 #include "compose/ui/EditForm.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>
@@ -41,7 +42,8 @@ protected:
         static_cast<SharedState&>(session) = SharedState{};
         session.Document.AppPath = dir.path();
         session.Documents.EditFormLoaded = true;
-        session.Portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
+        session.Portrait.Parts_Big[common::kMouthCategory] =
+            PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
         session.Portrait.Stamps[1].Text = QStringLiteral("Hello");
     }
 
@@ -91,10 +93,10 @@ TEST_F(EditFormCloseTest, TitledUnchangedPortraitClosesSilently) {
 // Every field a user can change counts, colour variants and places included.
 TEST_F(EditFormCloseTest, EveryUserChangeLeadsToTheQuestion) {
     const std::pair<const char*, std::function<void(PortraitState&)>> changes[] = {
-        {"mouth moved", [](PortraitState& p) { p.Parts_Big[13].X += 1; }},
-        {"colour variant", [](PortraitState& p) { p.Parts_Big[13].Extra = 2; }},
-        {"user image layer", [](PortraitState& p) { p.Parts_Big[2].Extra = 4; }},
-        {"figure position", [](PortraitState& p) { p.Parts_Big[13].StepX = 7; }},
+        {"mouth moved", [](PortraitState& p) { p.Parts_Big[common::kMouthCategory].X += 1; }},
+        {"colour variant", [](PortraitState& p) { p.Parts_Big[common::kMouthCategory].Extra = 2; }},
+        {"user image layer", [](PortraitState& p) { p.Parts_Big[common::kUserImageCategory].Extra = 4; }},
+        {"figure position", [](PortraitState& p) { p.Parts_Big[common::kMouthCategory].StepX = 7; }},
         {"stamp text case", [](PortraitState& p) { p.Stamps[1].Text = QStringLiteral("hello"); }},
         {"stamp colour", [](PortraitState& p) { p.Stamps[2].Color1 = 255; }},
     };
@@ -123,10 +125,10 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
             form = new compose::EditForm(session, main);
             session.Documents.EditFormLoaded = true;
         }
-        session.Portrait.Parts_Big[13].X = 120;
+        session.Portrait.Parts_Big[common::kMouthCategory].X = 120;
         const QString path = SavedDocument();
         const QByteArray before = Bytes(path);
-        session.Portrait.Parts_Big[13].X = 140;
+        session.Portrait.Parts_Big[common::kMouthCategory].X = 140;
         main->Enter(frame::MenuSituation::CompositionActive);
         dialogs->Queue(c.answer);
         EXPECT_EQ(form->close(), c.closes);
@@ -179,7 +181,7 @@ TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
 
 TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {
     SavedDocument();
-    session.Portrait.Parts_Big[13].X = 140;
+    session.Portrait.Parts_Big[common::kMouthCategory].X = 140;
     session.Document.ExportReopen = 1;
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());

@@ -4,7 +4,7 @@
 #include "frame/ui/OpenDocument.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/SaveDocument.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
 
 #include <QCoreApplication>

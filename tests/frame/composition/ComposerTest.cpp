@@ -1,16 +1,15 @@
 #include "frame/composition/Composer.h"
 #include "DatabaseFixture.h"
+#include "common/Category.h"
 #include "frame/composition/EditWindowPlace.h"
 #include "frame/document/DecodeError.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 namespace {
-
-constexpr int kMouth = 13;
 
 // The session's composition opened on the fixture's parts database, without a window: what it
 // announces is recorded in order. The model shows no dialog of its own.
@@ -77,7 +76,8 @@ TEST_F(ComposerTest, AnEmptyPortraitIsTheBaseInASquareWindow) {
 }
 
 TEST_F(ComposerTest, TheWideCanvasAppliesTheDisplayPositionOnlyWhenItDidNot) {
-    session.Portrait.Parts_Big[22] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 0, 0, 0, 0};
+    session.Portrait.Parts_Big[common::kBalloonCategory] = {1601, 380, 20, 380, 20, 180, 100,
+                                                            0,    0,   0,  0,   0,  0};
     composition.LoadParts();
     session.FigurePosition.Withdraw();
     session.Portrait.FigurePosMode = 2;
@@ -94,7 +94,8 @@ TEST_F(ComposerTest, TheWideCanvasAppliesTheDisplayPositionOnlyWhenItDidNot) {
 
 // Fault mended: an error half-way leaves the pointer normal, says why and records no step.
 TEST_F(ComposerTest, AnImagingErrorHalfWayIsAnnouncedAfterTheWindowsSize) {
-    session.Portrait.Parts_Big[kMouth] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // never loaded
+    session.Portrait.Parts_Big[common::kMouthCategory] = {1601, 120, 210, 120, 210, 60, 20,
+                                                          0,    0,   0,   0,   0,   0}; // never loaded
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Failed"}));
     EXPECT_EQ(failure, frame::ImagingErrorMessage(platform::kImagingNoBitmap));
@@ -109,7 +110,7 @@ TEST_F(ComposerTest, AnUnreadablePartsDatabaseIsAnnounced) {
     EXPECT_EQ(calls, (QStringList{"Started", "Failed"}));
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(composition.BlankBase().IsNull());
-    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
     calls.clear();
     composition.LoadParts();
     EXPECT_EQ(calls, QStringList{"LoadFailed"});
@@ -131,7 +132,7 @@ TEST_F(ComposerTest, AClosedCompositionDoesNothing) {
 TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
     composition.Compose();
     session.Document.NewLayout = true;
-    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
     composition.LoadParts();
     composition.Compose();
     EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
@@ -141,14 +142,14 @@ TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
     calls.clear();
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
-    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 0);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 0);
     EXPECT_EQ(CanvasPixel(150, 220), 0xFFFFFFu);
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(session.History.HistoryIndex, 1);
     EXPECT_FALSE(session.History.UndoInProgress); // the composition's push ended the step
 
     ASSERT_TRUE(session.Redo());
-    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 1601);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 1601);
     EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
     EXPECT_EQ(session.History.HistoryIndex, 2);
     EXPECT_FALSE(session.Redo());

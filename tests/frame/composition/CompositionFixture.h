@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PartsFixture.h"
+#include "common/Category.h"
 #include "frame/composition/Composition.h"
 #include "frame/state/LayerOrder.h"
 
@@ -24,7 +25,7 @@ public:
     void PlaceFace() { PlaceAll({3, 6, 7, 9, 10, 11, 12, 13, 14, 19}); }
     frame::PartRecord& PlaceUserImage(int fileNo) {
         PlacePart(state, pictures, UserImages().at(fileNo - 1));
-        return state.Parts_Big[2];
+        return state.Parts_Big[common::kUserImageCategory];
     }
 
     platform::Picture Compose() {

@@ -1,5 +1,6 @@
 #include "CompositionFixture.h"
 #include "Golden.h"
+#include "common/Category.h"
 
 #include <QString>
 #include <functional>
@@ -84,8 +85,8 @@ TEST_F(CompositionFixture, AnEmptyPortraitShowsOnlyTheBaseAndDrawsNoPart) {
 
 TEST_F(CompositionFixture, NotesEveryDrawnPartAndTheOptionPartsOneThirdPlace) {
     PlaceAll({1, 7, 13});
-    Place(17).X = 100;
-    state.Parts_Big[17].Y = 101;
+    Place(common::kOptionCategory).X = 100;
+    state.Parts_Big[common::kOptionCategory].Y = 101;
     Compose();
     EXPECT_EQ(state.Cur_FileNo[1], 1601);
     EXPECT_EQ(state.Cur_FileNo[13], 1601);
@@ -107,7 +108,7 @@ TEST_F(CompositionFixture, FigureOffsetInEachModeMovesFigurePartsOnly) {
                           Mode{3, -3, 2, -60, 20}, Mode{7, 0, 0, 0, 0}}) {
         SCOPED_TRACE(m.mode);
         PlaceAll({4, 7, 22});
-        Place(13).X = 100;
+        Place(common::kMouthCategory).X = 100;
         PlaceUserImage(3).X = 20;
         state.FigurePosMode = m.mode;
         state.FigureStepX = m.stepX;
@@ -163,8 +164,8 @@ TEST_F(CompositionFixture, ClampsEachKindOfPartIntoTheCanvas) {
         SCOPED_TRACE(test.c);
         state = {};
         frame::ResetLayerOrder(state);
-        Place(22);
-        PartRecord& part = test.c == 2 ? PlaceUserImage(3) : Place(test.c);
+        Place(common::kBalloonCategory);
+        PartRecord& part = test.c == common::kUserImageCategory ? PlaceUserImage(3) : Place(test.c);
         part.X = test.x;
         part.Y = test.y;
         part.DeltaW = test.deltaW;
@@ -178,16 +179,16 @@ TEST_F(CompositionFixture, ClampsEachKindOfPartIntoTheCanvas) {
 
 TEST_F(CompositionFixture, ClampedPartsAreDrawnInsideTheCanvas) {
     PlaceAll({7, 22});
-    Place(11).X = 300;
-    Place(13).Y = 390;
-    Place(22).X = 600;
+    Place(common::kRightEyeCategory).X = 300;
+    Place(common::kMouthCategory).Y = 390;
+    Place(common::kBalloonCategory).X = 600;
     state.FigurePosMode = 2;
     EXPECT_TRUE(MatchesGolden(QStringLiteral("clamped"), Compose()));
 }
 
 // The body's picture is copied from ContourNudgeY further down, so a positive nudge lifts it.
 TEST_F(CompositionFixture, BodyFollowsTheContourNudge) {
-    Place(4);
+    Place(common::kBodyCategory);
     state.ContourNudgeY = 5;
     const platform::Picture lifted = Compose();
     EXPECT_EQ(At(lifted, 150, 389), ColourOf(4));
@@ -202,17 +203,17 @@ TEST_F(CompositionFixture, BodyFollowsTheContourNudge) {
 }
 
 TEST_F(CompositionFixture, BodyIsNeverTurnedOrResized) {
-    Place(4);
+    Place(common::kBodyCategory);
     const platform::Picture plain = Compose();
-    state.Parts_Big[4].Angle = 1000;
-    state.Parts_Big[4].DeltaW = 20;
+    state.Parts_Big[common::kBodyCategory].Angle = 1000;
+    state.Parts_Big[common::kBodyCategory].DeltaW = 20;
     EXPECT_EQ(Compose().pixels(), plain.pixels());
 }
 
 TEST_F(CompositionFixture, BackgroundOnTopHidesThePartsUnderIt) {
     PlaceFace();
-    Place(20);
-    Place(1, 1602);
+    Place(common::kHatCategory);
+    Place(common::kBackgroundCategory, 1602);
     const platform::Picture below = Compose();
     EXPECT_EQ(At(below, 150, 10), ColourOf(20));
     state.BgOnTop = 1;
@@ -228,10 +229,10 @@ constexpr int kResampleTolerance = 2;
 
 TEST_F(CompositionFixture, TurnedEyesAndBrowsTurnAboutTheirBoxes) {
     PlaceFace();
-    state.Parts_Big[9].Angle = -1500;
-    state.Parts_Big[10].Angle = 1500;
-    state.Parts_Big[11].Angle = -3000;
-    state.Parts_Big[12].Angle = 3000;
+    state.Parts_Big[common::kRightBrowCategory].Angle = -1500;
+    state.Parts_Big[common::kLeftBrowCategory].Angle = 1500;
+    state.Parts_Big[common::kRightEyeCategory].Angle = -3000;
+    state.Parts_Big[common::kLeftEyeCategory].Angle = 3000;
     const platform::Picture canvas = Compose();
     // The corners of a turned box are left out: the contour shows through them.
     EXPECT_EQ(At(canvas, 95, 130), ColourOf(7));
@@ -241,7 +242,7 @@ TEST_F(CompositionFixture, TurnedEyesAndBrowsTurnAboutTheirBoxes) {
 }
 
 TEST_F(CompositionFixture, FaceAdjustedPartsGrowAboutTheirCentre) {
-    PartRecord& contour = Place(7);
+    PartRecord& contour = Place(common::kContourCategory);
     contour.DeltaW = 50;
     contour.DeltaH = -30;
     const platform::Picture canvas = Compose();
@@ -256,8 +257,8 @@ TEST_F(CompositionFixture, FaceAdjustedPartsGrowAboutTheirCentre) {
 }
 
 TEST_F(CompositionFixture, ResizedPartsGrowFromTheirPlaceWithTheOffset) {
-    Place(22);
-    PartRecord& mouth = Place(13);
+    Place(common::kBalloonCategory);
+    PartRecord& mouth = Place(common::kMouthCategory);
     mouth.X = 10;
     mouth.DeltaW = 30; // 60 -> 90 wide
     state.FigurePosMode = 2;
@@ -271,7 +272,7 @@ TEST_F(CompositionFixture, ResizedPartsGrowFromTheirPlaceWithTheOffset) {
 // (95, 130, 40 x 16) drawn 60 x 24 from its place keeps the eye about the drawn box's centre.
 TEST_F(CompositionFixture, TurnedAndResizedPartsTurnAboutTheirBoxesThenGrow) {
     PlaceFace();
-    PartRecord& eye = state.Parts_Big[11];
+    PartRecord& eye = state.Parts_Big[common::kRightEyeCategory];
     eye.Angle = -500;
     eye.DeltaW = 20;
     eye.DeltaH = 8;
@@ -285,7 +286,7 @@ TEST_F(CompositionFixture, TurnedAndResizedPartsTurnAboutTheirBoxesThenGrow) {
 TEST_F(CompositionFixture, UserImageTakesItsDrawingPlace) {
     PlaceAll({7, 13, 22});
     PlaceUserImage(3).X = 100;
-    state.Parts_Big[2].Y = 180;
+    state.Parts_Big[common::kUserImageCategory].Y = 180;
     const platform::Picture under = Compose();
     EXPECT_EQ(At(under, 150, 220), ColourOf(13));
     EXPECT_TRUE(MatchesGolden(QStringLiteral("user_image_place_2"), under));
@@ -297,7 +298,7 @@ TEST_F(CompositionFixture, UserImageTakesItsDrawingPlace) {
 }
 
 TEST_F(CompositionFixture, ResizedUserImageIsDrawnAtItsPlaceWithoutTheOffset) {
-    Place(22);
+    Place(common::kBalloonCategory);
     PartRecord& user = PlaceUserImage(3);
     user.X = 10;
     user.Y = 10;
@@ -313,7 +314,7 @@ TEST_F(CompositionFixture, ResizedUserImageIsDrawnAtItsPlaceWithoutTheOffset) {
 // Faults mended: neither of these portraits may keep what an earlier one left behind.
 TEST_F(CompositionFixture, WithoutUserImageTheCanvasIsNeverWidenedByAnOldOne) {
     state.UserImageCanvas = 2;
-    Place(7);
+    Place(common::kContourCategory);
     const platform::Picture canvas = Compose();
     EXPECT_EQ(state.UserImageCanvas, 0);
     EXPECT_EQ(canvas.Width(), 300);
@@ -327,8 +328,8 @@ TEST_F(CompositionFixture, PartsWithAnEmptyBoxAreSkipped) {
         Place(c);
         state.Parts_Big[c].Width = 0;
     }
-    state.Parts_Big[11].Angle = 1000;
-    state.Parts_Big[16].DeltaW = 10;
+    state.Parts_Big[common::kRightEyeCategory].Angle = 1000;
+    state.Parts_Big[common::kBeardCategory].DeltaW = 10;
     EXPECT_EQ(Compose().pixels(), expected.pixels());
     EXPECT_EQ(state.Cur_FileNo[16], 1601);
 }
@@ -345,21 +346,21 @@ TEST_F(CompositionFixture, AMissingPictureStopsTheCompositionWithItsCode) {
 TEST_F(CompositionFixture, RedrawsTakingOverEarlierLayersMatchFreshCompositions) {
     PlaceFace();
     PlaceAll({1, 16});
-    state.Parts_Big[11].Angle = 1500;
-    state.Parts_Big[12].Angle = -1500;
-    state.Parts_Big[7].DeltaW = 20;
-    state.Parts_Big[16].DeltaH = 8;
-    state.Parts_Big[16].Angle = 700;
+    state.Parts_Big[common::kRightEyeCategory].Angle = 1500;
+    state.Parts_Big[common::kLeftEyeCategory].Angle = -1500;
+    state.Parts_Big[common::kContourCategory].DeltaW = 20;
+    state.Parts_Big[common::kBeardCategory].DeltaH = 8;
+    state.Parts_Big[common::kBeardCategory].Angle = 700;
     frame::PreparedLayers layers;
     const frame::CompositionReuse reuse{platform::Threads{.count = 3, .workPerThread = 1}, &layers};
     const std::vector<std::function<void()>> changes = {
         [] {},
-        [&] { state.Parts_Big[11].Angle = 1600; },
-        [&] { state.Parts_Big[7].DeltaW = 24; },
-        [&] { state.Parts_Big[16].Angle = 0; },
-        [&] { state.Parts_Big[12].StdX += 2; },
+        [&] { state.Parts_Big[common::kRightEyeCategory].Angle = 1600; },
+        [&] { state.Parts_Big[common::kContourCategory].DeltaW = 24; },
+        [&] { state.Parts_Big[common::kBeardCategory].Angle = 0; },
+        [&] { state.Parts_Big[common::kLeftEyeCategory].StdX += 2; },
         [&] { pictures.Part_Lead[frame::MainIndex(11)].pixels().invertPixels(); },
-        [&] { state.Parts_Big[7].DeltaW = 20; },
+        [&] { state.Parts_Big[common::kContourCategory].DeltaW = 20; },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         SCOPED_TRACE(i);

@@ -1,4 +1,5 @@
 #include "DatabaseFixture.h"
+#include "common/Category.h"
 #include "frame/composition/ColorVariant.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ TEST_F(DatabaseFixture, NewLayoutTakesEveryPartAndItsGeometryFromTheDatabase) {
         SCOPED_TRACE(c);
         const FixturePart& part = PartOf(parts, c);
         const PartRecord& big = state.Parts_Big[c];
-        const bool hair = c == 3 || c == 19;
+        const bool hair = c == common::kHairstyleCategory || c == common::kFringeCategory;
         EXPECT_EQ(big, (PartRecord{1601, int16_t(part.box.x()), int16_t(part.box.y()), int16_t(part.box.x()),
                                    int16_t(part.box.y()), int16_t(part.box.width()),
                                    int16_t(part.box.height()), 0, 0, int16_t(hair ? 3 : 0), 0, 4, 0}));
@@ -49,17 +50,18 @@ TEST_F(DatabaseFixture, NewLayoutTakesEveryPartAndItsGeometryFromTheDatabase) {
         EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(c)], Recoloured(MainPicture(part), variant)));
         EXPECT_TRUE(SamePixels(pictures.SmallPart[MainIndex(c)], Recoloured(MainPicture(part, 3), variant)));
     }
-    EXPECT_EQ(state.Parts_Big[1].FileNo, 0);
+    EXPECT_EQ(state.Parts_Big[common::kBackgroundCategory].FileNo, 0);
 }
 
 TEST_F(DatabaseFixture, ReloadKeepsTheRecordsAndDerivesTheOneThirdRecords) {
-    PartRecord& mouth = state.Parts_Big[13];
+    PartRecord& mouth = state.Parts_Big[common::kMouthCategory];
     mouth = {1602, 100, 200, 120, 210, 60, 20, 31, 0, 0, 0, 0, 0};
-    PartRecord& option = state.Parts_Big[17];
+    PartRecord& option = state.Parts_Big[common::kOptionCategory];
     option = {1, 101, 20, 20, 20, 40, 40, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(mouth, (PartRecord{1602, 100, 200, 120, 210, 60, 20, 31, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(state.Parts_Small[13], (PartRecord{0, 33, 67, 40, 70, 20, 7, 10, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory],
+              (PartRecord{0, 33, 67, 40, 70, 20, 7, 10, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(13)], MainPicture(PartOf(parts, 13, 1602))));
     EXPECT_EQ(option.FileNo, 1601);
     const QRect small = ScaledBox(PartOf(parts, 17), 3);
@@ -70,19 +72,19 @@ TEST_F(DatabaseFixture, ReloadKeepsTheRecordsAndDerivesTheOneThirdRecords) {
 }
 
 TEST_F(DatabaseFixture, APartNoLongerInTheDatabaseIsDropped) {
-    PartRecord& nose = state.Parts_Big[14];
+    PartRecord& nose = state.Parts_Big[common::kNoseCategory];
     nose = {1609, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0};
-    state.Parts_Big[13].FileNo = 1601;
+    state.Parts_Big[common::kMouthCategory].FileNo = 1601;
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(nose, (PartRecord{0, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(pictures.Part_Lead[MainIndex(14)].IsNull());
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1601);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1601);
 }
 
 TEST_F(DatabaseFixture, ColourVariantsOfTheRecordsAreApplied) {
-    state.Parts_Big[7] = {1601, 70, 50, 70, 50, 160, 200, 0, 0, 2, 0, 0, 0};
-    state.Parts_Big[19] = {1601, 80, 30, 80, 30, 140, 40, 0, 0, 4, 0, 0, 0};
-    state.Parts_Big[13] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0};
+    state.Parts_Big[common::kContourCategory] = {1601, 70, 50, 70, 50, 160, 200, 0, 0, 2, 0, 0, 0};
+    state.Parts_Big[common::kFringeCategory] = {1601, 80, 30, 80, 30, 140, 40, 0, 0, 4, 0, 0, 0};
+    state.Parts_Big[common::kMouthCategory] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(7)], Recoloured(MainPicture(PartOf(parts, 7)), 2)));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(19)], Recoloured(MainPicture(PartOf(parts, 19)), 4)));
@@ -129,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceStepCase{{{7, {25, 15}}, {19, {0, 0}}}, 0, 0, 0}));
 
 TEST_F(DatabaseFixture, PairStepsAndAnglesComeFromTheEyesAndBrows) {
-    state.Parts_Big[11] = {1601, 101, 130, 95, 130, 40, 16, 0, 0, 6, -2999, 0, 0};
-    state.Parts_Big[12] = {1601, 159, 130, 165, 130, 40, 16, 0, 0, -6, 2950, 0, 0};
-    state.Parts_Big[9] = {1601, 95, 110, 95, 110, 40, 8, 0, 0, 3, -1000, 0, 0};
-    state.Parts_Big[10] = {1601, 165, 110, 165, 110, 40, 8, 0, 0, -8, 1000, 0, 0};
+    state.Parts_Big[common::kRightEyeCategory] = {1601, 101, 130, 95, 130, 40, 16, 0, 0, 6, -2999, 0, 0};
+    state.Parts_Big[common::kLeftEyeCategory] = {1601, 159, 130, 165, 130, 40, 16, 0, 0, -6, 2950, 0, 0};
+    state.Parts_Big[common::kRightBrowCategory] = {1601, 95, 110, 95, 110, 40, 8, 0, 0, 3, -1000, 0, 0};
+    state.Parts_Big[common::kLeftBrowCategory] = {1601, 165, 110, 165, 110, 40, 8, 0, 0, -8, 1000, 0, 0};
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.EyeSpacingStep, -2); // -6 / 4 = -1.5, to even; the left eye, loaded last, decides
     EXPECT_EQ(state.EyeAngle, 30);       // 29.5, to even
@@ -141,8 +143,8 @@ TEST_F(DatabaseFixture, PairStepsAndAnglesComeFromTheEyesAndBrows) {
 }
 
 TEST_F(DatabaseFixture, BackgroundAndBalloonSetTheRuleTheFigurePositionAndTheMenu) {
-    state.Parts_Big[1] = {1602, 0, 0, 0, 0, 575, 395, 0, 0, 3, 0, 2, 1};
-    state.Parts_Big[22] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 1, 0, 5, 6};
+    state.Parts_Big[common::kBackgroundCategory] = {1602, 0, 0, 0, 0, 575, 395, 0, 0, 3, 0, 2, 1};
+    state.Parts_Big[common::kBalloonCategory] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 1, 0, 5, 6};
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_EQ(state.BgOnTop, 1);
     EXPECT_EQ(state.FigurePosMode, 1); // the balloon, loaded last
@@ -152,13 +154,13 @@ TEST_F(DatabaseFixture, BackgroundAndBalloonSetTheRuleTheFigurePositionAndTheMen
 }
 
 TEST_F(DatabaseFixture, UserImageComesFromThePhotoDatabaseAndThePartsDatabaseFollows) {
-    state.Parts_Big[2] = {2, 10, 10, 0, 0, 200, 320, 0, 0, 2, 0, 0, 0};
-    state.Parts_Big[3] = {1601, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
+    state.Parts_Big[common::kUserImageCategory] = {2, 10, 10, 0, 0, 200, 320, 0, 0, 2, 0, 0, 0};
+    state.Parts_Big[common::kHairstyleCategory] = {1601, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
     EXPECT_EQ(Load(), platform::kImagingOk);
-    EXPECT_EQ(state.Parts_Big[2].FileNo, 2);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].FileNo, 2);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(2)], MainPicture(UserImages()[1])));
     EXPECT_TRUE(SamePixels(pictures.SmallPart[MaskIndex(2)], MaskPicture(UserImages()[1])));
-    EXPECT_EQ(state.Parts_Big[3].FileNo, 1601);
+    EXPECT_EQ(state.Parts_Big[common::kHairstyleCategory].FileNo, 1601);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(3)], MainPicture(PartOf(parts, 3))));
     EXPECT_EQ(data.DatabaseName(), PartsPath());
 }
@@ -175,43 +177,43 @@ TEST_F(DatabaseFixture, AnUnreadablePhotoDatabaseDropsTheUserImageOnly) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        state.Parts_Big[2] = {1, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
-        state.Parts_Big[3] = {1, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
+        state.Parts_Big[common::kUserImageCategory] = {1, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
+        state.Parts_Big[common::kHairstyleCategory] = {1, 60, 20, 60, 20, 180, 110, 0, 0, 5, 0, 0, 0};
         EXPECT_EQ(Load(), platform::kImagingOk);
-        EXPECT_EQ(state.Parts_Big[2].FileNo, 0);
-        EXPECT_EQ(state.Parts_Big[3].FileNo, 1601);
+        EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].FileNo, 0);
+        EXPECT_EQ(state.Parts_Big[common::kHairstyleCategory].FileNo, 1601);
         EXPECT_EQ(data.DatabaseName(), PartsPath());
         EXPECT_EQ(content.isEmpty(), !QFile::exists(photo));
     }
 }
 
 TEST_F(DatabaseFixture, AUserImageDeletedFromItsDatabaseIsDropped) {
-    state.Parts_Big[2] = {9, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
-    state.Parts_Big[13].FileNo = 1601;
+    state.Parts_Big[common::kUserImageCategory] = {9, 0, 0, 0, 0, 320, 200, 0, 0, 2, 0, 0, 0};
+    state.Parts_Big[common::kMouthCategory].FileNo = 1601;
     EXPECT_EQ(Load(), platform::kImagingOk);
-    EXPECT_EQ(state.Parts_Big[2].FileNo, 0);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1601);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].FileNo, 0);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1601);
 }
 
 // During an undo only the categories that draw differently from the state shown before are
 // loaded again; a sentinel picture shows which were skipped.
 TEST_F(DatabaseFixture, UndoReloadsOnlyCategoriesThatDrawDifferently) {
-    state.Parts_Big[13] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0};
-    state.Parts_Big[7] = {1601, 70, 50, 70, 50, 160, 200, 0, 0, 1, 0, 0, 0};
-    state.Parts_Big[22] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 2, 0, 7, 3};
+    state.Parts_Big[common::kMouthCategory] = {1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0};
+    state.Parts_Big[common::kContourCategory] = {1601, 70, 50, 70, 50, 160, 200, 0, 0, 1, 0, 0, 0};
+    state.Parts_Big[common::kBalloonCategory] = {1601, 380, 20, 380, 20, 180, 100, 0, 0, 2, 0, 7, 3};
     state.FigurePosMode = 0;
     frame::PartTable before = state.Parts_Big;
-    before[13].X = 50;     // moved only: not reloaded
-    before[7].Extra = 0;   // another skin colour: reloaded
-    before[22].FileNo = 0; // the balloon was not there: reloaded
+    before[common::kMouthCategory].X = 50;       // moved only: not reloaded
+    before[common::kContourCategory].Extra = 0;  // another skin colour: reloaded
+    before[common::kBalloonCategory].FileNo = 0; // the balloon was not there: reloaded
     const platform::Picture sentinel = BasePicture();
     for (int c : {13, 7, 22}) {
         pictures.Part_Lead[MainIndex(c)] = sentinel;
     }
-    state.Parts_Small[13].X = 99;
+    state.Parts_Small[common::kMouthCategory].X = 99;
     EXPECT_EQ(Load(&before), platform::kImagingOk);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(13)], sentinel));
-    EXPECT_EQ(state.Parts_Small[13].X, 99);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].X, 99);
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(7)], Recoloured(MainPicture(PartOf(parts, 7)), 1)));
     EXPECT_TRUE(SamePixels(pictures.Part_Lead[MainIndex(22)], MainPicture(PartOf(parts, 22))));
     // The restored figure position stands and is the one applied.
@@ -221,10 +223,11 @@ TEST_F(DatabaseFixture, UndoReloadsOnlyCategoriesThatDrawDifferently) {
 }
 
 TEST_F(DatabaseFixture, AnUndoOfStampsOnlyLoadsNothing) {
-    state.Parts_Big[13] = {1609, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // not even in the database
+    state.Parts_Big[common::kMouthCategory] = {1609, 120, 210, 120, 210, 60, 20,
+                                               0,    0,   0,   0,   0,   0}; // not even in the database
     const frame::PartTable before = state.Parts_Big;
     EXPECT_EQ(Load(&before), platform::kImagingOk);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1609);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1609);
 }
 
 // Fault mended: the body's shift goes with the face height restored by an undo, although no

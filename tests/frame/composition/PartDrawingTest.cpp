@@ -1,6 +1,7 @@
 #include "frame/composition/PartDrawing.h"
 #include "CompositionFixture.h"
 #include "Golden.h"
+#include "common/Category.h"
 #include "frame/composition/ColorVariant.h"
 
 namespace {
@@ -9,7 +10,7 @@ using frame::PartRecord;
 
 // The drag image of a selected part is drawn onto a picture of its own at (0, 0).
 TEST_F(CompositionFixture, DragImageTakesTheLayersAskedFor) {
-    PartRecord& eye = Place(11);
+    PartRecord& eye = Place(common::kRightEyeCategory);
     eye.Angle = 9000; // a quarter turn is exact
     platform::Picture onWhite;
     ASSERT_EQ(onWhite.CreateBlank(40, 16, 24), platform::kImagingOk);

@@ -1,4 +1,5 @@
 #include "frame/composition/PartEdits.h"
+#include "common/Category.h"
 #include "frame/state/LayerOrder.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,9 @@ TEST(PartEditsTest, ApplyPairSpacingMirrorsThePair) {
 
     PortraitState state;
     state.EyeSpacingStep = 2;
-    state.Parts_Big[13] = Placed(1, 100, 50);
+    state.Parts_Big[common::kMouthCategory] = Placed(1, 100, 50);
     ApplyPairSpacing(state, 13);
-    EXPECT_EQ(state.Parts_Big[13], Placed(1, 100, 50));
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory], Placed(1, 100, 50));
 }
 
 TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
@@ -82,21 +83,21 @@ TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
     FigurePositionSwitch figure;
     state.BrowSpacingStep = 1;
     state.BrowAngle = 20;
-    state.Parts_Big[9] = Placed(2, 100, 50);
-    state.Parts_Big[10] = Placed(2, 140, 50);
+    state.Parts_Big[common::kRightBrowCategory] = Placed(2, 100, 50);
+    state.Parts_Big[common::kLeftBrowCategory] = Placed(2, 140, 50);
 
     ClearPart(state, 9, figure);
-    EXPECT_EQ(state.Parts_Big[9].FileNo, 0);
-    EXPECT_EQ(state.Parts_Big[9].X, 97);
-    EXPECT_EQ(state.Parts_Big[9].Extra, 3);
-    EXPECT_EQ(state.Parts_Big[9].Angle, 1234); // angle and size change stay
-    EXPECT_EQ(state.Parts_Big[9].DeltaW, 5);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].FileNo, 0);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].X, 97);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].Extra, 3);
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].Angle, 1234); // angle and size change stay
+    EXPECT_EQ(state.Parts_Big[common::kRightBrowCategory].DeltaW, 5);
     EXPECT_EQ(state.BrowSpacingStep, 1);
     EXPECT_EQ(state.BrowAngle, 20);
 
     ClearPart(state, 10, figure);
-    ExpectAtStandardPlace(state.Parts_Big[9]);
-    ExpectAtStandardPlace(state.Parts_Big[10]);
+    ExpectAtStandardPlace(state.Parts_Big[common::kRightBrowCategory]);
+    ExpectAtStandardPlace(state.Parts_Big[common::kLeftBrowCategory]);
     EXPECT_EQ(state.BrowSpacingStep, 0);
     EXPECT_EQ(state.BrowAngle, 0);
 }
@@ -104,18 +105,20 @@ TEST(PartEditsTest, ClearingOneEyebrowKeepsThePairThenTheLastResetsIt) {
 TEST(PartEditsTest, ClearingTheContourResetsTheFaceButKeepsItsParts) {
     PortraitState state;
     FigurePositionSwitch figure;
-    for (const int c : {3, 6, 7, 19}) {
+    for (const int c : {common::kHairstyleCategory, common::kEarsCategory, common::kContourCategory,
+                        common::kFringeCategory}) {
         state.Parts_Big[c] = Placed(4, 10, 20);
     }
     state.FaceWidthStep = 2;
     state.FaceHeightStep = -1;
     state.ContourNudgeY = 2;
     ClearPart(state, 7, figure);
-    EXPECT_EQ(state.Parts_Big[7].FileNo, 0);
-    for (const int c : {3, 6, 7, 19}) {
+    EXPECT_EQ(state.Parts_Big[common::kContourCategory].FileNo, 0);
+    for (const int c : {common::kHairstyleCategory, common::kEarsCategory, common::kContourCategory,
+                        common::kFringeCategory}) {
         ExpectAtStandardPlace(state.Parts_Big[c]);
     }
-    for (const int c : {3, 6, 19}) {
+    for (const int c : {common::kHairstyleCategory, common::kEarsCategory, common::kFringeCategory}) {
         EXPECT_EQ(state.Parts_Big[c].FileNo, 4) << c;
     }
     EXPECT_EQ(state.FaceWidthStep, 0);
@@ -126,15 +129,15 @@ TEST(PartEditsTest, ClearingTheContourResetsTheFaceButKeepsItsParts) {
 TEST(PartEditsTest, ClearingHairKeepsItsFaceGeometryAndOthersGoBackToStandard) {
     PortraitState state;
     FigurePositionSwitch figure;
-    state.Parts_Big[3] = Placed(1, 10, 20);
-    state.Parts_Big[13] = Placed(1, 10, 20);
+    state.Parts_Big[common::kHairstyleCategory] = Placed(1, 10, 20);
+    state.Parts_Big[common::kMouthCategory] = Placed(1, 10, 20);
     ClearPart(state, 3, figure);
     PartRecord hair = Placed(1, 10, 20);
     hair.FileNo = 0;
-    EXPECT_EQ(state.Parts_Big[3], hair);
+    EXPECT_EQ(state.Parts_Big[common::kHairstyleCategory], hair);
     ClearPart(state, 13, figure);
-    ExpectAtStandardPlace(state.Parts_Big[13]);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 0);
+    ExpectAtStandardPlace(state.Parts_Big[common::kMouthCategory]);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 0);
 }
 
 TEST(PartEditsTest, ClearingTheUserImageSendsItHome) {
@@ -142,13 +145,13 @@ TEST(PartEditsTest, ClearingTheUserImageSendsItHome) {
     FigurePositionSwitch figure;
     ResetLayerOrder(state);
     SetUserLayer(state, 17);
-    state.Parts_Big[2] = Placed(3, 0, 0);
-    state.Parts_Big[2].Extra = 17;
+    state.Parts_Big[common::kUserImageCategory] = Placed(3, 0, 0);
+    state.Parts_Big[common::kUserImageCategory].Extra = 17;
     state.UserImageCanvas = 1;
     ClearPart(state, 2, figure);
     EXPECT_EQ(state.Layer_Order[2], 2);
-    EXPECT_EQ(state.Parts_Big[2].Extra, 2);
-    EXPECT_EQ(state.Parts_Big[2].X, 0);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].Extra, 2);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].X, 0);
     EXPECT_EQ(state.UserImageCanvas, 0);
 }
 
@@ -173,8 +176,8 @@ TEST(PartEditsTest, LeavingTheWideCanvasResetsTheFigurePositionOnce) {
         }
         int drops = 0;
         QObject::connect(&figure, &FigurePositionSwitch::dropped, [&drops] { ++drops; });
-        state.Parts_Big[1] = Placed(1, 0, 0);
-        state.Parts_Big[22].FileNo = test.balloon ? 1 : 0;
+        state.Parts_Big[common::kBackgroundCategory] = Placed(1, 0, 0);
+        state.Parts_Big[common::kBalloonCategory].FileNo = test.balloon ? 1 : 0;
         state.UserImageCanvas = static_cast<int16_t>(test.userImageCanvas);
         state.FigurePosMode = 3;
         state.FigureStepX = 5;

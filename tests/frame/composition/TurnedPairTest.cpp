@@ -1,4 +1,5 @@
 #include "PartsFixture.h"
+#include "common/Category.h"
 
 #include "Designs.h"
 #include "PartRows.h"
@@ -52,7 +53,7 @@ protected:
     // Every pair member of part n from its own rows, as a reloaded portrait has them.
     void LoadPairs(int fileNo) {
         doc.NewLayout = true;
-        for (int c = 9; c <= 12; ++c) {
+        for (int c = common::kRightBrowCategory; c <= common::kLeftEyeCategory; ++c) {
             state.Parts_Big[c].FileNo = static_cast<int16_t>(fileNo);
         }
         ASSERT_EQ(frame::LoadPartImages(state, doc, pictures, data, figure, nullptr), platform::kImagingOk);
@@ -125,7 +126,8 @@ TEST_F(TurnedPairTest, TurnedAndResizedPairPartsShowNoPartnerAndStayWhole) {
             chosen.Part_Lead[MaskIndex(left)] = pictures.Part_Lead[MaskIndex(left - 1)];
             chosen.Part_Lead[MainIndex(left)] = pictures.Part_Lead[MainIndex(left - 1)];
         }
-        for (const int c : {9, 10, 11, 12}) {
+        for (const int c : {common::kRightBrowCategory, common::kLeftBrowCategory, common::kRightEyeCategory,
+                            common::kLeftEyeCategory}) {
             for (const frame::PartPictures* from : {&pictures, &chosen}) {
                 const int unturned = Ink(ComposeAlone(c, *from, 0));
                 for (const int32_t angle : {3000, -3000, 9000, 18000}) {

@@ -1,3 +1,4 @@
+#include "common/Category.h"
 #include "frame/document/PartRecordCodec.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/StampFile.h"
@@ -58,7 +59,7 @@ void TypicalRecord(int c, PartRecord& r) {
     r.X = r.StdX = static_cast<int16_t>(10 * c);
     r.Y = r.StdY = static_cast<int16_t>(5 * c);
     r.Width = r.Height = 60;
-    if (c == 11) {
+    if (c == common::kRightEyeCategory) {
         r.Angle = -4500;
         r.Extra = -4;
         r.DeltaW = 12;
@@ -68,7 +69,7 @@ void TypicalRecord(int c, PartRecord& r) {
 } // namespace
 
 TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
-    state.Parts_Big[5].FileNo = 9; // records 5 and 21 keep what memory holds
+    state.Parts_Big[common::kAnimalBodyCategory].FileNo = 9; // records 5 and 21 keep what memory holds
     state.Stamps[2].Text = QStringLiteral("残る");
     state.Stamps[2].Shown = -1;
     const PortraitReadResult result = LoadPortrait(state, doc, Path("Zuruda.sav"));
@@ -79,9 +80,13 @@ TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
     const QByteArray bytes = ReadAll(Path("Zuruda.sav"));
     ASSERT_EQ(bytes.size(), kPortraitFileBytes);
     for (int c = 1; c <= kCategoryCount; ++c) {
-        const int expected = (c == 5)                                                         ? 9
-                             : (c == 3 || c == 6 || c == 7 || (c >= 9 && c <= 14) || c == 19) ? 1
-                                                                                              : 0;
+        const int expected = (c == common::kAnimalBodyCategory) ? 9
+                             : (c == common::kHairstyleCategory || c == common::kEarsCategory ||
+                                c == common::kContourCategory ||
+                                (c >= common::kRightBrowCategory && c <= common::kNoseCategory) ||
+                                c == common::kFringeCategory)
+                                 ? 1
+                                 : 0;
         EXPECT_EQ(ReadPartRecord(bytes.constData() + (c - 1) * 28, 28).FileNo, expected) << c;
     }
     // The stamp file is created with every stamp hidden, the texts kept.
@@ -98,10 +103,10 @@ TEST_F(PortraitFileTest, SavedPortraitReadsBackWithLayerAndFigurePosition) {
     for (int c = 1; c <= kCategoryCount; ++c) {
         TypicalRecord(c, state.Parts_Big[c]);
     }
-    state.Parts_Big[1].Extra = 3;
-    state.Parts_Big[1].StepX = 17;
-    state.Parts_Big[1].StepY = -5;
-    state.Parts_Big[2].Extra = 5;
+    state.Parts_Big[common::kBackgroundCategory].Extra = 3;
+    state.Parts_Big[common::kBackgroundCategory].StepX = 17;
+    state.Parts_Big[common::kBackgroundCategory].StepY = -5;
+    state.Parts_Big[common::kUserImageCategory].Extra = 5;
     state.FigurePosMode = 3;
     WriteAll(name, QByteArray(1000, 'x')); // an existing longer file is replaced whole
     ASSERT_TRUE(SavePortrait(state, name).ok());
@@ -122,13 +127,13 @@ TEST_F(PortraitFileTest, SavedPortraitReadsBackWithLayerAndFigurePosition) {
 
 TEST_F(PortraitFileTest, StepsAreZeroedOutsideTheFreeFigurePosition) {
     state.FigurePosMode = 1;
-    for (const int c : {1, 22}) {
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         state.Parts_Big[c].StepX = 4;
         state.Parts_Big[c].StepY = 2;
     }
     ASSERT_TRUE(WritePortraitFile(state, Path("a.kzt")).ok());
     const QByteArray bytes = ReadAll(Path("a.kzt"));
-    for (const int c : {1, 22}) {
+    for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         EXPECT_EQ(state.Parts_Big[c].StepX, 0);
         EXPECT_EQ(state.Parts_Big[c].StepY, 0);
         const PartRecord onDisk = ReadPartRecord(bytes.constData() + (c - 1) * 28, 28);
@@ -145,8 +150,8 @@ TEST_F(PortraitFileTest, OlderDocumentIsConvertedInPlace) {
     EXPECT_EQ(result.outcome, PortraitReadOutcome::Converted);
     EXPECT_FALSE(doc.NewLayout);
     EXPECT_EQ(ReadAll(name), Document(kPartRecordBytes, TypicalRecord));
-    EXPECT_EQ(state.Parts_Big[11].Angle, -4500);
-    EXPECT_EQ(state.Parts_Big[11].Extra, -4);
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].Angle, -4500);
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].Extra, -4);
 }
 
 // The Part's rule: a regular file of another length is neither read nor changed, and it stays
@@ -156,13 +161,13 @@ TEST_F(PortraitFileTest, FileOfAnotherLengthIsNeitherReadNorChangedButKeepsItsNa
     const QString name = Path("notes.kzt");
     const QByteArray content(617, '\x7f');
     WriteAll(name, content);
-    state.Parts_Big[13].FileNo = 0;
+    state.Parts_Big[common::kMouthCategory].FileNo = 0;
     const PortraitReadResult result = OpenPortraitDocument(state, doc, name);
     EXPECT_EQ(result.outcome, PortraitReadOutcome::NotADocument);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(doc.PortraitFileName, name);
     EXPECT_TRUE(doc.NewLayout);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1);
     EXPECT_EQ(ReadAll(name), content);
     EXPECT_FALSE(QFile::exists(name + ".kzm"));
     EXPECT_FALSE(QFile::exists(Path("Zuruda.sav")));
@@ -195,28 +200,28 @@ TEST_F(PortraitFileTest, CraftedValuesAreBroughtIntoTheProgramsRanges) {
         EXPECT_LE(r.StepX, 17) << c;
         EXPECT_GE(r.StepY, -5) << c;
     }
-    EXPECT_EQ(state.Parts_Big[2].Extra, 0); // layer place within 0..22
-    EXPECT_EQ(state.Parts_Big[1].Extra, 0); // figure mode within 0..3
-    EXPECT_EQ(state.Parts_Big[11].Extra, -8);
-    EXPECT_EQ(state.Parts_Big[13].Angle, 0); // only the pairs turn
-    EXPECT_EQ(state.Parts_Big[4].DeltaW, 0); // the body is never resized
-    EXPECT_EQ(state.Parts_Big[7].DeltaW, 50);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].Extra, 0);  // layer place within 0..22
+    EXPECT_EQ(state.Parts_Big[common::kBackgroundCategory].Extra, 0); // figure mode within 0..3
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].Extra, -8);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Angle, 0); // only the pairs turn
+    EXPECT_EQ(state.Parts_Big[common::kBodyCategory].DeltaW, 0); // the body is never resized
+    EXPECT_EQ(state.Parts_Big[common::kContourCategory].DeltaW, 50);
     EXPECT_EQ(state.FigurePosMode, 0);
     EXPECT_EQ(state.FigureStepX, 17);
 
     WriteAll(name, Document(kPartRecordBytes, [](int c, PartRecord& r) {
                  r.Extra = 30000;
                  r.Width = 40;
-                 r.DeltaW = c == 2 ? -32768 : 0;
+                 r.DeltaW = c == common::kUserImageCategory ? -32768 : 0;
              }));
     ReadPortraitFile(state, doc, name);
-    EXPECT_EQ(state.Parts_Big[2].Extra, 22);
-    EXPECT_EQ(state.Parts_Big[2].DeltaW, -39);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].Extra, 22);
+    EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].DeltaW, -39);
     EXPECT_EQ(state.Layer_Order[22], 2);
-    EXPECT_EQ(state.Parts_Big[1].Extra, 3);
-    EXPECT_EQ(state.Parts_Big[3].Extra, 5);
-    EXPECT_EQ(state.Parts_Big[14].Extra, 2);
-    EXPECT_EQ(state.Parts_Big[8].Extra, 0);
+    EXPECT_EQ(state.Parts_Big[common::kBackgroundCategory].Extra, 3);
+    EXPECT_EQ(state.Parts_Big[common::kHairstyleCategory].Extra, 5);
+    EXPECT_EQ(state.Parts_Big[common::kNoseCategory].Extra, 2);
+    EXPECT_EQ(state.Parts_Big[common::kWrinklesCategory].Extra, 0);
 }
 
 TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
@@ -240,7 +245,7 @@ TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
         ASSERT_TRUE(SavePortrait(state, name).ok());
         const QByteArray document = ReadAll(name);
         const QByteArray stamps = ReadAll(StampFileName(name));
-        state.Parts_Big[13].FileNo = 4;
+        state.Parts_Big[common::kMouthCategory].FileNo = 4;
         platform::FileResult result;
         {
             testing_support::FileSizeLimit full(100);
@@ -258,7 +263,7 @@ TEST_F(PortraitFileTest, FullDiskKeepsTheSavedPortraitAndReportsTheFailure) {
 // by a default one, and nothing is made beside the name.
 TEST_F(PortraitFileTest, NameThatCannotBeReadGivesWayToTheAutosave) {
     doc.AppPath = dir.path();
-    state.Parts_Big[13].FileNo = 7;
+    state.Parts_Big[common::kMouthCategory].FileNo = 7;
     ASSERT_TRUE(SavePortrait(state, AutosavePath(dir.path())).ok());
     const QByteArray autosave = ReadAll(Path("Zuruda.sav"));
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo.kzt")).constData(), 0600), 0);
@@ -273,7 +278,7 @@ TEST_F(PortraitFileTest, NameThatCannotBeReadGivesWayToTheAutosave) {
         {Path("missing-folder/new.kzt"), QString()}, // cannot be created
     };
     for (const auto& c : cases) {
-        state.Parts_Big[13].FileNo = 0;
+        state.Parts_Big[common::kMouthCategory].FileNo = 0;
         doc.PortraitFileName = c.name;
         const PortraitReadResult load = OpenPortraitDocument(state, doc, c.name);
         EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed) << c.name.toStdString();
@@ -281,7 +286,7 @@ TEST_F(PortraitFileTest, NameThatCannotBeReadGivesWayToTheAutosave) {
         // Only the name that had to be created failed in writing.
         EXPECT_EQ(load.writing, c.reason.isEmpty()) << c.name.toStdString();
         EXPECT_TRUE(doc.PortraitFileName.isEmpty());
-        EXPECT_EQ(state.Parts_Big[13].FileNo, 7) << c.name.toStdString();
+        EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 7) << c.name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.name + ".kzm")) << c.name.toStdString();
     }
     EXPECT_EQ(ReadAll(Path("Zuruda.sav")), autosave);
@@ -297,7 +302,7 @@ TEST_F(PortraitFileTest, UnreadableAutosaveStartsUntitledFromTheDefaultSelection
     EXPECT_TRUE(load.error.contains(Path("Zuruda.sav")));
     EXPECT_TRUE(doc.PortraitFileName.isEmpty());
     EXPECT_TRUE(doc.NewLayout);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1);
     EXPECT_FALSE(QFileInfo::exists(Path("Zuruda.sav.sac")));
 }
 

@@ -1,4 +1,5 @@
 #include "frame/document/Settings.h"
+#include "common/Category.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,7 +39,9 @@ protected:
 TEST_F(SettingsTest, NoFileGivesTheDefaults) {
     const Options options = ReadOptions(dir.path());
     for (int c = 1; c <= kCategoryCount; ++c) {
-        const bool off = c == 1 || c == 4 || c == 5 || c == 20 || c == 21 || c == 22;
+        const bool off = c == common::kBackgroundCategory || c == common::kBodyCategory ||
+                         c == common::kAnimalBodyCategory || c == common::kHatCategory ||
+                         c == common::kAnimalTopCategory || c == common::kBalloonCategory;
         EXPECT_EQ(options.OverlayPartFlags[c], off ? 0 : -1) << c;
     }
     EXPECT_EQ(options.StashCount, 3);

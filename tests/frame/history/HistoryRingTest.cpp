@@ -1,3 +1,4 @@
+#include "common/Category.h"
 #include "frame/history/History.h"
 #include "platform/system/MousePointer.h"
 
@@ -9,8 +10,6 @@
 using namespace frame;
 
 namespace {
-
-constexpr int kMouth = 13;
 
 // A portrait whose every change is composed and pushed; after an undo or redo the fixture
 // stands in for the composition's part loading and drawing, as the session asks them.
@@ -27,7 +26,7 @@ protected:
 
     // State n of the portrait: mouth part n.
     void Change(int n) {
-        state.Parts_Big[kMouth].FileNo = static_cast<int16_t>(n);
+        state.Parts_Big[common::kMouthCategory].FileNo = static_cast<int16_t>(n);
         PushHistory(state, windows, ring);
     }
     void ChangeTimes(int count) {
@@ -35,10 +34,10 @@ protected:
             Change(n);
         }
     }
-    int Shown() const { return state.Parts_Big[kMouth].FileNo; }
+    int Shown() const { return state.Parts_Big[common::kMouthCategory].FileNo; }
     int ShownBeforeMouth() const {
         const PartTable* parts = PartsShownBefore(ring);
-        return parts ? (*parts)[kMouth].FileNo : -1;
+        return parts ? (*parts)[common::kMouthCategory].FileNo : -1;
     }
 
     bool Undo() { return Replayed(UndoPortrait(state, windows, figure, ring)); }
@@ -86,7 +85,7 @@ TEST_F(HistoryRingTest, RingWrapsToSlotOneAndOffersTenUndos) {
     ChangeTimes(12);
     EXPECT_EQ(ring.HistoryIndex, 1); // slot 1 follows 11
     EXPECT_EQ(ring.UndoCount, 11);
-    EXPECT_EQ(ring.History[1].Parts_Big[kMouth].FileNo, 12);
+    EXPECT_EQ(ring.History[1].Parts_Big[common::kMouthCategory].FileNo, 12);
 
     for (int step = 1; step <= 10; ++step) {
         ASSERT_TRUE(Undo()) << step;

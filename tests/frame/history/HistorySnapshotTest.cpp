@@ -1,3 +1,4 @@
+#include "common/Category.h"
 #include "frame/history/History.h"
 #include "frame/state/LayerOrder.h"
 
@@ -6,11 +7,6 @@
 using namespace frame;
 
 namespace {
-
-constexpr int kBackground = 1;
-constexpr int kUserImage = 2;
-constexpr int kBody = 4;
-constexpr int kMouth = 13;
 
 PartRecord Part(int16_t fileNo, int16_t x) {
     PartRecord r;
@@ -52,8 +48,8 @@ protected:
 } // namespace
 
 TEST_F(HistorySnapshotTest, RestorePutsBackEverythingItSavedAndTellsTheWindows) {
-    state.Parts_Big[kMouth] = Part(3, 120);
-    state.Parts_Small[kMouth] = Part(3, 40);
+    state.Parts_Big[common::kMouthCategory] = Part(3, 120);
+    state.Parts_Small[common::kMouthCategory] = Part(3, 40);
     state.FigurePosMode = 3;
     state.FigureStepX = 17;
     state.FigureStepY = -5;
@@ -72,8 +68,8 @@ TEST_F(HistorySnapshotTest, RestorePutsBackEverythingItSavedAndTellsTheWindows) 
     Save(4);
     const PortraitState saved = state;
 
-    state.Parts_Big[kMouth] = Part(5, 130);
-    state.Parts_Small[kMouth] = Part(5, 43);
+    state.Parts_Big[common::kMouthCategory] = Part(5, 130);
+    state.Parts_Small[common::kMouthCategory] = Part(5, 43);
     state.FigurePosMode = 1;
     state.FigureStepX = state.FigureStepY = 0;
     state.FaceWidthStep = state.FaceHeightStep = state.EyeSpacingStep = state.BrowSpacingStep = 0;
@@ -115,28 +111,28 @@ TEST_F(HistorySnapshotTest, TheRestoredDisplayPositionIsAppliedOnlyWhereItApplie
 }
 
 TEST_F(HistorySnapshotTest, EmptiedCategoryComesBackAsAllZeroRecords) {
-    state.Parts_Big[kMouth] = Part(0, 120); // removed: the record kept its geometry
-    state.Parts_Small[kMouth] = Part(0, 40);
+    state.Parts_Big[common::kMouthCategory] = Part(0, 120); // removed: the record kept its geometry
+    state.Parts_Small[common::kMouthCategory] = Part(0, 40);
     Save(1);
-    state.Parts_Big[kMouth] = Part(6, 90);
-    state.Parts_Small[kMouth] = Part(6, 30);
+    state.Parts_Big[common::kMouthCategory] = Part(6, 90);
+    state.Parts_Small[common::kMouthCategory] = Part(6, 30);
     Restore(1);
 
-    EXPECT_EQ(state.Parts_Big[kMouth], PartRecord{});
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory], PartRecord{});
     PartRecord smallThroughAngle;
     smallThroughAngle.StepX = 4; // the one-third steps are not part of a step
     smallThroughAngle.StepY = 2;
-    EXPECT_EQ(state.Parts_Small[kMouth], smallThroughAngle);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory], smallThroughAngle);
 }
 
 TEST_F(HistorySnapshotTest, OneThirdRecordsOfBodyAndCanvasCategoriesAreNotKept) {
-    state.Parts_Big[kBody] = Part(2, 10);
-    state.Parts_Small[kBody] = Part(2, 3);
+    state.Parts_Big[common::kBodyCategory] = Part(2, 10);
+    state.Parts_Small[common::kBodyCategory] = Part(2, 3);
     Save(1);
-    state.Parts_Small[kBody] = Part(2, 9);
+    state.Parts_Small[common::kBodyCategory] = Part(2, 9);
     Restore(1);
-    EXPECT_EQ(state.Parts_Small[kBody], Part(2, 9));
-    EXPECT_EQ(state.Parts_Big[kBody], Part(2, 10));
+    EXPECT_EQ(state.Parts_Small[common::kBodyCategory], Part(2, 9));
+    EXPECT_EQ(state.Parts_Big[common::kBodyCategory], Part(2, 10));
 }
 
 TEST_F(HistorySnapshotTest, StampWithoutTextIsStoredAsTheClearedStamp) {
@@ -161,14 +157,14 @@ TEST_F(HistorySnapshotTest, StampWithoutTextIsStoredAsTheClearedStamp) {
 }
 
 TEST_F(HistorySnapshotTest, EmptyBackgroundLeavesTheStoredDrawingRule) {
-    state.Parts_Big[kBackground] = Part(1, 0);
+    state.Parts_Big[common::kBackgroundCategory] = Part(1, 0);
     state.BgOnTop = 1;
     Save(1);
-    state.Parts_Big[kBackground].FileNo = 0;
+    state.Parts_Big[common::kBackgroundCategory].FileNo = 0;
     state.BgOnTop = 0;
     Save(1);
     EXPECT_EQ(ring.History[1].BgOnTop, 1);
-    EXPECT_EQ(ring.History[1].Parts_Big[kBackground], PartRecord{});
+    EXPECT_EQ(ring.History[1].Parts_Big[common::kBackgroundCategory], PartRecord{});
 }
 
 TEST_F(HistorySnapshotTest, DrawingOrderIsRebuiltFromTheRestoredUserImageRecord) {
@@ -177,8 +173,8 @@ TEST_F(HistorySnapshotTest, DrawingOrderIsRebuiltFromTheRestoredUserImageRecord)
         int place; // where the user image ends up
     };
     for (const Case& test : {Case{5, 5}, Case{1, 1}, Case{22, 22}, Case{0, 2}}) {
-        state.Parts_Big[kUserImage] = Part(1, 0);
-        state.Parts_Big[kUserImage].Extra = test.extra;
+        state.Parts_Big[common::kUserImageCategory] = Part(1, 0);
+        state.Parts_Big[common::kUserImageCategory].Extra = test.extra;
         Save(1);
         SetUserLayer(state, 9); // a later move that the restore must undo
         Restore(1);
@@ -187,6 +183,6 @@ TEST_F(HistorySnapshotTest, DrawingOrderIsRebuiltFromTheRestoredUserImageRecord)
         ResetLayerOrder(expected);
         SetUserLayer(expected, test.place);
         EXPECT_EQ(state.Layer_Order, expected.Layer_Order) << test.extra;
-        EXPECT_EQ(state.Layer_Order[test.place], kUserImage) << test.extra;
+        EXPECT_EQ(state.Layer_Order[test.place], common::kUserImageCategory) << test.extra;
     }
 }

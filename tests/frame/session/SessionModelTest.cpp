@@ -8,24 +8,14 @@ using namespace frame;
 
 namespace {
 
-// Counts the model's announcements, and lists them in the order heard.
+// Lists the model's announcements in the order heard.
 struct Announcements {
     explicit Announcements(SessionModel& model) {
-        QObject::connect(&model, &SessionModel::portraitChanged, [this] {
-            ++portrait;
-            order << QStringLiteral("portrait");
-        });
-        QObject::connect(&model, &SessionModel::documentChanged, [this] {
-            ++document;
-            order << QStringLiteral("document");
-        });
         QObject::connect(&model, &SessionModel::compositionNamed,
                          [this](const QString& name) { order << QStringLiteral("named ") + name; });
         QObject::connect(&model, &SessionModel::historyChanged,
                          [this] { order << QStringLiteral("history"); });
     }
-    int portrait = 0;
-    int document = 0;
     QStringList order;
 };
 
@@ -83,7 +73,7 @@ TEST(SessionModelTest, CompositionWindowLoadKeepsOnlyPartNumbersOfANewLayout) {
         EXPECT_TRUE(model.Documents.LowColorDisplay);
         EXPECT_EQ(model.FileTypes.SaveFormatPatterns[kPortraitSaveSlot], QStringLiteral("*.kzt"));
         // The composition window takes the name, the Undo and Redo items the fresh history.
-        EXPECT_EQ(heard.order, (QStringList{"document", "portrait", "named face.kzt", "history"}));
+        EXPECT_EQ(heard.order, (QStringList{"named face.kzt", "history"}));
         EXPECT_EQ(model.History.UndoCount, 0);
     }
 }
@@ -99,7 +89,6 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
         *value = 2;
     }
     portrait.EyeAngle = portrait.BrowAngle = 300;
-    const Announcements heard(model);
     model.CompositionWindowClosed();
 
     for (const int value : std::initializer_list<int>{
@@ -111,11 +100,9 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
     }
     EXPECT_EQ(portrait.FigureStepX, 2) << "the figure stays where it is";
     EXPECT_FALSE(model.Documents.EditFormLoaded);
-    EXPECT_EQ(heard.portrait, 1);
-    EXPECT_EQ(heard.document, 0);
 }
 
-TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndAnUnchangedDrawingIsNotAnnounced) {
+TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndADrawingKeepsItsMeasuredBox) {
     SessionModel model;
     StampRecord placed;
     placed.Text = QStringLiteral("似");
@@ -131,13 +118,9 @@ TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndAnUnchangedDrawingIsNotAnn
     model.ShowStamp(2);
     EXPECT_EQ(model.Portrait.Stamps[2].Shown, -1);
 
-    const Announcements heard(model);
     StampTable drawn = model.Portrait.Stamps;
-    model.SetStamps(drawn);
-    EXPECT_EQ(heard.portrait, 0);
     drawn[2].TextWidth = 48;
     model.SetStamps(drawn);
-    EXPECT_EQ(heard.portrait, 1);
     EXPECT_EQ(model.Portrait.Stamps[2].TextWidth, 48);
 }
 

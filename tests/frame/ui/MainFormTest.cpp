@@ -1,12 +1,13 @@
 #include "frame/ui/MainForm.h"
+#include "common/Category.h"
 #include "frame/document/PartRecordCodec.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/data/DataError.h"
 #include "platform/system/MousePointer.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/CloseOnRequest.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/TitleRoom.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
@@ -105,7 +106,7 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
 TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
     const QString name = dir.filePath("mine.kzt");
     PortraitState saved;
-    saved.Parts_Big[13].FileNo = 7;
+    saved.Parts_Big[common::kMouthCategory].FileNo = 7;
     ASSERT_TRUE(SavePortrait(saved, name).ok());
     const QByteArray before = [&] {
         QFile file(name);
@@ -117,7 +118,7 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
     form.Form_Load(dir.path(), name);
     EXPECT_EQ(session.Document.PortraitFileName, name);
     EXPECT_FALSE(session.Document.NewLayout);
-    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 7);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 7);
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -128,7 +129,7 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
 // a folder in its place is dropped for the autosave, whose untitled portrait stays.
 TEST_F(MainFormTest, CommandLineDocumentThatCannotBeReadIsReportedAndNeverReplacesTheAutosave) {
     PortraitState untitled;
-    untitled.Parts_Big[13].FileNo = 7;
+    untitled.Parts_Big[common::kMouthCategory].FileNo = 7;
     ASSERT_TRUE(SavePortrait(untitled, dir.filePath("Zuruda.sav")).ok());
     const QString letter = dir.filePath("letter.kzt");
     QFile file(letter);
@@ -148,7 +149,7 @@ TEST_F(MainFormTest, CommandLineDocumentThatCannotBeReadIsReportedAndNeverReplac
         MainForm form(session);
         form.Form_Load(dir.path(), c.name);
         EXPECT_EQ(session.Document.PortraitFileName, c.document);
-        EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, c.mouth);
+        EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, c.mouth);
         ASSERT_EQ(dialogs->shown().size(), 1u);
         EXPECT_TRUE(dialogs->shown()[0].text.contains(c.name));
         EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));

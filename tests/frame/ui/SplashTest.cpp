@@ -1,6 +1,6 @@
 #include "frame/ui/frmSplash.h"
 #include "platform/system/ProcessIdentity.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "frame/ui/WorkAtEnd.h"
 #include "platform/system/RecoveryCopies.h"
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
 
 #include <QFile>

@@ -132,7 +132,7 @@ TEST_F(ImageCommandsTest, UnderlayWithOneWindowUsesACopyOfItselfAndKeepsItActive
     });
     AnswerChoice(1);
     Trigger("menuCUnderlay");
-    EXPECT_EQ(session.Documents.ActiveChild, viewer);
+    EXPECT_EQ(session.ActiveDocumentWindow(), viewer);
     EXPECT_EQ(Shown().pixel(0, 0) & 0xFFFFFF, qRgb(245, 2, 2) & 0xFFFFFF); // each channel times itself
 }
 

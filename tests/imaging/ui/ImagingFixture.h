@@ -6,8 +6,8 @@
 #include "imaging/ui/ModalDialog.h"
 #include "imaging/ui/Viewer.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
 

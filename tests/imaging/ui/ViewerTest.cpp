@@ -38,7 +38,7 @@ TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
     EXPECT_EQ(second->pos(), QPoint(platform::TwipsToPixels(700), platform::TwipsToPixels(1400)));
     EXPECT_EQ(second->windowTitle(), dir.filePath(QStringLiteral("b.bmp")));
     EXPECT_EQ(second->size(), QSize(20, 10));
-    EXPECT_EQ(session.Documents.ActiveChild, second);
+    EXPECT_EQ(session.ActiveDocumentWindow(), second);
     EXPECT_TRUE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible());
     EXPECT_FALSE(ToolbarButton(*main, "NewImage")->isEnabled());
 }
@@ -65,7 +65,7 @@ TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
     QStringList saved;
     hooks.saveDocument = [&](const QString& path) {
-        EXPECT_EQ(session.Documents.ActiveChild, b);
+        EXPECT_EQ(session.ActiveDocumentWindow(), b);
         saved << path;
         return true;
     };

@@ -2,8 +2,8 @@
 #include "../photo/PhotoFixture.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>

@@ -95,7 +95,7 @@ protected:
 
 TEST_F(ImagePrtTest, OpensWithTheFirstLayoutAndTheActiveImage) {
     const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
-    session.Documents.ActiveChild = image.get();
+    session.SetActiveDocumentWindow(image.get());
     Open(2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("似顔絵の印刷"));
     EXPECT_EQ(window->Lead1->Bitmap().pixels(), TestPicture(40, 30).pixels());
@@ -139,7 +139,7 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
 
 TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
     const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
-    session.Documents.ActiveChild = image.get();
+    session.SetActiveDocumentWindow(image.get());
     Open(2);
     window->PicRotate_Click();
     EXPECT_EQ(window->Lead1->BitmapWidth(), 30);
@@ -150,7 +150,7 @@ TEST_F(ImagePrtTest, QuarterTurnsTurnOnlyThePrintedPicture) {
 
 TEST_F(ImagePrtTest, ABadBoxStopsPrintAndPreview) {
     const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
-    session.Documents.ActiveChild = image.get();
+    session.SetActiveDocumentWindow(image.get());
     Open(2);
     window->Boxes.Gap[1]->setText("x");
     window->PicPrint_Click();
@@ -168,7 +168,7 @@ TEST_F(ImagePrtTest, PrinterSetUpGoesThroughTheDialogService) {
 
 TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
     const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(575, 395));
-    session.Documents.ActiveChild = image.get();
+    session.SetActiveDocumentWindow(image.get());
     Open(2);
     window->PicPrint_Click();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
@@ -193,7 +193,7 @@ TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
 
 TEST_F(ImagePrtTest, CancelLeavesNothingPrintedAndReturnsToIdle) {
     const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(100, 100));
-    session.Documents.ActiveChild = image.get();
+    session.SetActiveDocumentWindow(image.get());
     Open(2);
     bool sawPrinting = false;
     QTimer::singleShot(0, window.get(), [&] {

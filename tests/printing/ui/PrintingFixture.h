@@ -2,8 +2,8 @@
 
 #include "../PrintingValues.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "printing/PrintLayoutFile.h"
 #include "printing/ui/Printermodule.h"
 

@@ -1,8 +1,10 @@
 #include "compose/ui/CanvasPopupMenus.h"
 #include "../../canvas/CanvasFixture.h"
+#include "common/Category.h"
 #include "compose/ui/CanvasSelection.h"
 #include "frame/state/LayerOrder.h"
 #include "platform/ui/ImageControl.h"
+#include "support/FakeCanvasHost.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,25 +14,18 @@ using namespace compose;
 
 namespace {
 
-struct CountingHost : CanvasHost {
-    int draws = 0;
-    platform::Picture DragImageBase() override { return WhiteBase(); }
-    void DrawPortrait() override { ++draws; }
-    void DrawStamps() override {}
-    void ShowPartPopup() override {}
-    void ShowEmptySpotPopup() override {}
-    void ReportImagingError(platform::ImagingError) override {}
-};
-
 class CanvasPopupMenusTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame::ResetLayerOrder(state);
         state.CanvasWidth = 300;
         state.CanvasHeight = 300;
-        for (const int c : {3, 7, 11, 13}) {
+        for (const int c : {common::kHairstyleCategory, common::kContourCategory, common::kRightEyeCategory,
+                            common::kMouthCategory}) {
             state.Parts_Big[c].FileNo = 1;
         }
+        host.selection = &selection;
+        host.base = WhiteBase();
     }
     QAction* Item(const char* name) { return owner.findChild<QAction*>(QString::fromLatin1(name)); }
 
@@ -38,7 +33,7 @@ protected:
     frame::PartPictures pictures;
     QWidget owner;
     platform::ImageControl canvas;
-    CountingHost host;
+    FakeCanvasHost host;
     NarrowCanvasFigure figure;
     CanvasSelection selection{canvas, state, pictures, host, figure};
     CanvasPopupMenus menus{&owner, selection, state.Parts_Big};
@@ -65,8 +60,8 @@ TEST_F(CanvasPopupMenusTest, EmptySpotItemsAreEnabledAndDeleteThroughTheSelectio
     EXPECT_FALSE(Item("menuP2Parts1")->isEnabled());
 
     Item("menuP2PartsMe2")->trigger(); // 右目
-    EXPECT_EQ(state.Parts_Big[11].FileNo, 0);
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 1);
+    EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].FileNo, 0);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1);
     EXPECT_EQ(host.draws, 1);
 
     menus.EnableEmptySpotItems();

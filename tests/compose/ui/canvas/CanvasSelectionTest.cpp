@@ -1,8 +1,10 @@
 #include "compose/ui/CanvasSelection.h"
 #include "../../canvas/CanvasFixture.h"
+#include "common/Category.h"
 #include "compose/DragImage.h"
 #include "frame/state/LayerOrder.h"
 #include "platform/ui/ImageControl.h"
+#include "support/FakeCanvasHost.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +16,6 @@ namespace {
 constexpr double kT = 15;
 constexpr QRgb kRed = 0xFF0000u;
 
-struct FakeCanvasHost : CanvasHost {
-    CanvasSelection* selection = nullptr;
-    platform::Picture base = WhiteBase();
-    int draws = 0, stamps = 0, partPopups = 0, emptySpotPopups = 0;
-    platform::ImagingError error;
-
-    platform::Picture DragImageBase() override { return base; }
-    void DrawPortrait() override {
-        ++draws;
-        selection->EndCanvasSelection();
-    }
-    void DrawStamps() override { ++stamps; }
-    void ShowPartPopup() override { ++partPopups; }
-    void ShowEmptySpotPopup() override { ++emptySpotPopups; }
-    void ReportImagingError(platform::ImagingError reported) override { error = reported; }
-};
-
 // A 300 x 300 portrait with a red mouth at (100, 200), 60 x 30.
 class CanvasSelectionTest : public ::testing::Test {
 protected:
@@ -38,10 +23,11 @@ protected:
         frame::ResetLayerOrder(state);
         state.CanvasWidth = 300;
         state.CanvasHeight = 300;
-        PutPart(state, pictures, 13, 100, 200, 60, 30);
+        PutPart(state, pictures, common::kMouthCategory, 100, 200, 60, 30);
         canvas.resize(300, 300);
         canvas.SetBitmap(WhiteBase());
         host.selection = &selection;
+        host.base = WhiteBase();
     }
 
     void Down(int button, double px, double py) {
@@ -57,7 +43,7 @@ protected:
     }
     void PickMouth() {
         Click(ImageControl::kLeftButton, 130, 215);
-        ASSERT_EQ(selection.SelectedCategory, 13);
+        ASSERT_EQ(selection.SelectedCategory, common::kMouthCategory);
     }
 
     frame::PortraitState state;
@@ -78,7 +64,7 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     EXPECT_EQ(QRectF(canvas.RgnLeft(), canvas.RgnTop(), canvas.RgnWidth(), canvas.RgnHeight()),
               QRectF(100, 200, 60, 30));
     EXPECT_EQ(host.draws, 0);
-    EXPECT_EQ(state.Parts_Big[13].X, 100);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
 
     Click(kLeft, 20, 20); // anywhere else drops it and picks nothing
     EXPECT_FALSE(selection.PartSelected);
@@ -102,10 +88,10 @@ TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     Move(kLeft, 150, 225); // inside again: the whole travel since it last moved
     Up(kLeft, 150, 225);
 
-    EXPECT_EQ(state.Parts_Big[13].X, 120);
-    EXPECT_EQ(state.Parts_Big[13].Y, 210);
-    EXPECT_EQ(state.Parts_Small[13].X, 40);
-    EXPECT_EQ(state.Parts_Small[13].Y, 70);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 120);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Y, 210);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].X, 40);
+    EXPECT_EQ(state.Parts_Small[common::kMouthCategory].Y, 70);
     EXPECT_EQ(host.draws, 1);
     EXPECT_FALSE(selection.PartDragging);
     EXPECT_EQ(selection.SelectedCategory, 0); // no longer picked
@@ -125,9 +111,9 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     EXPECT_EQ(QRectF(canvas.RubLeft(), canvas.RubTop(), canvas.RubWidth(), canvas.RubHeight()),
               QRectF(100, 200, 80, 30));
     Up(kLeft, 180, 240);
-    EXPECT_EQ(state.Parts_Big[13].X, 100);
-    EXPECT_EQ(state.Parts_Big[13].DeltaW, 20);
-    EXPECT_EQ(state.Parts_Big[13].DeltaH, 0);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 20);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaH, 0);
     EXPECT_EQ(host.draws, 1);
     EXPECT_FALSE(selection.ResizeActive);
     EXPECT_FALSE(canvas.RubVisible());
@@ -141,8 +127,9 @@ TEST_F(CanvasSelectionTest, TheLeftEdgeDraggedPastTheRightLeavesATenPixelPart) {
     EXPECT_DOUBLE_EQ(canvas.RubLeft(), 160);
     EXPECT_DOUBLE_EQ(canvas.RubWidth(), 0);
     Up(kLeft, 200, 215);
-    EXPECT_EQ(state.Parts_Big[13].X, 160);
-    EXPECT_EQ(state.Parts_Big[13].Width + state.Parts_Big[13].DeltaW, 10);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 160);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Width + state.Parts_Big[common::kMouthCategory].DeltaW,
+              10);
 }
 
 TEST_F(CanvasSelectionTest, TheCornerResizesBothWays) {
@@ -152,8 +139,8 @@ TEST_F(CanvasSelectionTest, TheCornerResizesBothWays) {
     Down(kLeft, 160, 230);
     Move(kLeft, 190, 250);
     Up(kLeft, 190, 250);
-    EXPECT_EQ(state.Parts_Big[13].DeltaW, 30);
-    EXPECT_EQ(state.Parts_Big[13].DeltaH, 20);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 30);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaH, 20);
 }
 
 TEST_F(CanvasSelectionTest, TheRightButtonOpensThePopupOfWhereItLands) {
@@ -175,25 +162,25 @@ TEST_F(CanvasSelectionTest, TheRightButtonOpensThePopupOfWhereItLands) {
 }
 
 TEST_F(CanvasSelectionTest, PartPopupCommandsActOnThePickedPartAndCompose) {
-    state.Parts_Big[13].X = 150;
-    state.Parts_Big[13].DeltaW = 10;
+    state.Parts_Big[common::kMouthCategory].X = 150;
+    state.Parts_Big[common::kMouthCategory].DeltaW = 10;
     Click(kLeft, 180, 215);
-    ASSERT_EQ(selection.SelectedCategory, 13);
+    ASSERT_EQ(selection.SelectedCategory, common::kMouthCategory);
     selection.menuPStan_Click();
-    EXPECT_EQ(state.Parts_Big[13].X, 100);
-    EXPECT_EQ(state.Parts_Big[13].DeltaW, 10);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 10);
     EXPECT_EQ(host.draws, 1);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_FALSE(canvas.HasRgn());
 
     PickMouth();
     selection.menuPSStan_Click();
-    EXPECT_EQ(state.Parts_Big[13].DeltaW, 0);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 0);
 
     PickMouth();
     state.Cur_FileNo[13] = 1;
     selection.menuPDelete_Click();
-    EXPECT_EQ(state.Parts_Big[13].FileNo, 0);
+    EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 0);
     EXPECT_EQ(state.Cur_FileNo[13], 0);
     EXPECT_EQ(host.draws, 3);
 }
@@ -223,8 +210,8 @@ TEST_F(CanvasSelectionTest, AFailedDragImagePicksNothing) {
 TEST(DragImage, ShowsThePartAtItsDrawnSize) {
     frame::PortraitState state;
     frame::PartPictures pictures;
-    PutPart(state, pictures, 13, 100, 200, 60, 30);
-    state.Parts_Big[13].DeltaW = 60;
+    PutPart(state, pictures, common::kMouthCategory, 100, 200, 60, 30);
+    state.Parts_Big[common::kMouthCategory].DeltaW = 60;
     platform::Picture image;
     ASSERT_EQ(BuildDragImage(13, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
               platform::kImagingOk);
@@ -232,7 +219,7 @@ TEST(DragImage, ShowsThePartAtItsDrawnSize) {
     EXPECT_EQ(image.Height(), 30);
     EXPECT_EQ(image.pixels().pixel(110, 15) & 0xFFFFFFu, kRed);
 
-    PutPart(state, pictures, 22, 150, 10, 100, 80, Qt::blue);
+    PutPart(state, pictures, common::kBalloonCategory, 150, 10, 100, 80, Qt::blue);
     ASSERT_EQ(BuildDragImage(22, state.Parts_Big, pictures.Part_Lead, WhiteBase(), image),
               platform::kImagingOk);
     EXPECT_EQ(image.Width(), 100);

@@ -4,8 +4,8 @@
 #include "compose/ui/EditForm.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/CountedCompositions.h"
 
 #include <QCoreApplication>

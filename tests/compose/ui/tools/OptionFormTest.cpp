@@ -1,9 +1,10 @@
 #include "compose/ui/OptionForm.h"
 #include "ToolWindowFixture.h"
+#include "common/Category.h"
 #include "compose/OptionsFile.h"
 #include "frame/document/Settings.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/system/TextFile.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FileSizeLimit.h"
 
 #include <QCheckBox>
@@ -58,8 +59,12 @@ TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
     const QStringList keys = frame::OptionSelectKeys();
     // Categories 11 and 12 (eyes) and 14 (nose) are on.
     QStringList expected{"[Option Select]"};
-    for (int c = 1; c <= 22; ++c) {
-        expected << keys.at(c - 1) + "=" + (c == 11 || c == 12 || c == 14 ? "1" : "0");
+    for (int c = 1; c <= common::kCategoryCount; ++c) {
+        expected << keys.at(c - 1) + "=" +
+                        (c == common::kRightEyeCategory || c == common::kLeftEyeCategory ||
+                                 c == common::kNoseCategory
+                             ? "1"
+                             : "0");
     }
     expected << "[Option Temp]"
              << "TempCnt=7"

@@ -1,5 +1,6 @@
 #include "compose/ui/PartsPos.h"
 #include "ToolWindowFixture.h"
+#include "common/Category.h"
 #include "common/PartsTable.h"
 #include "compose/ui/ToolWindowCommands.h"
 #include "frame/ui/WindowRegistry.h"
@@ -46,8 +47,8 @@ TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
     EXPECT_EQ(Compositions(), 1);
     const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FaceWidthStep, 2);
-    EXPECT_EQ(portrait.Parts_Big[7].DeltaW, 50);
-    EXPECT_EQ(portrait.Parts_Big[12].Angle, 4500);
+    EXPECT_EQ(portrait.Parts_Big[common::kContourCategory].DeltaW, 50);
+    EXPECT_EQ(portrait.Parts_Big[common::kLeftEyeCategory].Angle, 4500);
     // A release without a move still rewrites and composes.
     Release(window->Slider2);
     EXPECT_EQ(Compositions(), 2);
@@ -65,7 +66,7 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
     EXPECT_EQ(Compositions(), 1);
     Release(window->Slider2);
     EXPECT_EQ(session.Portrait.FaceWidthStep, 1);
-    EXPECT_EQ(session.Portrait.Parts_Big[3].DeltaW, 25);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kHairstyleCategory].DeltaW, 25);
 }
 
 // The pairs lie as a chosen pair puts them: the left partner the pair offset left of its right

@@ -1,5 +1,6 @@
 #include "compose/ui/Position.h"
 #include "ToolWindowFixture.h"
+#include "common/Category.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>
@@ -56,13 +57,13 @@ TEST_F(PositionTest, AClickAndItsReleaseComposeOnce) {
     const frame::PortraitState& portrait = session.Portrait;
     EXPECT_EQ(portrait.FigureStepX, 17);
     EXPECT_EQ(portrait.FigurePosMode, 3);
-    EXPECT_EQ(portrait.Parts_Big[1].StepX, 17);
-    EXPECT_EQ(portrait.Parts_Big[22].Extra, 3);
+    EXPECT_EQ(portrait.Parts_Big[common::kBackgroundCategory].StepX, 17);
+    EXPECT_EQ(portrait.Parts_Big[common::kBalloonCategory].Extra, 3);
     EXPECT_TRUE(ModeItem(3)->isChecked());
     EXPECT_FALSE(ModeItem(0)->isChecked());
     window->Slider2->setValue(9);
     EXPECT_EQ(Compositions(), 2);
-    EXPECT_EQ(portrait.Parts_Big[22].StepY, 9);
+    EXPECT_EQ(portrait.Parts_Big[common::kBalloonCategory].StepY, 9);
 }
 
 TEST_F(PositionTest, AReleaseAtTheStoredStepComposesNothing) {

@@ -5,8 +5,8 @@
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 #include "support/FakeHooks.h"
 
 #include <QCloseEvent>
@@ -37,7 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        session_.Documents.ActiveChild = this;
+        session_.SetActiveDocumentWindow(this);
         QWidget::showEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuseClose); }

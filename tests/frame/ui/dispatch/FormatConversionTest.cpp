@@ -115,7 +115,7 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(Viewers().size(), 1);
-    EXPECT_EQ(session.Documents.ActiveChild->windowTitle(), source);
+    EXPECT_EQ(session.ActiveDocumentWindow()->windowTitle(), source);
 }
 
 TEST_F(FormatConversionTest, CancelWritesNothingAndTheMultipageChoiceCarriesOver) {
@@ -170,7 +170,7 @@ TEST_F(FormatConversionTest, NoActiveImageWindowDoesNothing) {
 TEST_F(FormatConversionTest, MenuAndToolbarReachTheDocumentCommands) {
     hooks.on["ConvertFormat"] = [this] { ConvertFormat(session); };
     hooks.saveDocument = [this](const QString& path) {
-        return SaveDocument(session, path, session.Documents.ActiveChild);
+        return SaveDocument(session, path, session.ActiveDocumentWindow());
     };
     const QString source = ActiveBitmapWindow();
     Choose(platform::kFormatJfif444, 24);

@@ -1,5 +1,6 @@
 #include "frame/ui/OpenDocument.h"
 #include "DispatchFixture.h"
+#include "common/Category.h"
 #include "frame/document/FileMessages.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/system/MousePointer.h"
@@ -18,7 +19,8 @@ protected:
     // A portrait document with a mouth, and its stamp file.
     QString WritePortrait(const QString& name) {
         PortraitState portrait;
-        portrait.Parts_Big[13] = PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
+        portrait.Parts_Big[common::kMouthCategory] =
+            PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
         const QString path = Path(name);
         EXPECT_TRUE(SavePortrait(portrait, path).ok());
         return path;
@@ -44,7 +46,7 @@ TEST_F(OpenDocumentTest, LowerCaseKztOpensThePortrait) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("open"));
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの読込み"));
-    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 5);
     EXPECT_EQ(session.Document.PortraitFileName, path);
     EXPECT_FALSE(session.Document.NewLayout);
     EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
@@ -75,7 +77,7 @@ TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
     ASSERT_EQ(viewers.size(), 2);
     EXPECT_EQ(viewers[0]->windowTitle(), first);
     EXPECT_EQ(viewers[1]->windowTitle(), second);
-    EXPECT_EQ(session.Documents.ActiveChild, viewers[1]);
+    EXPECT_EQ(session.ActiveDocumentWindow(), viewers[1]);
     const auto* lead = viewers[1]->findChild<platform::ImageControl*>("Lead_view");
     EXPECT_EQ(lead->BitmapWidth(), 12);
     EXPECT_EQ(lead->BitmapBits(), 24);
@@ -132,7 +134,7 @@ TEST_F(OpenDocumentTest, PortraitNameThatIsNoFileOpensTheAutosaveUntitled) {
     OpenFromDialog(path);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 5);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 5);
     EXPECT_FALSE(QFileInfo::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), dispatch_test::kUntitledCaption);
@@ -153,10 +155,10 @@ TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {
 // A composition window that stays open (Cancel in its save question) keeps its portrait.
 TEST_F(OpenDocumentTest, CompositionWindowKeptOpenCancelsTheOpen) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)))->refuseClose = true;
-    session.Portrait.Parts_Big[13].FileNo = 2;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 2;
     OpenFromDialog(WritePortrait("face.kzt"));
     EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
-    EXPECT_EQ(session.Portrait.Parts_Big[13].FileNo, 2);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 2);
     EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 }

@@ -1,5 +1,6 @@
 #include "frame/ui/SaveDocument.h"
 #include "DispatchFixture.h"
+#include "common/Category.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
 
@@ -74,7 +75,7 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheComposition) {
     QStringList named;
     QObject::connect(&session, &SessionModel::compositionNamed,
                      [&named](const QString& name) { named << name; });
-    session.Portrait.Parts_Big[13].FileNo = 4;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 4;
     dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
     SaveDocumentAs(session);
     const QString path = Path("my.kzt");
@@ -131,7 +132,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_FALSE(exported);
         ASSERT_EQ(Viewers().size(), 1);
         EXPECT_EQ(Viewers()[0]->windowTitle(), path);
-        EXPECT_EQ(session.Documents.ActiveChild, Viewers()[0]);
+        EXPECT_EQ(session.ActiveDocumentWindow(), Viewers()[0]);
         EXPECT_TRUE(Viewers()[0]->findChild<QWidget*>("Lead_view")->isVisibleTo(Viewers()[0]));
         session.Registry.Unload(Viewers()[0]);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,7 +146,7 @@ TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
     const QByteArray before = Bytes(document);
     session.Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    session.Portrait.Parts_Big[13].FileNo = 7;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
     ChooseOptions(platform::kFormatJfif444, 24, 2);
     dialogs->Queue(FileDialogAnswer{Path("out.jpg"), kJfifSlot});
     dialogs->Queue(MsgAnswer::No);
@@ -167,7 +168,7 @@ TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
     ASSERT_TRUE(SavePortrait(session.Portrait, document).ok());
     session.Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    session.Portrait.Parts_Big[13].FileNo = 7;
+    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(FileDialogAnswer{Path("out.bmp"), kBitmapSlot});
     dialogs->Queue(MsgAnswer::Yes);
@@ -175,7 +176,7 @@ TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
     PortraitState reread;
     DocumentState doc;
     EXPECT_EQ(ReadPortraitFile(reread, doc, document).outcome, PortraitReadOutcome::Read);
-    EXPECT_EQ(reread.Parts_Big[13].FileNo, 7);
+    EXPECT_EQ(reread.Parts_Big[common::kMouthCategory].FileNo, 7);
     EXPECT_TRUE(QFile::exists(Path("out.bmp")));
 }
 

@@ -1,4 +1,4 @@
-#include "PartsFixture.h"
+#include "partsmgr/PartsFixture.h"
 
 #include "partsmgr/PartsGrid.h"
 #include "partsmgr/ui/PartsAdd.h"
@@ -6,8 +6,8 @@
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
 #include "platform/data/PictureCodec.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QTemporaryDir>

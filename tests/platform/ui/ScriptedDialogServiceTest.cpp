@@ -1,10 +1,6 @@
-#include "platform/system/DialogService.h"
-#include "platform/system/MousePointer.h"
-#include "platform/system/Rounding.h"
-#include "platform/system/ScriptedDialogService.h"
-#include "platform/system/Twips.h"
+#include "platform/ui/ScriptedDialogService.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -31,27 +27,4 @@ TEST(ScriptedDialogServiceTest, AnswersFromTheQueueAndRecordsWhatWasShown) {
     EXPECT_EQ(scripted->shown()[0].title, QCoreApplication::applicationName());
     EXPECT_EQ(scripted->shown()[1].kind, "save");
     SetDialogService(std::move(previous));
-}
-
-TEST(MousePointerTest, HourglassDoesNotNest) {
-    SetScreenPointer(PointerShape::Hourglass);
-    SetScreenPointer(PointerShape::Hourglass);
-    EXPECT_EQ(ScreenPointer(), PointerShape::Hourglass);
-    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
-    SetScreenPointer(PointerShape::Default);
-    EXPECT_EQ(ScreenPointer(), PointerShape::Default);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
-TEST(RoundingTest, HalvesGoToEvenAndNarrowingSaturates) {
-    const std::pair<double, long long> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2}, {-0.5, 0},
-                                                  {-1.5, -2}, {2.4999, 2}, {2.6, 3}, {-2.6, -3}};
-    for (auto [in, out] : cases) {
-        EXPECT_EQ(RoundHalfEven(in), out) << in;
-    }
-    EXPECT_EQ(ToInt16(40000), 32767);
-    EXPECT_EQ(ToInt16(-40000), -32768);
-    EXPECT_EQ(PixelsToTwips(20), 300);
-    EXPECT_EQ(TwipsToPixels(300), 20);
-    EXPECT_EQ(TwipsToPixels(22.5), 2); // 1.5 px rounds to even
 }

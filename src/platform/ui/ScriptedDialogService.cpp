@@ -1,4 +1,4 @@
-#include "platform/system/ScriptedDialogService.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "frame/document/PortraitSaving.h"
+#include "frame/ui/PortraitSaving.h"
 
-#include "frame/document/FileCommandMessages.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/state/FileTypeTables.h"
-#include "platform/system/DialogService.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "platform/system/MousePointer.h"
+#include "platform/ui/DialogService.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // Picture files are read through a memory map: a file that another program cuts short while it is
 // mapped must neither stop the process nor pass for the whole file.
-#include "PictureFixtures.h"
+#include "platform/picture/files/PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/codecs/ImageDecoding.h"

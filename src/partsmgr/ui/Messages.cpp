@@ -1,4 +1,4 @@
-#include "partsmgr/Messages.h"
+#include "partsmgr/ui/Messages.h"
 
 namespace partsmgr {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileType.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -14,12 +16,6 @@ namespace platform {
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Exclamation, Question, Critical };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
-
-// A file type of an open or save dialog: its name and its pattern ("*.bmp").
-struct FileType {
-    QString name;
-    QString pattern;
-};
 
 struct FileDialogRequest {
     QString title;

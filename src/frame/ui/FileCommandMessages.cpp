@@ -1,7 +1,7 @@
-#include "frame/document/FileCommandMessages.h"
+#include "frame/ui/FileCommandMessages.h"
 
 #include "frame/document/DecodeError.h"
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 
 #include <QFileInfo>
 

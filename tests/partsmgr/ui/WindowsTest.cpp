@@ -1,4 +1,5 @@
-#include "PartsFixture.h"
+#include "common/Category.h"
+#include "partsmgr/PartsFixture.h"
 
 #include "partsmgr/DriveList.h"
 #include "partsmgr/PartsDat1.h"
@@ -6,8 +7,8 @@
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
 #include "partsmgr/ui/PartsMsg.h"
-#include "platform/system/ScriptedDialogService.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -251,7 +252,7 @@ TEST_F(Windows, APartlyFailedRegistrationKeepsThePicksNotRegistered) {
 
 TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     partsmgr::PartsAdd& main = frame->main();
-    main.ShowCategory(9);
+    main.ShowCategory(common::kRightBrowCategory);
     partsmgr::PartsLst& list = List();
     dialogs->Queue(platform::MsgAnswer::Ok);
     list.L1_MouseUp(0, 1);
@@ -278,7 +279,7 @@ TEST_F(Windows, PopupItemsOfEachMode) {
     main.PartsDsp_Click();
     EXPECT_EQ(shown(List()),
               (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("追加")}));
-    main.ShowCategory(9);
+    main.ShowCategory(common::kRightBrowCategory);
     EXPECT_EQ(shown(List()),
               (QStringList{QStringLiteral("拡大"), QStringLiteral("-"), QStringLiteral("削除")}));
 }

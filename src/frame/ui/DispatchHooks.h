@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/document/SaveOptions.h"
+#include "frame/ui/SaveOptionsDialog.h"
 
 #include <QString>
 #include <cstdint>

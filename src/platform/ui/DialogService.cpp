@@ -1,4 +1,4 @@
-#include "platform/system/DialogService.h"
+#include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
 
