@@ -238,7 +238,10 @@ e2e_wait_exit() {
 e2e_key() {
   local window=$1
   shift
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  # A window that Qt made anew under the same name since it was found (its native window replaced)
+  # is gone by the time it is focused; the keys then go to the window the manager focused, which
+  # is the new one.
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key --clearmodifiers "$@"
 }
 
