@@ -8,11 +8,9 @@
 
 namespace frame {
 
-namespace {
 bool AddsAPage(const SaveOptionsChoice& choice) {
     return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
 }
-} // namespace
 
 bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
                          const QString& title) {

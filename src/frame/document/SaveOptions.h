@@ -37,6 +37,9 @@ struct SaveOptionsChoice {
     int16_t stampBits = 0;
 };
 
+// The choice adds the picture as a page to a TIFF file where one exists, rather than replace it.
+bool AddsAPage(const SaveOptionsChoice& choice);
+
 // Before a picture is written to `path` as chosen: asks whether to add a page to an existing
 // TIFF, or whether to replace an existing file, as the choice will do; true when the file
 // does not exist or the user agreed.
