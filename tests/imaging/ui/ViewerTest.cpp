@@ -190,3 +190,19 @@ TEST_F(ViewerTest, AnEndFromOutsideKeepsChangedPicturesAsCopiesWithoutAQuestion)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), aBefore);
 }
+
+// A closed image window is gone once the events after its closing ran: nothing of it stays
+// with the main window, the list of windows or the session.
+TEST_F(ViewerTest, AClosedWindowIsDestroyedAndForgotten) {
+    QPointer<Viewer> viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Trigger("menuCInvert");
+    dialogs->Queue(platform::MsgAnswer::No);
+    MenuItem(*main, QStringLiteral("menuFClose"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_TRUE(main->findChildren<Viewer*>().isEmpty());
+    EXPECT_EQ(session.Registry.LoadOrder(), QList<QWidget*>{main.get()});
+    EXPECT_EQ(session.Documents.ActiveChild, nullptr);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 0);
+    EXPECT_EQ(Imaging(session).Children.Kids, std::vector<int32_t>{0});
+}
