@@ -2,7 +2,8 @@
 # Image windows keep the user's work, driven through the menus: a start-up message comes
 # after the splash; a PNG resized by a typed width and inverted is saved on close as a PNG of
 # that size; the first page of a three-page TIFF is replaced and the other pages kept; a GIF,
-# which cannot be written, keeps its window open. Screenshots of the colour-resolution,
+# which cannot be written, keeps its window open; a window that no command changed closes
+# without a question while another has an edit. Screenshots of the colour-resolution,
 # fill-colour, save-options and layout-editor dialogs are kept.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
@@ -153,5 +154,19 @@ close_and_answer alt+n # いいえ: the edit is discarded and the window closes
 e2e_wait_gone "^$docs/dot.gif\$" || true
 xdotool search --onlyvisible --name "^$docs/dot.gif\$" >/dev/null 2>&1 && e2e_fail "the GIF window did not close"
 cmp -s "$docs/dot.gif" "$docs/dot-before.gif" || e2e_fail "the GIF was changed"
+# Each window asks for its own edit only: a.png inverted, b.png opened and closed untouched
+# closes without a question, and a.png still asks.
+"$convert" -size 30x20 xc:red "PNG24:$docs/a.png"
+"$convert" -size 30x20 xc:blue "PNG24:$docs/b.png"
+first=$(open_image "$docs/a.png")
+e2e_key "$main" alt+c i
+e2e_until 5 e2e_no_menus || true
+open_image "$docs/b.png" >/dev/null
+e2e_key "$main" alt+f c
+e2e_wait_gone "^$docs/b.png\$" || e2e_fail "the untouched window asked before closing"
+xdotool windowactivate --sync "$first"
+close_and_answer alt+n
+e2e_wait_gone "^$docs/a.png\$" || e2e_fail "the edited window did not close after いいえ"
+
 e2e_stop "$pelmora"
 echo "image window saving: passed"

@@ -31,6 +31,8 @@ public:
     std::function<QWidget*()> loadViewer = [] { return nullptr; };
     std::function<int16_t(QWidget*, QString&, const QString&)> initViewer =
         [](QWidget*, QString&, const QString&) { return int16_t{0}; };
+    std::function<platform::ImagingError(QWidget*, const QString&)> loadViewerPicture =
+        [](QWidget*, const QString&) { return platform::kImagingOk; };
     std::function<frame::SaveOptionsChoice(const frame::SaveOptionsRequest&)> runSaveOptions =
         [](const frame::SaveOptionsRequest&) { return frame::SaveOptionsChoice{}; };
 
@@ -63,6 +65,9 @@ public:
     }
     int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int, bool, int) override {
         return initViewer(viewer, title, file);
+    }
+    platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) override {
+        return loadViewerPicture(viewer, file);
     }
     frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override {
         calls << QStringLiteral("RunSaveOptions");

@@ -113,6 +113,11 @@ int16_t PelmoraWindows::InitViewer(QWidget* window, QString& title, const QStrin
                   : static_cast<int16_t>(platform::kImagingFailure.code());
 }
 
+platform::ImagingError PelmoraWindows::LoadViewerPicture(QWidget* window, const QString& file) {
+    auto* viewer = qobject_cast<imaging::Viewer*>(window);
+    return viewer ? viewer->LoadPicture(file) : platform::kImagingFailure;
+}
+
 frame::SaveOptionsChoice PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
     return imaging::AskSaveOptions(session_, request);
 }

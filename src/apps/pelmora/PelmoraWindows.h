@@ -37,6 +37,7 @@ public:
     QWidget* LoadViewer() override;
     int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page, bool paintWhileLoad,
                        int pcdResolution) override;
+    platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) override;
     frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override;
     void BurnStamps() override;
 

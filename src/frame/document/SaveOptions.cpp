@@ -4,6 +4,10 @@
 
 namespace frame {
 
+bool AddsAPage(const SaveOptionsChoice& choice) {
+    return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
+}
+
 platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
                                            const SaveOptionsChoice& choice, QString* reason) {
     if (choice.stamp) {

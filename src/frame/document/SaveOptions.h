@@ -21,6 +21,9 @@ struct SaveOptionsChoice {
     int16_t stampBits = 0;
 };
 
+// The choice adds the picture as a page to a TIFF file where one exists, rather than replace it.
+bool AddsAPage(const SaveOptionsChoice& choice);
+
 // Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
 // was chosen; 0 or an imaging error code, with why the file could not be written in `reason`.
 platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,

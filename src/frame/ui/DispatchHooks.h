@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/SaveOptionsDialog.h"
+#include "platform/picture/ImagingError.h"
 
 #include <QString>
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     // error itself and `title` holds the title of that report.
     virtual int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page,
                                bool paintWhileLoad, int pcdResolution) = 0;
+    // Reads the picture of the file into the image window; the error is left to the caller.
+    [[nodiscard]] virtual platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) = 0;
     // Shows the save-options dialog modal over the main window and reads its choices.
     virtual SaveOptionsChoice RunSaveOptions(const SaveOptionsRequest& request) = 0;
     // Draws the text stamps into the composition window's picture itself.

@@ -7,7 +7,6 @@
 #include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
-#include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/DialogService.h"
@@ -55,19 +54,15 @@ void OpenImage(PelmoraSession& session, const QString& name) {
     }
     platform::ShowBusyCursor();
     viewer->show();
-    platform::ImageControl* lead = LeadView(viewer);
-    platform::ImagingError error = platform::kImagingFailure;
-    if (lead) {
-        error = lead->Modify(
-            [&name](platform::Picture& picture) { return platform::Load(name, 0, 0, -1, picture); });
-    }
+    const platform::ImagingError error = hooks.LoadViewerPicture(viewer, name);
     platform::ShowNormalCursor();
     if (error) {
         ShowImagingError(session.MainWindow(), error, kOpenErrorTitle);
         session.Registry.Unload(viewer);
         return;
     }
-    if (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay) {
+    platform::ImageControl* lead = LeadView(viewer);
+    if (lead && (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay)) {
         lead->ForceRepaint();
     }
 }

@@ -58,6 +58,11 @@ public:
 
     WindowRegistry Registry;
 
+signals:
+    // The picture of a document window has been written whole to `file`, which then holds
+    // what the window shows (a page added to a file does not count).
+    void pictureSaved(QWidget* window, const QString& file);
+
 private:
     QPointer<QObject> mainWindow_;
     QPointer<QWidget> activeDocumentWindow_;

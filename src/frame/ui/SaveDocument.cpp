@@ -55,6 +55,8 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     }
     if (error) {
         ShowImagingSaveError(session.MainWindow(), error, fileName, reason);
+    } else {
+        emit session.pictureSaved(window, fileName);
     }
     return !error;
 }
@@ -115,11 +117,14 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     }
     lead->hide();
     platform::ShowBusyCursor();
+    const bool replaces = !AddsAPage(choice) || !QFileInfo::exists(path);
     QString reason;
     const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice, &reason);
     platform::ShowNormalCursor();
     if (error) {
         ShowImagingSaveError(session.MainWindow(), error, path, reason);
+    } else if (replaces) {
+        emit session.pictureSaved(window, path);
     }
     if (composition) {
         ReopenExport(session, path); // a failed save too: the window closes and reports what it finds

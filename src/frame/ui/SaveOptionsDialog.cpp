@@ -8,12 +8,6 @@
 
 namespace frame {
 
-namespace {
-bool AddsAPage(const SaveOptionsChoice& choice) {
-    return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
-}
-} // namespace
-
 bool ConfirmSaveAsChosen(QWidget* parent, const QString& path, const SaveOptionsChoice& choice,
                          const QString& title) {
     if (!QFileInfo::exists(path)) {

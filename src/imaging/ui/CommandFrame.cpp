@@ -12,13 +12,13 @@ namespace imaging {
 Viewer* BeginImageCommand(frame::PelmoraSession& session) {
     Viewer* viewer = ActiveViewer(session);
     if (viewer) {
-        Viewer::PicSave(session);
+        viewer->Document().TakeUndoCopy();
     }
     return viewer;
 }
 
 void RunOnPicture(Viewer& viewer, const PictureOp& op) {
-    const auto error = viewer.Lead_view->Modify(op);
+    const auto error = viewer.Document().Apply(op);
     if (error) {
         platform::Dialogs().Message(viewer.Main(), frame::ImagingErrorMessage(error), QString(),
                                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture/ImagingError.h"
+#include "imaging/ImageDocument.h"
 
 #include <QString>
 #include <functional>
@@ -9,21 +9,16 @@ namespace frame {
 class MainForm;
 class PelmoraSession;
 } // namespace frame
-namespace platform {
-class Picture;
-}
-
 namespace imaging {
 
 class Viewer;
 
-// An operation of the imaging layer on a picture, returning 0 or an imaging error code.
-using PictureOp = std::function<platform::ImagingError(platform::Picture&)>;
-
-// The undo copy every changing command takes first; the active image window, or null when the
-// active document window is no image window (the command then does nothing).
+// The undo copy every changing command takes first, in the active image window's document;
+// that window, or null when the active document window is no image window (the command then
+// does nothing).
 Viewer* BeginImageCommand(frame::PelmoraSession& session);
-// Runs an operation on the window's shown picture; an error of the imaging layer is reported.
+// Runs an operation on the picture of the window's document; an error of the imaging layer is
+// reported.
 void RunOnPicture(Viewer& viewer, const PictureOp& op);
 // The end of a command that changed the picture: repaint and the image-undo item enabled.
 void FinishImageCommand(Viewer& viewer);

@@ -78,18 +78,16 @@ void menuEResize_Click(frame::PelmoraSession& session) {
     SetImageUndoEnabled(*viewer, true);
 }
 
-// A window that has no undo copy yet keeps its picture: the item is session by all image windows.
+// A window that has no undo copy yet keeps its picture: the item is shared by all image windows.
 void menuEUndo2_Click(frame::PelmoraSession& session) {
     Viewer* viewer = ActiveViewer(session);
     if (!viewer) {
         return;
     }
-    if (viewer->UndoLead->HasBitmap()) {
-        viewer->Lead_view->SetBitmap(viewer->UndoLead->Bitmap());
+    if (viewer->Document().Undo()) {
         viewer->ViewSnap();
         viewer->Lead_view->ForceRepaint();
     }
-    Imaging(session).ImageModified = 0;
     SetImageUndoEnabled(*viewer, false);
 }
 

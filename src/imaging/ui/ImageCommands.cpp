@@ -140,7 +140,7 @@ void menuCResolusion_Click(frame::PelmoraSession& session) {
     if (!viewer) {
         return;
     }
-    ColorRes dialog(viewer->Main(), viewer->Lead_view->BitmapBits());
+    ColorRes dialog(viewer->Main(), viewer->Document().Picture().Bits());
     ShowModal(dialog);
     if (dialog.UserResult() != -1) {
         return;
@@ -193,7 +193,7 @@ void menuCCout_Click(frame::PelmoraSession& session) {
         return;
     }
     int count = 0;
-    if (platform::GetColorCount(viewer->Lead_view->Bitmap(), count)) {
+    if (platform::GetColorCount(viewer->Document().Picture(), count)) {
         return;
     }
     platform::Dialogs().Message(viewer->Main(),
@@ -225,7 +225,7 @@ void menuCEnhancp_Click(frame::PelmoraSession& session) {
     if (!viewer) {
         return;
     }
-    Picture scratch = viewer->Lead_view->Bitmap();
+    Picture scratch = viewer->Document().Picture();
     RunOnPicture(*viewer, [&scratch](Picture& p) {
         const auto error = platform::EdgeFilter(scratch, platform::kEdgeLaplacian);
         return error ? error
@@ -261,7 +261,7 @@ void menuCUnderlay_Click(frame::PelmoraSession& session) {
     if (!source) {
         return;
     }
-    const Picture scratch = source->Lead_view->Bitmap();
+    const Picture scratch = source->Document().Picture();
     target->Form_Activate();
     RunOnPicture(*target, [&scratch, m = *mode](Picture& p) { return platform::Underlay(p, scratch, m); });
     FinishImageCommand(*target);

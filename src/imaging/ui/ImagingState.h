@@ -16,9 +16,6 @@ namespace imaging {
 
 // What the image windows, their commands and their dialogs share.
 struct ImagingState {
-    // 1 once an image command has run in any image window since the last image window loaded
-    // or the last image undo; read when an image window closes.
-    int16_t ImageModified = 0;
     // The picture whose size the size dialog reads; set by whoever opens that dialog.
     QPointer<const platform::ImageControl> ResizeSource;
     ChildWindowList Children;

@@ -1,12 +1,10 @@
 #include "imaging/ui/PicturesAtEnd.h"
 
 #include "frame/document/DecodeError.h"
-#include "imaging/ui/ImagingState.h"
 #include "imaging/ui/Viewer.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/system/RecoveryCopies.h"
-#include "platform/ui/ImageControl.h"
 
 #include <QFileInfo>
 
@@ -14,13 +12,10 @@ namespace imaging {
 
 QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::RecoveryCopies& copies) {
     QStringList errors;
-    if (Imaging(session).ImageModified != 1) {
-        return errors; // no image window would ask
-    }
     for (QWidget* window : session.Registry.LoadOrder()) {
         const auto* viewer = qobject_cast<Viewer*>(window);
-        if (!viewer || !viewer->Lead_view->HasBitmap()) {
-            continue;
+        if (!viewer || !viewer->Document().IsModified()) {
+            continue; // its closing would not ask
         }
         const QString caption = viewer->windowTitle();
         QString error;
@@ -33,7 +28,7 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
             errors << error;
             continue;
         }
-        const platform::Picture& picture = viewer->Lead_view->Bitmap();
+        const platform::Picture& picture = viewer->Document().Picture();
         const platform::ImagingError saved =
             platform::Save(picture, copy, platform::kFormatWindowsBitmap, 0, 0, 0);
         if (saved) {

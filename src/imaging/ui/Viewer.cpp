@@ -33,9 +33,14 @@ Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
     resize(platform::TwipsToPixels(5790), platform::TwipsToPixels(3045));
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
-    UndoLead = new platform::ImageControl(this);
-    UndoLead->setObjectName(QStringLiteral("UndoLead"));
-    UndoLead->hide();
+    connect(&document_, &ImageDocument::changed, Lead_view,
+            [this] { Lead_view->SetBitmap(document_.Picture()); });
+    connect(&session_, &frame::PelmoraSession::pictureSaved, this,
+            [this](QWidget* window, const QString& file) {
+                if (window == this) {
+                    document_.Saved(file);
+                }
+            });
     session_.Registry.Register(this);
 }
 
@@ -47,7 +52,6 @@ void Viewer::Form_Load() {
     ++children.KidCount;
     children.RedimKids();
     children.AddKid(handle_);
-    Imaging(session_).ImageModified = 0;
     const QScreen* screen = mainForm_->screen();
     session_.SetLowColorDisplay(screen && screen->depth() < 9);
 
@@ -87,6 +91,10 @@ void Viewer::Form_Activate() {
     mainForm_->Enter(frame::MenuSituation::ImageActive);
 }
 
+platform::ImagingError Viewer::LoadPicture(const QString& file) {
+    return document_.Load(file);
+}
+
 void Viewer::ViewSnap() {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
         return;
@@ -104,13 +112,6 @@ void Viewer::ViewNormal() {
     Lead_view->SetDisplayRect(0, 0, w, h);
     Lead_view->SetDisplayClipRect(0, 0, w, h);
     Form_Activate();
-}
-
-void Viewer::PicSave(frame::PelmoraSession& session) {
-    if (Viewer* active = ActiveViewer(session)) {
-        active->UndoLead->SetBitmap(active->Lead_view->Bitmap());
-    }
-    Imaging(session).ImageModified = 1;
 }
 
 bool Viewer::event(QEvent* event) {
@@ -135,10 +136,11 @@ void Viewer::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The save question. An edit that was to be saved but could not be (a failed write, a format
-// we cannot write and no other file chosen) keeps the window open, so it is never lost.
+// The save question, asked while the picture differs from its file. An edit that was to be
+// saved but could not be (a failed write, a format we cannot write and no other file chosen)
+// keeps the window open, so it is never lost.
 bool Viewer::Form_QueryUnload() {
-    if (Imaging(session_).ImageModified != 1) {
+    if (!document_.IsModified()) {
         return true;
     }
     const QString caption = windowTitle();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "frame/ui/PelmoraSession.h"
+#include "imaging/ImageDocument.h"
+#include "platform/picture/ImagingError.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -16,8 +19,9 @@ class ImageControl;
 
 namespace imaging {
 
-// An image window: one open image file shown at its own size, with a one-level undo copy of its
-// picture. A top-level window owned by the main window; its caption is the file path.
+// An image window: shows its document (one open image file, its picture and undo copy) at the
+// picture's own size, and follows it. A top-level window owned by the main window; its caption
+// is the file path.
 class Viewer : public QWidget {
     Q_OBJECT
     frame::PelmoraSession& session_;
@@ -25,8 +29,8 @@ class Viewer : public QWidget {
 public:
     Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
-    // Load steps: menu mode 3, file items and toolbar, entry in the child-window list, shared
-    // modified flag cleared, screen depth, cascaded place.
+    // Load steps: menu mode 3, file items and toolbar, entry in the child-window list, screen
+    // depth, cascaded place.
     void Form_Load();
     // Sets the window up from the file's header (size, caption) and activates it; 0, or 20000
     // after its own message when the header cannot be read. Without a file only the display
@@ -35,6 +39,8 @@ public:
                         std::optional<int> nPageNumber = std::nullopt,
                         std::optional<bool> fPaintWhileLoad = std::nullopt,
                         std::optional<int> nPCDRes = std::nullopt);
+    // Reads the file's picture into the document, which the window then shows.
+    [[nodiscard]] platform::ImagingError LoadPicture(const QString& file);
     // Fits the window to the picture (normal window state only).
     void ViewSnap();
     // Shows the picture at 100 % from the top-left corner, then activates (unless minimised).
@@ -42,15 +48,12 @@ public:
     // Becomes the active document window and sets the main window's menus for image windows.
     void Form_Activate();
 
-    // The undo copy of the active image window: its picture into its UndoLead, and the shared
-    // modified flag set.
-    static void PicSave(frame::PelmoraSession& session);
-
     int32_t Handle() const { return handle_; }
     frame::MainForm* Main() const { return mainForm_; }
+    ImageDocument& Document() { return document_; }
+    const ImageDocument& Document() const { return document_; }
 
     platform::ImageControl* Lead_view = nullptr;
-    platform::ImageControl* UndoLead = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +66,7 @@ private:
     void Form_Unload();
 
     frame::MainForm* mainForm_;
+    ImageDocument document_;
     int32_t handle_;
     bool unloaded_ = false; // the unload steps run once, however often the window is closed
 };

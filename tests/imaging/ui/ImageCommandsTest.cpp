@@ -62,27 +62,32 @@ TEST_F(ImageCommandsTest, CommandTakesTheUndoCopyAndUndoRestoresOneLevel) {
     Trigger("menuERightLeft");
     const QImage mirrored = Shown().copy();
     EXPECT_NE(mirrored, original.pixels());
-    EXPECT_EQ(Imaging(session).ImageModified, 1);
+    EXPECT_TRUE(viewer->Document().IsModified());
     EXPECT_TRUE(UndoEnabled());
     Trigger("menuERightLeft");
     EXPECT_EQ(Shown(), original.pixels());
     Trigger("menuEUndo2");
     EXPECT_EQ(Shown(), mirrored);
-    EXPECT_EQ(Imaging(session).ImageModified, 0);
+    EXPECT_TRUE(viewer->Document().IsModified()) << "the mirrored picture is not the file's";
     EXPECT_FALSE(UndoEnabled());
-    viewer->close();
-    EXPECT_TRUE(dialogs->shown().empty());
 }
 
+// A cancelled dialog changes no picture: the undo copy is the picture as it is, and the window
+// is as modified as before.
 TEST_F(ImageCommandsTest, CancelledDialogStillReplacesTheUndoCopy) {
+    AnswerValue(std::nullopt, "輝度");
+    Trigger("menuCBringhtness");
+    EXPECT_FALSE(viewer->Document().IsModified());
+    EXPECT_EQ(viewer->Document().UndoCopy().pixels(), original.pixels());
     Trigger("menuCInvert");
     AnswerValue(std::nullopt, "輝度");
     Trigger("menuCBringhtness");
-    EXPECT_EQ(Imaging(session).ImageModified, 1);
+    EXPECT_TRUE(viewer->Document().IsModified());
     const QImage inverted = Shown().copy();
-    EXPECT_EQ(viewer->UndoLead->Bitmap().pixels(), inverted);
+    EXPECT_EQ(viewer->Document().UndoCopy().pixels(), inverted);
     Trigger("menuEUndo2");
     EXPECT_EQ(Shown(), inverted);
+    EXPECT_TRUE(viewer->Document().IsModified());
 }
 
 TEST_F(ImageCommandsTest, ValueCommandsPassTheScaledValue) {
@@ -100,8 +105,8 @@ TEST_F(ImageCommandsTest, MaskMakesAGreyPictureAndColourCountChangesNothing) {
     Trigger("menuCCout");
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral(" 2色 がこのﾋﾞｯﾄﾏｯﾌﾟに使用されています。"));
-    EXPECT_EQ(Imaging(session).ImageModified, 0);
-    EXPECT_FALSE(viewer->UndoLead->HasBitmap());
+    EXPECT_FALSE(viewer->Document().IsModified());
+    EXPECT_FALSE(viewer->Document().HasUndoCopy());
     EXPECT_FALSE(UndoEnabled());
 
     Trigger("menuEMask");

@@ -67,9 +67,7 @@ protected:
         QString title = path;
         EXPECT_EQ(viewer->InitTheForm(title, path, 0, false, 3), 0);
         viewer->show();
-        platform::Picture picture;
-        EXPECT_EQ(platform::Load(path, 0, 0, -1, picture), platform::kImagingOk);
-        viewer->Lead_view->SetBitmap(picture);
+        EXPECT_EQ(viewer->LoadPicture(path), platform::kImagingOk);
         return viewer;
     }
 

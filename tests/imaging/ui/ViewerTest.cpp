@@ -60,32 +60,69 @@ TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
     EXPECT_EQ(dialogs->shown().size(), 1u); // no save question
 }
 
-TEST_F(ViewerTest, CloseAsksWhileAnyImageChangedAndSavesTheClosingWindowsOwnFile) {
+// Each window asks for its own picture only: a command elsewhere, another window's loading
+// or undo change nothing of it.
+TEST_F(ViewerTest, CloseAsksOnlyForAWindowWhosePictureDiffersFromItsFile) {
     Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Trigger("menuCInvert"); // changes a
     Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
+    Trigger("menuEUndo2"); // b has nothing to undo
+    EXPECT_TRUE(a->Document().IsModified());
+    EXPECT_FALSE(b->Document().IsModified());
+    b->close();
+    EXPECT_TRUE(dialogs->shown().empty()) << "b is as its file";
+
     QStringList saved;
     hooks.saveDocument = [&](const QString& path) {
-        EXPECT_EQ(session.ActiveDocumentWindow(), b);
+        EXPECT_EQ(session.ActiveDocumentWindow(), a);
         saved << path;
         return true;
     };
-    a->Form_Activate();
-    Trigger("menuCInvert"); // changes a
     dialogs->Queue(platform::MsgAnswer::Yes);
-    b->close();
-    ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + b->windowTitle());
-    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(saved, QStringList{b->windowTitle()});
-    EXPECT_EQ(Imaging(session).ImageModified, 1);
-    EXPECT_EQ(Imaging(session).Children.KidCount, 1);
-    EXPECT_FALSE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible()); // menu mode 1
-
-    dialogs->Queue(platform::MsgAnswer::No);
     a->close();
-    EXPECT_EQ(dialogs->shown().size(), 2u);
-    EXPECT_EQ(saved.size(), 1);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + a->windowTitle());
+    EXPECT_EQ(dialogs->shown()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(saved, QStringList{a->windowTitle()});
     EXPECT_EQ(Imaging(session).Children.KidCount, 0);
+    EXPECT_FALSE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible()); // menu mode 1
+}
+
+// An undo puts back the picture before the last command, and with it whether that picture
+// differed from the file.
+TEST_F(ViewerTest, UndoBringsBackWhetherThePictureDiffered) {
+    Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Trigger("menuERightLeft");
+    Trigger("menuCInvert");
+    Trigger("menuEUndo2");
+    EXPECT_TRUE(viewer->Document().IsModified()) << "the mirroring is still unsaved";
+    dialogs->Queue(platform::MsgAnswer::No);
+    EXPECT_TRUE(viewer->close());
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+
+    viewer = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
+    Trigger("menuCInvert");
+    Trigger("menuEUndo2");
+    EXPECT_FALSE(viewer->Document().IsModified());
+    viewer->close();
+    EXPECT_EQ(dialogs->shown().size(), 1u) << "b is as its file again";
+}
+
+// A picture written whole to the window's own file no longer differs from it; one written to
+// another file, or by another window, still does.
+TEST_F(ViewerTest, OnlyASaveToItsOwnFileMakesTheWindowUnchanged) {
+    const QString aFile = WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8));
+    Viewer* a = Open(aFile);
+    Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
+    a->Form_Activate();
+    Trigger("menuCInvert");
+    emit session.pictureSaved(a, dir.filePath(QStringLiteral("other.bmp")));
+    emit session.pictureSaved(b, aFile);
+    EXPECT_TRUE(a->Document().IsModified());
+    emit session.pictureSaved(a, aFile);
+    EXPECT_FALSE(a->Document().IsModified());
+    Trigger("menuEUndo2");
+    EXPECT_TRUE(a->Document().IsModified()) << "the file holds the inverted picture";
 }
 
 // A save that did not happen (a failed write, a format we cannot write and no other file
@@ -109,15 +146,6 @@ TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     EXPECT_TRUE(viewer->close());
     EXPECT_EQ(saves, 3);
     EXPECT_EQ(Imaging(session).Children.KidCount, 0);
-}
-
-TEST_F(ViewerTest, NoQuestionWhenNothingChangedSinceTheLastWindowLoaded) {
-    Viewer* a = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
-    Trigger("menuCInvert");
-    Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8))); // loading clears the flag
-    b->close();
-    a->close();
-    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ViewerTest, ViewSnapFollowsThePictureOnlyInTheNormalState) {
@@ -155,10 +183,26 @@ TEST_F(ViewerTest, AnEndFromOutsideKeepsChangedPicturesAsCopiesWithoutAQuestion)
     platform::Picture kept;
     ASSERT_EQ(platform::Load(copies.Folder() + QStringLiteral("/a.bmp"), 0, 0, -1, kept),
               platform::kImagingOk);
-    EXPECT_EQ(kept.pixels(), a->Lead_view->Bitmap().pixels());
+    EXPECT_EQ(kept.pixels(), a->Document().Picture().pixels());
     EXPECT_NE(kept.pixels().pixel(0, 0), Checkers(8, 6).pixels().pixel(0, 0));
-    EXPECT_TRUE(QFileInfo::exists(copies.Folder() + QStringLiteral("/b.bmp"))) << "the flag is shared";
+    EXPECT_FALSE(QFileInfo::exists(copies.Folder() + QStringLiteral("/b.bmp"))) << "b is as its file";
     QFile file(aFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), aBefore);
+}
+
+// A closed image window is gone once the events after its closing ran: nothing of it stays
+// with the main window, the list of windows or the session.
+TEST_F(ViewerTest, AClosedWindowIsDestroyedAndForgotten) {
+    QPointer<Viewer> viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+    Trigger("menuCInvert");
+    dialogs->Queue(platform::MsgAnswer::No);
+    MenuItem(*main, QStringLiteral("menuFClose"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_TRUE(main->findChildren<Viewer*>().isEmpty());
+    EXPECT_EQ(session.Registry.LoadOrder(), QList<QWidget*>{main.get()});
+    EXPECT_EQ(session.ActiveDocumentWindow(), nullptr);
+    EXPECT_EQ(Imaging(session).Children.KidCount, 0);
+    EXPECT_EQ(Imaging(session).Children.Kids, std::vector<int32_t>{0});
 }

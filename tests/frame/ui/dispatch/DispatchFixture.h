@@ -82,6 +82,10 @@ protected:
             viewer->setWindowTitle(title);
             return int16_t{0};
         };
+        hooks.loadViewerPicture = [](QWidget* viewer, const QString& file) {
+            return static_cast<FakeDocumentWindow*>(viewer)->lead->Modify(
+                [&file](platform::Picture& picture) { return platform::Load(file, 0, 0, -1, picture); });
+        };
         hooks.runSaveOptions = [this](const frame::SaveOptionsRequest& request) {
             optionRequests.push_back(request);
             return options;

@@ -263,17 +263,27 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
     const QString source = Path("pic.tif");
     ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0),
               platform::kImagingOk);
-    ActiveViewer(source);
+    FakeDocumentWindow* viewer = ActiveViewer(source);
+    // Only a file that was replaced holds what the window shows.
+    QStringList saved;
+    QObject::connect(&session, &PelmoraSession::pictureSaved, viewer,
+                     [&](QWidget* window, const QString& file) {
+                         EXPECT_EQ(window, viewer);
+                         saved << file;
+                     });
     struct Case {
         bool multipage;
         MsgAnswer answer;
         const char* question;
         int pages;
+        bool replaced;
     };
     for (const Case& c :
-         {Case{false, MsgAnswer::No, "は既に存在します。上書きしますか？", 1},
-          Case{true, MsgAnswer::No, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 1},
-          Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2}}) {
+         {Case{false, MsgAnswer::No, "は既に存在します。上書きしますか？", 1, false},
+          Case{true, MsgAnswer::No, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 1, false},
+          Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2, false},
+          Case{false, MsgAnswer::Yes, "は既に存在します。上書きしますか？", 1, true}}) {
+        saved.clear();
         ChooseOptions(platform::kFormatTiff, 24, 0);
         options.multipage = c.multipage;
         dialogs->ClearShown();
@@ -284,6 +294,7 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
         EXPECT_EQ(dialogs->shown()[1].text, source + "\r\n" + QString::fromUtf8(c.question));
         EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
         EXPECT_EQ(Info(source).InfoTotalPages, c.pages);
+        EXPECT_EQ(saved, c.replaced ? QStringList{source} : QStringList());
     }
 }
 
@@ -372,7 +383,14 @@ TEST_F(SaveDocumentTest, SaveWritesTheGivenWindowsPictureNotTheActiveOnes) {
     FakeDocumentWindow* closing = ActiveViewer(first);
     closing->lead->SetBitmap(TestPicture(qRgb(255, 0, 0)));
     ActiveViewer(second)->lead->SetBitmap(TestPicture(qRgb(0, 255, 0)));
+    QStringList saved;
+    QObject::connect(&session, &PelmoraSession::pictureSaved, closing,
+                     [&](QWidget* window, const QString& file) {
+                         EXPECT_EQ(window, closing);
+                         saved << file;
+                     });
     SaveDocument(session, first, closing);
+    EXPECT_EQ(saved, QStringList{first});
     platform::Picture reread;
     ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), platform::kImagingOk);
     EXPECT_EQ(reread.pixels().pixel(0, 0), qRgb(255, 0, 0));
@@ -384,6 +402,8 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
               platform::kImagingOk);
     FakeDocumentWindow* viewer = ActiveViewer(path);
     ASSERT_TRUE(QFile::remove(path));
+    QObject::connect(&session, &PelmoraSession::pictureSaved, viewer,
+                     [] { ADD_FAILURE() << "nothing was saved"; });
     EXPECT_FALSE(SaveDocument(session, path, viewer));
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
