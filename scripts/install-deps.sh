@@ -16,3 +16,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-translations-l10n \
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libtiff-tools python3-pil \
   >/dev/null
+# Portability: SIMDe, through which the picture kernels' vector code builds for any processor, and
+# the arm64 cross compiler of scripts/check-arm64.sh.
+$SUDO apt-get install -y -qq --no-install-recommends libsimde-dev g++-aarch64-linux-gnu >/dev/null
