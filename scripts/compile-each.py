@@ -10,7 +10,7 @@ import sys
 parser = argparse.ArgumentParser()
 parser.add_argument("commands")
 parser.add_argument("--compiler", help="in place of the build's compiler")
-parser.add_argument("--only", help="only files whose path holds this")
+parser.add_argument("--only", action="append", help="only files whose path holds this (or any such)")
 parser.add_argument("--skip", help="leave out files whose path starts with this")
 parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
@@ -19,7 +19,7 @@ args.flags = sys.argv[cut + 1 :]
 
 for entry in json.load(open(args.commands)):
     path = entry["file"]
-    if (args.only and args.only not in path) or (args.skip and path.startswith(args.skip)):
+    if (args.only and not any(part in path for part in args.only)) or (args.skip and path.startswith(args.skip)):
         continue
     words = shlex.split(entry["command"])
     if args.compiler:
