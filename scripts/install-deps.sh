@@ -12,6 +12,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libvulkan-dev
   libjpeg-dev libtiff-dev libstb-dev libsqlite3-dev
+  libsimde-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   qt6-translations-l10n
 )
@@ -22,6 +23,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev libvips-tools
   openbox xvfb xauth xdotool x11-utils
   imagemagick poppler-utils libtiff-tools python3-pil sqlite3 eatmydata
+  g++-aarch64-linux-gnu
 )
 
 packages=("${run_packages[@]}")

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string_view>
 
 namespace testing_support {
 
@@ -13,8 +15,19 @@ namespace testing_support {
 inline const QString kImageMagick = QStringLiteral("/usr/bin/convert");
 inline const QString kPython = QStringLiteral("/usr/bin/python3");
 
+// A test that starts another program belongs to a suite whose name ends in "AgainstTools", which
+// scripts/tsan.sh leaves out: ThreadSanitizer does not see Qt start a child process, and reports
+// races on memory that mutexes guard after it.
+inline void ExpectSuiteAgainstTools() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test != nullptr && !std::string_view(test->test_suite_name()).ends_with("AgainstTools")) {
+        ADD_FAILURE() << test->test_suite_name() << " starts a program: name it ...AgainstTools";
+    }
+}
+
 // Runs an independent tool; true when it ran and succeeded. Its standard output goes to `output`.
 inline bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
+    ExpectSuiteAgainstTools();
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||

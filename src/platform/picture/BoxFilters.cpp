@@ -5,8 +5,7 @@
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 
@@ -44,18 +43,19 @@ public:
         for (int i = 0; i < n_.hi; ++i) {
             std::copy_n(columns_.data() + bytes_ - 4, 4, p + (width - n_.lo + i) * 4);
         }
-        const __m128i zero = _mm_setzero_si128();
+        const simde__m128i zero = simde_mm_setzero_si128();
         auto pixel = [&](int x) {
-            return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + x * 4)), zero);
+            return simde_mm_unpacklo_epi16(
+                simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(p + x * 4)), zero);
         };
-        __m128i s = zero;
+        simde__m128i s = zero;
         for (int k = 0; k < n_.size; ++k) {
-            s = _mm_add_epi32(s, pixel(k));
+            s = simde_mm_add_epi32(s, pixel(k));
         }
-        auto* out = reinterpret_cast<__m128i*>(sums_.data());
+        auto* out = reinterpret_cast<simde__m128i*>(sums_.data());
         for (int x = 0; x < width; ++x) {
-            _mm_storeu_si128(out + x, s);
-            s = _mm_sub_epi32(_mm_add_epi32(s, pixel(x + n_.size)), pixel(x));
+            simde_mm_storeu_si128(out + x, s);
+            s = simde_mm_sub_epi32(simde_mm_add_epi32(s, pixel(x + n_.size)), pixel(x));
         }
         return sums_.data();
     }
@@ -65,15 +65,16 @@ public:
         const auto* enter = reinterpret_cast<const uint8_t*>(src_.ClampedRow(y_ + 1 + n_.hi));
         const auto* leave = reinterpret_cast<const uint8_t*>(src_.ClampedRow(y_ + n_.lo));
         uint16_t* c = columns_.data();
-        const __m128i zero = _mm_setzero_si128();
+        const simde__m128i zero = simde_mm_setzero_si128();
         int i = 0;
         for (; i + 8 <= bytes_; i += 8) {
-            auto* at = reinterpret_cast<__m128i*>(c + i);
-            const __m128i in =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(enter + i)), zero);
-            const __m128i out =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(leave + i)), zero);
-            _mm_storeu_si128(at, _mm_sub_epi16(_mm_add_epi16(_mm_loadu_si128(at), in), out));
+            auto* at = reinterpret_cast<simde__m128i*>(c + i);
+            const simde__m128i in = simde_mm_unpacklo_epi8(
+                simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(enter + i)), zero);
+            const simde__m128i out = simde_mm_unpacklo_epi8(
+                simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(leave + i)), zero);
+            simde_mm_storeu_si128(at,
+                                  simde_mm_sub_epi16(simde_mm_add_epi16(simde_mm_loadu_si128(at), in), out));
         }
         for (; i < bytes_; ++i) {
             c[i] = static_cast<uint16_t>(c[i] + enter[i] - leave[i]);
@@ -90,20 +91,21 @@ private:
 };
 
 // Four bytes of a pixel as four 32-bit lanes.
-inline __m128i Widen(uint32_t pixel) {
-    const __m128i zero = _mm_setzero_si128();
-    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), zero);
+inline simde__m128i Widen(uint32_t pixel) {
+    const simde__m128i zero = simde_mm_setzero_si128();
+    return simde_mm_unpacklo_epi16(
+        simde_mm_unpacklo_epi8(simde_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), zero);
 }
 
 // Four pixels from their bytes' 32-bit lanes, each lane clamped to 0..255, alpha made opaque.
-inline __m128i Narrow(__m128i a, __m128i b, __m128i c, __m128i d) {
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-    return _mm_or_si128(bytes, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+inline simde__m128i Narrow(simde__m128i a, simde__m128i b, simde__m128i c, simde__m128i d) {
+    const simde__m128i bytes = simde_mm_packus_epi16(simde_mm_packs_epi32(a, b), simde_mm_packs_epi32(c, d));
+    return simde_mm_or_si128(bytes, simde_mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
 // Nine times each lane of `v` less the lane of `sum`: the 3 x 3 filters' difference from the mean.
-inline __m128i NineTimesLess(__m128i v, __m128i sum) {
-    return _mm_sub_epi32(_mm_add_epi32(_mm_slli_epi32(v, 3), v), sum);
+inline simde__m128i NineTimesLess(simde__m128i v, simde__m128i sum) {
+    return simde_mm_sub_epi32(simde_mm_add_epi32(simde_mm_slli_epi32(v, 3), v), sum);
 }
 
 // A new picture whose every byte is `finish(sums of its neighbourhood, own values)`, computed on the
@@ -124,24 +126,24 @@ template <class Finish> QImage BoxFiltered(const QImage& image, int size, Thread
             if (y > first) {
                 box.Next();
             }
-            const auto* sums = reinterpret_cast<const __m128i*>(box.Sums());
+            const auto* sums = reinterpret_cast<const simde__m128i*>(box.Sums());
             const uint32_t* own = src.Row(y);
             uint32_t* row = dst.Row(y);
             auto four = [&](int x, const uint32_t* pixels) {
-                return Narrow(finish(_mm_loadu_si128(sums + x), Widen(pixels[0])),
-                              finish(_mm_loadu_si128(sums + x + 1), Widen(pixels[1])),
-                              finish(_mm_loadu_si128(sums + x + 2), Widen(pixels[2])),
-                              finish(_mm_loadu_si128(sums + x + 3), Widen(pixels[3])));
+                return Narrow(finish(simde_mm_loadu_si128(sums + x), Widen(pixels[0])),
+                              finish(simde_mm_loadu_si128(sums + x + 1), Widen(pixels[1])),
+                              finish(simde_mm_loadu_si128(sums + x + 2), Widen(pixels[2])),
+                              finish(simde_mm_loadu_si128(sums + x + 3), Widen(pixels[3])));
             };
             int x = 0;
             for (; x + 4 <= width; x += 4) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four(x, own + x));
+                simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(row + x), four(x, own + x));
             }
             if (x < width) {
                 // The last pixels through a block of four whose unused part is never written back.
                 uint32_t block[4] = {};
                 std::copy(own + x, own + width, block);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(block), four(x, block));
+                simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(block), four(x, block));
                 std::copy_n(block, width - x, row + x);
             }
         }
@@ -173,14 +175,14 @@ ImagingError Average(Picture& picture, int size, Threads threads) {
     // area is at most 2^12, so a 32-bit reciprocal rounded up gives the exact quotient.
     const uint32_t area = static_cast<uint32_t>(size * size);
     const uint64_t reciprocal = ((uint64_t{1} << 32) + area - 1) / area;
-    const __m128i half = _mm_set1_epi32(static_cast<int>(area / 2));
-    const __m128i factor = _mm_set1_epi32(static_cast<int>(reciprocal));
-    auto mean = [=](__m128i sum, __m128i) {
+    const simde__m128i half = simde_mm_set1_epi32(static_cast<int>(area / 2));
+    const simde__m128i factor = simde_mm_set1_epi32(static_cast<int>(reciprocal));
+    auto mean = [=](simde__m128i sum, simde__m128i) {
         // The high halves of the 64-bit products, taken from the even and the odd lanes apart.
-        const __m128i t = _mm_add_epi32(sum, half);
-        const __m128i even = _mm_srli_epi64(_mm_mul_epu32(t, factor), 32);
-        const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(t, 32), factor);
-        return _mm_or_si128(even, _mm_and_si128(odd, _mm_set_epi32(-1, 0, -1, 0)));
+        const simde__m128i t = simde_mm_add_epi32(sum, half);
+        const simde__m128i even = simde_mm_srli_epi64(simde_mm_mul_epu32(t, factor), 32);
+        const simde__m128i odd = simde_mm_mul_epu32(simde_mm_srli_epi64(t, 32), factor);
+        return simde_mm_or_si128(even, simde_mm_and_si128(odd, simde_mm_set_epi32(-1, 0, -1, 0)));
     };
     return Replace(picture, BoxFiltered(picture.pixels(), size, threads, mean)) ? kImagingOk
                                                                                 : kImagingOutOfMemory;
@@ -195,13 +197,15 @@ ImagingError Sharpen(Picture& picture, int change, Threads threads) {
     // from zero. In single precision that product and the quotient's distance from a whole number
     // are far above the rounding error, so the whole part of (|product| + 4500) / 9000 is exact.
     const int amount = change > 0 ? change * 2 : change; // thousandths
-    const __m128 scale = _mm_set1_ps(static_cast<float>(amount));
-    auto sharpen = [=](__m128i sum, __m128i v) {
-        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(NineTimesLess(v, sum)), scale);
-        const __m128i sign = _mm_srai_epi32(_mm_castps_si128(product), 31);
-        const __m128 magnitude = _mm_add_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), product), _mm_set1_ps(4500.0f));
-        const __m128i step = _mm_cvttps_epi32(_mm_div_ps(magnitude, _mm_set1_ps(9000.0f)));
-        return _mm_add_epi32(v, _mm_sub_epi32(_mm_xor_si128(step, sign), sign));
+    const simde__m128 scale = simde_mm_set1_ps(static_cast<float>(amount));
+    auto sharpen = [=](simde__m128i sum, simde__m128i v) {
+        const simde__m128 product = simde_mm_mul_ps(simde_mm_cvtepi32_ps(NineTimesLess(v, sum)), scale);
+        const simde__m128i sign = simde_mm_srai_epi32(simde_mm_castps_si128(product), 31);
+        const simde__m128 magnitude =
+            simde_mm_add_ps(simde_mm_andnot_ps(simde_mm_set1_ps(-0.0f), product), simde_mm_set1_ps(4500.0f));
+        const simde__m128i step =
+            simde_mm_cvttps_epi32(simde_mm_div_ps(magnitude, simde_mm_set1_ps(9000.0f)));
+        return simde_mm_add_epi32(v, simde_mm_sub_epi32(simde_mm_xor_si128(step, sign), sign));
     };
     return Replace(picture, BoxFiltered(picture.pixels(), 3, threads, sharpen)) ? kImagingOk
                                                                                 : kImagingOutOfMemory;
@@ -215,10 +219,10 @@ ImagingError EdgeFilter(Picture& picture, int kind, Threads threads) {
         return kImagingBadParameter;
     }
     // Eight times the pixel less its eight neighbours, as a magnitude: flat areas become black.
-    auto edge = [](__m128i sum, __m128i v) {
-        const __m128i d = NineTimesLess(v, sum);
-        const __m128i sign = _mm_srai_epi32(d, 31);
-        return _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
+    auto edge = [](simde__m128i sum, simde__m128i v) {
+        const simde__m128i d = NineTimesLess(v, sum);
+        const simde__m128i sign = simde_mm_srai_epi32(d, 31);
+        return simde_mm_sub_epi32(simde_mm_xor_si128(d, sign), sign);
     };
     return Replace(picture, BoxFiltered(picture.pixels(), 3, threads, edge)) ? kImagingOk
                                                                              : kImagingOutOfMemory;

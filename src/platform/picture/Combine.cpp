@@ -1,13 +1,11 @@
 #include "platform/picture/Combine.h"
 
 #include "platform/picture/ImagingError.h"
+#include "platform/picture/Simd.h"
 #include "platform/system/Rounding.h"
 
 #include <algorithm>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -59,32 +57,33 @@ template <int Op> inline uint32_t CombinePixel(uint32_t s, uint32_t d, Modifier 
     return (r & kRgbMask) | kAlpha;
 }
 
-// A row goes four pixels at a time in SIMD registers where there are some, then the rest one by one.
+// A row goes four pixels at a time in vector registers, then the rest one by one.
 template <int Op> void CombineRow(uint32_t* d, const uint32_t* s, int w, Modifier sm, Modifier dm) {
     int x = 0;
-#if defined(__SSE2__)
-    auto vec = [](uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); };
-    const __m128i sKeep = vec(sm.keep), sSet = vec(sm.set), sFlip = vec(sm.flip);
-    const __m128i dKeep = vec(dm.keep), dSet = vec(dm.set), dFlip = vec(dm.flip);
-    const __m128i rgb = vec(kRgbMask), alpha = vec(kAlpha);
+    auto vec = [](uint32_t v) { return simde_mm_set1_epi32(static_cast<int>(v)); };
+    const simde__m128i sKeep = vec(sm.keep), sSet = vec(sm.set), sFlip = vec(sm.flip);
+    const simde__m128i dKeep = vec(dm.keep), dSet = vec(dm.set), dFlip = vec(dm.flip);
+    const simde__m128i rgb = vec(kRgbMask), alpha = vec(kAlpha);
     for (; x + 4 <= w; x += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        const __m128i a = _mm_xor_si128(_mm_or_si128(_mm_and_si128(sv, sKeep), sSet), sFlip);
-        const __m128i b = _mm_xor_si128(_mm_or_si128(_mm_and_si128(dv, dKeep), dSet), dFlip);
-        __m128i r;
+        const simde__m128i sv = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(s + x));
+        const simde__m128i dv = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(d + x));
+        const simde__m128i a =
+            simde_mm_xor_si128(simde_mm_or_si128(simde_mm_and_si128(sv, sKeep), sSet), sFlip);
+        const simde__m128i b =
+            simde_mm_xor_si128(simde_mm_or_si128(simde_mm_and_si128(dv, dKeep), dSet), dFlip);
+        simde__m128i r;
         if constexpr (Op == 0) {
-            r = _mm_and_si128(a, b);
+            r = simde_mm_and_si128(a, b);
         } else if constexpr (Op == 1) {
-            r = _mm_or_si128(a, b);
+            r = simde_mm_or_si128(a, b);
         } else if constexpr (Op == 2) {
-            r = _mm_xor_si128(a, b);
+            r = simde_mm_xor_si128(a, b);
         } else {
-            r = _mm_adds_epu8(_mm_and_si128(a, rgb), _mm_and_si128(b, rgb));
+            r = simde_mm_adds_epu8(simde_mm_and_si128(a, rgb), simde_mm_and_si128(b, rgb));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(r, rgb), alpha));
+        simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(d + x),
+                              simde_mm_or_si128(simde_mm_and_si128(r, rgb), alpha));
     }
-#endif
     for (; x < w; ++x) {
         d[x] = CombinePixel<Op>(s[x], d[x], sm, dm);
     }
@@ -94,17 +93,16 @@ template <int Op> void CombineRow(uint32_t* d, const uint32_t* s, int w, Modifie
 // one after the other, as the alpha and the RGB bits each come out the same.
 void LayMaskAndMainRow(uint32_t* d, const uint32_t* mask, const uint32_t* main, int w) {
     int x = 0;
-#if defined(__SSE2__)
-    const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const simde__m128i rgb = simde_mm_set1_epi32(static_cast<int>(kRgbMask));
+    const simde__m128i alpha = simde_mm_set1_epi32(static_cast<int>(kAlpha));
     for (; x + 4 <= w; x += 4) {
-        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x));
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(main + x));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        const __m128i r = _mm_xor_si128(_mm_and_si128(m, dv), s);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(r, rgb), alpha));
+        const simde__m128i m = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(mask + x));
+        const simde__m128i s = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(main + x));
+        const simde__m128i dv = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(d + x));
+        const simde__m128i r = simde_mm_xor_si128(simde_mm_and_si128(m, dv), s);
+        simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(d + x),
+                              simde_mm_or_si128(simde_mm_and_si128(r, rgb), alpha));
     }
-#endif
     for (; x < w; ++x) {
         d[x] = (((mask[x] & d[x]) ^ main[x]) & kRgbMask) | kAlpha;
     }

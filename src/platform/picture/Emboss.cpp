@@ -4,8 +4,7 @@
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,23 +17,25 @@ namespace {
 // to 0..255. `scale` is depth / 250 in single precision: its product with a difference of at most
 // 255 is off by less than 1.3e-4, while a quotient that is not whole lies at least 1 / 250 from the
 // next whole number, so adding 0.002 before cutting gives the exact quotient.
-inline __m128i Relief(__m128i lit, __m128i own, __m128 scale) {
-    const __m128i zero = _mm_setzero_si128();
-    auto half = [&](__m128i l, __m128i o) {
-        const __m128i d = _mm_sub_epi16(l, o);
-        const __m128i sign = _mm_srai_epi16(d, 15);
-        const __m128i size = _mm_sub_epi16(_mm_xor_si128(d, sign), sign);
-        auto quotient = [&](__m128i m) {
-            const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(m), scale);
-            return _mm_cvttps_epi32(_mm_add_ps(product, _mm_set1_ps(0.002f)));
+inline simde__m128i Relief(simde__m128i lit, simde__m128i own, simde__m128 scale) {
+    const simde__m128i zero = simde_mm_setzero_si128();
+    auto half = [&](simde__m128i l, simde__m128i o) {
+        const simde__m128i d = simde_mm_sub_epi16(l, o);
+        const simde__m128i sign = simde_mm_srai_epi16(d, 15);
+        const simde__m128i size = simde_mm_sub_epi16(simde_mm_xor_si128(d, sign), sign);
+        auto quotient = [&](simde__m128i m) {
+            const simde__m128 product = simde_mm_mul_ps(simde_mm_cvtepi32_ps(m), scale);
+            return simde_mm_cvttps_epi32(simde_mm_add_ps(product, simde_mm_set1_ps(0.002f)));
         };
-        const __m128i q = _mm_packs_epi32(quotient(_mm_unpacklo_epi16(size, zero)),
-                                          quotient(_mm_unpackhi_epi16(size, zero)));
-        return _mm_add_epi16(_mm_sub_epi16(_mm_xor_si128(q, sign), sign), _mm_set1_epi16(128));
+        const simde__m128i q = simde_mm_packs_epi32(quotient(simde_mm_unpacklo_epi16(size, zero)),
+                                                    quotient(simde_mm_unpackhi_epi16(size, zero)));
+        return simde_mm_add_epi16(simde_mm_sub_epi16(simde_mm_xor_si128(q, sign), sign),
+                                  simde_mm_set1_epi16(128));
     };
-    const __m128i lo = half(_mm_unpacklo_epi8(lit, zero), _mm_unpacklo_epi8(own, zero));
-    const __m128i hi = half(_mm_unpackhi_epi8(lit, zero), _mm_unpackhi_epi8(own, zero));
-    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    const simde__m128i lo = half(simde_mm_unpacklo_epi8(lit, zero), simde_mm_unpacklo_epi8(own, zero));
+    const simde__m128i hi = half(simde_mm_unpackhi_epi8(lit, zero), simde_mm_unpackhi_epi8(own, zero));
+    return simde_mm_or_si128(simde_mm_packus_epi16(lo, hi),
+                             simde_mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
 } // namespace
@@ -55,11 +56,13 @@ ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads)
     }
     const PixelRows src(image);
     const PixelRowsOut dst(out);
-    const __m128 scale = _mm_set1_ps(static_cast<float>(depth) / 250.0f);
+    const simde__m128 scale = simde_mm_set1_ps(static_cast<float>(depth) / 250.0f);
     const Neighbourhood reach(3); // a pixel either side, the edge pixels repeated
     ForEachBand(threads, height, width, [&](int first, int end) {
         std::vector<uint32_t> padded(static_cast<size_t>(width) + 2);
-        auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        auto load = [](const uint32_t* p) {
+            return simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(p));
+        };
         for (int y = first; y < end; ++y) {
             src.PaddedRow(y + kDy[direction], reach, padded.data());
             const uint32_t* lit = padded.data() + 1 + kDx[direction];
@@ -67,14 +70,14 @@ ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads)
             uint32_t* row = dst.Row(y);
             int x = 0;
             for (; x + 4 <= width; x += 4) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                                 Relief(load(lit + x), load(own + x), scale));
+                simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(row + x),
+                                      Relief(load(lit + x), load(own + x), scale));
             }
             if (x < width) {
                 uint32_t a[4] = {}, b[4] = {};
                 std::copy(lit + x, lit + width, a);
                 std::copy(own + x, own + width, b);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(a), Relief(load(a), load(b), scale));
+                simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(a), Relief(load(a), load(b), scale));
                 std::copy_n(a, width - x, row + x);
             }
         }

@@ -4,8 +4,7 @@
 #include "platform/picture/GreyPixels.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelRows.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <array>
 #include <cmath>
@@ -48,20 +47,20 @@ void CosineSums(double u, double v, const Turn& du, const Turn& dv, int count, d
         cu[k] = cu[k - 1] * du.c1 - su[k - 1] * du.s1, su[k] = su[k - 1] * du.c1 + cu[k - 1] * du.s1;
         cv[k] = cv[k - 1] * dv.c1 - sv[k - 1] * dv.s1, sv[k] = sv[k - 1] * dv.c1 + cv[k - 1] * dv.s1;
     }
-    __m128d uc[2] = {_mm_loadu_pd(&cu[0]), _mm_loadu_pd(&cu[2])},
-            us[2] = {_mm_loadu_pd(&su[0]), _mm_loadu_pd(&su[2])};
-    __m128d vc[2] = {_mm_loadu_pd(&cv[0]), _mm_loadu_pd(&cv[2])},
-            vs[2] = {_mm_loadu_pd(&sv[0]), _mm_loadu_pd(&sv[2])};
-    const __m128d uc4 = _mm_set1_pd(du.c4), us4 = _mm_set1_pd(du.s4);
-    const __m128d vc4 = _mm_set1_pd(dv.c4), vs4 = _mm_set1_pd(dv.s4);
-    auto turn = [](__m128d& c, __m128d& s, __m128d c4, __m128d s4) {
-        const __m128d next = _mm_sub_pd(_mm_mul_pd(c, c4), _mm_mul_pd(s, s4));
-        s = _mm_add_pd(_mm_mul_pd(s, c4), _mm_mul_pd(c, s4));
+    simde__m128d uc[2] = {simde_mm_loadu_pd(&cu[0]), simde_mm_loadu_pd(&cu[2])},
+                 us[2] = {simde_mm_loadu_pd(&su[0]), simde_mm_loadu_pd(&su[2])};
+    simde__m128d vc[2] = {simde_mm_loadu_pd(&cv[0]), simde_mm_loadu_pd(&cv[2])},
+                 vs[2] = {simde_mm_loadu_pd(&sv[0]), simde_mm_loadu_pd(&sv[2])};
+    const simde__m128d uc4 = simde_mm_set1_pd(du.c4), us4 = simde_mm_set1_pd(du.s4);
+    const simde__m128d vc4 = simde_mm_set1_pd(dv.c4), vs4 = simde_mm_set1_pd(dv.s4);
+    auto turn = [](simde__m128d& c, simde__m128d& s, simde__m128d c4, simde__m128d s4) {
+        const simde__m128d next = simde_mm_sub_pd(simde_mm_mul_pd(c, c4), simde_mm_mul_pd(s, s4));
+        s = simde_mm_add_pd(simde_mm_mul_pd(s, c4), simde_mm_mul_pd(c, s4));
         c = next;
     };
     for (int i = 0; i < count; i += 4) {
         for (int h = 0; h < 2; ++h) {
-            _mm_storeu_pd(sums + i + 2 * h, _mm_add_pd(uc[h], vc[h]));
+            simde_mm_storeu_pd(sums + i + 2 * h, simde_mm_add_pd(uc[h], vc[h]));
             turn(uc[h], us[h], uc4, us4);
             turn(vc[h], vs[h], vc4, vs4);
         }
@@ -111,9 +110,11 @@ ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
                 // processor could predict; bit k of `dark` is set when pixel i + k is inked.
                 for (int i = 0; i < count; i += 2) {
                     const int l0 = lumas[i], l1 = lumas[i + 1];
-                    const __m128d sum = _mm_loadu_pd(&sums[i]);
-                    int dark = _mm_movemask_pd(_mm_cmplt_pd(sum, _mm_set_pd(below[l1], below[l0])));
-                    const int light = _mm_movemask_pd(_mm_cmpgt_pd(sum, _mm_set_pd(above[l1], above[l0])));
+                    const simde__m128d sum = simde_mm_loadu_pd(&sums[i]);
+                    int dark =
+                        simde_mm_movemask_pd(simde_mm_cmplt_pd(sum, simde_mm_set_pd(below[l1], below[l0])));
+                    const int light =
+                        simde_mm_movemask_pd(simde_mm_cmpgt_pd(sum, simde_mm_set_pd(above[l1], above[l0])));
                     if ((dark | light) != 3) [[unlikely]] {
                         for (int k = 0; k < 2; ++k) {
                             if (((dark | light) >> k & 1) == 0 &&

@@ -7,6 +7,7 @@
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
+#include "platform/picture/ThreadSanitizer.h"
 
 #include <array>
 #include <cstring>
@@ -140,16 +141,17 @@ template <int Size>
     }
 }
 
-// The clones' resolver runs while the program is being loaded, before ThreadSanitizer's runtime
-// is up, which crashes a sanitized build; that build keeps the plain version only.
-#if defined(__SANITIZE_THREAD__)
-#define MEDIAN_ROW_CLONES
-#else
+// Clones for x86's vector widths. Their resolver runs while the program is being loaded, before
+// ThreadSanitizer's runtime is up, which crashes a sanitized build; that build keeps the plain
+// version only, as other processors do.
+#if defined(__x86_64__) && !PELMORA_TSAN
 #define MEDIAN_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MEDIAN_ROW_CLONES
 #endif
 
-// One output row of a size x size median, `bytes` long. Built twice,
-// for AVX2 and for plain x86-64, and chosen when the program starts.
+// One output row of a size x size median, `bytes` long; on x86 the clone for the processor is
+// chosen when the program starts.
 MEDIAN_ROW_CLONES void MedianRow(int size, const uint8_t* const* taps, uint8_t* out, int bytes) {
     switch (size) {
     case 2:
@@ -259,7 +261,7 @@ struct SortedColumns {
 }
 
 // Output row `out0` from the source rows above, at and below it, `rows[0..2]`, and, unless null,
-// row `out1` from `rows[1..3]`. Built for AVX2 and for plain x86-64 as the rows above.
+// row `out1` from `rows[1..3]`. Cloned as the rows above.
 MEDIAN_ROW_CLONES void ThreeByThreeRows(const uint32_t* const* rows, int width, uint32_t* out0,
                                         uint32_t* out1) {
     SortedColumns first, second;

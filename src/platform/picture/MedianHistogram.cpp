@@ -4,8 +4,7 @@
 // buckets of 16 levels besides the levels themselves: the median's bucket is found among the
 // coarse counts, and only that bucket's levels are brought up to the present pixel.
 #include "platform/picture/MedianHistogram.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <array>
@@ -37,37 +36,42 @@ struct ColumnCounts {
 
 // Sixteen 16-bit counts plus or minus sixteen byte counts.
 inline void AddCounts(uint16_t* to, const uint8_t* counts) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
-    auto* t = reinterpret_cast<__m128i*>(to);
-    _mm_storeu_si128(t, _mm_add_epi16(_mm_loadu_si128(t), _mm_unpacklo_epi8(c, _mm_setzero_si128())));
-    _mm_storeu_si128(t + 1, _mm_add_epi16(_mm_loadu_si128(t + 1), _mm_unpackhi_epi8(c, _mm_setzero_si128())));
+    const simde__m128i c = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(counts));
+    auto* t = reinterpret_cast<simde__m128i*>(to);
+    simde_mm_storeu_si128(
+        t, simde_mm_add_epi16(simde_mm_loadu_si128(t), simde_mm_unpacklo_epi8(c, simde_mm_setzero_si128())));
+    simde_mm_storeu_si128(t + 1, simde_mm_add_epi16(simde_mm_loadu_si128(t + 1),
+                                                    simde_mm_unpackhi_epi8(c, simde_mm_setzero_si128())));
 }
 inline void SubtractCounts(uint16_t* to, const uint8_t* counts) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
-    auto* t = reinterpret_cast<__m128i*>(to);
-    _mm_storeu_si128(t, _mm_sub_epi16(_mm_loadu_si128(t), _mm_unpacklo_epi8(c, _mm_setzero_si128())));
-    _mm_storeu_si128(t + 1, _mm_sub_epi16(_mm_loadu_si128(t + 1), _mm_unpackhi_epi8(c, _mm_setzero_si128())));
+    const simde__m128i c = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(counts));
+    auto* t = reinterpret_cast<simde__m128i*>(to);
+    simde_mm_storeu_si128(
+        t, simde_mm_sub_epi16(simde_mm_loadu_si128(t), simde_mm_unpacklo_epi8(c, simde_mm_setzero_si128())));
+    simde_mm_storeu_si128(t + 1, simde_mm_sub_epi16(simde_mm_loadu_si128(t + 1),
+                                                    simde_mm_unpackhi_epi8(c, simde_mm_setzero_si128())));
 }
 
 // Where among sixteen counts the running total first exceeds `rank`: the index, with the total of
 // the counts before it added to `seen`. Prefix sums in two vectors, compared all at once, so no
 // branch depends on the counts. The totals (at most 64 x 64) fit signed 16 bits.
 inline int FirstAbove(const uint16_t* counts, int rank, int& seen) {
-    auto prefix = [](__m128i v) {
-        v = _mm_add_epi16(v, _mm_slli_si128(v, 2));
-        v = _mm_add_epi16(v, _mm_slli_si128(v, 4));
-        return _mm_add_epi16(v, _mm_slli_si128(v, 8));
+    auto prefix = [](simde__m128i v) {
+        v = simde_mm_add_epi16(v, simde_mm_slli_si128(v, 2));
+        v = simde_mm_add_epi16(v, simde_mm_slli_si128(v, 4));
+        return simde_mm_add_epi16(v, simde_mm_slli_si128(v, 8));
     };
-    const __m128i lo = prefix(_mm_loadu_si128(reinterpret_cast<const __m128i*>(counts)));
-    const __m128i loTotal = _mm_unpackhi_epi64(_mm_shufflehi_epi16(lo, 0xFF), _mm_shufflehi_epi16(lo, 0xFF));
-    const __m128i hi =
-        _mm_add_epi16(prefix(_mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + 8))), loTotal);
-    const __m128i limit = _mm_set1_epi16(static_cast<short>(rank - seen));
-    const int above =
-        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpgt_epi16(lo, limit), _mm_cmpgt_epi16(hi, limit)));
+    const simde__m128i lo = prefix(simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(counts)));
+    const simde__m128i loTotal =
+        simde_mm_unpackhi_epi64(simde_mm_shufflehi_epi16(lo, 0xFF), simde_mm_shufflehi_epi16(lo, 0xFF));
+    const simde__m128i hi = simde_mm_add_epi16(
+        prefix(simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(counts + 8))), loTotal);
+    const simde__m128i limit = simde_mm_set1_epi16(static_cast<short>(rank - seen));
+    const int above = simde_mm_movemask_epi8(
+        simde_mm_packs_epi16(simde_mm_cmpgt_epi16(lo, limit), simde_mm_cmpgt_epi16(hi, limit)));
     alignas(16) uint16_t sums[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(sums), lo);
-    _mm_store_si128(reinterpret_cast<__m128i*>(sums + 8), hi);
+    simde_mm_store_si128(reinterpret_cast<simde__m128i*>(sums), lo);
+    simde_mm_store_si128(reinterpret_cast<simde__m128i*>(sums + 8), hi);
     const int i = std::countr_zero(static_cast<unsigned>(above));
     seen += sums[i] - counts[i];
     return i;

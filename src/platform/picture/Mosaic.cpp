@@ -3,8 +3,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelMap.h"
 #include "platform/picture/PixelRows.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,13 +16,15 @@ namespace {
 // (at most 256 x 255) fits 16 bits.
 void AddRow(const uint32_t* row, uint16_t* columns, int width) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(row);
-    const __m128i zero = _mm_setzero_si128();
+    const simde__m128i zero = simde_mm_setzero_si128();
     int i = 0;
     for (; i + 16 <= width * 4; i += 16) {
-        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        auto* lo = reinterpret_cast<__m128i*>(columns + i);
-        _mm_storeu_si128(lo, _mm_add_epi16(_mm_loadu_si128(lo), _mm_unpacklo_epi8(in, zero)));
-        _mm_storeu_si128(lo + 1, _mm_add_epi16(_mm_loadu_si128(lo + 1), _mm_unpackhi_epi8(in, zero)));
+        const simde__m128i in = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(bytes + i));
+        auto* lo = reinterpret_cast<simde__m128i*>(columns + i);
+        simde_mm_storeu_si128(lo,
+                              simde_mm_add_epi16(simde_mm_loadu_si128(lo), simde_mm_unpacklo_epi8(in, zero)));
+        simde_mm_storeu_si128(
+            lo + 1, simde_mm_add_epi16(simde_mm_loadu_si128(lo + 1), simde_mm_unpackhi_epi8(in, zero)));
     }
     for (; i < width * 4; ++i) {
         columns[i] = static_cast<uint16_t>(columns[i] + bytes[i]);
@@ -32,13 +33,14 @@ void AddRow(const uint32_t* row, uint16_t* columns, int width) {
 
 // The rounded mean colour of the columns left..right-1 of the column sums over `area` pixels.
 uint32_t MeanColour(const uint16_t* columns, int left, int right, long long area) {
-    __m128i sums = _mm_setzero_si128();
+    simde__m128i sums = simde_mm_setzero_si128();
     for (int x = left; x < right; ++x) {
-        const __m128i column = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns + x * 4));
-        sums = _mm_add_epi32(sums, _mm_unpacklo_epi16(column, _mm_setzero_si128()));
+        const simde__m128i column =
+            simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(columns + x * 4));
+        sums = simde_mm_add_epi32(sums, simde_mm_unpacklo_epi16(column, simde_mm_setzero_si128()));
     }
     alignas(16) uint32_t sum[4]; // blue, green, red, alpha: the picture's byte order
-    _mm_store_si128(reinterpret_cast<__m128i*>(sum), sums);
+    simde_mm_store_si128(reinterpret_cast<simde__m128i*>(sum), sums);
     auto mean = [area](uint32_t s) { return static_cast<uint32_t>((s + area / 2) / area); };
     return 0xFF000000u | mean(sum[2]) << 16 | mean(sum[1]) << 8 | mean(sum[0]);
 }

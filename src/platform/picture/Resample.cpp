@@ -3,16 +3,13 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelRows.h"
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#include <xmmintrin.h>
-#endif
 
 namespace platform {
 
@@ -87,50 +84,54 @@ Taps MakeTaps(int from, int to) {
     return t;
 }
 
-#if defined(__SSE2__)
 // The SIMD code below sums pairs of taps with one multiply-add of 16-bit values (pmaddwd): values
 // below 2^8 and weights up to 2^14 keep every product and sum exact, so it gives the same bytes
 // as plain integer sums.
 
-inline __m128i PairWeights(uint16_t a, uint16_t b) {
-    return _mm_set1_epi32(static_cast<int>(a | (uint32_t{b} << 16)));
+inline simde__m128i PairWeights(uint16_t a, uint16_t b) {
+    return simde_mm_set1_epi32(static_cast<int>(a | (uint32_t{b} << 16)));
 }
 
 // The channel sums of output pixel x, shifted down: four 32-bit lanes. `Fixed` is the number of
 // taps when known at compile time (the commonest, 2, then runs without a loop), else 0.
-template <int Fixed> inline __m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
-    const __m128i zero = _mm_setzero_si128();
+template <int Fixed> inline simde__m128i ChannelSums(const uint32_t* in, const Taps& t, int x) {
+    const simde__m128i zero = simde_mm_setzero_si128();
     const int taps = Fixed > 0 ? Fixed : t.taps;
     const uint32_t* p = in + t.first[x];
     const uint16_t* w = &t.weights[static_cast<size_t>(x) * taps];
-    __m128i acc = _mm_set1_epi32(kHalf);
+    simde__m128i acc = simde_mm_set1_epi32(kHalf);
     int k = 0;
     for (; k + 1 < taps; k += 2) {
-        const __m128i two = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + k)), zero);
-        const __m128i byChannel = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+        const simde__m128i two =
+            simde_mm_unpacklo_epi8(simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(p + k)), zero);
+        const simde__m128i byChannel = simde_mm_unpacklo_epi16(two, simde_mm_srli_si128(two, 8));
         uint32_t pair;
         std::memcpy(&pair, w + k, sizeof pair); // weights k and k + 1, low and high half
-        acc = _mm_add_epi32(acc, _mm_madd_epi16(byChannel, _mm_set1_epi32(static_cast<int>(pair))));
+        acc = simde_mm_add_epi32(acc,
+                                 simde_mm_madd_epi16(byChannel, simde_mm_set1_epi32(static_cast<int>(pair))));
     }
     if (k < taps) {
-        const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p[k])), zero);
-        acc = _mm_add_epi32(acc, _mm_madd_epi16(_mm_unpacklo_epi16(one, zero), PairWeights(w[k], 0)));
+        const simde__m128i one = simde_mm_unpacklo_epi8(simde_mm_cvtsi32_si128(static_cast<int>(p[k])), zero);
+        acc = simde_mm_add_epi32(
+            acc, simde_mm_madd_epi16(simde_mm_unpacklo_epi16(one, zero), PairWeights(w[k], 0)));
     }
-    return _mm_srli_epi32(acc, kWeightBits);
+    return simde_mm_srli_epi32(acc, kWeightBits);
 }
 
 // One row along x into `width` pixels, two at a time.
 template <int Fixed> void ResampleRowOf(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const simde__m128i alpha = simde_mm_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
     for (; x + 1 < width; x += 2) {
-        const __m128i both = _mm_packs_epi32(ChannelSums<Fixed>(in, t, x), ChannelSums<Fixed>(in, t, x + 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x),
-                         _mm_or_si128(_mm_packus_epi16(both, both), alpha));
+        const simde__m128i both =
+            simde_mm_packs_epi32(ChannelSums<Fixed>(in, t, x), ChannelSums<Fixed>(in, t, x + 1));
+        simde_mm_storel_epi64(reinterpret_cast<simde__m128i*>(out + x),
+                              simde_mm_or_si128(simde_mm_packus_epi16(both, both), alpha));
     }
     if (x < width) {
-        const __m128i v = ChannelSums<Fixed>(in, t, x);
-        out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v))) |
+        const simde__m128i v = ChannelSums<Fixed>(in, t, x);
+        out[x] = static_cast<uint32_t>(
+                     simde_mm_cvtsi128_si32(simde_mm_packus_epi16(simde_mm_packs_epi32(v, v), v))) |
                  0xFF000000u;
     }
 }
@@ -147,93 +148,51 @@ void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
 // returns n.
 int BlendWholeVectors(const uint8_t* const* rows, const uint16_t* weights, int taps, uint8_t* out,
                       int bytes) {
-    const __m128i zero = _mm_setzero_si128();
+    const simde__m128i zero = simde_mm_setzero_si128();
     int i = 0;
     for (; i + 16 <= bytes; i += 16) {
-        __m128i acc[4];
-        for (__m128i& a : acc) {
-            a = _mm_set1_epi32(kHalf);
+        simde__m128i acc[4];
+        for (simde__m128i& a : acc) {
+            a = simde_mm_set1_epi32(kHalf);
         }
         for (int k = 0; k < taps; k += 2) {
             const bool pair = k + 1 < taps;
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + i));
-            const __m128i b =
-                pair ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k + 1] + i)) : zero;
-            const __m128i w = PairWeights(weights[k], pair ? weights[k + 1] : 0);
-            const __m128i alo = _mm_unpacklo_epi8(a, zero), ahi = _mm_unpackhi_epi8(a, zero);
-            const __m128i blo = _mm_unpacklo_epi8(b, zero), bhi = _mm_unpackhi_epi8(b, zero);
-            acc[0] = _mm_add_epi32(acc[0], _mm_madd_epi16(_mm_unpacklo_epi16(alo, blo), w));
-            acc[1] = _mm_add_epi32(acc[1], _mm_madd_epi16(_mm_unpackhi_epi16(alo, blo), w));
-            acc[2] = _mm_add_epi32(acc[2], _mm_madd_epi16(_mm_unpacklo_epi16(ahi, bhi), w));
-            acc[3] = _mm_add_epi32(acc[3], _mm_madd_epi16(_mm_unpackhi_epi16(ahi, bhi), w));
+            const simde__m128i a = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(rows[k] + i));
+            const simde__m128i b =
+                pair ? simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(rows[k + 1] + i)) : zero;
+            const simde__m128i w = PairWeights(weights[k], pair ? weights[k + 1] : 0);
+            const simde__m128i alo = simde_mm_unpacklo_epi8(a, zero), ahi = simde_mm_unpackhi_epi8(a, zero);
+            const simde__m128i blo = simde_mm_unpacklo_epi8(b, zero), bhi = simde_mm_unpackhi_epi8(b, zero);
+            acc[0] = simde_mm_add_epi32(acc[0], simde_mm_madd_epi16(simde_mm_unpacklo_epi16(alo, blo), w));
+            acc[1] = simde_mm_add_epi32(acc[1], simde_mm_madd_epi16(simde_mm_unpackhi_epi16(alo, blo), w));
+            acc[2] = simde_mm_add_epi32(acc[2], simde_mm_madd_epi16(simde_mm_unpacklo_epi16(ahi, bhi), w));
+            acc[3] = simde_mm_add_epi32(acc[3], simde_mm_madd_epi16(simde_mm_unpackhi_epi16(ahi, bhi), w));
         }
-        const __m128i lo =
-            _mm_packs_epi32(_mm_srli_epi32(acc[0], kWeightBits), _mm_srli_epi32(acc[1], kWeightBits));
-        const __m128i hi =
-            _mm_packs_epi32(_mm_srli_epi32(acc[2], kWeightBits), _mm_srli_epi32(acc[3], kWeightBits));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+        const simde__m128i lo = simde_mm_packs_epi32(simde_mm_srli_epi32(acc[0], kWeightBits),
+                                                     simde_mm_srli_epi32(acc[1], kWeightBits));
+        const simde__m128i hi = simde_mm_packs_epi32(simde_mm_srli_epi32(acc[2], kWeightBits),
+                                                     simde_mm_srli_epi32(acc[3], kWeightBits));
+        simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(out + i), simde_mm_packus_epi16(lo, hi));
     }
     return i;
 }
-#else
-// One row along x into `width` pixels. Red and blue are summed side by side in the two halves of
-// a 64-bit word: each sum stays below 2^22, so neither carries into the other.
-void ResampleRow(const uint32_t* in, const Taps& t, uint32_t* out, int width) {
-    const int taps = t.taps;
-    const uint16_t* w = t.weights.data();
-    for (int x = 0; x < width; ++x, w += taps) {
-        const uint32_t* p = in + t.first[x];
-        uint64_t rb = (uint64_t{kHalf} << 32) | kHalf;
-        uint32_t g = kHalf;
-        for (int k = 0; k < taps; ++k) {
-            const uint64_t c = p[k];
-            rb += (((c & 0xFF0000u) << 16) | (c & 0xFFu)) * w[k];
-            g += ((p[k] >> 8) & 0xFFu) * w[k];
-        }
-        out[x] = 0xFF000000u | static_cast<uint32_t>(rb >> (32 + kWeightBits)) << 16 |
-                 (g >> kWeightBits) << 8 | static_cast<uint32_t>((rb & 0xFFFFFFFFu) >> kWeightBits);
-    }
-}
 
-#endif
-
-// Bytes [begin, begin + N) of the weighted sum of `taps` rows. N is fixed so that the compiler
-// turns the loops into SIMD code.
-template <int N>
-inline void BlendBytes(const uint8_t* const* rows, const uint16_t* weights, int taps, uint8_t* out,
-                       int begin) {
-    uint32_t acc[N];
-    for (int i = 0; i < N; ++i) {
-        acc[i] = kHalf;
-    }
+// Byte i of the weighted sum of `taps` rows.
+inline uint8_t BlendByte(const uint8_t* const* rows, const uint16_t* weights, int taps, int i) {
+    uint32_t acc = kHalf;
     for (int k = 0; k < taps; ++k) {
-        const uint8_t* row = rows[k] + begin;
-        const uint16_t wk = weights[k];
-        for (int i = 0; i < N; ++i) {
-            acc[i] += static_cast<uint32_t>(row[i] * wk);
-        }
+        acc += static_cast<uint32_t>(rows[k][i] * weights[k]);
     }
-    for (int i = 0; i < N; ++i) {
-        out[begin + i] = static_cast<uint8_t>(acc[i] >> kWeightBits);
-    }
+    return static_cast<uint8_t>(acc >> kWeightBits);
 }
 
 // One row along y: every byte of `width` pixels blended from `taps` rows. The alpha byte blends
 // 255s into 255, so packed pixels go through whole.
 void BlendRows(const std::vector<const uint8_t*>& rows, const uint16_t* weights, uint32_t* out, int width) {
-    [[maybe_unused]] constexpr int kBlock = 64;
     const int bytes = width * 4, taps = static_cast<int>(rows.size());
     auto* target = reinterpret_cast<uint8_t*>(out);
-    int i = 0;
-#if defined(__SSE2__)
-    i = BlendWholeVectors(rows.data(), weights, taps, target, bytes);
-#else
-    for (; i + kBlock <= bytes; i += kBlock) {
-        BlendBytes<kBlock>(rows.data(), weights, taps, target, i);
-    }
-#endif
-    for (; i < bytes; ++i) {
-        BlendBytes<1>(rows.data(), weights, taps, target, i);
+    for (int i = BlendWholeVectors(rows.data(), weights, taps, target, bytes); i < bytes; ++i) {
+        target[i] = BlendByte(rows.data(), weights, taps, i);
     }
 }
 
@@ -259,20 +218,21 @@ QImage Halve(const QImage& src, Threads threads) {
             const uint32_t* bottom = in.Row(2 * y + 1);
             uint32_t* to = out.Row(y);
             int x = 0;
-#if defined(__SSE2__)
             // Four output pixels from eight of each row: even and odd pixels apart, then averaged.
             auto across = [](const uint32_t* row) {
-                const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
-                const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4)));
-                return _mm_avg_epu8(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
-                                    _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
+                const simde__m128 a =
+                    simde_mm_castsi128_ps(simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(row)));
+                const simde__m128 b = simde_mm_castsi128_ps(
+                    simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(row + 4)));
+                return simde_mm_avg_epu8(
+                    simde_mm_castps_si128(simde_mm_shuffle_ps(a, b, SIMDE_MM_SHUFFLE(2, 0, 2, 0))),
+                    simde_mm_castps_si128(simde_mm_shuffle_ps(a, b, SIMDE_MM_SHUFFLE(3, 1, 3, 1))));
             };
-            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const simde__m128i alpha = simde_mm_set1_epi32(static_cast<int>(0xFF000000u));
             for (; x + 4 <= width; x += 4) {
-                const __m128i v = _mm_avg_epu8(across(top + 2 * x), across(bottom + 2 * x));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(v, alpha));
+                const simde__m128i v = simde_mm_avg_epu8(across(top + 2 * x), across(bottom + 2 * x));
+                simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(to + x), simde_mm_or_si128(v, alpha));
             }
-#endif
             for (; x < width; ++x) {
                 to[x] = AverageBytes(AverageBytes(top[2 * x], top[2 * x + 1]),
                                      AverageBytes(bottom[2 * x], bottom[2 * x + 1])) |

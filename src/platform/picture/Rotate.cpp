@@ -3,15 +3,13 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelBuffers.h"
 #include "platform/picture/PixelRows.h"
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -76,53 +74,54 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
 }
 
 // The blend of the 2 x 2 pixels from p: across by fu/256, then down by fv/256.
-#if defined(__SSE2__)
 // Each channel as a 16-bit pair multiplied and added in one step (pmaddwd): the same sums as Lerp's.
-inline __m128i LerpPairs(__m128i pairs, uint32_t f) {
-    const __m128i weights = _mm_set1_epi32(static_cast<int>((256 - f) | (f << 16)));
-    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 8);
+inline simde__m128i LerpPairs(simde__m128i pairs, uint32_t f) {
+    const simde__m128i weights = simde_mm_set1_epi32(static_cast<int>((256 - f) | (f << 16)));
+    return simde_mm_srli_epi32(simde_mm_madd_epi16(pairs, weights), 8);
 }
-inline __m128i ChannelPairs(__m128i twoPixels16) { // a0 a1 b0 b1 ... from a0 b0 .. a1 b1 ..
-    return _mm_unpacklo_epi16(twoPixels16, _mm_srli_si128(twoPixels16, 8));
+inline simde__m128i ChannelPairs(simde__m128i twoPixels16) { // a0 a1 b0 b1 ... from a0 b0 .. a1 b1 ..
+    return simde_mm_unpacklo_epi16(twoPixels16, simde_mm_srli_si128(twoPixels16, 8));
 }
 inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-    const __m128i bottom =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero);
-    const __m128i rows =
-        _mm_packs_epi32(LerpPairs(ChannelPairs(top), fu), LerpPairs(ChannelPairs(bottom), fu));
-    const __m128i v = LerpPairs(ChannelPairs(rows), fv);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), zero)));
+    const simde__m128i zero = simde_mm_setzero_si128();
+    const simde__m128i top =
+        simde_mm_unpacklo_epi8(simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(p)), zero);
+    const simde__m128i bottom =
+        simde_mm_unpacklo_epi8(simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(p + stride)), zero);
+    const simde__m128i rows =
+        simde_mm_packs_epi32(LerpPairs(ChannelPairs(top), fu), LerpPairs(ChannelPairs(bottom), fu));
+    const simde__m128i v = LerpPairs(ChannelPairs(rows), fv);
+    return static_cast<uint32_t>(
+        simde_mm_cvtsi128_si32(simde_mm_packus_epi16(simde_mm_packs_epi32(v, v), zero)));
 }
 // Lerp's sums per 16-bit channel: a * (256 - f) + b * f stays below 2^16, so 16-bit products are exact.
-inline __m128i LerpChannels(__m128i a, __m128i b, __m128i f) {
-    const __m128i g = _mm_sub_epi16(_mm_set1_epi16(256), f);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, g), _mm_mullo_epi16(b, f)), 8);
+inline simde__m128i LerpChannels(simde__m128i a, simde__m128i b, simde__m128i f) {
+    const simde__m128i g = simde_mm_sub_epi16(simde_mm_set1_epi16(256), f);
+    return simde_mm_srli_epi16(simde_mm_add_epi16(simde_mm_mullo_epi16(a, g), simde_mm_mullo_epi16(b, f)), 8);
 }
 // Two output pixels at once, from the 2 x 2 pixels at p and at q: the same values as Bilinear.
 inline void BilinearTwo(const uint32_t* p, const uint32_t* q, qsizetype stride, uint32_t pf, uint32_t qf,
                         uint32_t* out) {
-    const __m128i zero = _mm_setzero_si128();
-    auto pair = [](const uint32_t* a) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)); };
-    const __m128i top = _mm_unpacklo_epi32(pair(p), pair(q)); // p0 q0 p1 q1
-    const __m128i bottom = _mm_unpacklo_epi32(pair(p + stride), pair(q + stride));
+    const simde__m128i zero = simde_mm_setzero_si128();
+    auto pair = [](const uint32_t* a) {
+        return simde_mm_loadl_epi64(reinterpret_cast<const simde__m128i*>(a));
+    };
+    const simde__m128i top = simde_mm_unpacklo_epi32(pair(p), pair(q)); // p0 q0 p1 q1
+    const simde__m128i bottom = simde_mm_unpacklo_epi32(pair(p + stride), pair(q + stride));
     // pf and qf hold fu in their low half and fv in their high half; each goes to its pixel's four channels.
-    const __m128i f = _mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>(pf)),
-                                         _mm_cvtsi32_si128(static_cast<int>(qf))); // fu_p fu_q fv_p fv_q
-    const __m128i both = _mm_unpacklo_epi16(f, f);
-    const __m128i fu = _mm_shuffle_epi32(both, _MM_SHUFFLE(1, 1, 0, 0));
-    const __m128i fv = _mm_shuffle_epi32(both, _MM_SHUFFLE(3, 3, 2, 2));
-    const __m128i t = LerpChannels(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), fu);
-    const __m128i b = LerpChannels(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), fu);
-    const __m128i v = LerpChannels(t, b, fv);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+    const simde__m128i f =
+        simde_mm_unpacklo_epi16(simde_mm_cvtsi32_si128(static_cast<int>(pf)),
+                                simde_mm_cvtsi32_si128(static_cast<int>(qf))); // fu_p fu_q fv_p fv_q
+    const simde__m128i both = simde_mm_unpacklo_epi16(f, f);
+    const simde__m128i fu = simde_mm_shuffle_epi32(both, SIMDE_MM_SHUFFLE(1, 1, 0, 0));
+    const simde__m128i fv = simde_mm_shuffle_epi32(both, SIMDE_MM_SHUFFLE(3, 3, 2, 2));
+    const simde__m128i t =
+        LerpChannels(simde_mm_unpacklo_epi8(top, zero), simde_mm_unpackhi_epi8(top, zero), fu);
+    const simde__m128i b =
+        LerpChannels(simde_mm_unpacklo_epi8(bottom, zero), simde_mm_unpackhi_epi8(bottom, zero), fu);
+    const simde__m128i v = LerpChannels(t, b, fv);
+    simde_mm_storel_epi64(reinterpret_cast<simde__m128i*>(out), simde_mm_packus_epi16(v, v));
 }
-#else
-inline uint32_t Bilinear(const uint32_t* p, qsizetype stride, uint32_t fu, uint32_t fv) {
-    return Lerp(Lerp(p[0], p[1], fu), Lerp(p[stride], p[stride + 1], fu), fv);
-}
-#endif
 
 inline int64_t FloorDiv(int64_t a, int64_t b) { // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -139,12 +138,10 @@ void InsideRun(const uint32_t* in, qsizetype stride, int64_t u, int64_t v, int64
     auto source = [&](int64_t su, int64_t sv) { return in + (sv >> kShift) * stride + (su >> kShift); };
     auto weight = [](int64_t s) { return static_cast<uint32_t>((s >> 8) & 0xFF); };
     int x = 0;
-#if defined(__SSE2__)
     for (; x + 1 < count; x += 2, u += 2 * stepU, v += 2 * stepV) {
         BilinearTwo(source(u, v), source(u + stepU, v + stepV), stride, weight(u) | weight(v) << 16,
                     weight(u + stepU) | weight(v + stepV) << 16, out + x);
     }
-#endif
     for (; x < count; ++x, u += stepU, v += stepV) {
         out[x] = Bilinear(source(u, v), stride, weight(u), weight(v));
     }

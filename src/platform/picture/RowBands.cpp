@@ -1,4 +1,5 @@
 #include "platform/picture/RowBands.h"
+#include "platform/picture/ThreadSanitizer.h"
 
 #include <QRunnable>
 #include <QThreadPool>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_THREAD__)
+#if PELMORA_TSAN
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -79,7 +80,7 @@ private:
 
 // Qt's pool hands a task to its thread under a lock that ThreadSanitizer does not see (Qt's own
 // futex), so a sanitized build is told of the hand-over; elsewhere these are nothing.
-#if defined(__SANITIZE_THREAD__)
+#if PELMORA_TSAN
 void HandOver(void* task) {
     __tsan_release(task);
 }

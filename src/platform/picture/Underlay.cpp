@@ -3,8 +3,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/PixelRows.h"
 #include "platform/picture/Resample.h"
-
-#include <emmintrin.h>
+#include "platform/picture/Simd.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,31 +14,34 @@ namespace {
 
 // Each byte of eight 16-bit lanes times its partner, divided by 255 and rounded: (a b + 127) / 255
 // is exactly the high half of (a b + 127) x 0x8081, shifted right by 7, for every pair of bytes.
-inline __m128i MultiplyLanes(__m128i a, __m128i b) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(127));
-    return _mm_srli_epi16(_mm_mulhi_epu16(t, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+inline simde__m128i MultiplyLanes(simde__m128i a, simde__m128i b) {
+    const simde__m128i t = simde_mm_add_epi16(simde_mm_mullo_epi16(a, b), simde_mm_set1_epi16(127));
+    return simde_mm_srli_epi16(simde_mm_mulhi_epu16(t, simde_mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-inline __m128i MultiplyPixels(__m128i a, __m128i b) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lo = MultiplyLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-    const __m128i hi = MultiplyLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
-    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+inline simde__m128i MultiplyPixels(simde__m128i a, simde__m128i b) {
+    const simde__m128i zero = simde_mm_setzero_si128();
+    const simde__m128i lo = MultiplyLanes(simde_mm_unpacklo_epi8(a, zero), simde_mm_unpacklo_epi8(b, zero));
+    const simde__m128i hi = MultiplyLanes(simde_mm_unpackhi_epi8(a, zero), simde_mm_unpackhi_epi8(b, zero));
+    return simde_mm_or_si128(simde_mm_packus_epi16(lo, hi),
+                             simde_mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
 // `count` pixels of `row` multiplied by those of `texture`.
 void MultiplyRun(uint32_t* row, const uint32_t* texture, int count) {
-    auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    auto load = [](const uint32_t* p) {
+        return simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(p));
+    };
     int x = 0;
     for (; x + 4 <= count; x += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                         MultiplyPixels(load(row + x), load(texture + x)));
+        simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(row + x),
+                              MultiplyPixels(load(row + x), load(texture + x)));
     }
     if (x < count) {
         uint32_t a[4] = {}, b[4] = {};
         std::copy(row + x, row + count, a);
         std::copy(texture + x, texture + count, b);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(a), MultiplyPixels(load(a), load(b)));
+        simde_mm_storeu_si128(reinterpret_cast<simde__m128i*>(a), MultiplyPixels(load(a), load(b)));
         std::copy_n(a, count - x, row + x);
     }
 }

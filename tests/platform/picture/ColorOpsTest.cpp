@@ -91,7 +91,7 @@ TEST(ColorOpsTest, HueGivesTheSamePixelsAsEver) {
     }
 }
 
-TEST(ColorOpsTest, HueMatchesImageMagicksHslTurnOnAPhotograph) {
+TEST(ColorOpsAgainstTools, HueMatchesImageMagicksHslTurnOnAPhotograph) {
     if (!testing_support::HaveImageTools()) {
         GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
     }

@@ -120,7 +120,7 @@ TEST(ColorResTest, DeeperDepthsAndRefusals) {
     EXPECT_EQ(ColorRes(empty, 8, kPaletteFixed, kDitherNone, 256), kImagingNoBitmap);
 }
 
-TEST(ColorResTest, FixedPaletteHasRoundedLevelsAndEachPixelTakesItsNearestColour) {
+TEST(ColorResAgainstTools, FixedPaletteHasRoundedLevelsAndEachPixelTakesItsNearestColour) {
     const QVector<QRgb> cube = FixedPalette(8);
     QList<int> reds;
     for (const QRgb c : cube) {

@@ -14,7 +14,6 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
 
 using namespace platform;
 
@@ -186,13 +185,16 @@ struct BandLog {
 };
 
 TEST(ThreadsTest, SmallWorkAndOneThreadStayOnTheCallingThreadAsOneBand) {
-    for (const auto& [threads, rows, workPerRow] :
-         {std::tuple{Threads::All(), 10, int64_t{10}},
-          std::tuple{Threads{.count = 1}, 5000, int64_t{1} << 20}}) {
+    struct Case {
+        Threads threads;
+        int rows;
+        int64_t workPerRow;
+    };
+    for (const Case& c : {Case{Threads::All(), 10, 10}, Case{Threads{.count = 1}, 5000, int64_t{1} << 20}}) {
         BandLog log;
-        ForEachBand(threads, rows, workPerRow, [&](int first, int end) {
+        ForEachBand(c.threads, c.rows, c.workPerRow, [&](int first, int end) {
             EXPECT_EQ(first, 0);
-            EXPECT_EQ(end, rows);
+            EXPECT_EQ(end, c.rows);
             log.Add(first);
         });
         ASSERT_EQ(log.bands.size(), 1u);

@@ -141,7 +141,9 @@ TEST_F(ForeignFiles, ShortOs2HeaderWithThreeBytePalette) {
     EXPECT_EQ(info.InfoFormat, kFormatOs2Bitmap);
 }
 
-TEST_F(ForeignFiles, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
+using ForeignFilesAgainstTools = ForeignFiles;
+
+TEST_F(ForeignFilesAgainstTools, BitmapAlphaIsLaidOnWhiteAsInEveryFormat) {
     // 32-bit pixels with an alpha mask after a 40-byte header: opaque red, half transparent blue.
     QByteArray masks;
     for (int64_t mask : {0x00FF0000LL, 0x0000FF00LL, 0x000000FFLL, 0xFF000000LL}) {

@@ -31,12 +31,12 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', '-colors', '16', d + '/magic
 subprocess.run(['/usr/bin/convert', d + '/rgb.png', 'cur:' + d + '/magick.cur'], check=True)
 )";
 
-class GifAndIcon : public fixtures::FilesMadeByTools {
+class GifAndIconAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    GifAndIcon() : FilesMadeByTools(kMakeFiles) {}
+    GifAndIconAgainstTools() : FilesMadeByTools(kMakeFiles) {}
 };
 
-TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
+TEST_F(GifAndIconAgainstTools, FileInfoReportsTheDepthAndPagesLoadGives) {
     const struct {
         const char* name;
         int bits; // 0: whatever Load gives
@@ -68,7 +68,7 @@ TEST_F(GifAndIcon, FileInfoReportsTheDepthAndPagesLoadGives) {
     }
 }
 
-TEST_F(GifAndIcon, AGifCutShortIsAReadErrorFromTheFrameItCuts) {
+TEST_F(GifAndIconAgainstTools, AGifCutShortIsAReadErrorFromTheFrameItCuts) {
     const QByteArray whole = fixtures::ReadFileBytes(dir.filePath("animated.gif"));
     const QString cut = dir.filePath("cut.gif");
     fixtures::WriteFileBytes(cut, whole.left(whole.size() - 20));

@@ -51,7 +51,9 @@ TEST_F(HostileFiles, TruncatedFilesOfEveryFormatGiveAnErrorCode) {
     }
 }
 
-TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
+using HostileFilesAgainstTools = HostileFiles;
+
+TEST_F(HostileFilesAgainstTools, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
     if (!QFile::exists(fixtures::kImageMagick)) {
         GTEST_SKIP() << "ImageMagick is not installed";
     }
@@ -68,7 +70,7 @@ TEST_F(HostileFiles, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
     }
 }
 
-TEST_F(HostileFiles, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
+TEST_F(HostileFilesAgainstTools, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
     const QString png = dir.filePath("source.png");
     ASSERT_TRUE(fixtures::Gradient().pixels().save(png));
     QStringList files;

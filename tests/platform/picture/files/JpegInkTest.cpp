@@ -30,12 +30,12 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', '-colorspace', 'CMYK', '-def
                 d + '/adobe_ycck.jpg'], check=True)
 )";
 
-class JpegInk : public fixtures::FilesMadeByTools {
+class JpegInkAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    JpegInk() : FilesMadeByTools(kMakeFiles) {}
+    JpegInkAgainstTools() : FilesMadeByTools(kMakeFiles) {}
 };
 
-TEST_F(JpegInk, CmykAndYcckFilesReadAsColourWithInvertedInks) {
+TEST_F(JpegInkAgainstTools, CmykAndYcckFilesReadAsColourWithInvertedInks) {
     for (const char* name : {"adobe_cmyk.jpg", "plain_cmyk.jpg", "adobe_ycck.jpg"}) {
         const QString path = dir.filePath(name);
         ImageFileInfo info;

@@ -4,7 +4,6 @@
 #include "platform/picture/ImagingError.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -163,7 +162,9 @@ TEST_F(JpegFiles, StampsTheSegmentCannotHoldOrOtherFormatsAreRefused) {
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-TEST_F(JpegFiles, ImageMagickReadsStampedFiles) {
+using JpegFilesAgainstTools = JpegFiles;
+
+TEST_F(JpegFilesAgainstTools, ImageMagickReadsStampedFiles) {
     const QString identify = QStandardPaths::findExecutable("identify");
     if (identify.isEmpty()) {
         GTEST_SKIP() << "ImageMagick's identify is not installed";
@@ -171,11 +172,9 @@ TEST_F(JpegFiles, ImageMagickReadsStampedFiles) {
     for (int bits : {8, 24}) {
         ASSERT_EQ(SaveWithStamp(fixtures::Gradient(), path, kFormatJfif411, 24, 20, 40, 30, bits),
                   platform::kImagingOk);
-        QProcess process;
-        process.start(identify, {"-format", "%w %h %m", path});
-        ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        EXPECT_EQ(process.readAllStandardOutput().trimmed(), "64 48 JPEG");
+        QByteArray described;
+        ASSERT_TRUE(fixtures::RunTool(identify, {"-format", "%w %h %m", path}, &described));
+        EXPECT_EQ(described.trimmed(), "64 48 JPEG");
     }
 }
 

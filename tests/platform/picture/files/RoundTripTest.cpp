@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(SaveOptions, DialogFormatRoundTrip, testing::ValuesIn(k
 
 // 16 bits a sample: every level of the picture is kept, so it reopens as the picture that was saved;
 // a grey picture is one sample of grey.
-TEST(SixteenBitTiff, EveryCommonReaderReadsThePictureThatWasSaved) {
+TEST(SixteenBitTiffAgainstTools, EveryCommonReaderReadsThePictureThatWasSaved) {
     if (!fixtures::HaveIndependentReaders()) {
         GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
     }
@@ -155,7 +155,7 @@ QImage LargeWithEveryPixelUnlikeItsNeighbours() {
     return image;
 }
 
-TEST(LargeTiff, EveryRowComesBackInItsPlace) {
+TEST(LargeTiffAgainstTools, EveryRowComesBackInItsPlace) {
     if (!fixtures::HaveIndependentReaders()) {
         GTEST_SKIP() << "ImageMagick, python3-pil or libtiff-tools is not installed";
     }

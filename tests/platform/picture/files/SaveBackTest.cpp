@@ -21,6 +21,7 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // Runs a tool; its standard output, or a failure of the test.
 QByteArray RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+    testing_support::ExpectSuiteAgainstTools();
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
@@ -52,7 +53,7 @@ QByteArray RgbDigest(const QImage& image) {
     return hash.result().toHex();
 }
 
-class SaveBack : public testing::Test {
+class SaveBackAgainstTools : public testing::Test {
 protected:
     void SetUp() override {
         if (!QFileInfo::exists(kConvert) || !QFileInfo::exists(kPython) ||
@@ -68,7 +69,7 @@ protected:
 // Page n of a TIFF made by ImageMagick (three pages of different sizes, LZW) is replaced by
 // an edited picture; every other page stays exactly as it was, in either byte order, and the
 // bytes of the old file are all kept but for the links to the new page.
-TEST_F(SaveBack, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
+TEST_F(SaveBackAgainstTools, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
     const Picture edited = fixtures::Stripes(9, 24, 29, 17);
     for (const char* endian : {"LSB", "MSB"}) {
         for (int page = 1; page <= 3; ++page) {
@@ -114,7 +115,7 @@ TEST_F(SaveBack, ATiffPageIsReplacedAndTheOtherPagesStayAsTheyWere) {
 
 // Formats only Qt writes keep their format and depth; GIF, which nothing here writes, is
 // refused and the file left alone.
-TEST_F(SaveBack, QtWrittenFormatsKeepTheirFormatAndDepth) {
+TEST_F(SaveBackAgainstTools, QtWrittenFormatsKeepTheirFormatAndDepth) {
     struct Case {
         const char* file;
         const char* magick; // how ImageMagick writes the starting file
@@ -156,7 +157,7 @@ TEST_F(SaveBack, QtWrittenFormatsKeepTheirFormatAndDepth) {
 
 // Files of 16 bits a sample, as the image window writes them back (their own format, the bits the
 // file information gives, their page): every level the window shows is kept, and grey stays grey.
-TEST_F(SaveBack, SixteenBitTiffsKeepTheLevelsTheWindowShowsAndGreyStaysGrey) {
+TEST_F(SaveBackAgainstTools, SixteenBitTiffsKeepTheLevelsTheWindowShowsAndGreyStaysGrey) {
     const struct {
         const char* name;
         QStringList colour;

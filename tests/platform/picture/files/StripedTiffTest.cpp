@@ -5,7 +5,6 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-TEST(StripedTiff, EveryStripLayoutReadsAsTheSamePicture) {
+TEST(StripedTiffAgainstTools, EveryStripLayoutReadsAsTheSamePicture) {
     if (!QFile::exists("/usr/bin/tiffcp")) {
         GTEST_SKIP() << "libtiff-tools is not installed";
     }
@@ -36,9 +35,9 @@ TEST(StripedTiff, EveryStripLayoutReadsAsTheSamePicture) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
         const QString copy = dir.filePath("copy.tif");
         QFile::remove(copy);
-        ASSERT_EQ(QProcess::execute("/usr/bin/tiffcp", c.options + QStringList{source, copy}), 0);
+        ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiffcp", c.options + QStringList{source, copy}));
         if (c.bottomUp) {
-            ASSERT_EQ(QProcess::execute("/usr/bin/tiffset", {"-s", "274", "4", copy}), 0);
+            ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiffset", {"-s", "274", "4", copy}));
         }
         Picture loaded;
         ASSERT_EQ(Load(copy, 0, 1, 1, loaded), platform::kImagingOk);

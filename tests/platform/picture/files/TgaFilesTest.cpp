@@ -49,12 +49,12 @@ mirrored = b''.join(rgb.transpose(Image.FLIP_LEFT_RIGHT).tobytes('raw', 'BGR', 0
 open(d + '/rgb_right_to_left.tga', 'wb').write(header(0, 0, 2, 0, 0, 0, 24, 0x30) + mirrored)
 )";
 
-class TgaFiles : public fixtures::FilesMadeByTools {
+class TgaFilesAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TgaFiles() : FilesMadeByTools(kMakeVariants) {}
+    TgaFilesAgainstTools() : FilesMadeByTools(kMakeVariants) {}
 };
 
-TEST_F(TgaFiles, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {
+TEST_F(TgaFilesAgainstTools, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {
     const struct {
         const char* name;
         int bits;
@@ -81,7 +81,7 @@ TEST_F(TgaFiles, EveryCommonVariantReadsAsAnIndependentReaderDecodesIt) {
 }
 
 // Neither PIL nor ImageMagick honours these two; each file must read as its plain twin.
-TEST_F(TgaFiles, RowsStoredRightToLeftAndAColourMapToSkipAreHonoured) {
+TEST_F(TgaFilesAgainstTools, RowsStoredRightToLeftAndAColourMapToSkipAreHonoured) {
     const std::pair<const char*, const char*> twins[] = {{"rgb_right_to_left.tga", "rgb.tga"},
                                                          {"rgb16_skipped_map.tga", "rgb16_top_id.tga"}};
     for (const auto& [variant, plain] : twins) {
@@ -93,7 +93,7 @@ TEST_F(TgaFiles, RowsStoredRightToLeftAndAColourMapToSkipAreHonoured) {
     }
 }
 
-TEST_F(TgaFiles, AFileCutShortIsAReadError) {
+TEST_F(TgaFilesAgainstTools, AFileCutShortIsAReadError) {
     for (const char* name : {"rgb.tga", "rgb_rle.tga", "mapped.tga", "mapped_rle.tga"}) {
         const QByteArray whole = fixtures::ReadFileBytes(dir.filePath(name));
         const QString cut = dir.filePath("cut.tga");

@@ -33,9 +33,9 @@ ifd = struct.pack('<H', len(tags)) + b''.join(struct.pack('<HHIHH', t, 3, 1, v, 
 open(d + '/signed16.tif', 'wb').write(struct.pack('<2sHI', b'II', 42, 8) + ifd + b'\0\0\0\0' + data)
 )";
 
-class TiffVariants : public fixtures::FilesMadeByTools {
+class TiffVariantsAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TiffVariants() : FilesMadeByTools(kMakeFiles) {}
+    TiffVariantsAgainstTools() : FilesMadeByTools(kMakeFiles) {}
     // Made from the base picture by ImageMagick with the given options.
     QString Converted(const QString& name, const QStringList& options) {
         const QString path = dir.filePath(name);
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(TiffVariants, EveryOrientationComesOutUpright) {
+TEST_F(TiffVariantsAgainstTools, EveryOrientationComesOutUpright) {
     for (int orientation = 1; orientation <= 8; ++orientation) {
         const QString path = dir.filePath(QStringLiteral("oriented%1.tif").arg(orientation));
         QFile::copy(dir.filePath("base.tif"), path);
@@ -71,7 +71,7 @@ TEST_F(TiffVariants, EveryOrientationComesOutUpright) {
     }
 }
 
-TEST_F(TiffVariants, LabPagesGiveTheirColours) {
+TEST_F(TiffVariantsAgainstTools, LabPagesGiveTheirColours) {
     // ImageMagick's Lab file names a D65 white; PIL's names none, so its white is D50.
     const QString byMagick = Converted("lab.tif", {"-colorspace", "Lab"});
     EXPECT_LE(DifferenceFromImageMagick(byMagick, 24), 4); // 8-bit Lab steps
@@ -90,14 +90,14 @@ TEST_F(TiffVariants, LabPagesGiveTheirColours) {
     EXPECT_LE(fixtures::MaxChannelDifference(lab.pixels(), original.pixels()), 4);
 }
 
-TEST_F(TiffVariants, InkPagesRawOrJpegCompressedBecomeColour) {
+TEST_F(TiffVariantsAgainstTools, InkPagesRawOrJpegCompressedBecomeColour) {
     EXPECT_LE(DifferenceFromImageMagick(Converted("cmyk.tif", {"-colorspace", "CMYK"}), 24, 32), 1);
     EXPECT_LE(DifferenceFromImageMagick(
                   Converted("cmyk_jpeg.tif", {"-colorspace", "CMYK", "-compress", "JPEG"}), 24, 32),
               2);
 }
 
-TEST_F(TiffVariants, SignedSamplesRunFromBlackThroughGreyToWhite) {
+TEST_F(TiffVariantsAgainstTools, SignedSamplesRunFromBlackThroughGreyToWhite) {
     // held as an 8-bit grey picture
     EXPECT_LE(DifferenceFromImageMagick(dir.filePath("signed16.tif"), 8, 16), 1);
 }

@@ -26,12 +26,12 @@ im.save(d + '/alpha.tif')
 subprocess.run(['/usr/bin/convert', d + '/alpha.png', d + '/alpha.bmp'], check=True)
 )";
 
-class TransparencyOnWhite : public fixtures::FilesMadeByTools {
+class TransparencyOnWhiteAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TransparencyOnWhite() : FilesMadeByTools(kMakeFiles) {}
+    TransparencyOnWhiteAgainstTools() : FilesMadeByTools(kMakeFiles) {}
 };
 
-TEST_F(TransparencyOnWhite, EveryFormatMixesWithWhiteExactlyAsPilDoes) {
+TEST_F(TransparencyOnWhiteAgainstTools, EveryFormatMixesWithWhiteExactlyAsPilDoes) {
     const QImage expected = fixtures::DecodedByPil(dir.filePath("alpha.png"));
     ASSERT_FALSE(expected.isNull());
     for (const char* name : {"alpha.png", "alpha.tga", "alpha.bmp", "alpha.tif"}) {

@@ -25,7 +25,7 @@ QImage DullGreenPhoto(int width, int height) {
 
 } // namespace
 
-TEST(StretchIntensityTest, MatchesImageMagicksAutoLevelWithoutBreakingColoursApart) {
+TEST(StretchIntensityAgainstTools, MatchesImageMagicksAutoLevelWithoutBreakingColoursApart) {
     if (!testing_support::HaveImageTools()) {
         GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
     }

@@ -1,8 +1,8 @@
 // The stretched underlay against python3-pil's resampling of the same texture.
 #include "../PictureFixtures.h"
 #include "platform/picture/Filters.h"
+#include "support/IndependentTools.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -32,13 +32,13 @@ QImage ResizedByPil(const Picture& texture, int width, int height, const char* f
         "im = Image.open(sys.argv[1]).convert('RGB')\n"
         "size = (int(sys.argv[2]), int(sys.argv[3]))\n"
         "im.resize(size, getattr(Image, sys.argv[4])).save(sys.stdout.buffer, 'PPM')\n";
-    QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c", script, path, QString::number(width), QString::number(height), filter});
-    if (!python.waitForFinished() || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    QByteArray ppm;
+    if (!testing_support::RunTool(
+            testing_support::kPython,
+            {"-c", script, path, QString::number(width), QString::number(height), filter}, &ppm)) {
         return {};
     }
-    return QImage::fromData(python.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 // A white picture takes the stretched texture's colours unchanged.
@@ -63,11 +63,11 @@ void ExpectStretchedLikePil(int fromWidth, int fromHeight, int toWidth, int toHe
     EXPECT_LE(worst, 1);
 }
 
-TEST(UnderlayStretchTest, GrowingBlendsNeighboursAsPilsBilinearResizeDoes) {
+TEST(UnderlayStretchAgainstTools, GrowingBlendsNeighboursAsPilsBilinearResizeDoes) {
     ExpectStretchedLikePil(7, 5, 29, 17, "BILINEAR");
 }
 
-TEST(UnderlayStretchTest, ShrinkingAveragesAreasAsPilsBoxResizeDoes) {
+TEST(UnderlayStretchAgainstTools, ShrinkingAveragesAreasAsPilsBoxResizeDoes) {
     ExpectStretchedLikePil(39, 33, 13, 11, "BOX"); // whole pixels per output pixel, as PIL's box counts them
 }
 

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks that every source and test compiles with clang without a warning: each file of
+# build/clang's compile_commands.json is parsed and checked (-fsyntax-only -Werror), which finds
+# what clang refuses or warns of in a fraction of a full build's time, as no code is generated.
+# Only the precompiled headers are built, so that Qt's headers are parsed three times, not once a
+# file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset clang >/dev/null
+# Each precompiled header by its own command: as a build step it would wait for the libraries that
+# its target links.
+for pch in $(ninja -C build/clang -t targets all | grep -o '^[^:]*cmake_pch\.hxx\.pch'); do
+  (cd build/clang && bash -c "$(ninja -t commands -s "$pch")")
+done
+# Code that moc generated (in the build folder) is not ours to check.
+python3 scripts/compile-each.py build/clang/compile_commands.json --skip "$PWD/build/" \
+  -- -fsyntax-only -Werror | xargs -0 -n 1 -P "$(nproc)" bash -c
+echo "Every source and test compiles with clang without a warning"

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Prints, NUL-separated for xargs -0, a shell command for each file of a compile_commands.json that
+compiles it as the build does, but writes nothing: the output file goes, the flags given after --
+are added. Options choose the files and may swap the compiler and drop the precompiled header."""
+import argparse
+import json
+import shlex
+import sys
+
+parser = argparse.ArgumentParser()
+parser.add_argument("commands")
+parser.add_argument("--compiler", help="in place of the build's compiler")
+parser.add_argument("--only", action="append", help="only files whose path holds this (or any such)")
+parser.add_argument("--skip", help="leave out files whose path starts with this")
+parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
+cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
+args = parser.parse_args(sys.argv[1:cut])
+args.flags = sys.argv[cut + 1 :]
+
+for entry in json.load(open(args.commands)):
+    path = entry["file"]
+    if (args.only and not any(part in path for part in args.only)) or (args.skip and path.startswith(args.skip)):
+        continue
+    words = shlex.split(entry["command"])
+    if args.compiler:
+        words[0] = args.compiler
+    kept = []
+    skip = False
+    for word in words:
+        if skip:
+            skip = False
+        elif word == "-o" or (args.no_pch and word == "-include"):
+            skip = True
+        elif not (args.no_pch and word == "-Winvalid-pch"):
+            kept.append(word)
+    kept += args.flags + ["-o", "/dev/null"]
+    sys.stdout.write("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(kept) + "\0")
