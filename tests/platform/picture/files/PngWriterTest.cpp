@@ -181,7 +181,7 @@ TEST_F(PngWriter, PicturesReadBackExactlyAndLinesMatchLibpng) {
 // a photograph's file stays within a per cent of libpng's single stream.
 TEST_F(PngWriter, KeepsTheChunksAndTheSizeOfLibpngsFile) {
     // ImageMagick's file gives the picture text and a colour space, which Qt would write.
-    const QImage plasma = testing_support::PhotoLike(1600, 1200);
+    const QImage plasma = testing_support::PhotoLike(1200, 900);
     ASSERT_FALSE(plasma.isNull());
     QImage photo(plasma.size(), QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
