@@ -81,7 +81,7 @@ for suffix in jpg png bmp; do "$ours" "$p.tif" "$p.$suffix"; done
 o=$work/out
 
 echo "load $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores; $runs runs each, best shown"
-echo "threads: ours splits TIFF and BMP rows over every core (JPEG, PNG on one); vips ${VIPS_CONCURRENCY:-every core}; convert its OpenMP threads"
+echo "threads: ours splits TIFF and BMP rows and the PNG writing over every core (JPEG, PNG reading on one); vips ${VIPS_CONCURRENCY:-every core}; convert its OpenMP threads"
 printf '%-18s%-16s%-16s%-16s%-16s\n' work ours "ours, no fsync" "vips $(vips --version | cut -d- -f2)" convert
 row "load TIFF" "$p.tif" -- avg "$p.tif" -- "$p.tif" null:
 row "load JPEG" "$p.jpg" -- avg "$p.jpg" -- "$p.jpg" null:

@@ -11,7 +11,7 @@ run_packages=(
   libxcb1-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libvulkan-dev
-  libjpeg-dev libtiff-dev libstb-dev libsqlite3-dev
+  libjpeg-dev libtiff-dev zlib1g-dev libstb-dev libsqlite3-dev
   libsimde-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   qt6-translations-l10n

@@ -6,10 +6,13 @@
 #include "platform/picture/codecs/ImageFileFormat.h"
 #include "platform/picture/codecs/JfifStamp.h"
 #include "platform/picture/codecs/JpegCodec.h"
+#include "platform/picture/codecs/PngCodec.h"
 #include "platform/picture/codecs/QtImageEncoding.h"
 #include "platform/picture/codecs/TiffCodec.h"
 #include "platform/picture/codecs/TiffPageReplace.h"
 #include "platform/picture/codecs/WmfCodec.h"
+
+#include <QColorSpace>
 
 #include <algorithm>
 #include <vector>
@@ -102,6 +105,12 @@ ImagingError EncodeImage(const Picture& picture, int format, int bits, int quali
             }
         }
         return EncodeJpeg(picture, encoding, file);
+    }
+    // Text and a colour profile that a picture read from a PNG carries are written back by Qt.
+    const QImage& pixels = picture.pixels();
+    if (format == kFormatPng && IsOwnPngDepth(bits) && pixels.textKeys().isEmpty() &&
+        !pixels.colorSpace().isValid()) {
+        return EncodePng(picture, bits, file);
     }
     return EncodeQtImage(picture, format, bits, file);
 }

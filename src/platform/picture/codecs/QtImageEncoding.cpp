@@ -71,11 +71,7 @@ QImage ImageAtDepth(const Picture& picture, int format, int bits) {
     case 32:
         return rgb.convertToFormat(QImage::Format_ARGB32);
     default:
-        // Qt's PNG writer drops the unused fourth byte of each pixel as it writes a row, which
-        // spares a three-byte copy of the whole picture.
-        return format == kFormatPng && rgb.format() == QImage::Format_RGB32
-                   ? rgb
-                   : rgb.convertToFormat(QImage::Format_RGB888);
+        return rgb.convertToFormat(QImage::Format_RGB888);
     }
 }
 
