@@ -65,7 +65,7 @@ QList<std::pair<const char*, QImage>> SmoothPictures() {
             {"detailed photo", testing_support::PhotoLike(320, 240)}};
 }
 
-TEST(OptimizedPaletteTest, SmoothPicturesUseNearlyEveryEntryWithAnErrorNearAMedianCuts) {
+TEST(OptimizedPaletteAgainstTools, SmoothPicturesUseNearlyEveryEntryWithAnErrorNearAMedianCuts) {
     if (!testing_support::HaveImageTools()) {
         GTEST_SKIP() << "ImageMagick or python3-pil is not installed";
     }

@@ -37,12 +37,12 @@ huge = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b'\0' * (9 << 20), 9))
 open(d + '/huge.png', 'wb').write(png(head, huge, pixels, end))
 )";
 
-class PngText : public fixtures::FilesMadeByTools {
+class PngTextAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    PngText() : FilesMadeByTools(kMakeFiles) {}
+    PngTextAgainstTools() : FilesMadeByTools(kMakeFiles) {}
 };
 
-TEST_F(PngText, CompressedTextIsLeftOutAndEveryOtherChunkKept) {
+TEST_F(PngTextAgainstTools, CompressedTextIsLeftOutAndEveryOtherChunkKept) {
     const QByteArray bomb = fixtures::ReadFileBytes(dir.filePath("bomb.png"));
     const QByteArray kept = fixtures::ReadFileBytes(dir.filePath("kept.png"));
     EXPECT_EQ(WithoutCompressedPngText(bomb), kept);
@@ -53,7 +53,7 @@ TEST_F(PngText, CompressedTextIsLeftOutAndEveryOtherChunkKept) {
     fixtures::AddFuzzSeed("image_detect", "text_bomb.png", bomb);
 }
 
-TEST_F(PngText, AFileWithCompressedTextLoadsAsTheIndependentReadersSeeIt) {
+TEST_F(PngTextAgainstTools, AFileWithCompressedTextLoadsAsTheIndependentReadersSeeIt) {
     const QString path = dir.filePath("bomb.png");
     ImageFileInfo info;
     ASSERT_EQ(GetFileInfo(path, 0, info), platform::kImagingOk);
@@ -65,7 +65,7 @@ TEST_F(PngText, AFileWithCompressedTextLoadsAsTheIndependentReadersSeeIt) {
 }
 
 // libpng warns of a text it had to cut short; it never sees the text at all.
-TEST_F(PngText, QtsReaderNeverSeesTheText) {
+TEST_F(PngTextAgainstTools, QtsReaderNeverSeesTheText) {
     static QStringList messages; // a message handler takes no state
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(

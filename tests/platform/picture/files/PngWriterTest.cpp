@@ -124,7 +124,7 @@ QImage Made(int width, int height, Content content) {
     return image;
 }
 
-class PngWriter : public testing::Test {
+class PngWriterAgainstTools : public testing::Test {
 protected:
     void SetUp() override {
         if (!testing_support::HaveImageTools()) {
@@ -138,7 +138,7 @@ protected:
 // is the same on one thread and on many, PIL, ImageMagick and our loader read every pixel back,
 // and the lines inside are the very ones libpng filters (through Qt's writer), so its choice of
 // filter is kept.
-TEST_F(PngWriter, PicturesReadBackExactlyAndLinesMatchLibpng) {
+TEST_F(PngWriterAgainstTools, PicturesReadBackExactlyAndLinesMatchLibpng) {
     const struct {
         int width, height;
         Content content;
@@ -179,7 +179,7 @@ TEST_F(PngWriter, PicturesReadBackExactlyAndLinesMatchLibpng) {
 
 // Every chunk but the pixels' is the one Qt's writer wrote before (the resolution among them), and
 // a photograph's file stays within a per cent of libpng's single stream.
-TEST_F(PngWriter, KeepsTheChunksAndTheSizeOfLibpngsFile) {
+TEST_F(PngWriterAgainstTools, KeepsTheChunksAndTheSizeOfLibpngsFile) {
     // ImageMagick's file gives the picture text and a colour space, which Qt would write.
     const QImage plasma = testing_support::PhotoLike(1200, 900);
     ASSERT_FALSE(plasma.isNull());
@@ -206,7 +206,7 @@ TEST_F(PngWriter, KeepsTheChunksAndTheSizeOfLibpngsFile) {
 }
 
 // A picture that carries text or a colour profile (read from a PNG) gets them back in the file.
-TEST_F(PngWriter, TextAndColourProfileAreKept) {
+TEST_F(PngWriterAgainstTools, TextAndColourProfileAreKept) {
     QImage image = Made(40, 30, kGradient);
     image.setText("Title", "portrait");
     image.setColorSpace(QColorSpace::AdobeRgb);

@@ -45,12 +45,12 @@ for w, h in [(37, 23), (100, 1), (1, 100)]:
 open(d + '/cases', 'w').write('\n'.join(names))
 )";
 
-class TiledTiff : public fixtures::FilesMadeByTools {
+class TiledTiffAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TiledTiff() : FilesMadeByTools(kMakeFiles) {}
+    TiledTiffAgainstTools() : FilesMadeByTools(kMakeFiles) {}
 };
 
-TEST_F(TiledTiff, EveryTileSizeReadsAsLibtiffsConverterReadsIt) {
+TEST_F(TiledTiffAgainstTools, EveryTileSizeReadsAsLibtiffsConverterReadsIt) {
     const QStringList cases = QString::fromLatin1(fixtures::ReadFileBytes(dir.filePath("cases"))).split('\n');
     ASSERT_FALSE(cases.isEmpty());
     for (const QString& name : cases) {
