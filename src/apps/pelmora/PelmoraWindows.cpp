@@ -1,7 +1,6 @@
 #include "PelmoraWindows.h"
 
 #include "compose/PortraitAtEnd.h"
-#include "compose/ui/Character.h"
 #include "compose/ui/EditForm.h"
 #include "compose/ui/TextStampCommands.h"
 #include "compose/ui/ToolWindowCommands.h"

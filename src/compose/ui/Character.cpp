@@ -2,10 +2,10 @@
 
 #include "common/DataFiles.h"
 #include "compose/ui/EditForm.h"
-#include "compose/ui/StampPainting.h"
 #include "compose/ui/TextEffectDialog.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
+#include "platform/picture/EffectText.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace compose {
 
@@ -87,6 +88,9 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
     session_.Registry.Register(this);
+    connect(&session_.Composition, &frame::Composer::stampsLaidOut, this, &Character::ShowEditedText);
+    // Without the window the layout measures slot 1.
+    connect(this, &QObject::destroyed, &session_, [&session = session_] { session.SetEditedStamp(1); });
 }
 
 void Character::Form_Load() {
@@ -102,7 +106,7 @@ void Character::Form_Load() {
                                              platform::TwipsToPixels(kDefaultTopTwips)));
     }
     HighlightSlotButton(0);
-    CurStamp = 1;
+    session_.SetEditedStamp(1);
     SetText1(Stamp(1).Text);
 }
 
@@ -123,22 +127,22 @@ const frame::StampRecord& Character::Stamp(int slot) const {
     return session_.Portrait.Stamps[static_cast<size_t>(slot)];
 }
 
-void Character::Disp_Character() {
-    // A new or opened portrait, an undo or a redo replaces the stamps under the window: the
-    // box shows the current slot again, so that ＯＫ draws the text the box shows.
-    if (CurStamp >= 1) {
-        SetText1(Stamp(CurStamp).Text);
-    }
-    const bool burn = BurnStamps;
-    BurnStamps = false;
-    EditForm* form = LoadedEditForm(session_.Registry);
-    if (!form) {
+void Character::ShowEditedText() {
+    if (CurStamp() < 1) {
         return;
     }
-    const frame::PortraitState& portrait = session_.Portrait;
-    session_.SetStamps(
-        DrawStamps(portrait.Stamps, *form->Lead_view,
-                   {portrait.CanvasWidth, portrait.CanvasHeight, CurStamp, LEADDlg1.text, burn}));
+    const QString& text = Stamp(CurStamp()).Text;
+    if (Text1->text() != text) {
+        const QSignalBlocker quiet(Text1);
+        Text1->setText(text);
+        LEADDlg1.text = text;
+    }
+}
+
+void Character::Disp_Character() {
+    if (EditForm* form = LoadedEditForm(session_.Registry)) {
+        form->DrawStamps();
+    }
 }
 
 void Character::PushHistory() {
@@ -146,7 +150,7 @@ void Character::PushHistory() {
 }
 
 void Character::Command1_Click() {
-    const int slot = CurStamp;
+    const int slot = CurStamp();
     const frame::StampRecord& shown = Stamp(slot);
     LEADDlg1 = {shown.Text,
                 shown.EffectStyle,
@@ -189,31 +193,31 @@ void Character::Command1_Click() {
 
 void Character::Command2_Click(int index) {
     HighlightSlotButton(index);
-    CurStamp = platform::ToInt16(index + 1);
-    SetText1(Stamp(CurStamp).Text);
+    session_.SetEditedStamp(index + 1);
+    SetText1(Stamp(CurStamp()).Text);
     Text1->setFocus();
 }
 
 void Character::Text1_Change() {
     LEADDlg1.text = Text1->text();
-    session_.SetStampText(CurStamp, Text1->text());
+    session_.SetStampText(CurStamp(), Text1->text());
 }
 
 void Character::Command5_Click() {
-    session_.ShowStamp(CurStamp);
+    session_.ShowStamp(CurStamp());
     Disp_Character();
     PushHistory();
 }
 
 void Character::Command3_Click() {
-    session_.SetStamp(CurStamp, frame::StampRecord{});
+    session_.SetStamp(CurStamp(), frame::StampRecord{});
     SetText1(QString());
     Disp_Character();
     PushHistory();
 }
 
 bool Character::StepArrow(int index) {
-    const frame::StampRecord& stamp = Stamp(CurStamp);
+    const frame::StampRecord& stamp = Stamp(CurStamp());
     const frame::PortraitState& portrait = session_.Portrait;
     int left = stamp.TextLeft;
     int top = stamp.TextTop;
@@ -243,14 +247,14 @@ bool Character::StepArrow(int index) {
         left += kArrowStepPixels;
         break;
     }
-    session_.MoveStamp(CurStamp, platform::ToInt16(left), platform::ToInt16(top));
+    session_.MoveStamp(CurStamp(), platform::ToInt16(left), platform::ToInt16(top));
     return true;
 }
 
 // The stamp moves one step per drawing for as long as the button is held; the button's
 // release is seen while the pending events run between the steps.
 void Character::Command4_MouseDown(int index) {
-    if (CurStamp == 0 || Stamp(CurStamp).Shown == 0) {
+    if (CurStamp() == 0 || Stamp(CurStamp()).Shown == 0) {
         return;
     }
     ArrowStop = false;
@@ -260,7 +264,7 @@ void Character::Command4_MouseDown(int index) {
         if (!self) {
             return;
         }
-        if (CurStamp == 0) {
+        if (CurStamp() == 0) {
             break; // the window is closing
         }
         Disp_Character();
@@ -277,7 +281,7 @@ void Character::Command4_MouseUp() {
 }
 
 void Character::closeEvent(QCloseEvent* event) {
-    CurStamp = 0;
+    session_.SetEditedStamp(0);
     session_.SetCharacterWindowPlace(platform::ToInt16(platform::PixelsToTwips(x())),
                                      platform::ToInt16(platform::PixelsToTwips(y())));
     event->accept();
@@ -294,16 +298,6 @@ Character& CharacterWindow(frame::PelmoraSession& session) {
     auto* window = new Character(session, session.MainWindow());
     window->Form_Load();
     return *window;
-}
-
-void Disp_Character(frame::PelmoraSession& session) {
-    CharacterWindow(session).Disp_Character();
-}
-
-void BurnStampsIntoCanvas(frame::PelmoraSession& session) {
-    Character& window = CharacterWindow(session);
-    window.BurnStamps = true;
-    window.Disp_Character();
 }
 
 } // namespace compose

@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace compose {
 
-// The text-stamp window "文字編集": edits the five text stamps of the portrait and draws
-// them over the composition window's canvas. A tool window owned by the main window; there
-// is one at a time, and it may exist hidden.
+// The text-stamp window "文字編集": edits the five text stamps of the portrait; the
+// composition window draws them over its canvas. A tool window owned by the main window;
+// there is one at a time, and it may exist hidden. The slot it edits is the session's.
 class Character : public QWidget {
     Q_OBJECT
     frame::PelmoraSession& session_;
@@ -26,10 +26,11 @@ public:
     // Set-up when the window loads (it stays hidden).
     void Form_Load();
 
-    // Draws every shown stamp onto the composition window's canvas; nothing while there is
-    // no composition window. With BurnStamps set the stamps go into the canvas picture itself,
-    // and BurnStamps is cleared afterwards.
+    // Has the composition window lay the stamps out and draw them over its canvas; nothing
+    // while there is no composition window.
     void Disp_Character();
+    // The slot being edited (1..5), 0 while the window closes.
+    int CurStamp() const { return session_.Windows.EditedStamp; }
 
     void Command1_Click();          // "フォント": the effect-text dialog
     void Command2_Click(int index); // slot buttons "1".."5"
@@ -39,9 +40,7 @@ public:
     void Command5_Click(); // "ＯＫ"
     void Text1_Change();
 
-    int16_t CurStamp = 0;
     bool ArrowStop = false;
-    bool BurnStamps = false;
     TextEffectValues LEADDlg1;
     platform::Picture LEAD1; // the dialog's sample picture
 
@@ -59,6 +58,10 @@ private:
     const frame::StampRecord& Stamp(int slot) const;
     void HighlightSlotButton(int index);
     void SetText1(const QString& text);
+    // After a layout (a new or opened portrait, an undo or a redo may have replaced the stamps)
+    // the box shows the edited slot's text again, so that ＯＫ draws the text the box shows;
+    // the stamp is not written back.
+    void ShowEditedText();
     void PushHistory();
     // One step of an arrow, or false at the canvas edge.
     bool StepArrow(int index);
@@ -68,10 +71,5 @@ private:
 Character* LoadedCharacter(const frame::WindowRegistry& registry);
 // The text-stamp window, loaded hidden when it does not exist yet.
 Character& CharacterWindow(frame::PelmoraSession& session);
-
-// The composition's and the canvas's call: draws the stamps over the canvas.
-void Disp_Character(frame::PelmoraSession& session);
-// Writes the stamps into the canvas picture itself (the export of the portrait as an image).
-void BurnStampsIntoCanvas(frame::PelmoraSession& session);
 
 } // namespace compose

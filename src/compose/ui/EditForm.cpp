@@ -3,7 +3,7 @@
 #include "compose/PortraitChangeCheck.h"
 #include "compose/ui/CanvasPopupMenus.h"
 #include "compose/ui/CanvasSelection.h"
-#include "compose/ui/Character.h"
+#include "compose/ui/StampPainting.h"
 #include "frame/composition/EditWindowPlace.h"
 #include "frame/document/DecodeError.h"
 #include "frame/document/PortraitDocument.h"
@@ -156,7 +156,7 @@ int EditForm::OuterHeightTwips() const {
 void EditForm::ShowComposed(const platform::Picture& canvas) {
     Lead_view->SetBitmap(canvas);
     Lead_view->show();
-    DrawStamps();
+    PaintStamps(session_.Portrait.Stamps, *Lead_view, false);
 }
 
 // The canvas shows again with its last picture.
@@ -216,7 +216,16 @@ void EditForm::DrawPortrait() {
 }
 
 void EditForm::DrawStamps() {
-    Disp_Character(session_);
+    LayOutAndPaintStamps(false);
+}
+
+void EditForm::BurnStamps() {
+    LayOutAndPaintStamps(true);
+}
+
+void EditForm::LayOutAndPaintStamps(bool intoBitmap) {
+    session_.Composition.LayOutStamps();
+    PaintStamps(session_.Portrait.Stamps, *Lead_view, intoBitmap);
 }
 
 platform::Picture EditForm::DragImageBase() {

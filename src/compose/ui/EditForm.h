@@ -44,6 +44,10 @@ public:
 
     platform::ImageControl* Lead_view = nullptr;
 
+    // Lays the text stamps out and writes them into the canvas picture itself (the export of
+    // the portrait as an image).
+    void BurnStamps();
+
     // CanvasHost
     platform::Picture DragImageBase() override;
     void DrawPortrait() override;
@@ -58,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Lays the text stamps out, then draws them over the canvas or into its picture.
+    void LayOutAndPaintStamps(bool intoBitmap);
     // Follows what the composition and the session announce while the window is loaded.
     void FollowComposition();
     // The outer size the session's WindowState gives, in twips; on screen the frame is the

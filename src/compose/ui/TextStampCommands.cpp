@@ -1,6 +1,7 @@
 #include "compose/ui/TextStampCommands.h"
 
 #include "compose/ui/Character.h"
+#include "compose/ui/EditForm.h"
 
 namespace compose {
 
@@ -9,6 +10,12 @@ void ShowTextStamps(frame::PelmoraSession& session) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void BurnStampsIntoCanvas(frame::PelmoraSession& session) {
+    if (EditForm* form = LoadedEditForm(session.Registry)) {
+        form->BurnStamps();
+    }
 }
 
 } // namespace compose

@@ -4,6 +4,7 @@
 #include "common/PartsTable.h"
 #include "frame/composition/Composition.h"
 #include "frame/composition/LoadPartImages.h"
+#include "frame/composition/StampLayout.h"
 #include "frame/document/DecodeError.h"
 #include "frame/history/History.h"
 #include "platform/data/DataError.h"
@@ -81,6 +82,8 @@ void Composer::Compose() {
         emit compositionFailed(ImagingErrorMessage(result.error));
         return;
     }
+    // The history step and the files written from the portrait hold the stamps as laid out.
+    LayOutStamps();
     emit composed(result.canvas);
     PushHistory(portrait_, windows_, history_);
 }
@@ -97,6 +100,15 @@ void Composer::RecordHistoryStep() {
     if (open_) {
         PushHistory(portrait_, windows_, history_);
     }
+}
+
+void Composer::LayOutStamps() {
+    if (!open_) {
+        return;
+    }
+    portrait_.Stamps =
+        LaidOutStamps(portrait_.Stamps, portrait_.CanvasWidth, portrait_.CanvasHeight, windows_.EditedStamp);
+    emit stampsLaidOut(portrait_.Stamps);
 }
 
 void Composer::FitWindow(int canvasWidth, int canvasHeight) {

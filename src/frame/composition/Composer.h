@@ -47,6 +47,9 @@ public:
     void Compose();
     // Records the portrait shown as a history step, as a change of the text stamps does.
     void RecordHistoryStep();
+    // Lays the text stamps out on the canvas (LaidOutStamps, measuring the edited slot) and
+    // announces them. Nothing when closed.
+    void LayOutStamps();
 
     // The blank base as the parts database holds it: the composition leaves the database on its
     // header row. A null picture when it cannot be read (the drag image then reports it).
@@ -62,7 +65,10 @@ signals:
     // The canvas has the size of the composition now made, and the window's size (in the
     // session's WindowState) follows it; also when the composition then fails.
     void canvasSized();
+    // The composition made: its text stamps are laid out on it already.
     void composed(const platform::Picture& canvas);
+    // The text stamps have been laid out anew, before every drawing of them.
+    void stampsLaidOut(const StampTable& stamps);
     void compositionFailed(const QString& text);
     void partsLoadFailed(const QString& text);
 

@@ -164,8 +164,8 @@ void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
     stamp.TextTop = top;
 }
 
-void SessionModel::SetStamps(const StampTable& stamps) {
-    Portrait.Stamps = stamps;
+void SessionModel::SetEditedStamp(int slot) {
+    Windows.EditedStamp = platform::ToInt16(slot);
 }
 
 void SessionModel::SetExportReopen(int16_t reopen) {

@@ -61,9 +61,8 @@ public:
     void ShowStamp(int slot);
     // The stamp's top-left on the canvas.
     void MoveStamp(int slot, int16_t left, int16_t top);
-    // The stamps as a drawing left them (font defaults, measured boxes, places pulled back
-    // into the canvas).
-    void SetStamps(const StampTable& stamps);
+    // The text-stamp window edits `slot` (0 while it closes); 1 again once it is gone.
+    void SetEditedStamp(int slot);
     // 1 while an exported composition is closed and reopened as an image, else 0.
     void SetExportReopen(int16_t reopen);
 

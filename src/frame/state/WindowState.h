@@ -24,6 +24,9 @@ struct WindowState {
     int16_t PosWinTop = 0;
     int16_t SelWinLeft = 0;
     int16_t SelWinTop = 0;
+    // The text-stamp slot being edited, whose box a layout measures from its text: the
+    // text-stamp window's slot, 1 while there is no such window, 0 while it closes.
+    int16_t EditedStamp = 1;
 };
 
 } // namespace frame

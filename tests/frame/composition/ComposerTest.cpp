@@ -2,9 +2,12 @@
 #include "DatabaseFixture.h"
 #include "common/Category.h"
 #include "frame/composition/EditWindowPlace.h"
+#include "frame/composition/StampLayout.h"
 #include "frame/document/DecodeError.h"
+#include "frame/document/StampText.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
+#include "platform/picture/EffectText.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -154,6 +157,60 @@ TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
     EXPECT_EQ(session.History.HistoryIndex, 2);
     EXPECT_FALSE(session.Redo());
     EXPECT_TRUE(dialogs->shown().empty());
+}
+
+// The stamps are laid out before a composition's step is recorded, and again when an undo of a
+// stamp's move composes the restored step, with no window: the edited slot (1 without a
+// text-stamp window) is measured, the others keep their boxes, every box is pulled back into
+// the canvas. The undo records nothing: its step stays as it was stored.
+TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
+    composition.Compose();
+    for (const int slot : {1, 2}) {
+        frame::StampRecord stamp;
+        stamp.Text = QStringLiteral("似顔絵");
+        stamp.TextWidth = 50;
+        stamp.TextHeight = 20;
+        stamp.Shown = -1;
+        session.SetStamp(slot, stamp);
+    }
+    session.MoveStamp(1, 290, 295); // past the right and the bottom edge
+    session.MoveStamp(2, 280, 10);
+    composition.Compose();
+    const frame::StampTable laidOut = session.Portrait.Stamps;
+    // The history stores an empty slot with the font defaults.
+    const auto shownSlots = [](const frame::StampTable& stamps) { return std::pair(stamps[1], stamps[2]); };
+    EXPECT_EQ(shownSlots(session.History.History[session.History.HistoryIndex].Stamps), shownSlots(laidOut));
+    EXPECT_EQ(laidOut[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(laidOut[1].FontSize, 12);
+    frame::StampRecord designFont = laidOut[1];
+    const QFont font = frame::TakeStampFont(designFont);
+    const QSize measured =
+        frame::StampBoxSize(platform::MeasureTextWidth(font, QStringLiteral("似顔絵")),
+                            platform::MeasureTextHeight(font, QStringLiteral("似顔絵")), 3, 0, 0);
+    EXPECT_EQ(QSize(laidOut[1].TextWidth, laidOut[1].TextHeight), measured);
+    EXPECT_EQ(laidOut[1].TextLeft, 300 - measured.width());
+    EXPECT_EQ(laidOut[1].TextTop, 300 - measured.height());
+    EXPECT_EQ(QSize(laidOut[2].TextWidth, laidOut[2].TextHeight), QSize(50, 20));
+    EXPECT_EQ(laidOut[2].TextLeft, 250);
+
+    session.MoveStamp(1, 290, 295); // a step stored before the stamps were drawn again
+    composition.RecordHistoryStep();
+    const frame::HistorySnapshot stored = session.History.History[session.History.HistoryIndex];
+    session.MoveStamp(1, 10, 10);
+    composition.RecordHistoryStep();
+    QList<frame::StampTable> announced;
+    QObject::connect(&composition, &frame::Composer::stampsLaidOut, [&](const frame::StampTable& stamps) {
+        announced << stamps;
+        calls << "Stamps";
+    });
+
+    calls.clear();
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Stamps", "Composed"}));
+    EXPECT_EQ(shownSlots(session.Portrait.Stamps), shownSlots(laidOut));
+    EXPECT_EQ(announced, QList<frame::StampTable>{session.Portrait.Stamps});
+    EXPECT_EQ(session.History.History[session.History.HistoryIndex].Stamps, stored.Stamps);
+    EXPECT_FALSE(session.History.UndoInProgress);
 }
 
 TEST(EditWindowPlace, SitsUnderTheToolbarsShownAndInsideTheLeftEdge) {

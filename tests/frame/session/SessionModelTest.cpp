@@ -102,7 +102,7 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
     EXPECT_FALSE(model.Documents.EditFormLoaded);
 }
 
-TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndADrawingKeepsItsMeasuredBox) {
+TEST(SessionModelTest, StampWithoutTextIsNeverDrawn) {
     SessionModel model;
     StampRecord placed;
     placed.Text = QStringLiteral("似");
@@ -117,11 +117,6 @@ TEST(SessionModelTest, StampWithoutTextIsNeverDrawnAndADrawingKeepsItsMeasuredBo
     model.SetStampText(2, QStringLiteral("顔"));
     model.ShowStamp(2);
     EXPECT_EQ(model.Portrait.Stamps[2].Shown, -1);
-
-    StampTable drawn = model.Portrait.Stamps;
-    drawn[2].TextWidth = 48;
-    model.SetStamps(drawn);
-    EXPECT_EQ(model.Portrait.Stamps[2].TextWidth, 48);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "StampFixture.h"
 
 #include "compose/ui/TextEffectDialog.h"
+#include "compose/ui/TextStampCommands.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/ui/CanvasText.h"
 #include "printing/StampBurn.h"
@@ -40,7 +41,7 @@ TEST_F(CharacterTest, LoadsHiddenAtItsPlaceWithSlotOneCurrent) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("文字編集"));
     EXPECT_EQ(window->pos(), QPoint(6650 / 15, 4650 / 15));
-    EXPECT_EQ(window->CurStamp, 1);
+    EXPECT_EQ(window->CurStamp(), 1);
     EXPECT_TRUE(window->Command2[0]->styleSheet().contains("255, 255, 0"));
     EXPECT_TRUE(window->Command2[1]->styleSheet().isEmpty());
     EXPECT_EQ(window->parentWidget(), main);
@@ -62,7 +63,7 @@ TEST_F(CharacterTest, ReopensWhereItWasClosedWithSlotOneCurrent) {
 
     window = &CharacterWindow(session);
     EXPECT_EQ(window->pos(), QPoint(120, 90));
-    EXPECT_EQ(window->CurStamp, 1);
+    EXPECT_EQ(window->CurStamp(), 1);
     EXPECT_EQ(window->Text1->text(), QStringLiteral("一"));
 }
 
@@ -129,7 +130,7 @@ TEST_F(CharacterTest, SlotButtonsSwitchTheCurrentSlotWithoutDrawing) {
     ShowText(QStringLiteral("一"));
     Stamp(2).Text = QStringLiteral("二");
     window->Command2[1]->click();
-    EXPECT_EQ(window->CurStamp, 2);
+    EXPECT_EQ(window->CurStamp(), 2);
     EXPECT_EQ(window->Text1->text(), QStringLiteral("二"));
     EXPECT_EQ(window->LEADDlg1.text, QStringLiteral("二"));
     EXPECT_TRUE(window->Command2[1]->styleSheet().contains("255, 255, 0"));
@@ -209,6 +210,29 @@ TEST_F(CharacterTest, WithoutACompositionWindowEditsStayInTheRecords) {
     ShowText(QStringLiteral("あ"));
     EXPECT_EQ(Stamp(1).Shown, -1);
     EXPECT_EQ(HistorySteps(), 0);
+}
+
+// Without the text-stamp window the canvas's drawing and the export's burn-in load none: the
+// stamps are laid out measuring slot 1, and a window loaded afterwards shows slot 1's text.
+TEST_F(CharacterTest, WithoutTheWindowDrawingsLoadNoneAndMeasureSlotOne) {
+    window->Command2_Click(1);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = nullptr;
+    EXPECT_EQ(session.Windows.EditedStamp, 1);
+    for (const int slot : {1, 2}) {
+        Stamp(slot).Text = QStringLiteral("似顔絵");
+        Stamp(slot).Shown = -1;
+    }
+    form->DrawStamps();
+    EXPECT_TRUE(TextOnCanvas());
+    BurnStampsIntoCanvas(session);
+    EXPECT_EQ(LoadedCharacter(session.Registry), nullptr);
+    EXPECT_GT(Stamp(1).TextWidth, 48);
+    EXPECT_EQ(Stamp(2).TextWidth, 0);
+
+    window = &CharacterWindow(session);
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("似顔絵"));
 }
 
 TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
@@ -297,8 +321,7 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     window->Command1_Click();
     const QString document = dir.filePath(QStringLiteral("stamped.kzt"));
     ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
-    window->BurnStamps = true;
-    window->Disp_Character();
+    BurnStampsIntoCanvas(session);
     const QImage before = Canvas().Bitmap().pixels().copy();
 
     const FreshOpen opened = OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight);
@@ -366,8 +389,7 @@ TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
     emit session.Composition.composed(white); // the composition window shows the canvas and the stamps
     EXPECT_EQ(session.Portrait.Stamps, saved);
     EXPECT_TRUE(TextOnCanvas());
-    window->BurnStamps = true;
-    window->Disp_Character();
+    BurnStampsIntoCanvas(session);
     EXPECT_EQ(Canvas().Bitmap().pixels(), OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight).burnt);
 }
 
