@@ -25,11 +25,10 @@ platform::FileResult StoreOptions(frame::Options& options, const OptionChoices& 
     values.push_back(
         {QStringLiteral("Option Mode"), QStringLiteral("DispMode"), QString::number(options.OverlayMode)});
     const QString file = frame::SettingsPath(appPath);
-    QString reason;
-    if (platform::ProfileWriteStrings(file, values, &reason)) {
-        return {};
+    if (const platform::FileResult written = platform::ProfileWriteStrings(file, values); !written.ok()) {
+        return {frame::CannotWriteText(file, written.error), true};
     }
-    return {frame::CannotWriteText(file, reason), true};
+    return {};
 }
 
 } // namespace compose

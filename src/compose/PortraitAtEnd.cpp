@@ -23,8 +23,8 @@ QString CopyName(const QString& documentName) {
 
 } // namespace
 
-QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
-                          platform::RecoveryCopies& copies) {
+platform::FileResult KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
+                                       platform::RecoveryCopies& copies) {
     const QString& name = doc.PortraitFileName;
     QString error;
     if (name.isEmpty()) {
@@ -39,9 +39,9 @@ QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentStat
     QString reason;
     const QString copy = copies.PathFor(CopyName(name), &reason);
     if (copy.isEmpty()) {
-        return error.isEmpty() ? reason : error + QStringLiteral("\r\n") + reason;
+        return {error.isEmpty() ? reason : error + QStringLiteral("\r\n") + reason, true};
     }
-    return frame::SavePortrait(state, copy).error;
+    return frame::SavePortrait(state, copy);
 }
 
 } // namespace compose

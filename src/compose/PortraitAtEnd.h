@@ -2,8 +2,7 @@
 
 #include "frame/state/DocumentState.h"
 #include "frame/state/PortraitState.h"
-
-#include <QString>
+#include "platform/system/FileResult.h"
 
 namespace platform {
 class RecoveryCopies;
@@ -14,9 +13,9 @@ namespace compose {
 // What an end requested from outside does with the portrait of the loaded composition window,
 // without a question: an untitled portrait goes to the autosave as on closing, or to a recovery
 // copy where the autosave cannot be written; a titled one that differs from its document goes
-// to a recovery copy, so that the user's file is never replaced unasked. The error text is
-// empty unless the portrait could be kept nowhere.
-QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
-                          platform::RecoveryCopies& copies);
+// to a recovery copy, so that the user's file is never replaced unasked. Fails only when the
+// portrait could be kept nowhere.
+platform::FileResult KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
+                                       platform::RecoveryCopies& copies);
 
 } // namespace compose

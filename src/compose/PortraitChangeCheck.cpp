@@ -14,7 +14,7 @@ namespace {
 
 bool RecordsDiffer(const frame::PortraitState& state, const QString& path) {
     QFile file;
-    if (!platform::OpenRegularFile(file, path)) {
+    if (!platform::OpenRegularFile(file, path).ok()) {
         return true;
     }
     const QByteArray bytes = file.read(frame::kPortraitFileBytes + 1);

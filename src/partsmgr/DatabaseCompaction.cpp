@@ -22,10 +22,9 @@ platform::FileResult CompactPartsDatabase(const QString& dataDir) {
         return compacted;
     }
     // The rename replaces the database atomically: either the old or the compacted one is there.
-    QString reason;
-    if (!platform::ReplaceFile(copy, database, &reason)) {
+    if (const platform::FileResult replaced = platform::ReplaceFile(copy, database); !replaced.ok()) {
         QFile::remove(copy);
-        return {QStringLiteral("%1 を置き換えられません: %2").arg(database, reason), true};
+        return {QStringLiteral("%1 を置き換えられません: %2").arg(database, replaced.error), true};
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "printing/PrintLayoutFile.h"
 
 #include "platform/system/FieldReader.h"
-#include "platform/system/FileErrorText.h"
 #include "platform/system/ItemLine.h"
 #include "platform/system/TextFile.h"
 
@@ -67,11 +66,11 @@ QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
     return ReadLayoutText(*text, table);
 }
 
-bool WriteLayoutFile(const QString& path, const PrintLayoutTable& table, QString* error) {
+platform::FileResult WriteLayoutFile(const QString& path, const PrintLayoutTable& table) {
     if (!table.WholeFileRead) {
-        platform::SetError(error, QStringLiteral("読めなかった所が失われるため、ﾌｧｲﾙはそのままにしました。"
-                                                 "ﾌｧｲﾙを直してから、もう一度操作して下さい。"));
-        return false;
+        return {QStringLiteral("読めなかった所が失われるため、ﾌｧｲﾙはそのままにしました。"
+                               "ﾌｧｲﾙを直してから、もう一度操作して下さい。"),
+                true};
     }
     QStringList lines;
     for (int slot = 1; slot <= kMaxPrintLayouts; ++slot) {
@@ -79,7 +78,7 @@ bool WriteLayoutFile(const QString& path, const PrintLayoutTable& table, QString
             lines << LayoutLine(table.PrintLayouts[slot]);
         }
     }
-    return platform::WriteShiftJisLines(path, lines, error);
+    return platform::WriteShiftJisLines(path, lines);
 }
 
 } // namespace printing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/FileResult.h"
 #include "printing/PrintLayout.h"
 
 #include <QStringList>
@@ -20,9 +21,9 @@ QStringList ReadLayoutText(const QString& text, PrintLayoutTable& table);
 // and counts as not read whole unless it is missing.
 QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table);
 
-// Rewrites the whole file from the table's named slots, in slot order; false (and why) when the
-// file could not be written or the table was not read from the whole file, in which case the old
-// file stays as it was.
-bool WriteLayoutFile(const QString& path, const PrintLayoutTable& table, QString* error = nullptr);
+// Rewrites the whole file from the table's named slots, in slot order; fails when the file could
+// not be written or the table was not read from the whole file, in which case the old file stays
+// as it was.
+platform::FileResult WriteLayoutFile(const QString& path, const PrintLayoutTable& table);
 
 } // namespace printing

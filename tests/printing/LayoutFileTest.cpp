@@ -26,7 +26,7 @@ TEST_F(LayoutFileTest, WritesQuotedFieldsInShiftJisWithCrLfAndReadsThemBack) {
     table.PrintLayouts[1] = Card();
     table.PrintLayouts[2] = {QStringLiteral("はがき,ﾀﾃ"), " 5", "5.0", "100", "148", "0", "0", "1", "1"};
     table.PrintLayoutCount = 2;
-    ASSERT_TRUE(WriteLayoutFile(path, table));
+    ASSERT_TRUE(WriteLayoutFile(path, table).ok());
 
     const QByteArray bytes = ReadFileBytes(path);
     EXPECT_TRUE(bytes.startsWith("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"));
@@ -49,11 +49,11 @@ TEST_F(LayoutFileTest, SavingSkipsUnnamedSlotsAndAnEmptyTableWritesAnEmptyFile) 
     table.PrintLayouts[1] = Card();
     table.PrintLayouts[1].LayoutName.clear();
     table.PrintLayouts[3] = Card(); // written whatever the count says
-    ASSERT_TRUE(WriteLayoutFile(path, table));
+    ASSERT_TRUE(WriteLayoutFile(path, table).ok());
     EXPECT_EQ(ReadFileBytes(path),
               QByteArray("\"Card\",\"10\",\"5\",\"0\",\"0\",\"3\",\"3\",\"2\",\"2\"\r\n"));
 
-    ASSERT_TRUE(WriteLayoutFile(path, PrintLayoutTable{}));
+    ASSERT_TRUE(WriteLayoutFile(path, PrintLayoutTable{}).ok());
     EXPECT_TRUE(ReadFileBytes(path).isEmpty());
     PrintLayoutTable read;
     EXPECT_TRUE(ReadLayoutFile(path, read).isEmpty());
@@ -166,9 +166,9 @@ TEST_F(LayoutFileTest, AFileNotReadWholeIsNotRewritten) {
     PrintLayoutTable table;
     ReadLayoutFile(path, table);
     table.PrintLayouts[2] = Card();
-    QString error;
-    EXPECT_FALSE(WriteLayoutFile(path, table, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("読めなかった所が失われるため"))) << error.toStdString();
+    const platform::FileResult written = WriteLayoutFile(path, table);
+    EXPECT_TRUE(written.error.startsWith(QStringLiteral("読めなかった所が失われるため")))
+        << written.error.toStdString();
     EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 

@@ -101,8 +101,7 @@ QString WriteImage(const QString& path, const QImage& image, const char* format)
     if (!image.save(&buffer, format)) {
         return QStringLiteral("Cannot encode %1").arg(path);
     }
-    QString error;
-    return platform::WriteFileAtomically(path, bytes, &error) ? QString() : error;
+    return platform::WriteFileAtomically(path, bytes).error;
 }
 
 QString WriteShippedFiles(const QString& folder) {
@@ -122,9 +121,9 @@ QString WriteShippedFiles(const QString& folder) {
         const QImage face = ComposeDefaultFace(rows, QSize(300, 300));
         error = WriteImage(dir.filePath(QStringLiteral("splash.png")), SplashPicture(face), "PNG");
     }
-    if (error.isEmpty() && !platform::WriteShiftJisLines(dir.filePath(QStringLiteral("PRTSET.DFT")),
-                                                         PrintLayoutLines(), &error)) {
-        return error;
+    if (error.isEmpty()) {
+        error = platform::WriteShiftJisLines(dir.filePath(QStringLiteral("PRTSET.DFT")), PrintLayoutLines())
+                    .error;
     }
     return error;
 }

@@ -70,9 +70,10 @@ QStringList PelmoraWindows::KeepWorkAtEnd(platform::RecoveryCopies& copies) {
     QStringList errors;
     // A closed composition window has saved its portrait already, or was told not to.
     if (session_.Documents.EditFormLoaded) {
-        const QString error = compose::KeepPortraitAtEnd(session_.Portrait, session_.Document, copies);
-        if (!error.isEmpty()) {
-            errors << error;
+        const platform::FileResult kept =
+            compose::KeepPortraitAtEnd(session_.Portrait, session_.Document, copies);
+        if (!kept.ok()) {
+            errors << kept.error;
         }
     }
     return errors + imaging::KeepPicturesAtEnd(session_, copies);

@@ -166,7 +166,10 @@ void Character::Command1_Click() {
                 shown.DepthX,
                 shown.DepthY,
                 shown.EffectValue};
-    const int result = ShowTextDialog(this, LEADDlg1, LEAD1);
+    const std::optional<TextEffectValues> chosen = ShowTextDialog(this, LEADDlg1, LEAD1);
+    if (chosen) {
+        LEADDlg1 = *chosen;
+    }
     // Confirmed or not, the record takes what the dialog holds.
     frame::StampRecord stamp = Stamp(slot);
     stamp.Text = LEADDlg1.text;
@@ -186,7 +189,7 @@ void Character::Command1_Click() {
     session_.SetStamp(slot, stamp);
     SetText1(stamp.Text);
     Disp_Character();
-    if (Stamp(slot).Shown == -1 && result == 0) {
+    if (Stamp(slot).Shown == -1 && chosen) {
         PushHistory();
     }
 }

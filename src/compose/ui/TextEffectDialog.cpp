@@ -209,14 +209,14 @@ TextDialogRunner SetTextDialogRunner(TextDialogRunner runner) {
     return previous;
 }
 
-int ShowTextDialog(QWidget* owner, TextEffectValues& values, const platform::Picture& sample) {
+std::optional<TextEffectValues> ShowTextDialog(QWidget* owner, const TextEffectValues& values,
+                                               const platform::Picture& sample) {
     TextEffectDialog dialog(owner, values, sample);
     const bool confirmed = Runner() ? Runner()(dialog) : dialog.exec() == QDialog::Accepted;
     if (!confirmed) {
-        return 1;
+        return std::nullopt;
     }
-    values = dialog.Values();
-    return 0;
+    return dialog.Values();
 }
 
 } // namespace compose

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -69,9 +70,9 @@ using TextDialogRunner = std::function<bool(TextEffectDialog&)>;
 // Installs a runner (an empty one restores the modal run); returns the one it replaces.
 TextDialogRunner SetTextDialogRunner(TextDialogRunner runner);
 
-// Shows the dialog over `owner` with `values` and the sample picture; returns 0 when the
-// user confirmed, with `values` then holding the choices, and 1 when cancelled, with
-// `values` as they were.
-int ShowTextDialog(QWidget* owner, TextEffectValues& values, const platform::Picture& sample);
+// Shows the dialog over `owner` with `values` and the sample picture; the choices when the user
+// confirmed, nothing when cancelled.
+[[nodiscard]] std::optional<TextEffectValues> ShowTextDialog(QWidget* owner, const TextEffectValues& values,
+                                                             const platform::Picture& sample);
 
 } // namespace compose

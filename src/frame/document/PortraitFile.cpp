@@ -22,9 +22,8 @@ constexpr int kFreeFigurePosition = 3;
 // for any other length, which is not read at all.
 platform::FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
     QFile file;
-    QString reason;
-    if (!platform::OpenRegularFile(file, name, &reason)) {
-        return {CannotReadText(name, reason)};
+    if (const platform::FileResult opened = platform::OpenRegularFile(file, name); !opened.ok()) {
+        return {CannotReadText(name, opened.error)};
     }
     const qint64 size = file.size();
     if (size != kPortraitFileBytes && size != kOldPortraitFileBytes) {
@@ -117,9 +116,8 @@ platform::FileResult WritePortraitFile(PortraitState& state, const QString& name
     for (int c = 1; c <= kCategoryCount; ++c) {
         AppendPartRecord(bytes, state.Parts_Big[c]);
     }
-    QString reason;
-    if (!platform::WriteFileAtomically(name, bytes, &reason)) {
-        return {CannotWriteText(name, reason), true};
+    if (const platform::FileResult written = platform::WriteFileAtomically(name, bytes); !written.ok()) {
+        return {CannotWriteText(name, written.error), true};
     }
     return {};
 }

@@ -48,9 +48,8 @@ platform::FileResult WriteStampFile(const PortraitState& state, const QString& n
     for (int slot = 1; slot <= kStampCount; ++slot) {
         lines << FormatStampLine(state.Stamps[slot]);
     }
-    QString reason;
-    if (!platform::WriteShiftJisLines(name, lines, &reason)) {
-        return {CannotWriteText(name, reason), true};
+    if (const platform::FileResult written = platform::WriteShiftJisLines(name, lines); !written.ok()) {
+        return {CannotWriteText(name, written.error), true};
     }
     return {};
 }

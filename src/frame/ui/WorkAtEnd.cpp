@@ -13,9 +13,8 @@ namespace frame {
 QStringList KeepWorkForEnd(PelmoraSession& session, const QString& recoveryRoot) {
     platform::RecoveryCopies copies(recoveryRoot);
     QStringList errors = session.Commands().KeepWorkAtEnd(copies);
-    QString error;
-    if (!copies.Seal(&error)) {
-        errors << error;
+    if (const platform::FileResult sealed = copies.Seal(); !sealed.ok()) {
+        errors << sealed.error;
     }
     return errors;
 }

@@ -41,7 +41,8 @@ frmSplash::frmSplash(const QString& appPath, std::function<void()> showMain)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("frmSplash")); // never shown: the splash has no title bar
     const QString pictureFile = common::AppFile(appPath, QStringLiteral("splash.png"));
-    QPixmap picture(platform::IsRegularFile(pictureFile) ? pictureFile : QString()); // a FIFO would block
+    QPixmap picture(platform::IsRegularFile(pictureFile).ok() ? pictureFile
+                                                              : QString()); // a FIFO would block
     if (picture.isNull()) {
         picture = PlaceholderPicture();
     }

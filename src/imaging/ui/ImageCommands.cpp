@@ -147,7 +147,9 @@ void menuCResolusion_Click(frame::PelmoraSession& session) {
     }
     const int bits = dialog.GetBits(), palette = dialog.GetPalette(), dither = dialog.GetDither();
     const int colours = bits <= 8 ? 1 << bits : 0;
-    RunOnPicture(*viewer, [=](Picture& p) { return platform::ColorRes(p, bits, palette, dither, colours); });
+    RunOnPicture(*viewer, [=](Picture& p) {
+        return platform::ColorRes(p, bits, palette, static_cast<platform::DitherMethod>(dither), colours);
+    });
     viewer->ViewNormal();
     FinishImageCommand(*viewer);
 }
@@ -263,7 +265,9 @@ void menuCUnderlay_Click(frame::PelmoraSession& session) {
     }
     const Picture scratch = source->Document().Picture();
     target->Form_Activate();
-    RunOnPicture(*target, [&scratch, m = *mode](Picture& p) { return platform::Underlay(p, scratch, m); });
+    RunOnPicture(*target, [&scratch, m = *mode](Picture& p) {
+        return platform::Underlay(p, scratch, static_cast<platform::UnderlayMode>(m));
+    });
     FinishImageCommand(*target);
 }
 

@@ -65,8 +65,9 @@ std::unique_ptr<Connection> Connection::Open(const QString& path, Mode mode, con
         return connection;
     }
     // The engine would wait on a FIFO for a writer; only a regular file can be a database.
-    if (QString reason; !IsRegularFile(path, &reason)) {
-        throw DataError(DataError::Kind::OpenFailed, QStringLiteral("%1 を開けません: %2").arg(path, reason));
+    if (const FileResult regular = IsRegularFile(path); !regular.ok()) {
+        throw DataError(DataError::Kind::OpenFailed,
+                        QStringLiteral("%1 を開けません: %2").arg(path, regular.error));
     }
     if (HasWritableJournal(path)) {
         // The first read of a writing connection rolls the interrupted write back.

@@ -97,9 +97,10 @@ FileResult DatabaseBuilder::Commit() {
     if (error_.isEmpty()) {
         error_ = SyncFile(tempPath_).error;
     }
-    QString reason;
-    if (error_.isEmpty() && !ReplaceFile(tempPath_, path_, &reason)) {
-        error_ = QStringLiteral("%1 に書き込めません: %2").arg(path_, reason);
+    if (error_.isEmpty()) {
+        if (const FileResult replaced = ReplaceFile(tempPath_, path_); !replaced.ok()) {
+            error_ = QStringLiteral("%1 に書き込めません: %2").arg(path_, replaced.error);
+        }
     }
     if (error_.isEmpty()) {
         tempPath_.clear();

@@ -211,7 +211,7 @@ ImagingError Sharpen(Picture& picture, int change, Threads threads) {
                                                                                 : kImagingOutOfMemory;
 }
 
-ImagingError EdgeFilter(Picture& picture, int kind, Threads threads) {
+ImagingError EdgeFilter(Picture& picture, EdgeFilterKind kind, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

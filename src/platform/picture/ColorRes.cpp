@@ -227,7 +227,8 @@ QVector<QRgb> PaletteFor(const Picture& picture, int bits, int kind, int colours
 
 } // namespace
 
-ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours, Threads threads) {
+ImagingError ColorRes(Picture& picture, int bits, int palette, DitherMethod dither, int colours,
+                      Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -24,7 +24,7 @@ enum ColorOrder : int { kColorOrderRgb = 0, kColorOrderBgr = 4 };
 // PaletteKind and `colours` the palette size (0 takes 2^bits); the pixels become palette colours,
 // approximated with `dither`. At 16 bits each channel keeps five bits; at 24 and 32 the pixels
 // stay. Returns kImagingOk or the imaging error.
-ImagingError ColorRes(Picture& picture, int bits, int palette, int dither, int colours,
+ImagingError ColorRes(Picture& picture, int bits, int palette, DitherMethod dither, int colours,
                       Threads threads = Threads::All());
 
 } // namespace platform

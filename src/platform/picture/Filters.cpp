@@ -129,7 +129,7 @@ ChannelTable StretchTable(double lo, double hi) {
 
 } // namespace
 
-ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads) {
+ImagingError AddNoise(Picture& picture, int range, NoiseChannel channel, Threads threads) {
     if (const ImagingError error =
             CheckOperation(picture, InRange(range, 0, 1000) && InRange(channel, 0, 3))) {
         return error;

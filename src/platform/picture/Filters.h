@@ -13,7 +13,7 @@ namespace platform {
 // three channels of a pixel alike (so grey stays grey), 1, 2 or 3 only red, green or blue. The same
 // picture always receives the same noise.
 enum NoiseChannel : int { kNoiseAll = 0, kNoiseRed = 1, kNoiseGreen = 2, kNoiseBlue = 3 };
-ImagingError AddNoise(Picture& picture, int range, int channel, Threads threads = Threads::All());
+ImagingError AddNoise(Picture& picture, int range, NoiseChannel channel, Threads threads = Threads::All());
 
 // Every channel to the mean of the `size` x `size` neighbourhood (1..64); edges repeat.
 ImagingError Average(Picture& picture, int size, Threads threads = Threads::All());
@@ -33,12 +33,12 @@ ImagingError Emboss(Picture& picture, int direction, int depth, Threads threads 
 
 // Edge detectors. The edges come out light on black, so adding them to a picture enhances it.
 enum EdgeFilterKind : int { kEdgeLaplacian = 16 }; // all directions at once
-ImagingError EdgeFilter(Picture& picture, int kind, Threads threads = Threads::All());
+ImagingError EdgeFilter(Picture& picture, EdgeFilterKind kind, Threads threads = Threads::All());
 
 // A black and white screen of round dots whose rows lie at `angle` hundredths of a degree. The
 // print screen has coarse cells, the view screen fine ones. The picture becomes a 1-bit picture.
 enum HalftoneKind : int { kHalftonePrint = 0, kHalftoneView = 1 };
-ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads = Threads::All());
+ImagingError Halftone(Picture& picture, HalftoneKind kind, int angle, Threads threads = Threads::All());
 
 // Spreads the brightness evenly over the whole scale (one table for all three channels).
 ImagingError HistoEqualize(Picture& picture, Threads threads = Threads::All());
@@ -61,6 +61,7 @@ ImagingError GetColorCount(const Picture& picture, int& count, Threads threads =
 // Lays `underlay` under the picture: each pixel is multiplied by the underlay's pixel there, as a
 // texture. `mode` 0 repeats the underlay from the top-left corner, 1 stretches it to the picture.
 enum UnderlayMode : int { kUnderlayTile = 0, kUnderlayStretch = 1 };
-ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads = Threads::All());
+ImagingError Underlay(Picture& picture, const Picture& underlay, UnderlayMode mode,
+                      Threads threads = Threads::All());
 
 } // namespace platform

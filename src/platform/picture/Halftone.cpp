@@ -69,7 +69,7 @@ void CosineSums(double u, double v, const Turn& du, const Turn& dv, int count, d
 
 } // namespace
 
-ImagingError Halftone(Picture& picture, int kind, int angle, Threads threads) {
+ImagingError Halftone(Picture& picture, HalftoneKind kind, int angle, Threads threads) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }

@@ -45,7 +45,11 @@ ImagingError Finish(AtomicFileDevice& out, ImagingError encoded, QString* reason
     if (encoded) {
         return encoded;
     }
-    return out.Commit(reason) ? kImagingOk : kImagingWriteError;
+    if (const FileResult committed = out.Commit(); !committed.ok()) {
+        SetError(reason, committed.error);
+        return kImagingWriteError;
+    }
+    return kImagingOk;
 }
 
 ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,

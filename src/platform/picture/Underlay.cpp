@@ -48,7 +48,7 @@ void MultiplyRun(uint32_t* row, const uint32_t* texture, int count) {
 
 } // namespace
 
-ImagingError Underlay(Picture& picture, const Picture& underlay, int mode, Threads threads) {
+ImagingError Underlay(Picture& picture, const Picture& underlay, UnderlayMode mode, Threads threads) {
     if (picture.IsNull() || underlay.IsNull()) {
         return kImagingNoBitmap;
     }

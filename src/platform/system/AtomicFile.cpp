@@ -44,20 +44,23 @@ QString WriteErrorText(int errorNumber) {
                                  : SystemErrorText(errorNumber);
 }
 
-bool SyncFolder(const QString& folder, QString* error) {
+FileResult WriteFailure(const QString& text) {
+    return {text, true};
+}
+
+FileResult SyncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        SetError(error, SystemErrorText(errno));
-        return false;
+        return WriteFailure(SystemErrorText(errno));
     }
     // Some file systems cannot sync a folder (EINVAL); their renames are as durable as they get.
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     const int reason = errno;
     ::close(fd);
     if (!synced) {
-        SetError(error, SystemErrorText(reason));
+        return WriteFailure(SystemErrorText(reason));
     }
-    return synced;
+    return {};
 }
 
 // This process counts as running too: a write of its own may be under way.
@@ -99,16 +102,16 @@ std::optional<QString> ReplacementTarget(const QString& path, QString* error) {
     return target;
 }
 
-bool ReplaceFile(const QString& source, const QString& target, QString* error) {
-    const std::optional<QString> real = ReplacementTarget(target, error);
+FileResult ReplaceFile(const QString& source, const QString& target) {
+    QString reason;
+    const std::optional<QString> real = ReplacementTarget(target, &reason);
     if (!real) {
-        return false;
+        return WriteFailure(reason);
     }
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(*real).constData()) != 0) {
-        SetError(error, SystemErrorText(errno));
-        return false;
+        return WriteFailure(SystemErrorText(errno));
     }
-    return SyncFolder(QFileInfo(*real).absolutePath(), error);
+    return SyncFolder(QFileInfo(*real).absolutePath());
 }
 
 AtomicFile::AtomicFile(const QString& path) : path_(path) {}
@@ -117,11 +120,12 @@ AtomicFile::~AtomicFile() {
     Discard();
 }
 
-bool AtomicFile::Open(QString* error) {
+FileResult AtomicFile::Open() {
     Discard();
-    const std::optional<QString> target = ReplacementTarget(path_, error);
+    QString reason;
+    const std::optional<QString> target = ReplacementTarget(path_, &reason);
     if (!target) {
-        return false;
+        return WriteFailure(reason);
     }
     target_ = *target;
     const QFileInfo info(target_);
@@ -134,8 +138,7 @@ bool AtomicFile::Open(QString* error) {
         if (fd_ >= 0) {
             temp_ = temp;
         } else if (errno != EEXIST) {
-            SetError(error, WriteErrorText(errno));
-            return false;
+            return WriteFailure(WriteErrorText(errno));
         }
     }
     // The new file keeps the old one's permissions and, where allowed, its owner.
@@ -144,12 +147,12 @@ bool AtomicFile::Open(QString* error) {
         static_cast<void>(::fchmod(fd_, old.st_mode & 07777));
         static_cast<void>(::fchown(fd_, old.st_uid, old.st_gid));
     }
-    return true;
+    return {};
 }
 
-bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
+FileResult AtomicFile::Write(const char* data, qsizetype size) {
     if (fd_ < 0) {
-        return Fail(EBADF, error);
+        return Fail(EBADF);
     }
     while (size > 0) {
         const ssize_t written = ::write(fd_, data, static_cast<size_t>(size));
@@ -157,7 +160,7 @@ bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail(errno, error);
+            return Fail(errno);
         }
         // The disk starts on these bytes now, while the rest is made, so that the sync before
         // the rename finds little left to wait for.
@@ -166,22 +169,22 @@ bool AtomicFile::Write(const char* data, qsizetype size, QString* error) {
         data += written;
         size -= written;
     }
-    return true;
+    return {};
 }
 
-bool AtomicFile::Seek(qint64 offset, QString* error) {
+FileResult AtomicFile::Seek(qint64 offset) {
     if (fd_ < 0) {
-        return Fail(EBADF, error);
+        return Fail(EBADF);
     }
     if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) != offset) {
-        return Fail(errno, error);
+        return Fail(errno);
     }
-    return true;
+    return {};
 }
 
 qint64 AtomicFile::Read(char* data, qsizetype size, QString* error) {
     if (fd_ < 0) {
-        Fail(EBADF, error);
+        SetError(error, Fail(EBADF).error);
         return -1;
     }
     qint64 done = 0;
@@ -191,7 +194,7 @@ qint64 AtomicFile::Read(char* data, qsizetype size, QString* error) {
             continue;
         }
         if (count < 0) {
-            Fail(errno, error);
+            SetError(error, Fail(errno).error);
             return -1;
         }
         if (count == 0) {
@@ -207,32 +210,32 @@ qint64 AtomicFile::Size() const {
     return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? info.st_size : 0;
 }
 
-bool AtomicFile::Commit(QString* error) {
+FileResult AtomicFile::Commit() {
     if (fd_ < 0) {
-        return Fail(EBADF, error);
+        return Fail(EBADF);
     }
     // Every byte is on the disk before the name changes, so a crash never leaves a renamed
     // but empty or partial file.
     if (::fsync(fd_) != 0) {
-        return Fail(errno, error);
+        return Fail(errno);
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        return Fail(errno, error);
+        return Fail(errno);
     }
-    if (!ReplaceFile(temp_, target_, error)) {
+    FileResult replaced = ReplaceFile(temp_, target_);
+    if (!replaced.ok()) {
         Discard();
-        return false;
+        return replaced;
     }
     temp_.clear();
-    return true;
+    return {};
 }
 
-bool AtomicFile::Fail(int errorNumber, QString* error) {
-    SetError(error, SystemErrorText(errorNumber));
+FileResult AtomicFile::Fail(int errorNumber) {
     Discard();
-    return false;
+    return WriteFailure(SystemErrorText(errorNumber));
 }
 
 void AtomicFile::Discard() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileResult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -14,9 +16,9 @@ std::optional<QString> ReplacementTarget(const QString& path, QString* error = n
 
 // Renames the finished file `source` over the replacement target of `target`, then syncs the
 // target's folder so that after a power cut either the old or the new file is there. `source`
-// must be on the target's file system. False with the reason in `error`; `source` is then
-// left where it was for the caller to remove.
-bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
+// must be on the target's file system. On failure `source` is left where it was for the caller
+// to remove.
+FileResult ReplaceFile(const QString& source, const QString& target);
 
 // A replacing write in steps, for content that is produced piece by piece: the content goes
 // to a temporary file beside the target, and Commit syncs it and renames it over the target.
@@ -30,22 +32,20 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // False with the reason in `error` when the target may not or cannot be replaced.
-    bool Open(QString* error = nullptr);
-    bool Write(const char* data, qsizetype size, QString* error = nullptr);
-    bool Write(const QByteArray& bytes, QString* error = nullptr) {
-        return Write(bytes.constData(), bytes.size(), error);
-    }
+    // Fails when the target may not or cannot be replaced. Every result is of a write.
+    FileResult Open();
+    FileResult Write(const char* data, qsizetype size);
+    FileResult Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
     // Moves to `offset` from the start; a write past the end leaves zeros in between.
-    bool Seek(qint64 offset, QString* error = nullptr);
+    FileResult Seek(qint64 offset);
     // Up to `size` bytes from the current position, fewer at the end; -1 on failure.
     qint64 Read(char* data, qsizetype size, QString* error = nullptr);
     // The bytes written so far, 0 before Open.
     qint64 Size() const;
-    bool Commit(QString* error = nullptr);
+    FileResult Commit();
 
 private:
-    bool Fail(int errorNumber, QString* error);
+    FileResult Fail(int errorNumber);
     void Discard();
 
     QString path_;

@@ -1,7 +1,5 @@
 #include "platform/system/AtomicFileDevice.h"
 
-#include "platform/system/FileErrorText.h"
-
 #include <algorithm>
 
 namespace platform {
@@ -21,7 +19,7 @@ bool AtomicFileDevice::Begin() {
     if (!begun_) {
         begun_ = true;
         pending_.reserve(kPieceBytes);
-        file_.Open(&failure_);
+        return Keep(file_.Open());
     }
     return failure_.isEmpty();
 }
@@ -30,17 +28,23 @@ bool AtomicFileDevice::Flush() {
     if (pending_.isEmpty()) {
         return failure_.isEmpty();
     }
-    const bool written = file_.Write(pending_, &failure_);
+    const bool written = Keep(file_.Write(pending_));
     pending_.resize(0); // keeps its memory for the next piece
     return written;
 }
 
-bool AtomicFileDevice::Commit(QString* error) {
-    if (Begin() && Flush() && file_.Commit(&failure_)) {
-        return true;
+bool AtomicFileDevice::Keep(const FileResult& result) {
+    if (!result.ok()) {
+        failure_ = result.error;
     }
-    SetError(error, failure_);
-    return false;
+    return result.ok();
+}
+
+FileResult AtomicFileDevice::Commit() {
+    if (Begin() && Flush() && Keep(file_.Commit())) {
+        return {};
+    }
+    return {failure_, true};
 }
 
 bool AtomicFileDevice::seek(qint64 offset) {
@@ -50,7 +54,7 @@ bool AtomicFileDevice::seek(qint64 offset) {
     if (offset == pos()) {
         return true;
     }
-    return Flush() && file_.Seek(offset, &failure_) && QIODevice::seek(offset);
+    return Flush() && Keep(file_.Seek(offset)) && QIODevice::seek(offset);
 }
 
 qint64 AtomicFileDevice::size() const {

@@ -21,8 +21,8 @@ public:
 
     // Why the write failed, or empty while it has not.
     const QString& failure() const { return failure_; }
-    // Syncs the file and renames it over the target; false with the reason in `error`.
-    bool Commit(QString* error = nullptr);
+    // Syncs the file and renames it over the target.
+    FileResult Commit();
 
     bool isSequential() const override { return false; }
     bool seek(qint64 offset) override;
@@ -36,6 +36,8 @@ private:
     bool Begin();
     // Writes out the gathered bytes; false with the failure kept.
     bool Flush();
+    // Keeps a failure of the file; true when `result` is none.
+    bool Keep(const FileResult& result);
 
     AtomicFile file_;
     bool begun_ = false;

@@ -86,7 +86,8 @@ struct ProfileHead {
 
 std::optional<ProfileHead> ReadHead(const QString& path, QString* error = nullptr) {
     QFile file;
-    if (!OpenRegularFile(file, path, error)) {
+    if (const FileResult opened = OpenRegularFile(file, path); !opened.ok()) {
+        SetError(error, opened.error);
         return std::nullopt;
     }
     ProfileHead head;
@@ -127,26 +128,24 @@ QStringList SplitLines(const QByteArray& bytes, qsizetype maxLineBytes) {
 }
 
 // Appends what follows the head in `path` to `out`, a piece at a time.
-bool CopyTail(const QString& path, qint64 from, AtomicFile& out, QString* error) {
+FileResult CopyTail(const QString& path, qint64 from, AtomicFile& out) {
     QFile file;
-    if (!OpenRegularFile(file, path, error)) {
-        return false;
+    if (FileResult opened = OpenRegularFile(file, path); !opened.ok()) {
+        return opened;
     }
     if (!file.seek(from)) {
-        SetError(error, FileErrorText(file));
-        return false;
+        return {FileErrorText(file)};
     }
     while (!file.atEnd()) {
         const QByteArray piece = file.read(kMaxProfileBytes);
         if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
-            SetError(error, FileErrorText(file));
-            return false;
+            return {FileErrorText(file)};
         }
-        if (!out.Write(piece, error)) {
-            return false;
+        if (FileResult written = out.Write(piece); !written.ok()) {
+            return written;
         }
     }
-    return true;
+    return {};
 }
 
 bool SameName(const QString& a, const QString& b) {
@@ -279,12 +278,11 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
     return ProfileFile(path).ReadKeyNames(section, fallback, bufferSize);
 }
 
-bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values, QString* error) {
+FileResult ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values) {
     QString reason;
     std::optional<ProfileHead> head = ReadHead(path, &reason);
     if (!head && QFileInfo::exists(path)) {
-        SetError(error, reason); // a file that cannot be read is not replaced by a few keys
-        return false;
+        return {reason}; // a file that cannot be read is not replaced by a few keys
     }
     if (!head) {
         head.emplace();
@@ -295,8 +293,18 @@ bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& v
         SetValue(lines, change, head->whole);
     }
     AtomicFile file(path);
-    return file.Open(error) && file.Write(EncodeShiftJisLines(lines), error) &&
-           (head->whole || CopyTail(path, head->bytes.size(), file, error)) && file.Commit(error);
+    if (FileResult opened = file.Open(); !opened.ok()) {
+        return opened;
+    }
+    if (FileResult written = file.Write(EncodeShiftJisLines(lines)); !written.ok()) {
+        return written;
+    }
+    if (!head->whole) {
+        if (FileResult copied = CopyTail(path, head->bytes.size(), file); !copied.ok()) {
+            return copied;
+        }
+    }
+    return file.Commit();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileResult.h"
+
 #include <QString>
 #include <utility>
 #include <vector>
@@ -52,12 +54,11 @@ struct ProfileValue {
 };
 
 // Writes the values in one replacement of the file, so that it holds all of them or, when the
-// write fails, its old content (false, with the reason in `error`). Each replaces an existing
-// key's value in place, or is appended at the end of its section, or with its section at the
-// end of the file; in a file larger than the part that is read, a missing section goes to the
-// start, so that it is read back, and what lies beyond that part is carried along unchanged.
+// write fails, its old content. Each replaces an existing key's value in place, or is appended
+// at the end of its section, or with its section at the end of the file; in a file larger than
+// the part that is read, a missing section goes to the start, so that it is read back, and what
+// lies beyond that part is carried along unchanged.
 // A file that exists but cannot be read is not replaced.
-bool ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values,
-                         QString* error = nullptr);
+FileResult ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values);
 
 } // namespace platform

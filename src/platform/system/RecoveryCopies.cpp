@@ -63,11 +63,11 @@ QString RecoveryCopies::PathFor(const QString& fileName, QString* error) {
     return dir.filePath(candidate);
 }
 
-bool RecoveryCopies::Seal(QString* error) {
+FileResult RecoveryCopies::Seal() {
     if (folder_.isEmpty()) {
-        return true;
+        return {};
     }
-    return WriteFileAtomically(QDir(folder_).filePath(QLatin1String(kUnnamedMark)), {}, error);
+    return WriteFileAtomically(QDir(folder_).filePath(QLatin1String(kUnnamedMark)), {});
 }
 
 QStringList TakeUnnamedRecoveries(const QString& root) {

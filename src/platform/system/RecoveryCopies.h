@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +24,8 @@ public:
     QString PathFor(const QString& fileName, QString* error = nullptr);
 
     // Leaves the folder to be named at the next start; nothing to do when no copy was placed.
-    // False with the reason in `error` when the mark cannot be written.
-    bool Seal(QString* error = nullptr);
+    // Fails when the mark cannot be written.
+    FileResult Seal();
 
     // This end's folder; empty until a copy was placed.
     const QString& Folder() const { return folder_; }

@@ -13,39 +13,34 @@ QString NotRegularFileReason() {
     return QStringLiteral("通常のﾌｧｲﾙではありません");
 }
 
-bool OpenRegularFile(QFile& file, const QString& path, QString* error) {
+FileResult OpenRegularFile(QFile& file, const QString& path) {
     // Without O_NONBLOCK opening a FIFO waits for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        SetError(error, SystemErrorText(errno));
-        return false;
+        return {SystemErrorText(errno)};
     }
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        SetError(error, NotRegularFileReason());
-        return false;
+        return {NotRegularFileReason()};
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        SetError(error, FileErrorText(file));
-        return false;
+        return {FileErrorText(file)};
     }
-    return true;
+    return {};
 }
 
-bool IsRegularFile(const QString& path, QString* error) {
+FileResult IsRegularFile(const QString& path) {
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        SetError(error, SystemErrorText(errno));
-        return false;
+        return {SystemErrorText(errno)};
     }
     if (!S_ISREG(info.st_mode)) {
-        SetError(error, NotRegularFileReason());
-        return false;
+        return {NotRegularFileReason()};
     }
-    return true;
+    return {};
 }
 
 } // namespace platform

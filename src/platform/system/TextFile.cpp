@@ -11,7 +11,8 @@ namespace platform {
 
 std::optional<QString> ReadShiftJisText(const QString& path, QString* error) {
     QFile file;
-    if (!OpenRegularFile(file, path, error)) {
+    if (const FileResult opened = OpenRegularFile(file, path); !opened.ok()) {
+        SetError(error, opened.error);
         return std::nullopt;
     }
     std::optional<QString> text = DecodeShiftJis(file.readAll());
@@ -36,8 +37,8 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
     return lines;
 }
 
-bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteFileAtomically(path, EncodeShiftJisLines(lines), error);
+FileResult WriteShiftJisLines(const QString& path, const QStringList& lines) {
+    return WriteFileAtomically(path, EncodeShiftJisLines(lines));
 }
 
 QByteArray EncodeShiftJisLines(const QStringList& lines) {
@@ -49,9 +50,15 @@ QByteArray EncodeShiftJisLines(const QStringList& lines) {
     return EncodeShiftJis(text);
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     AtomicFile file(path);
-    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
+    if (FileResult opened = file.Open(); !opened.ok()) {
+        return opened;
+    }
+    if (FileResult written = file.Write(bytes); !written.ok()) {
+        return written;
+    }
+    return file.Commit();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FileResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,7 +18,7 @@ std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error
 
 // Writes the lines in Shift-JIS, each ended by CR LF, through a temporary file that
 // replaces the target only once it is complete.
-bool WriteShiftJisLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+FileResult WriteShiftJisLines(const QString& path, const QStringList& lines);
 
 // The bytes WriteShiftJisLines writes.
 QByteArray EncodeShiftJisLines(const QStringList& lines);
@@ -24,9 +26,9 @@ QByteArray EncodeShiftJisLines(const QStringList& lines);
 // Replaces a file's whole content atomically: a temporary file in the same folder, written,
 // synced, then renamed over the target and the folder synced (see AtomicFile). A link to a
 // regular file replaces the file it leads to and stays a link; a link to anything else is
-// refused. On failure no temporary file is left and the result is false with the reason in
-// `error`; the old file stays as it was unless only the final folder sync failed.
-// Every write of the programs that replaces a whole file goes through here.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// refused. On failure no temporary file is left, and the old file stays as it was unless only
+// the final folder sync failed. Every write of the programs that replaces a whole file goes
+// through here.
+FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace platform

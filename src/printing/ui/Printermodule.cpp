@@ -34,10 +34,10 @@ void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
 }
 
 bool SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
-    QString error;
-    if (!WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts,
-                         &error)) {
-        ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + error);
+    const platform::FileResult written =
+        WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts);
+    if (!written.ok()) {
+        ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + written.error);
         return false;
     }
     return true;

@@ -24,7 +24,7 @@ protected:
 
     QString Keep() {
         platform::RecoveryCopies copies(root);
-        const QString error = compose::KeepPortraitAtEnd(state, doc, copies);
+        const QString error = compose::KeepPortraitAtEnd(state, doc, copies).error;
         folder = copies.Folder();
         return error;
     }

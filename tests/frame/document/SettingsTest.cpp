@@ -14,7 +14,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void WriteIni(const QStringList& lines) {
-        ASSERT_TRUE(platform::WriteShiftJisLines(dir.filePath("zuruda.ini"), lines));
+        ASSERT_TRUE(platform::WriteShiftJisLines(dir.filePath("zuruda.ini"), lines).ok());
     }
     // The file as the options dialog writes it, with the flags of categories 1..22.
     QStringList DialogFile(const QString& flags) {

@@ -104,7 +104,7 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     ASSERT_TRUE(ReadStampFile(loaded, name).ok());
     EXPECT_EQ(loaded.Stamps, state.Stamps);
 
-    ASSERT_TRUE(platform::WriteShiftJisLines(name, {FormatStampLine(state.Stamps[1]), "garbage"}));
+    ASSERT_TRUE(platform::WriteShiftJisLines(name, {FormatStampLine(state.Stamps[1]), "garbage"}).ok());
     const platform::FileResult damaged = ReadStampFile(loaded, name);
     EXPECT_FALSE(damaged.ok());
     EXPECT_EQ(loaded.Stamps[1], state.Stamps[1]);
@@ -112,7 +112,7 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     EXPECT_EQ(loaded.Stamps[4], StampRecord{});
 
     // Bytes that are no Shift-JIS text, and a file that cannot be opened.
-    ASSERT_TRUE(platform::WriteFileAtomically(name, QByteArray("\x81\x20\xff\xfe", 4)));
+    ASSERT_TRUE(platform::WriteFileAtomically(name, QByteArray("\x81\x20\xff\xfe", 4)).ok());
     for (const QString& file : {name, dir.filePath("gone.kzm/x")}) {
         const platform::FileResult refused = ReadStampFile(loaded, file);
         EXPECT_FALSE(refused.ok());

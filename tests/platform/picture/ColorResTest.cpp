@@ -52,7 +52,8 @@ const char* kNearestOnTheCube = "import sys\n"
 TEST(ColorResTest, EveryDitherKeepsTheMeanOfAGreyOnTwoColours) {
     for (int dither = kDitherFloydSteinberg; dither <= kDitherOrdered; ++dither) {
         Picture p = Solid(64, 64, 0x808080);
-        ASSERT_EQ(ColorRes(p, 1, kPaletteFixed, dither, 2), platform::kImagingOk) << dither;
+        ASSERT_EQ(ColorRes(p, 1, kPaletteFixed, static_cast<DitherMethod>(dither), 2), platform::kImagingOk)
+            << dither;
         EXPECT_EQ(p.Bits(), 1);
         EXPECT_EQ(p.palette().size(), 2);
         EXPECT_TRUE(OnlyPaletteColours(p)) << dither;
@@ -113,7 +114,7 @@ TEST(ColorResTest, DeeperDepthsAndRefusals) {
 
     EXPECT_EQ(ColorRes(p, 2, kPaletteFixed, kDitherNone, 4), kImagingBadBits);
     EXPECT_EQ(ColorRes(p, 4, kPaletteNetscape, kDitherNone, 16), kImagingBadParameter);
-    EXPECT_EQ(ColorRes(p, 4, kPaletteFixed, 9, 16), kImagingBadParameter);
+    EXPECT_EQ(ColorRes(p, 4, kPaletteFixed, static_cast<DitherMethod>(9), 16), kImagingBadParameter);
     EXPECT_EQ(ColorRes(p, 1, kPaletteFixed, kDitherNone, 3), kImagingBadParameter);
     EXPECT_EQ(p.Bits(), 24);
     Picture empty;

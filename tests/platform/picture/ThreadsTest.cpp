@@ -81,7 +81,7 @@ const std::vector<Case> kCases = {
      [](Picture& p, Threads t) { return ColorRes(p, 8, kPaletteFixed, kDitherOrdered, 0, t); }},
     {"ColorResPlain",
      [](Picture& p, Threads t) { return ColorRes(p, 4, kPaletteOptimized, kDitherNone, 0, t); }},
-    {"ColorRes16", [](Picture& p, Threads t) { return ColorRes(p, 16, 0, 0, 0, t); }},
+    {"ColorRes16", [](Picture& p, Threads t) { return ColorRes(p, 16, 0, kDitherNone, 0, t); }},
     {"Flip", [](Picture& p, Threads t) { return Flip(p, t); }},
     {"Reverse", [](Picture& p, Threads t) { return Reverse(p, t); }},
     {"Rotate90", [](Picture& p, Threads t) { return Rotate(p, 9000, true, 0xFFFFFF, t); }},

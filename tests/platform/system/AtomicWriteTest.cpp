@@ -23,15 +23,14 @@ TEST(AtomicWriteTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
     for (const qsizetype size : {qsizetype(616), qsizetype(100000)}) {
         QTemporaryDir dir;
         const QString path = dir.filePath("Zuruda.sav");
-        ASSERT_TRUE(WriteFileAtomically(path, "old content"));
-        QString error;
-        bool written = true;
+        ASSERT_TRUE(WriteFileAtomically(path, "old content").ok());
+        FileResult written;
         {
             testing_support::FileSizeLimit full(64);
-            written = WriteFileAtomically(path, QByteArray(size, 'n'), &error);
+            written = WriteFileAtomically(path, QByteArray(size, 'n'));
         }
-        EXPECT_FALSE(written) << size;
-        EXPECT_FALSE(error.isEmpty()) << size;
+        EXPECT_FALSE(written.ok()) << size;
+        EXPECT_TRUE(written.writing) << size;
         EXPECT_EQ(ReadFileBytes(path), "old content") << size;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.sav"}) << size;
     }
@@ -40,12 +39,10 @@ TEST(AtomicWriteTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
 TEST(AtomicWriteTest, ReplacesTheWholeFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
-    ASSERT_TRUE(WriteFileAtomically(path, "a longer old content"));
-    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    ASSERT_TRUE(WriteFileAtomically(path, "a longer old content").ok());
+    ASSERT_TRUE(WriteFileAtomically(path, "new").ok());
     EXPECT_EQ(ReadFileBytes(path), "new");
-    QString error;
-    EXPECT_FALSE(WriteFileAtomically(dir.filePath("missing/a.txt"), "x", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteFileAtomically(dir.filePath("missing/a.txt"), "x").ok());
 }
 
 // An encoder streaming into a device reads back and patches what it wrote, as TIFF does, and
@@ -54,7 +51,7 @@ TEST(AtomicWriteTest, ReplacesTheWholeFile) {
 TEST(AtomicWriteTest, DeviceWritesReadsBackAndReplacesOnlyOnCommit) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zuruda.bmp");
-    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok());
     const QDir folder(dir.path());
     {
         AtomicFileDevice device(path);
@@ -73,8 +70,8 @@ TEST(AtomicWriteTest, DeviceWritesReadsBackAndReplacesOnlyOnCommit) {
     EXPECT_EQ(ReadFileBytes(path), "old");
     AtomicFileDevice device(path);
     ASSERT_EQ(device.write("new"), 3);
-    QString error;
-    ASSERT_TRUE(device.Commit(&error)) << error.toStdString();
+    const FileResult committed = device.Commit();
+    ASSERT_TRUE(committed.ok()) << committed.error.toStdString();
     EXPECT_EQ(ReadFileBytes(path), "new");
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"Zuruda.bmp"});
 }
@@ -100,8 +97,8 @@ TEST(AtomicWriteTest, DeviceWritesOfAnySizeArriveInOrder) {
     ASSERT_TRUE(device.seek(expected.size()));
     ASSERT_EQ(device.write("end"), 3);
     expected += "end";
-    QString error;
-    ASSERT_TRUE(device.Commit(&error)) << error.toStdString();
+    const FileResult committed = device.Commit();
+    ASSERT_TRUE(committed.ok()) << committed.error.toStdString();
     EXPECT_TRUE(ReadFileBytes(path) == expected);
 }
 
@@ -128,7 +125,7 @@ QString Kind(const QString& path) {
 TEST(AtomicWriteTest, WritesThroughLinksToRegularFilesOnly) {
     QTemporaryDir dir;
     const QString real = dir.filePath("real.sav");
-    ASSERT_TRUE(WriteFileAtomically(real, "old"));
+    ASSERT_TRUE(WriteFileAtomically(real, "old").ok());
     ASSERT_TRUE(::chmod(QFile::encodeName(real).constData(), 0640) == 0);
     const QString fifo = dir.filePath("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -136,8 +133,8 @@ TEST(AtomicWriteTest, WritesThroughLinksToRegularFilesOnly) {
 
     const QString link = dir.filePath("Zuruda.sav");
     ASSERT_TRUE(QFile::link(real, link));
-    QString error;
-    ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << error.toStdString();
+    const FileResult replaced = WriteFileAtomically(link, "new");
+    ASSERT_TRUE(replaced.ok()) << replaced.error.toStdString();
     EXPECT_EQ(Kind(link), "link to " + real);
     EXPECT_EQ(ReadFileBytes(real), "new");
     struct stat written = {};
@@ -161,9 +158,8 @@ TEST(AtomicWriteTest, WritesThroughLinksToRegularFilesOnly) {
             ASSERT_TRUE(QFile::link(c.leadsTo, path)) << c.name;
         }
         const QString before = Kind(path);
-        error.clear();
-        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(616, 'x'), &error)) << c.name;
-        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_EQ(WriteFileAtomically(path, QByteArray(616, 'x')).error, QString::fromUtf8(c.reason))
+            << c.name;
         EXPECT_EQ(Kind(path), before) << c.name;
         if (!c.leadsTo.isEmpty()) {
             EXPECT_NE(Kind(c.leadsTo), "file") << c.name;
@@ -178,11 +174,11 @@ TEST(AtomicWriteTest, WritesThroughLinksToRegularFilesOnly) {
 TEST(AtomicWriteTest, LeftoversOfKilledWritersAreRemoved) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zuruda.sav");
-    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old").ok());
     const pid_t child = fork();
     if (child == 0) {
         AtomicFile file(path);
-        if (file.Open() && file.Write("half")) {
+        if (file.Open().ok() && file.Write("half").ok()) {
             raise(SIGKILL);
         }
         _exit(1);

@@ -45,7 +45,7 @@ TEST(TextFileTest, ShiftJisLinesRoundTripWithCrLf) {
     QTemporaryDir dir;
     const QString path = dir.filePath("lines.txt");
     const QStringList lines{QStringLiteral("～①髙"), QStringLiteral("ﾃﾞｰﾀ"), QString()};
-    ASSERT_TRUE(WriteShiftJisLines(path, lines));
+    ASSERT_TRUE(WriteShiftJisLines(path, lines).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith("\r\n\r\n"));

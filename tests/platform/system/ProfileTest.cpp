@@ -52,15 +52,15 @@ TEST_F(ProfileTest, KeyNamesComeInFileOrderNulSeparated) {
 
 TEST_F(ProfileTest, WriteReplacesInPlaceAppendsKeysAndSectionsKeepingOrder) {
     Write("[A]\r\none=1\r\ntwo=2\r\n\r\n[B]\r\nx=1\r\n");
-    ASSERT_TRUE(ProfileWriteStrings(path, {{"a", "ONE", "10"}}));
-    ASSERT_TRUE(ProfileWriteStrings(path, {{"A", "three", "3"}}));
-    ASSERT_TRUE(ProfileWriteStrings(path, {{"C", "new", "n"}}));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"a", "ONE", "10"}}).ok());
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"A", "three", "3"}}).ok());
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"C", "new", "n"}}).ok());
     EXPECT_EQ(Read(), "[A]\r\none=10\r\ntwo=2\r\nthree=3\r\n\r\n[B]\r\nx=1\r\n[C]\r\nnew=n\r\n");
 }
 
 TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
     const QString value = QStringLiteral("～①髙ｱｲｳ似顔絵");
-    ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Temp", "TempCnt", value}}));
+    ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Temp", "TempCnt", value}}).ok());
     EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value) + "\r\n");
     EXPECT_EQ(ProfileReadString(path, "Option Temp", "TempCnt", "999"), value);
 }
@@ -103,7 +103,8 @@ TEST_F(ProfileTest, OnlyTheFirstMebibyteIsReadAndAWriteKeepsTheRest) {
     EXPECT_EQ(ProfileReadString(path, "Option Face", "Disp", "999"), "1");
     EXPECT_EQ(ProfileReadString(path, "Option Mode", "DispMode", "999"), "999") << "beyond the bound";
 
-    ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}, {"Option Mode", "DispMode", "0"}}));
+    ASSERT_TRUE(
+        ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}, {"Option Mode", "DispMode", "0"}}).ok());
     const QByteArray written = Read();
     const QByteArray added = "[Option Mode]\r\nDispMode=0\r\n";
     const qsizetype readPart = 1024 * 1024 - head.size();
@@ -121,9 +122,9 @@ TEST_F(ProfileTest, AnUnreadableFileIsNotOverwritten) {
     }
     Write("[Other]\r\nx=1\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
-    QString error;
-    EXPECT_FALSE(ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}}, &error));
-    EXPECT_EQ(error, QStringLiteral("ｱｸｾｽが拒否されました"));
+    const FileResult written = ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}});
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.error, QStringLiteral("ｱｸｾｽが拒否されました"));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(Read(), "[Other]\r\nx=1\r\n");
 }

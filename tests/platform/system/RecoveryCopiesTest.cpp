@@ -34,7 +34,7 @@ TEST(RecoveryCopiesTest, EachEndKeepsItsCopiesInAFolderNamedOnceAtTheNextStart) 
     QTemporaryDir dir;
     const QString root = dir.filePath("state/pelmora/recovery");
     RecoveryCopies nothing(root);
-    EXPECT_TRUE(nothing.Seal());
+    EXPECT_TRUE(nothing.Seal().ok());
     EXPECT_FALSE(QFileInfo::exists(root));
 
     RecoveryCopies first(root);
@@ -53,7 +53,7 @@ TEST(RecoveryCopiesTest, EachEndKeepsItsCopiesInAFolderNamedOnceAtTheNextStart) 
     EXPECT_TRUE(QFileInfo::exists(first.Folder() + "/README"));
     EXPECT_EQ(QFileInfo(first.PathFor("README")).fileName(), "README (2)");
     EXPECT_TRUE(TakeUnnamedRecoveries(root).isEmpty()) << "named before the end sealed it";
-    ASSERT_TRUE(first.Seal());
+    ASSERT_TRUE(first.Seal().ok());
 
     EXPECT_EQ(TakeUnnamedRecoveries(root), QStringList{first.Folder()});
     EXPECT_TRUE(TakeUnnamedRecoveries(root).isEmpty());
@@ -67,6 +67,6 @@ TEST(RecoveryCopiesTest, AFolderThatCannotBeMadeIsReported) {
     QString error;
     EXPECT_EQ(copies.PathFor("face.kzt", &error), QString());
     EXPECT_TRUE(error.contains(dir.filePath("state/pelmora/recovery"))) << error.toStdString();
-    EXPECT_TRUE(copies.Seal());
+    EXPECT_TRUE(copies.Seal().ok());
     EXPECT_TRUE(TakeUnnamedRecoveries(dir.filePath("missing")).isEmpty());
 }

@@ -14,7 +14,7 @@ using namespace platform;
 TEST(RegularFileTest, OnlyRegularFilesAreOpened) {
     QTemporaryDir dir;
     const QString regular = dir.filePath("Zuruda.sav");
-    ASSERT_TRUE(WriteShiftJisLines(regular, {"[Option Face]", "Disp=0"}));
+    ASSERT_TRUE(WriteShiftJisLines(regular, {"[Option Face]", "Disp=0"}).ok());
     const QString fifo = dir.filePath("fifo");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString folder = dir.filePath("folder");
@@ -24,21 +24,17 @@ TEST(RegularFileTest, OnlyRegularFilesAreOpened) {
 
     for (const QString& path : {fifo, folder, QStringLiteral("/dev/null")}) {
         QFile file;
-        QString error;
-        EXPECT_FALSE(OpenRegularFile(file, path, &error)) << path.toStdString();
-        EXPECT_EQ(error, NotRegularFileReason()) << path.toStdString();
-        EXPECT_FALSE(IsRegularFile(path)) << path.toStdString();
+        EXPECT_EQ(OpenRegularFile(file, path).error, NotRegularFileReason()) << path.toStdString();
+        EXPECT_FALSE(IsRegularFile(path).ok()) << path.toStdString();
         EXPECT_FALSE(ReadShiftJisLines(path).has_value()) << path.toStdString();
         EXPECT_EQ(ProfileReadString(path, "Option Face", "Disp", "999"), "999") << path.toStdString();
     }
     for (const QString& path : {regular, link}) {
         QFile file;
-        EXPECT_TRUE(OpenRegularFile(file, path)) << path.toStdString();
+        EXPECT_TRUE(OpenRegularFile(file, path).ok()) << path.toStdString();
         EXPECT_EQ(file.readAll(), "[Option Face]\r\nDisp=0\r\n");
-        EXPECT_TRUE(IsRegularFile(path));
+        EXPECT_TRUE(IsRegularFile(path).ok());
     }
     QFile file;
-    QString error;
-    EXPECT_FALSE(OpenRegularFile(file, dir.filePath("missing"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(OpenRegularFile(file, dir.filePath("missing")).ok());
 }

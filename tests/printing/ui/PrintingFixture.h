@@ -32,7 +32,7 @@ protected:
         for (const PrintLayout& layout : layouts) {
             lines << LayoutLine(layout);
         }
-        ASSERT_TRUE(platform::WriteShiftJisLines(LayoutsPath(), lines));
+        ASSERT_TRUE(platform::WriteShiftJisLines(LayoutsPath(), lines).ok());
     }
 
     std::vector<PrintLayout> ReadLayouts() const {

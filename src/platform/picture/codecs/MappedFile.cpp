@@ -119,7 +119,7 @@ ImagingError MappedFile::Open(const QString& path) {
         return errno == ENOENT || errno == ENOTDIR ? kImagingFileNotFound : kImagingCannotOpen;
     }
     QFile file;
-    if (!OpenRegularFile(file, path)) {
+    if (!OpenRegularFile(file, path).ok()) {
         return kImagingCannotOpen;
     }
     const qint64 size = file.size();

@@ -120,7 +120,8 @@ TEST_F(OptionFormTest, OpenPaletteLocksTheCategoryChoices) {
 }
 
 TEST_F(OptionFormTest, ExistingFileKeepsItsOtherContentAndOrder) {
-    ASSERT_TRUE(platform::WriteShiftJisLines(IniPath(), {"[Other]", "x=1", "[Option Mode]", "DispMode=0"}));
+    ASSERT_TRUE(
+        platform::WriteShiftJisLines(IniPath(), {"[Other]", "x=1", "[Option Mode]", "DispMode=0"}).ok());
     compose::OptionChoices choices;
     choices.stashText = QStringLiteral(" 12abc");
     choices.overlay = true;
@@ -134,7 +135,7 @@ TEST_F(OptionFormTest, ExistingFileKeepsItsOtherContentAndOrder) {
 }
 
 TEST_F(OptionFormTest, FullDiskKeepsTheSettingsFileAndTellsTheUser) {
-    ASSERT_TRUE(platform::WriteShiftJisLines(IniPath(), {"[Option Mode]", "DispMode=0"}));
+    ASSERT_TRUE(platform::WriteShiftJisLines(IniPath(), {"[Option Mode]", "DispMode=0"}).ok());
     auto* dialogs = new platform::ScriptedDialogService;
     auto previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     OptionForm* dialog = Open();

@@ -98,19 +98,20 @@ TEST(FiltersTest, EmptyPictureAndBadParametersAreRefused) {
     int count = -1;
     EXPECT_EQ(GetColorCount(empty, count), kImagingNoBitmap);
     const std::vector<NamedOp> bad = {
-        {"noise range", [](Picture& p) { return AddNoise(p, 1001, 0); }},
-        {"noise channel", [](Picture& p) { return AddNoise(p, 10, 4); }},
+        {"noise range", [](Picture& p) { return AddNoise(p, 1001, kNoiseAll); }},
+        {"noise channel", [](Picture& p) { return AddNoise(p, 10, static_cast<NoiseChannel>(4)); }},
         {"average size", [](Picture& p) { return Average(p, 0); }},
         {"median size", [](Picture& p) { return Median(p, 65); }},
         {"mosaic size", [](Picture& p) { return Mosaic(p, 0); }},
         {"sharpen", [](Picture& p) { return Sharpen(p, -1001); }},
         {"emboss direction", [](Picture& p) { return Emboss(p, 8, 10); }},
         {"emboss depth", [](Picture& p) { return Emboss(p, 0, 1001); }},
-        {"edge kind", [](Picture& p) { return EdgeFilter(p, 0); }},
-        {"halftone kind", [](Picture& p) { return Halftone(p, 2, 0); }},
+        {"edge kind", [](Picture& p) { return EdgeFilter(p, static_cast<EdgeFilterKind>(0)); }},
+        {"halftone kind", [](Picture& p) { return Halftone(p, static_cast<HalftoneKind>(2), 0); }},
         {"histo contrast", [](Picture& p) { return HistoContrast(p, 1001); }},
         {"detect", [](Picture& p) { return IntensityDetect(p, -1, 10); }},
-        {"underlay mode", [](Picture& p) { return Underlay(p, Solid(2, 2, 0), 2); }},
+        {"underlay mode",
+         [](Picture& p) { return Underlay(p, Solid(2, 2, 0), static_cast<UnderlayMode>(2)); }},
     };
     for (const NamedOp& op : bad) {
         Picture p = GreyScene();
@@ -192,7 +193,7 @@ TEST(FiltersTest, EdgeFilterIsBlackOnFlatAreasAndLightOnEdges) {
 }
 
 TEST(FiltersTest, HalftoneMakesABlackAndWhiteScreenAsDarkAsThePicture) {
-    for (const int kind : {kHalftonePrint, kHalftoneView}) {
+    for (const HalftoneKind kind : {kHalftonePrint, kHalftoneView}) {
         for (const int angle : {0, 4500, -36000}) {
             Picture black = Solid(16, 16, 0), white = Solid(16, 16, 0xFFFFFF);
             Picture dark = Solid(32, 32, Grey(64)), light = Solid(32, 32, Grey(192));
