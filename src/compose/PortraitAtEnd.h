@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/state/DocumentState.h"
-#include "frame/state/PortraitState.h"
+#include "frame/session/SessionModel.h"
 
 #include <QString>
 
@@ -16,7 +15,6 @@ namespace compose {
 // copy where the autosave cannot be written; a titled one that differs from its document goes
 // to a recovery copy, so that the user's file is never replaced unasked. The error text is
 // empty unless the portrait could be kept nowhere.
-QString KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
-                          platform::RecoveryCopies& copies);
+QString KeepPortraitAtEnd(frame::SessionModel& session, platform::RecoveryCopies& copies);
 
 } // namespace compose

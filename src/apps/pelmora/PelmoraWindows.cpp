@@ -71,7 +71,7 @@ QStringList PelmoraWindows::KeepWorkAtEnd(platform::RecoveryCopies& copies) {
     QStringList errors;
     // A closed composition window has saved its portrait already, or was told not to.
     if (session_.Documents.EditFormLoaded) {
-        const QString error = compose::KeepPortraitAtEnd(session_.Portrait, session_.Document, copies);
+        const QString error = compose::KeepPortraitAtEnd(session_, copies);
         if (!error.isEmpty()) {
             errors << error;
         }

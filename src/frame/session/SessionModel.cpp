@@ -270,4 +270,18 @@ void SessionModel::SetConvertMultipage(bool multipage) {
     FileIO.ConvertMultipage = multipage;
 }
 
+platform::FileResult SessionModel::SavePortrait(const QString& name) {
+    DropFixedFigureSteps(Portrait);
+    return frame::SavePortrait(Portrait, name);
+}
+
+EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& main) {
+    const EditWindowPlace place = EditWindowPlaceFor(main);
+    Windows.EditWindowTop = place.top;
+    Windows.EditWindowLeft = place.left;
+    Windows.CascadeTop = place.top;
+    Windows.CascadeLeft = place.left;
+    return place;
+}
+
 } // namespace frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/composition/Composer.h"
+#include "frame/composition/EditWindowPlace.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/FileIOState.h"
@@ -103,6 +104,16 @@ public:
     // conversion.
     void SetSaveOptions(int16_t typeSlot, bool multipage);
     void SetConvertMultipage(bool multipage);
+
+    // The commands below change the model for the windows; a window hands them no part of it.
+
+    // Saves the portrait as the document `name` with its stamp file. Outside the free figure
+    // position the portrait drops the figure steps of its background and balloon records
+    // first, as the document keeps them, so that it reads as unchanged against what was written.
+    platform::FileResult SavePortrait(const QString& name);
+    // The composition window goes under the main window `main`: the place is kept, and the
+    // first image window opens there too.
+    EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

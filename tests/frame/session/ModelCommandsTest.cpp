@@ -1,0 +1,66 @@
+#include "common/Category.h"
+#include "frame/document/PortraitDocument.h"
+#include "frame/session/SessionModel.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+using namespace frame;
+
+namespace {
+
+// A saved portrait reads back as the live one, so that closing finds nothing changed: outside
+// the free figure position both have dropped the figure steps of the background and balloon
+// records, in it both keep them. Nothing else of the portrait changes.
+TEST(ModelCommandsTest, SavedPortraitReadsBackAsTheLiveOne) {
+    constexpr int kFigureRecords[] = {common::kBackgroundCategory, common::kBalloonCategory};
+    for (const int16_t mode : std::initializer_list<int16_t>{0, 1, 2, kOtherFigurePosition}) {
+        QTemporaryDir dir;
+        SessionModel model;
+        for (const int c : kFigureRecords) {
+            model.Portrait.Parts_Big[c] = {
+                .FileNo = 3, .Width = 80, .Height = 60, .Extra = mode, .StepX = 5, .StepY = -2};
+        }
+        model.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
+        model.Portrait.FigurePosMode = mode;
+        model.Portrait.FigureStepX = 5;
+        model.Portrait.Stamps[1].Text = QStringLiteral("やあ");
+        const PortraitState before = model.Portrait;
+        const QString name = dir.filePath(QStringLiteral("face.kzt"));
+
+        ASSERT_TRUE(model.SavePortrait(name).ok());
+        const bool kept = mode == kOtherFigurePosition;
+        for (const int c : kFigureRecords) {
+            EXPECT_EQ(model.Portrait.Parts_Big[c].StepX, kept ? 5 : 0) << mode;
+            EXPECT_EQ(model.Portrait.Parts_Big[c].StepY, kept ? -2 : 0) << mode;
+        }
+        PortraitState expected = before;
+        for (const int c : kFigureRecords) {
+            expected.Parts_Big[c] = model.Portrait.Parts_Big[c];
+        }
+        EXPECT_EQ(model.Portrait.Parts_Big, expected.Parts_Big);
+        EXPECT_EQ(model.Portrait.FigureStepX, 5) << "the figure stays where it is";
+        EXPECT_EQ(model.Portrait.Stamps, before.Stamps);
+
+        PortraitState read;
+        DocumentState doc;
+        ASSERT_EQ(LoadPortrait(read, doc, name).outcome, PortraitReadOutcome::Read);
+        EXPECT_EQ(read.Parts_Big, model.Portrait.Parts_Big) << mode;
+        EXPECT_EQ(read.Stamps[1].Text, QStringLiteral("やあ"));
+    }
+}
+
+// The composition window's place is kept, and the first image window opens at it.
+TEST(ModelCommandsTest, CompositionWindowPlaceIsKeptForTheFirstImageWindow) {
+    SessionModel model;
+    const EditWindowPlace place = model.PlaceCompositionWindow({1500, 300, 450, 420, false});
+    EXPECT_EQ(place.top, 41 * 15 + 1500 + 450);
+    EXPECT_EQ(place.left, 3 * 15 + 300);
+    EXPECT_EQ(model.Windows.EditWindowTop, place.top);
+    EXPECT_EQ(model.Windows.EditWindowLeft, place.left);
+    EXPECT_EQ(model.Windows.CascadeTop, place.top);
+    EXPECT_EQ(model.Windows.CascadeLeft, place.left);
+}
+
+} // namespace
