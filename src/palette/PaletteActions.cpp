@@ -2,14 +2,11 @@
 
 #include "common/PartsTable.h"
 #include "frame/composition/PartEdits.h"
-#include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 
 namespace palette {
 
 namespace {
-
-constexpr int kDefaultUserPlace = 2;
 
 // The right part of a pair with its left partner; 0 for the partner of any other category.
 int LeftPartner(int category) {
@@ -19,19 +16,6 @@ int LeftPartner(int category) {
 
 void NoteUsed(frame::PortraitState& portrait, int c) {
     portrait.Cur_FileNo[static_cast<size_t>(c)] = portrait.Parts_Big[static_cast<size_t>(c)].FileNo;
-}
-
-int16_t& UserPlace(frame::PortraitState& portrait) {
-    int16_t& place = portrait.Parts_Big[common::kUserImageCategory].Extra;
-    if (place == 0) {
-        place = kDefaultUserPlace;
-    }
-    return place;
-}
-
-int UserPlaceOf(const frame::PortraitState& portrait) {
-    const int place = portrait.Parts_Big[common::kUserImageCategory].Extra;
-    return place == 0 ? kDefaultUserPlace : place;
 }
 
 } // namespace
@@ -49,25 +33,6 @@ void EraseChosenPart(frame::PortraitState& portrait, int category, int side,
     if (partner != 0) {
         NoteUsed(portrait, partner);
     }
-}
-
-void MoveUserLayer(frame::PortraitState& portrait, bool up) {
-    int16_t& place = UserPlace(portrait);
-    if (up) {
-        frame::UserLayerUp(portrait);
-        ++place;
-    } else {
-        frame::UserLayerDown(portrait);
-        --place;
-    }
-}
-
-bool UserLayerCanGoDown(const frame::PortraitState& portrait) {
-    return UserPlaceOf(portrait) > 1;
-}
-
-bool UserLayerCanGoUp(const frame::PortraitState& portrait) {
-    return UserPlaceOf(portrait) < frame::kCategoryCount;
 }
 
 std::array<bool, kSlotCount> UsedThumbnails(const frame::PortraitState& portrait, int category,

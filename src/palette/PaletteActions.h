@@ -13,13 +13,6 @@ namespace palette {
 void EraseChosenPart(frame::PortraitState& portrait, int category, int side,
                      frame::FigurePositionSwitch& figure);
 
-// The user image one place down (or up) in the drawing order; its place is kept in the
-// record's Extra (0 read as 2). Does not compose.
-void MoveUserLayer(frame::PortraitState& portrait, bool up);
-// Whether the user image can go down / up from its place.
-bool UserLayerCanGoDown(const frame::PortraitState& portrait);
-bool UserLayerCanGoUp(const frame::PortraitState& portrait);
-
 // The thumbnails that show the part in the portrait; for eyes and eyebrows also the part of
 // a left partner that is in the portrait without its right part. Blank slots are never marked.
 std::array<bool, kSlotCount> UsedThumbnails(const frame::PortraitState& portrait, int category,

@@ -59,18 +59,4 @@ TEST(PaletteActionsTest, EraseFollowsTheSide) {
     }
 }
 
-TEST(PaletteActionsTest, UserLayerMovesWithinItsPlaces) {
-    frame::PortraitState portrait;
-    for (int place = 1; place <= frame::kCategoryCount; ++place) {
-        portrait.Layer_Order[static_cast<size_t>(place)] = static_cast<int16_t>(place);
-    }
-    EXPECT_TRUE(palette::UserLayerCanGoDown(portrait)); // no stored place counts as 2
-    palette::MoveUserLayer(portrait, false);
-    EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
-    EXPECT_EQ(portrait.Layer_Order[1], 2);
-    EXPECT_FALSE(palette::UserLayerCanGoDown(portrait));
-    portrait.Parts_Big[common::kUserImageCategory].Extra = 22;
-    EXPECT_FALSE(palette::UserLayerCanGoUp(portrait));
-}
-
 } // namespace

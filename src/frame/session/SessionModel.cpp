@@ -284,4 +284,9 @@ EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& m
     return place;
 }
 
+void SessionModel::MoveUserLayer(bool up) {
+    frame::MoveUserLayer(Portrait, up);
+    Composition.Compose();
+}
+
 } // namespace frame

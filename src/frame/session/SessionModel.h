@@ -114,6 +114,8 @@ public:
     // The composition window goes under the main window `main`: the place is kept, and the
     // first image window opens there too.
     EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);
+    // The user image one place down (or up) in the drawing order, composed.
+    void MoveUserLayer(bool up);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

@@ -5,6 +5,7 @@
 #include "common/PartsTable.h"
 #include "common/ui/FitPictureToControl.h"
 #include "frame/composition/PartPictures.h"
+#include "frame/state/LayerOrder.h"
 #include "frame/ui/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
@@ -327,15 +328,14 @@ void SelectForm::OP3_Click(int index) {
 
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
-    MoveUserLayer(session_.Portrait, index == 1);
-    session_.Composition.Compose();
+    session_.MoveUserLayer(index == 1);
     ShowUserLayerButtons();
 }
 
 void SelectForm::ShowUserLayerButtons() {
     const frame::PortraitState& portrait = session_.Portrait;
-    OP4[0]->setEnabled(UserLayerCanGoDown(portrait));
-    OP4[1]->setEnabled(UserLayerCanGoUp(portrait));
+    OP4[0]->setEnabled(frame::UserLayerCanGoDown(portrait));
+    OP4[1]->setEnabled(frame::UserLayerCanGoUp(portrait));
     OP4[0]->show();
     OP4[1]->show();
 }

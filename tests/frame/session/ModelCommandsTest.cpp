@@ -1,5 +1,7 @@
+#include "DatabaseFixture.h"
 #include "common/Category.h"
 #include "frame/document/PortraitDocument.h"
+#include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
 
 #include <QTemporaryDir>
@@ -61,6 +63,33 @@ TEST(ModelCommandsTest, CompositionWindowPlaceIsKeptForTheFirstImageWindow) {
     EXPECT_EQ(model.Windows.EditWindowLeft, place.left);
     EXPECT_EQ(model.Windows.CascadeTop, place.top);
     EXPECT_EQ(model.Windows.CascadeLeft, place.left);
+}
+
+// The session's composition on the fixture's parts database, without a window, composed once.
+class ModelCommandsOnAComposition : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        session.Document.AppPath = folder.path();
+        ResetLayerOrder(session.Portrait);
+        ResetHistory(session.History);
+        session.Composition.Open(folder.path());
+        session.Composition.Compose();
+        QObject::connect(&session.Composition, &Composer::composed, [this] { ++composed; });
+    }
+
+    SessionModel session;
+    int composed = 0;
+};
+
+// A move of the user image is composed and is a step of the history of its own.
+TEST_F(ModelCommandsOnAComposition, UserLayerMoveIsComposedAndUndoneAsAStep) {
+    session.MoveUserLayer(false);
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(session.Portrait.Layer_Order[1], common::kUserImageCategory);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Portrait.Layer_Order[2], common::kUserImageCategory);
 }
 
 } // namespace
