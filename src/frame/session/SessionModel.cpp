@@ -1,6 +1,7 @@
 #include "frame/session/SessionModel.h"
 
 #include "common/Category.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
 #include "frame/history/History.h"
@@ -286,6 +287,11 @@ EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& m
 
 void SessionModel::MoveUserLayer(bool up) {
     frame::MoveUserLayer(Portrait, up);
+    Composition.Compose();
+}
+
+void SessionModel::ErasePart(int category, int side) {
+    frame::ErasePart(Portrait, category, side, FigurePosition);
     Composition.Compose();
 }
 

@@ -116,6 +116,9 @@ public:
     EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);
     // The user image one place down (or up) in the drawing order, composed.
     void MoveUserLayer(bool up);
+    // The parts palette's erase button on category `category`: its part is removed (for eyes
+    // and eyebrows the `side` of PairSide or both), composed.
+    void ErasePart(int category, int side);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

@@ -4,6 +4,7 @@
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "common/ui/FitPictureToControl.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/composition/PartPictures.h"
 #include "frame/state/LayerOrder.h"
 #include "frame/ui/CommandHooks.h"
@@ -107,8 +108,8 @@ void SelectForm::Timer1_Timer() {
     }
     jumps_ = std::make_unique<SubCategoryJumps>(CategoryCode);
     if (common::PairPartner(CategoryCode) > CategoryCode) {
-        OP3[kBothSides]->setChecked(true);
-        OP3_Click(kBothSides);
+        OP3[frame::kBothSides]->setChecked(true);
+        OP3_Click(frame::kBothSides);
         for (QAbstractButton* button : OP3) {
             button->show();
         }
@@ -300,8 +301,8 @@ void SelectForm::Command1_Click() {
     if (!session_.Composition.IsOpen()) {
         return;
     }
-    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, session_.FigurePosition);
-    ComposeAndMark();
+    session_.ErasePart(CategoryCode, P_LR);
+    MarkUsedThumbnails();
 }
 
 void SelectForm::ChooseColor(int variant) {

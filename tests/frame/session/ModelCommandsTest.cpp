@@ -1,5 +1,6 @@
 #include "DatabaseFixture.h"
 #include "common/Category.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
@@ -90,6 +91,22 @@ TEST_F(ModelCommandsOnAComposition, UserLayerMoveIsComposedAndUndoneAsAStep) {
     EXPECT_EQ(session.Portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(session.Portrait.Layer_Order[2], common::kUserImageCategory);
+}
+
+// Erasing a part on the palette is composed and is a step of the history of its own.
+TEST_F(ModelCommandsOnAComposition, ErasedPartIsComposedAndUndoneAsAStep) {
+    constexpr int kMouth = common::kMouthCategory;
+    session.Document.NewLayout = true;
+    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
+    session.Composition.LoadParts();
+    session.Composition.Compose();
+    composed = 0;
+    session.ErasePart(kMouth, kBothSides);
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 0);
+    EXPECT_EQ(session.Portrait.Cur_FileNo[kMouth], 0);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 1601);
 }
 
 } // namespace
