@@ -295,4 +295,13 @@ void SessionModel::ErasePart(int category, int side) {
     Composition.Compose();
 }
 
+bool SessionModel::MoveFigure(FigureAxis axis, int step) {
+    if (!SetFigureStep(Portrait, axis, step)) {
+        return false;
+    }
+    SetFigurePosition(kOtherFigurePosition);
+    Composition.Compose();
+    return true;
+}
+
 } // namespace frame

@@ -4,6 +4,7 @@
 #include "frame/composition/EditWindowPlace.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/FigureStep.h"
 #include "frame/state/FileIOState.h"
 #include "frame/state/PublicMod.h"
 
@@ -119,6 +120,10 @@ public:
     // The parts palette's erase button on category `category`: its part is removed (for eyes
     // and eyebrows the `side` of PairSide or both), composed.
     void ErasePart(int category, int side);
+    // The figure-position window moved the figure to `step` on `axis`: the free display
+    // position is chosen, announced, and the portrait composed. False, with nothing changed,
+    // when the figure is at that step already.
+    bool MoveFigure(FigureAxis axis, int step);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <vector>
 
 using namespace frame;
 
@@ -107,6 +108,22 @@ TEST_F(ModelCommandsOnAComposition, ErasedPartIsComposedAndUndoneAsAStep) {
     EXPECT_EQ(session.Portrait.Cur_FileNo[kMouth], 0);
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 1601);
+}
+
+// The figure moved by the figure-position window is at the free display position, which the
+// View menu hears, and is composed; a step it has already changes nothing.
+TEST_F(ModelCommandsOnAComposition, MovedFigureChoosesTheFreePositionAndIsComposed) {
+    std::vector<int> chosen;
+    QObject::connect(&session, &SessionModel::figurePositionChosen,
+                     [&chosen](int mode) { chosen.push_back(mode); });
+    EXPECT_TRUE(session.MoveFigure(FigureAxis::Horizontal, 5));
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(chosen, std::vector<int>{kOtherFigurePosition});
+    EXPECT_EQ(session.Portrait.FigureStepX, 5);
+    EXPECT_EQ(session.Portrait.Parts_Big[common::kBackgroundCategory].StepX, 5);
+    EXPECT_FALSE(session.MoveFigure(FigureAxis::Horizontal, 5));
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(chosen.size(), 1U);
 }
 
 } // namespace
