@@ -304,4 +304,8 @@ bool SessionModel::MoveFigure(FigureAxis axis, int step) {
     return true;
 }
 
+platform::FileResult SessionModel::StoreOptions(const OptionChoices& choices) {
+    return frame::StoreOptions(Settings, choices, Document.AppPath);
+}
+
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include "frame/composition/Composer.h"
 #include "frame/composition/EditWindowPlace.h"
+#include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/FigureStep.h"
@@ -124,6 +125,9 @@ public:
     // position is chosen, announced, and the portrait composed. False, with nothing changed,
     // when the figure is at that step already.
     bool MoveFigure(FigureAxis axis, int step);
+    // The options dialog's OK: the choices become the options and are written to the settings
+    // file, as StoreOptions does; the options change even when the file cannot be written.
+    platform::FileResult StoreOptions(const OptionChoices& choices);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

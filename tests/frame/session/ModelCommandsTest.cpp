@@ -2,6 +2,7 @@
 #include "common/Category.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
+#include "frame/document/Settings.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
 
@@ -53,6 +54,27 @@ TEST(ModelCommandsTest, SavedPortraitReadsBackAsTheLiveOne) {
         EXPECT_EQ(read.Parts_Big, model.Portrait.Parts_Big) << mode;
         EXPECT_EQ(read.Stamps[1].Text, QStringLiteral("やあ"));
     }
+}
+
+// The options dialog's choices become the session's options and its settings file's.
+TEST(ModelCommandsTest, StoredOptionsAreTheSessionsAndTheSettingsFiles) {
+    QTemporaryDir dir;
+    SessionModel model;
+    model.Document.AppPath = dir.path();
+    OptionChoices choices;
+    choices.partFlags[common::kMouthCategory] = -1;
+    choices.stashText = QStringLiteral("4");
+    choices.defaultFace = 1;
+    choices.overlay = true;
+    ASSERT_TRUE(model.StoreOptions(choices).ok());
+    EXPECT_EQ(model.Settings.OverlayPartFlags[common::kMouthCategory], -1);
+    EXPECT_EQ(model.Settings.StashCount, 4);
+    EXPECT_EQ(model.Settings.DefaultFaceOption, 1);
+    EXPECT_EQ(model.Settings.OverlayMode, 1);
+    const Options read = ReadOptions(dir.path());
+    EXPECT_EQ(read.OverlayPartFlags, model.Settings.OverlayPartFlags);
+    EXPECT_EQ(read.StashCount, 4);
+    EXPECT_EQ(read.OverlayMode, 1);
 }
 
 // The composition window's place is kept, and the first image window opens at it.
