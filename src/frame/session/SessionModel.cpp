@@ -308,4 +308,9 @@ platform::FileResult SessionModel::StoreOptions(const OptionChoices& choices) {
     return frame::StoreOptions(Settings, choices, Document.AppPath);
 }
 
+void SessionModel::AdjustFace(const FaceSliders& sliders) {
+    ApplyFaceAdjustment(Portrait, sliders);
+    Composition.Compose();
+}
+
 } // namespace frame

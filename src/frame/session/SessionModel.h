@@ -2,6 +2,7 @@
 
 #include "frame/composition/Composer.h"
 #include "frame/composition/EditWindowPlace.h"
+#include "frame/composition/FaceAdjustment.h"
 #include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
@@ -128,6 +129,8 @@ public:
     // The options dialog's OK: the choices become the options and are written to the settings
     // file, as StoreOptions does; the options change even when the file cannot be written.
     platform::FileResult StoreOptions(const OptionChoices& choices);
+    // The face-adjustment window's sliders are applied to the portrait, composed.
+    void AdjustFace(const FaceSliders& sliders);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

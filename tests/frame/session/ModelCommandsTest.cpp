@@ -148,4 +148,11 @@ TEST_F(ModelCommandsOnAComposition, MovedFigureChoosesTheFreePositionAndIsCompos
     EXPECT_EQ(chosen.size(), 1U);
 }
 
+// The face-adjustment window's sliders are applied and composed.
+TEST_F(ModelCommandsOnAComposition, AdjustedFaceIsComposed) {
+    session.AdjustFace({.faceWidth = 1, .browAngle = -90});
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(FaceSlidersOf(session.Portrait), (FaceSliders{.faceWidth = 1, .browAngle = -90}));
+}
+
 } // namespace
