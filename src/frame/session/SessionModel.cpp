@@ -313,4 +313,8 @@ void SessionModel::AdjustFace(const FaceSliders& sliders) {
     Composition.Compose();
 }
 
+void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {
+    frame::TakeFirstPartGeometry(Portrait, rows, category);
+}
+
 } // namespace frame

@@ -3,6 +3,7 @@
 #include "frame/composition/Composer.h"
 #include "frame/composition/EditWindowPlace.h"
 #include "frame/composition/FaceAdjustment.h"
+#include "frame/composition/FirstPartGeometry.h"
 #include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
@@ -131,6 +132,10 @@ public:
     platform::FileResult StoreOptions(const OptionChoices& choices);
     // The face-adjustment window's sliders are applied to the portrait, composed.
     void AdjustFace(const FaceSliders& sliders);
+    // The parts palette opened on `category` at the first of its rows `rows`: where the
+    // portrait has no part of it, the one-third records take the first part's geometry, as
+    // TakeFirstPartGeometry does, for the overlay thumbnails.
+    void TakeFirstPartGeometry(platform::Recordset& rows, int category);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

@@ -12,7 +12,6 @@
 #include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WindowRegistry.h"
 #include "palette/ApplyPart.h"
-#include "palette/FirstPartGeometry.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
 #include "palette/ui/OpenPartsPalette.h"
@@ -143,7 +142,7 @@ void SelectForm::Timer1_Timer() {
         pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, CategoryCode, RecsPerPart,
                                                   Disp_Mode == kMiddleRowAlone);
         if (pager_->OpenCategory()) {
-            TakeFirstPartGeometry(shared.Portrait, rows, CategoryCode);
+            session_.TakeFirstPartGeometry(rows, CategoryCode);
             HSB_NoMove = true;
             HSB->setRange(1, ScrollMaximum(pager_->PictureCount()));
             HSB->setValue(1);

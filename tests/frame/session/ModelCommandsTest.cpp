@@ -1,14 +1,17 @@
 #include "DatabaseFixture.h"
 #include "common/Category.h"
+#include "common/PartRow.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
+#include "platform/data/Recordset.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 using namespace frame;
@@ -153,6 +156,23 @@ TEST_F(ModelCommandsOnAComposition, AdjustedFaceIsComposed) {
     session.AdjustFace({.faceWidth = 1, .browAngle = -90});
     EXPECT_EQ(composed, 1);
     EXPECT_EQ(FaceSlidersOf(session.Portrait), (FaceSliders{.faceWidth = 1, .browAngle = -90}));
+}
+
+// The palette opened on a category the portrait has no part of gives its one-third record the
+// first part's place and size; a category with a part keeps its record.
+TEST_F(ModelCommandsOnAComposition, PaletteTakesTheFirstPartsGeometryForAnEmptyCategory) {
+    platform::Recordset& rows = data.Recordset();
+    rows.MoveFirst();
+    const common::PartRow first = common::ReadPartRow(rows);
+    session.TakeFirstPartGeometry(rows, first.PictureID);
+    const PartRecord& taken = session.Portrait.Parts_Small[first.PictureID];
+    EXPECT_EQ(std::tuple(taken.X, taken.StdY, taken.Width, taken.Height),
+              std::tuple(first.X, first.Y, first.Width, first.Height));
+
+    session.Portrait.Parts_Big[first.PictureID].FileNo = first.FileNo;
+    session.Portrait.Parts_Small[first.PictureID] = PartRecord{};
+    session.TakeFirstPartGeometry(rows, first.PictureID);
+    EXPECT_EQ(session.Portrait.Parts_Small[first.PictureID], PartRecord{});
 }
 
 } // namespace
