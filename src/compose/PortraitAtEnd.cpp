@@ -23,17 +23,17 @@ QString CopyName(const QString& documentName) {
 
 } // namespace
 
-platform::FileResult KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
-                                       platform::RecoveryCopies& copies) {
-    const QString& name = doc.PortraitFileName;
+platform::FileResult KeepPortraitAtEnd(frame::SessionModel& session, platform::RecoveryCopies& copies) {
+    const QString& name = session.Document.PortraitFileName;
     QString error;
     if (name.isEmpty()) {
-        const platform::FileResult autosave = frame::SavePortrait(state, frame::AutosavePath(doc.AppPath));
+        const platform::FileResult autosave =
+            session.SavePortrait(frame::AutosavePath(session.Document.AppPath));
         if (autosave.ok()) {
             return {};
         }
         error = autosave.error;
-    } else if (!PortraitDiffersFromDocument(state, name)) {
+    } else if (!PortraitDiffersFromDocument(session.Portrait, name)) {
         return {};
     }
     QString reason;
@@ -41,7 +41,7 @@ platform::FileResult KeepPortraitAtEnd(frame::PortraitState& state, const frame:
     if (copy.isEmpty()) {
         return {error.isEmpty() ? reason : error + QStringLiteral("\r\n") + reason, true};
     }
-    return frame::SavePortrait(state, copy);
+    return session.SavePortrait(copy);
 }
 
 } // namespace compose

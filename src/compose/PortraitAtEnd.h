@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/state/DocumentState.h"
-#include "frame/state/PortraitState.h"
+#include "frame/session/SessionModel.h"
 #include "platform/system/FileResult.h"
 
 namespace platform {
@@ -15,7 +14,6 @@ namespace compose {
 // copy where the autosave cannot be written; a titled one that differs from its document goes
 // to a recovery copy, so that the user's file is never replaced unasked. Fails only when the
 // portrait could be kept nowhere.
-platform::FileResult KeepPortraitAtEnd(frame::PortraitState& state, const frame::DocumentState& doc,
-                                       platform::RecoveryCopies& copies);
+platform::FileResult KeepPortraitAtEnd(frame::SessionModel& session, platform::RecoveryCopies& copies);
 
 } // namespace compose

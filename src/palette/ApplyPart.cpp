@@ -114,9 +114,9 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
     if (!ReadPart(rows, choice, part)) {
         return false;
     }
-    const int partner = common::PairPartner(c) > c ? common::PairPartner(c) : 0;
-    const bool right = partner == 0 || choice.side != kLeftOnly;
-    const bool left = partner != 0 && choice.side != kRightOnly;
+    const int partner = frame::LeftPartner(c);
+    const bool right = partner == 0 || choice.side != frame::kLeftOnly;
+    const bool left = partner != 0 && choice.side != frame::kRightOnly;
     if (right) {
         WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
         if (c == common::kOptionCategory) {

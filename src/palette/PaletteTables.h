@@ -20,9 +20,6 @@ enum DisplayMode { kMiddleRowAlone = 0, kOverlay = 1, kOneThirdAlone = 2 };
 // How the thumbnails of a category are drawn, given the overlay option and its rows per part.
 int DisplayModeFor(int category, int overlayMode, int recsPerPart);
 
-// Sides of an eye or eyebrow choice.
-enum Side { kLeftOnly = 0, kRightOnly = 1, kBothSides = 2 };
-
 // Colour variant the palette starts with: the default hair colour for hairstyle and fringe,
 // the part's own colours otherwise.
 int InitialColorMode(int category);

@@ -5,9 +5,10 @@
 
 namespace printing {
 
-void BurnStamps(platform::Picture& picture, frame::StampTable& stamps) {
+void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps) {
     for (int slot = 1; slot <= frame::kStampCount; ++slot) {
-        frame::StampRecord& stamp = stamps[slot];
+        // A copy, as taking the font fills its defaults into the record.
+        frame::StampRecord stamp = stamps[slot];
         if (stamp.Shown != -1) {
             continue;
         }

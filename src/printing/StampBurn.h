@@ -7,7 +7,7 @@ namespace printing {
 
 // Writes every shown text stamp, in slot order, into the picture's pixels at the box it has,
 // cut at the picture's edges: no box is measured or moved. An empty font name and a size of 0
-// are stored into the stamp as the design font and 12 points.
-void BurnStamps(platform::Picture& picture, frame::StampTable& stamps);
+// are drawn as the design font and 12 points; the stamps themselves are left as they are.
+void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps);
 
 } // namespace printing

@@ -3,6 +3,7 @@
 #include "common/Category.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/state/LayerOrder.h"
 #include "palette/PaletteTables.h"
 #include "platform/data/Recordset.h"
@@ -20,7 +21,7 @@ protected:
         frame::ResetLayerOrder(portrait);
     }
 
-    bool Apply(int c, int part, int side = palette::kBothSides, int colorMode = 0) {
+    bool Apply(int c, int part, int side = frame::kBothSides, int colorMode = 0) {
         const int recs = common::RowsPerPart(c);
         Rows().FindFirst(common::CategoryCriteria(c));
         const int count = Rows().Field(QStringLiteral("FileCnt")).ToInt16();
@@ -56,7 +57,7 @@ TEST_F(ApplyPartTest, WritesBothRecordsAndPicturesFromTheFirstAndLastRows) {
 TEST_F(ApplyPartTest, PlacedPartKeepsItsPlaceAndTheCursorComesBack) {
     portrait.Parts_Big[common::kMouthCategory] = {1601, 40, 50, 1, 2, 3, 4, 6, 7, 0, 0, 0, 0};
     Rows().SetAbsolutePosition(5);
-    const palette::PartChoice choice{13, 3, 2, 2, palette::kBothSides, 0};
+    const palette::PartChoice choice{13, 3, 2, 2, frame::kBothSides, 0};
     ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), choice));
     const frame::PartRecord& big = portrait.Parts_Big[common::kMouthCategory];
     EXPECT_EQ(big.X, 40);
@@ -80,8 +81,8 @@ TEST_F(ApplyPartTest, PairsFollowTheSideChoice) {
         bool right;
         bool left;
     };
-    for (const Case& c : {Case{palette::kLeftOnly, false, true}, Case{palette::kRightOnly, true, false},
-                          Case{palette::kBothSides, true, true}}) {
+    for (const Case& c : {Case{frame::kLeftOnly, false, true}, Case{frame::kRightOnly, true, false},
+                          Case{frame::kBothSides, true, true}}) {
         portrait = {};
         pictures = {};
         ASSERT_TRUE(Apply(11, 2, c.side));
@@ -112,7 +113,7 @@ TEST_F(ApplyPartTest, PartsThatCannotBeWornTogetherAreRemoved) {
 }
 
 TEST_F(ApplyPartTest, ColourVariantsGoIntoPicturesAndRecord) {
-    ASSERT_TRUE(Apply(7, 1, palette::kBothSides, 1));
+    ASSERT_TRUE(Apply(7, 1, frame::kBothSides, 1));
     EXPECT_EQ(portrait.Parts_Big[common::kContourCategory].Extra, 1);
     platform::Picture expected(QImage(8, 8, QImage::Format_RGB32), 24);
     expected.pixels().fill(RowColour(7, 1601, 1));
@@ -120,7 +121,7 @@ TEST_F(ApplyPartTest, ColourVariantsGoIntoPicturesAndRecord) {
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(7)), expected.pixels().pixel(0, 0));
     EXPECT_NE(Colour(pictures.Part_Lead, MainIndex(7)), RowColour(7, 1601, 1));
 
-    ASSERT_TRUE(Apply(3, 1, palette::kBothSides, 5)); // hair as drawn
+    ASSERT_TRUE(Apply(3, 1, frame::kBothSides, 5)); // hair as drawn
     EXPECT_EQ(portrait.Parts_Big[common::kHairstyleCategory].Extra, 5);
     EXPECT_EQ(Colour(pictures.Part_Lead, MainIndex(3)), RowColour(3, 1601, 1));
 }

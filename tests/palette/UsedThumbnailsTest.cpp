@@ -39,38 +39,4 @@ TEST(UsedThumbnailsTest, MarksThePartInUseAndALeftOnlyPair) {
     EXPECT_EQ(palette::UsedThumbnails(portrait, 13, kept), Marks{});
 }
 
-TEST(PaletteActionsTest, EraseFollowsTheSide) {
-    struct Case {
-        int side;
-        int rightLeft; // FileNo of 9 and 10 after the erase
-        int leftLeft;
-    };
-    for (const Case& c : {Case{palette::kLeftOnly, 1601, 0}, Case{palette::kRightOnly, 0, 1601},
-                          Case{palette::kBothSides, 0, 0}}) {
-        frame::PortraitState portrait;
-        portrait.Parts_Big[common::kRightBrowCategory].FileNo = 1601;
-        portrait.Parts_Big[common::kLeftBrowCategory].FileNo = 1601;
-        frame::FigurePositionSwitch figure;
-        palette::EraseChosenPart(portrait, 9, c.side, figure);
-        EXPECT_EQ(portrait.Parts_Big[common::kRightBrowCategory].FileNo, c.rightLeft) << c.side;
-        EXPECT_EQ(portrait.Parts_Big[common::kLeftBrowCategory].FileNo, c.leftLeft) << c.side;
-        EXPECT_EQ(portrait.Cur_FileNo[9], c.rightLeft);
-        EXPECT_EQ(portrait.Cur_FileNo[10], c.leftLeft);
-    }
-}
-
-TEST(PaletteActionsTest, UserLayerMovesWithinItsPlaces) {
-    frame::PortraitState portrait;
-    for (int place = 1; place <= frame::kCategoryCount; ++place) {
-        portrait.Layer_Order[static_cast<size_t>(place)] = static_cast<int16_t>(place);
-    }
-    EXPECT_TRUE(palette::UserLayerCanGoDown(portrait)); // no stored place counts as 2
-    palette::MoveUserLayer(portrait, false);
-    EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
-    EXPECT_EQ(portrait.Layer_Order[1], 2);
-    EXPECT_FALSE(palette::UserLayerCanGoDown(portrait));
-    portrait.Parts_Big[common::kUserImageCategory].Extra = 22;
-    EXPECT_FALSE(palette::UserLayerCanGoUp(portrait));
-}
-
 } // namespace

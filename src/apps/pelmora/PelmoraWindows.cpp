@@ -70,8 +70,7 @@ QStringList PelmoraWindows::KeepWorkAtEnd(platform::RecoveryCopies& copies) {
     QStringList errors;
     // A closed composition window has saved its portrait already, or was told not to.
     if (session_.Documents.EditFormLoaded) {
-        const platform::FileResult kept =
-            compose::KeepPortraitAtEnd(session_.Portrait, session_.Document, copies);
+        const platform::FileResult kept = compose::KeepPortraitAtEnd(session_, copies);
         if (!kept.ok()) {
             errors << kept.error;
         }

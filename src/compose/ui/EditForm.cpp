@@ -3,8 +3,8 @@
 #include "compose/PortraitChangeCheck.h"
 #include "compose/ui/CanvasPopupMenus.h"
 #include "compose/ui/CanvasSelection.h"
+#include "compose/ui/Character.h"
 #include "compose/ui/StampPainting.h"
-#include "frame/composition/EditWindowPlace.h"
 #include "frame/document/DecodeError.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/ui/MainForm.h"
@@ -138,7 +138,7 @@ void EditForm::Form_Resize() {
 }
 
 void EditForm::PlaceEditWindow() {
-    const frame::EditWindowPlace place = frame::PlaceEditWindow(session_.Windows, mainForm_->Geometry());
+    const frame::EditWindowPlace place = session_.PlaceCompositionWindow(mainForm_->Geometry());
     platform::PlaceFrameAt(*this,
                            QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
 }
@@ -181,12 +181,11 @@ void EditForm::closeEvent(QCloseEvent* event) {
 }
 
 bool EditForm::SaveBeforeClosing() {
-    frame::SharedState& shared = session_;
-    const QString name = shared.Document.PortraitFileName;
+    const QString name = session_.Document.PortraitFileName;
     if (name.isEmpty()) {
-        return frame::AutosaveBeforeClosing(shared.Portrait, shared.Document.AppPath, this);
+        return frame::AutosaveBeforeClosing(session_, this);
     }
-    if (!PortraitDiffersFromDocument(shared.Portrait, name)) {
+    if (!PortraitDiffersFromDocument(session_.Portrait, name)) {
         return true;
     }
     const platform::MsgAnswer answer =
@@ -195,7 +194,7 @@ bool EditForm::SaveBeforeClosing() {
     if (answer == platform::MsgAnswer::Cancel) {
         return false;
     }
-    return answer != platform::MsgAnswer::Yes || frame::SavePortraitReporting(shared.Portrait, name, this);
+    return answer != platform::MsgAnswer::Yes || frame::SavePortraitReporting(session_, name, this);
 }
 
 void EditForm::TearDown() {

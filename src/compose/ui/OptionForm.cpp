@@ -164,8 +164,7 @@ void OptionForm::OKBTN_Click() {
     if (OptChanged == -1) {
         choices_.defaultFace = DfltfaceCK->isChecked() ? 1 : 0;
         choices_.overlay = Option1->isChecked();
-        const platform::FileResult stored =
-            StoreOptions(session_.Settings, choices_, session_.Document.AppPath);
+        const platform::FileResult stored = session_.StoreOptions(choices_);
         if (!stored.ok()) {
             frame::ShowFileError(this, stored.error, frame::kSaveErrorTitle);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/OptionsFile.h"
+#include "frame/document/OptionsFile.h"
 #include "frame/ui/PelmoraSession.h"
 
 #include <QDialog>
@@ -43,7 +43,7 @@ private:
     void MarkChanged();
 
     QList<QCheckBox*> categoryBoxes_;
-    OptionChoices choices_; // PartFlags and the kept-screens text
+    frame::OptionChoices choices_; // PartFlags and the kept-screens text
     int16_t OptChanged = 0;
 };
 

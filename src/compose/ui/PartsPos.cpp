@@ -117,7 +117,7 @@ void PartsPos::Form_Load() {
 }
 
 void PartsPos::ShowPortraitValues() {
-    const FaceSliders values = FaceSlidersOf(session_.Portrait);
+    const frame::FaceSliders values = frame::FaceSlidersOf(session_.Portrait);
     const std::pair<QSlider*, int> settings[] = {
         {Slider1, values.faceWidth},   {Slider2, values.faceHeight},     {Slider3[0], values.eyeSpacing},
         {Slider3[1], values.eyeAngle}, {Slider4[0], values.browSpacing}, {Slider4[1], values.browAngle}};
@@ -127,7 +127,7 @@ void PartsPos::ShowPortraitValues() {
     }
 }
 
-FaceSliders PartsPos::Sliders() const {
+frame::FaceSliders PartsPos::Sliders() const {
     return {Slider1->value(),    Slider2->value(),    Slider3[0]->value(),
             Slider3[1]->value(), Slider4[0]->value(), Slider4[1]->value()};
 }
@@ -147,8 +147,7 @@ bool PartsPos::eventFilter(QObject* watched, QEvent* event) {
 void PartsPos::Command1_Click() {
     {
         const platform::HourglassPointer hourglass;
-        ApplyFaceAdjustment(session_.Portrait, Sliders());
-        session_.Composition.Compose();
+        session_.AdjustFace(Sliders());
     }
     activateWindow();
 }

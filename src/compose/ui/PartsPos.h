@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/FaceAdjustment.h"
+#include "frame/composition/FaceAdjustment.h"
 #include "frame/ui/PelmoraSession.h"
 
 #include <QWidget>
@@ -25,7 +25,7 @@ public:
     void Command1_Click();
 
     // The sliders' values as they stand.
-    FaceSliders Sliders() const;
+    frame::FaceSliders Sliders() const;
 
     QSlider* Slider1 = nullptr; // face width step
     QSlider* Slider2 = nullptr; // face height step

@@ -47,15 +47,15 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
     setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
     constexpr int kAcrossTop = 240;
     constexpr int kDownTop = 1680;
-    Slider1 = AddAxis(QStringLiteral("Frame1"), QStringLiteral("左右"), kAcrossTop, kFigureStepXMin,
-                      kFigureStepXMax, QStringLiteral("左"), QStringLiteral("右"));
+    Slider1 = AddAxis(QStringLiteral("Frame1"), QStringLiteral("左右"), kAcrossTop, frame::kFigureStepXMin,
+                      frame::kFigureStepXMax, QStringLiteral("左"), QStringLiteral("右"));
     QWidget* across = Slider1->parentWidget();
     const int underAcross = kAcrossTop + kSliderOffsetTwips + kSliderHeightTwips;
     AddLabel(across, QStringLiteral("(左)"), 1080, underAcross, kAcrossTop);
     AddLabel(across, QStringLiteral("０"), 2640, underAcross, kAcrossTop);
     AddLabel(across, QStringLiteral("(右)"), 4080, underAcross, kAcrossTop);
-    Slider2 = AddAxis(QStringLiteral("Frame2"), QStringLiteral("上下"), kDownTop, kFigureStepYMin,
-                      kFigureStepYMax, QStringLiteral("上"), QStringLiteral("下"));
+    Slider2 = AddAxis(QStringLiteral("Frame2"), QStringLiteral("上下"), kDownTop, frame::kFigureStepYMin,
+                      frame::kFigureStepYMax, QStringLiteral("上"), QStringLiteral("下"));
     AddLabel(Slider2->parentWidget(), QStringLiteral("０"), 2040,
              kDownTop + kSliderOffsetTwips + kSliderHeightTwips, kDownTop);
     connect(Slider1, &QSlider::valueChanged, this, [this] {
@@ -114,21 +114,17 @@ void Position::ShowPortraitValues() {
 }
 
 void Position::Slider1_Click() {
-    UpdateAxis(FigureAxis::Horizontal, Slider1->value());
+    UpdateAxis(frame::FigureAxis::Horizontal, Slider1->value());
 }
 
 void Position::Slider2_Click() {
-    UpdateAxis(FigureAxis::Vertical, Slider2->value());
+    UpdateAxis(frame::FigureAxis::Vertical, Slider2->value());
 }
 
-void Position::UpdateAxis(FigureAxis axis, int value) {
-    if (!SetFigureStep(session_.Portrait, axis, value)) {
-        return;
+void Position::UpdateAxis(frame::FigureAxis axis, int value) {
+    if (session_.MoveFigure(axis, value)) {
+        activateWindow();
     }
-    // A figure moved by hand is at the free display position, which the View menu shows.
-    session_.SetFigurePosition(frame::kOtherFigurePosition);
-    session_.Composition.Compose();
-    activateWindow();
 }
 
 // A release ends a drag, or follows a click on the groove that already applied its value;

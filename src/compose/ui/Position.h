@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/FigurePosition.h"
+#include "frame/state/FigureStep.h"
 #include "frame/ui/PelmoraSession.h"
 
 #include <QWidget>
@@ -43,7 +43,7 @@ protected:
 private:
     QSlider* AddAxis(const QString& name, const QString& caption, int frameTop, int minimum, int maximum,
                      const QString& low, const QString& high);
-    void UpdateAxis(FigureAxis axis, int value);
+    void UpdateAxis(frame::FigureAxis axis, int value);
 
     frame::MainForm* mainForm_;
 };

@@ -19,13 +19,4 @@ EditWindowPlace EditWindowPlaceFor(const MainWindowGeometry& main) {
     return {platform::ToInt16(top), platform::ToInt16(left)};
 }
 
-EditWindowPlace PlaceEditWindow(WindowState& windows, const MainWindowGeometry& main) {
-    const EditWindowPlace place = EditWindowPlaceFor(main);
-    windows.EditWindowTop = place.top;
-    windows.EditWindowLeft = place.left;
-    windows.CascadeTop = place.top;
-    windows.CascadeLeft = place.left;
-    return place;
-}
-
 } // namespace frame

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "frame/state/WindowState.h"
-
 #include <cstdint>
 
 namespace frame {
@@ -23,9 +21,5 @@ struct EditWindowPlace {
 };
 
 EditWindowPlace EditWindowPlaceFor(const MainWindowGeometry& main);
-
-// Computes the place from the main window and keeps it (and the first image window's place, the
-// same) in `windows`; the composition window moves there.
-EditWindowPlace PlaceEditWindow(WindowState& windows, const MainWindowGeometry& main);
 
 } // namespace frame

@@ -1,6 +1,7 @@
 #include "frame/composition/PartEdits.h"
 
 #include "common/Category.h"
+#include "common/PartsTable.h"
 #include "frame/state/LayerOrder.h"
 #include "platform/system/Rounding.h"
 
@@ -119,6 +120,26 @@ void ClearPart(PortraitState& state, int c, FigurePositionSwitch& figure) {
         break;
     }
     LeaveWideCanvas(state, figure);
+}
+
+int LeftPartner(int category) {
+    const int partner = common::PairPartner(category);
+    return partner > category ? partner : 0;
+}
+
+void ErasePart(PortraitState& state, int category, int side, FigurePositionSwitch& figure) {
+    const int partner = LeftPartner(category);
+    if (partner != 0 && side != kRightOnly) {
+        ClearPart(state, partner, figure);
+    }
+    if (partner == 0 || side != kLeftOnly) {
+        ClearPart(state, category, figure);
+    }
+    for (const int c : {category, partner}) {
+        if (c != 0) {
+            state.Cur_FileNo[c] = state.Parts_Big[c].FileNo;
+        }
+    }
 }
 
 } // namespace frame

@@ -20,8 +20,18 @@ void ResetPartGeometry(PortraitState& state, int c);
 // categories are left alone.
 void ApplyPairSpacing(PortraitState& state, int c);
 
+// Sides of an eye or eyebrow pair that a choice or an erasure takes.
+enum PairSide { kLeftOnly = 0, kRightOnly = 1, kBothSides = 2 };
+
+// The right part of a pair with its left partner (the category of that); 0 for any other category.
+int LeftPartner(int category);
+
 // Removes the part of category c with what goes with it (face geometry, pair spacing,
 // the user image's place, the figure position once the wide canvas is gone). Does not compose.
 void ClearPart(PortraitState& state, int c, FigurePositionSwitch& figure);
+
+// The erase button of the parts palette: removes the category's part (for eyes and eyebrows the
+// side `side` or both) and notes the categories as drawn without it. Does not compose.
+void ErasePart(PortraitState& state, int category, int side, FigurePositionSwitch& figure);
 
 } // namespace frame

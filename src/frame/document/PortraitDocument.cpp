@@ -47,7 +47,7 @@ PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc
     return result;
 }
 
-platform::FileResult SavePortrait(PortraitState& state, const QString& name) {
+platform::FileResult SavePortrait(const PortraitState& state, const QString& name) {
     const platform::FileResult document = WritePortraitFile(state, name);
     if (!document.ok()) {
         return document;

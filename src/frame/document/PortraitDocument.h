@@ -21,8 +21,9 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
 // closing cannot write a portrait the user never made over the last untitled one.
 PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc, const QString& name);
 
-// Writes both files.
-platform::FileResult SavePortrait(PortraitState& state, const QString& name);
+// Writes both files; `state` is left as it is (SessionModel::SavePortrait saves the live
+// portrait as a document holds it).
+platform::FileResult SavePortrait(const PortraitState& state, const QString& name);
 
 // The autosave in the program folder, found whatever the letter case of an existing one.
 QString AutosavePath(const QString& appPath);

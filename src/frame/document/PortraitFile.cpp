@@ -104,17 +104,22 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
     return {outcome, {}};
 }
 
-platform::FileResult WritePortraitFile(PortraitState& state, const QString& name) {
+void DropFixedFigureSteps(PortraitState& state) {
     if (state.FigurePosMode != kFreeFigurePosition) {
         for (const int c : {1, kCategoryCount}) {
             state.Parts_Big[c].StepX = 0;
             state.Parts_Big[c].StepY = 0;
         }
     }
+}
+
+platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name) {
+    PortraitState saved = state;
+    DropFixedFigureSteps(saved);
     QByteArray bytes;
     bytes.reserve(kPortraitFileBytes);
     for (int c = 1; c <= kCategoryCount; ++c) {
-        AppendPartRecord(bytes, state.Parts_Big[c]);
+        AppendPartRecord(bytes, saved.Parts_Big[c]);
     }
     if (const platform::FileResult written = platform::WriteFileAtomically(name, bytes); !written.ok()) {
         return {CannotWriteText(name, written.error), true};
@@ -132,11 +137,13 @@ platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString&
         return {NotAPortraitText(name)};
     }
     TakeRecords(state, bytes);
+    DropFixedFigureSteps(state);
     return WritePortraitFile(state, name);
 }
 
 platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
     PutDefaultSelection(state.Parts_Big);
+    DropFixedFigureSteps(state);
     return WritePortraitFile(state, name);
 }
 

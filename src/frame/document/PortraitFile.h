@@ -34,14 +34,19 @@ void PutDefaultSelection(PartTable& parts);
 // NewLayout is set unless a document was read.
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
 
-// Writes Parts_Big as exactly 616 bytes, replacing the file atomically. Outside the free
-// figure position the steps of records 1 and 22 are zeroed first, in memory too.
-platform::FileResult WritePortraitFile(PortraitState& state, const QString& name);
+// Outside the free figure position the figure steps kept in records 1 and 22 are zeroed, as
+// a document stores them.
+void DropFixedFigureSteps(PortraitState& state);
 
-// Reads a 528-byte document into Parts_Big (steps 0) and rewrites it in the current form.
+// Writes Parts_Big as exactly 616 bytes, replacing the file atomically, with the figure
+// steps dropped as DropFixedFigureSteps does; `state` itself is left as it is.
+platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
+
+// Reads a 528-byte document into Parts_Big (steps 0) and rewrites it in the current form;
+// the steps are dropped in memory too.
 platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name);
 
-// Puts the default selection into Parts_Big and writes it.
+// Puts the default selection into Parts_Big, drops the fixed figure steps and writes it.
 platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
 
 } // namespace frame

@@ -1,6 +1,7 @@
 #include "frame/session/SessionModel.h"
 
 #include "common/Category.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
 #include "frame/history/History.h"
@@ -268,6 +269,52 @@ void SessionModel::SetSaveOptions(int16_t typeSlot, bool multipage) {
 
 void SessionModel::SetConvertMultipage(bool multipage) {
     FileIO.ConvertMultipage = multipage;
+}
+
+platform::FileResult SessionModel::SavePortrait(const QString& name) {
+    DropFixedFigureSteps(Portrait);
+    return frame::SavePortrait(Portrait, name);
+}
+
+EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& main) {
+    const EditWindowPlace place = EditWindowPlaceFor(main);
+    Windows.EditWindowTop = place.top;
+    Windows.EditWindowLeft = place.left;
+    Windows.CascadeTop = place.top;
+    Windows.CascadeLeft = place.left;
+    return place;
+}
+
+void SessionModel::MoveUserLayer(bool up) {
+    frame::MoveUserLayer(Portrait, up);
+    Composition.Compose();
+}
+
+void SessionModel::ErasePart(int category, int side) {
+    frame::ErasePart(Portrait, category, side, FigurePosition);
+    Composition.Compose();
+}
+
+bool SessionModel::MoveFigure(FigureAxis axis, int step) {
+    if (!SetFigureStep(Portrait, axis, step)) {
+        return false;
+    }
+    SetFigurePosition(kOtherFigurePosition);
+    Composition.Compose();
+    return true;
+}
+
+platform::FileResult SessionModel::StoreOptions(const OptionChoices& choices) {
+    return frame::StoreOptions(Settings, choices, Document.AppPath);
+}
+
+void SessionModel::AdjustFace(const FaceSliders& sliders) {
+    ApplyFaceAdjustment(Portrait, sliders);
+    Composition.Compose();
+}
+
+void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {
+    frame::TakeFirstPartGeometry(Portrait, rows, category);
 }
 
 } // namespace frame

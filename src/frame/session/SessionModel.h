@@ -1,8 +1,13 @@
 #pragma once
 
 #include "frame/composition/Composer.h"
+#include "frame/composition/EditWindowPlace.h"
+#include "frame/composition/FaceAdjustment.h"
+#include "frame/composition/FirstPartGeometry.h"
+#include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/state/FigurePositionSwitch.h"
+#include "frame/state/FigureStep.h"
 #include "frame/state/FileIOState.h"
 #include "frame/state/PublicMod.h"
 
@@ -102,6 +107,34 @@ public:
     // conversion.
     void SetSaveOptions(int16_t typeSlot, bool multipage);
     void SetConvertMultipage(bool multipage);
+
+    // The commands below change the model for the windows; a window hands them no part of it.
+
+    // Saves the portrait as the document `name` with its stamp file. Outside the free figure
+    // position the portrait drops the figure steps of its background and balloon records
+    // first, as the document keeps them, so that it reads as unchanged against what was written.
+    platform::FileResult SavePortrait(const QString& name);
+    // The composition window goes under the main window `main`: the place is kept, and the
+    // first image window opens there too.
+    EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);
+    // The user image one place down (or up) in the drawing order, composed.
+    void MoveUserLayer(bool up);
+    // The parts palette's erase button on category `category`: its part is removed (for eyes
+    // and eyebrows the `side` of PairSide or both), composed.
+    void ErasePart(int category, int side);
+    // The figure-position window moved the figure to `step` on `axis`: the free display
+    // position is chosen, announced, and the portrait composed. False, with nothing changed,
+    // when the figure is at that step already.
+    bool MoveFigure(FigureAxis axis, int step);
+    // The options dialog's OK: the choices become the options and are written to the settings
+    // file, as StoreOptions does; the options change even when the file cannot be written.
+    platform::FileResult StoreOptions(const OptionChoices& choices);
+    // The face-adjustment window's sliders are applied to the portrait, composed.
+    void AdjustFace(const FaceSliders& sliders);
+    // The parts palette opened on `category` at the first of its rows `rows`: where the
+    // portrait has no part of it, the one-third records take the first part's geometry, as
+    // TakeFirstPartGeometry does, for the overlay thumbnails.
+    void TakeFirstPartGeometry(platform::Recordset& rows, int category);
 
 private:
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);

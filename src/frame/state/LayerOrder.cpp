@@ -12,6 +12,21 @@ int UserImagePlace(const LayerTable& order) {
     return found == order.end() ? 0 : static_cast<int>(found - order.begin());
 }
 
+constexpr int kDefaultUserPlace = 2;
+
+int16_t& UserPlace(PortraitState& state) {
+    int16_t& place = state.Parts_Big[common::kUserImageCategory].Extra;
+    if (place == 0) {
+        place = kDefaultUserPlace;
+    }
+    return place;
+}
+
+int UserPlaceOf(const PortraitState& state) {
+    const int place = state.Parts_Big[common::kUserImageCategory].Extra;
+    return place == 0 ? kDefaultUserPlace : place;
+}
+
 } // namespace
 
 void ResetLayerOrder(PortraitState& state) {
@@ -45,6 +60,25 @@ void SetUserLayer(PortraitState& state, int place) {
     } else {
         std::rotate(order.begin() + current, order.begin() + current + 1, order.begin() + place + 1);
     }
+}
+
+void MoveUserLayer(PortraitState& state, bool up) {
+    int16_t& place = UserPlace(state);
+    if (up) {
+        UserLayerUp(state);
+        ++place;
+    } else {
+        UserLayerDown(state);
+        --place;
+    }
+}
+
+bool UserLayerCanGoDown(const PortraitState& state) {
+    return UserPlaceOf(state) > 1;
+}
+
+bool UserLayerCanGoUp(const PortraitState& state) {
+    return UserPlaceOf(state) < kCategoryCount;
 }
 
 } // namespace frame

@@ -58,7 +58,7 @@ void MainForm::menuFOverwrite_Click() {
         menuFFilename_Click();
         return;
     }
-    SavePortraitReporting(session_.Portrait, name, this);
+    SavePortraitReporting(session_, name, this);
 }
 
 void MainForm::menuFFilename_Click() {

@@ -11,8 +11,8 @@
 
 namespace frame {
 
-bool SavePortraitReporting(PortraitState& state, const QString& name, QWidget* parent) {
-    const platform::FileResult saved = SavePortrait(state, name);
+bool SavePortraitReporting(SessionModel& session, const QString& name, QWidget* parent) {
+    const platform::FileResult saved = session.SavePortrait(name);
     if (saved.ok()) {
         return true;
     }
@@ -21,8 +21,8 @@ bool SavePortraitReporting(PortraitState& state, const QString& name, QWidget* p
     return false;
 }
 
-bool AutosaveBeforeClosing(PortraitState& state, const QString& appPath, QWidget* parent) {
-    platform::FileResult saved = SavePortrait(state, AutosavePath(appPath));
+bool AutosaveBeforeClosing(SessionModel& session, QWidget* parent) {
+    platform::FileResult saved = session.SavePortrait(AutosavePath(session.Document.AppPath));
     while (!saved.ok()) {
         platform::ShowNormalCursor();
         const platform::MsgAnswer answer = platform::Dialogs().Message(
@@ -48,7 +48,7 @@ bool AutosaveBeforeClosing(PortraitState& state, const QString& appPath, QWidget
         if (name != file.absoluteFilePath() && !ConfirmReplace(parent, name, kSaveDialogTitle)) {
             continue;
         }
-        saved = SavePortrait(state, name);
+        saved = session.SavePortrait(name);
     }
     return true;
 }

@@ -63,7 +63,7 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
 
 // The portrait under the name chosen in Save As, which the composition window follows.
 bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
-    if (!SavePortraitReporting(session.Portrait, path, session.MainWindow())) {
+    if (!SavePortraitReporting(session, path, session.MainWindow())) {
         return false;
     }
     session.SetPortraitFileName(path);
@@ -77,13 +77,13 @@ bool PrepareCompositionExport(PelmoraSession& session) {
     MainForm* main = session.MainWindow();
     const QString name = session.Document.PortraitFileName;
     if (name.isEmpty()) {
-        if (!SavePortraitReporting(session.Portrait, AutosavePath(session.Document.AppPath), main)) {
+        if (!SavePortraitReporting(session, AutosavePath(session.Document.AppPath), main)) {
             return false;
         }
     } else if (platform::Dialogs().Message(main, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"),
                                            QStringLiteral("Pelmoraﾌｧｲﾙ保存"), platform::MsgButtons::YesNo,
                                            platform::MsgIcon::Question) == platform::MsgAnswer::Yes &&
-               !SavePortraitReporting(session.Portrait, name, main)) {
+               !SavePortraitReporting(session, name, main)) {
         return false;
     }
     session.Dispatch().BurnStamps();
@@ -141,7 +141,7 @@ bool SaveDocument(PelmoraSession& session, const QString& fileName, QWidget* win
         return SaveDocumentAs(session);
     }
     if (IsEditForm(window)) {
-        return SavePortraitReporting(session.Portrait, fileName, session.MainWindow());
+        return SavePortraitReporting(session, fileName, session.MainWindow());
     }
     return SaveImageFile(session, fileName, window);
 }

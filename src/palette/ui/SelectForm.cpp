@@ -4,13 +4,14 @@
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "common/ui/FitPictureToControl.h"
+#include "frame/composition/PartEdits.h"
 #include "frame/composition/PartPictures.h"
+#include "frame/state/LayerOrder.h"
 #include "frame/ui/CommandHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WindowRegistry.h"
 #include "palette/ApplyPart.h"
-#include "palette/FirstPartGeometry.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
 #include "palette/ui/OpenPartsPalette.h"
@@ -106,8 +107,8 @@ void SelectForm::Timer1_Timer() {
     }
     jumps_ = std::make_unique<SubCategoryJumps>(CategoryCode);
     if (common::PairPartner(CategoryCode) > CategoryCode) {
-        OP3[kBothSides]->setChecked(true);
-        OP3_Click(kBothSides);
+        OP3[frame::kBothSides]->setChecked(true);
+        OP3_Click(frame::kBothSides);
         for (QAbstractButton* button : OP3) {
             button->show();
         }
@@ -141,7 +142,7 @@ void SelectForm::Timer1_Timer() {
         pager_ = std::make_unique<ThumbnailPager>(DPeople, tracking_, CategoryCode, RecsPerPart,
                                                   Disp_Mode == kMiddleRowAlone);
         if (pager_->OpenCategory()) {
-            TakeFirstPartGeometry(shared.Portrait, rows, CategoryCode);
+            session_.TakeFirstPartGeometry(rows, CategoryCode);
             HSB_NoMove = true;
             HSB->setRange(1, ScrollMaximum(pager_->PictureCount()));
             HSB->setValue(1);
@@ -299,8 +300,8 @@ void SelectForm::Command1_Click() {
     if (!session_.Composition.IsOpen()) {
         return;
     }
-    EraseChosenPart(session_.Portrait, CategoryCode, P_LR, session_.FigurePosition);
-    ComposeAndMark();
+    session_.ErasePart(CategoryCode, P_LR);
+    MarkUsedThumbnails();
 }
 
 void SelectForm::ChooseColor(int variant) {
@@ -327,15 +328,14 @@ void SelectForm::OP3_Click(int index) {
 
 void SelectForm::OP4_Click(int index) {
     Toolbar1->hide();
-    MoveUserLayer(session_.Portrait, index == 1);
-    session_.Composition.Compose();
+    session_.MoveUserLayer(index == 1);
     ShowUserLayerButtons();
 }
 
 void SelectForm::ShowUserLayerButtons() {
     const frame::PortraitState& portrait = session_.Portrait;
-    OP4[0]->setEnabled(UserLayerCanGoDown(portrait));
-    OP4[1]->setEnabled(UserLayerCanGoUp(portrait));
+    OP4[0]->setEnabled(frame::UserLayerCanGoDown(portrait));
+    OP4[1]->setEnabled(frame::UserLayerCanGoUp(portrait));
     OP4[0]->show();
     OP4[1]->show();
 }

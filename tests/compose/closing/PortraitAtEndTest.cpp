@@ -24,7 +24,7 @@ protected:
 
     QString Keep() {
         platform::RecoveryCopies copies(root);
-        const QString error = compose::KeepPortraitAtEnd(state, doc, copies).error;
+        const QString error = compose::KeepPortraitAtEnd(model, copies).error;
         folder = copies.Folder();
         return error;
     }
@@ -46,8 +46,9 @@ protected:
     QTemporaryDir app;
     QTemporaryDir stateHome;
     const QString root = stateHome.filePath("pelmora/recovery");
-    PortraitState state;
-    DocumentState doc;
+    SessionModel model;
+    PortraitState& state = model.Portrait;
+    DocumentState& doc = model.Document;
     QString folder; // the recovery folder of the last Keep, empty when none was made
 };
 

@@ -232,15 +232,4 @@ TEST(EditWindowPlace, SitsUnderTheToolbarsShownAndInsideTheLeftEdge) {
     }
 }
 
-TEST(EditWindowPlace, IsKeptForTheCompositionAndTheFirstImageWindow) {
-    frame::WindowState windows;
-    const frame::EditWindowPlace place = frame::PlaceEditWindow(windows, {1500, 300, 450, 420, false});
-    EXPECT_EQ(windows.EditWindowTop, 41 * 15 + 1500 + 450);
-    EXPECT_EQ(windows.EditWindowLeft, 3 * 15 + 300);
-    EXPECT_EQ(place.top, windows.EditWindowTop);
-    EXPECT_EQ(place.left, windows.EditWindowLeft);
-    EXPECT_EQ(windows.CascadeTop, windows.EditWindowTop);
-    EXPECT_EQ(windows.CascadeLeft, windows.EditWindowLeft);
-}
-
 } // namespace

@@ -33,6 +33,26 @@ void ExpectAtStandardPlace(const PartRecord& r) {
     EXPECT_EQ(r.Angle, 0);
 }
 
+TEST(PartEditsTest, EraseFollowsTheSide) {
+    struct Case {
+        int side;
+        int rightLeft; // FileNo of 9 and 10 after the erase
+        int leftLeft;
+    };
+    for (const Case& c :
+         {Case{frame::kLeftOnly, 1601, 0}, Case{frame::kRightOnly, 0, 1601}, Case{frame::kBothSides, 0, 0}}) {
+        frame::PortraitState portrait;
+        portrait.Parts_Big[common::kRightBrowCategory].FileNo = 1601;
+        portrait.Parts_Big[common::kLeftBrowCategory].FileNo = 1601;
+        frame::FigurePositionSwitch figure;
+        frame::ErasePart(portrait, 9, c.side, figure);
+        EXPECT_EQ(portrait.Parts_Big[common::kRightBrowCategory].FileNo, c.rightLeft) << c.side;
+        EXPECT_EQ(portrait.Parts_Big[common::kLeftBrowCategory].FileNo, c.leftLeft) << c.side;
+        EXPECT_EQ(portrait.Cur_FileNo[9], c.rightLeft);
+        EXPECT_EQ(portrait.Cur_FileNo[10], c.leftLeft);
+    }
+}
+
 } // namespace
 
 TEST(PartEditsTest, PairSpacingOfEachStep) {

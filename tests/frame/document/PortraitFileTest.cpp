@@ -131,8 +131,11 @@ TEST_F(PortraitFileTest, StepsAreZeroedOutsideTheFreeFigurePosition) {
         state.Parts_Big[c].StepX = 4;
         state.Parts_Big[c].StepY = 2;
     }
+    const PortraitState before = state;
     ASSERT_TRUE(WritePortraitFile(state, Path("a.kzt")).ok());
+    EXPECT_EQ(state.Parts_Big, before.Parts_Big) << "the writer works on a copy";
     const QByteArray bytes = ReadAll(Path("a.kzt"));
+    DropFixedFigureSteps(state);
     for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
         EXPECT_EQ(state.Parts_Big[c].StepX, 0);
         EXPECT_EQ(state.Parts_Big[c].StepY, 0);

@@ -22,6 +22,22 @@ std::vector<int> IdentityWithUserAt(int place) {
     return order;
 }
 
+// The user image's place goes with it into its record, where no stored place counts as 2.
+TEST(LayerOrderTest, UserLayerMovesWithinItsPlaces) {
+    PortraitState state;
+    ResetLayerOrder(state);
+    EXPECT_TRUE(UserLayerCanGoDown(state));
+    MoveUserLayer(state, false);
+    EXPECT_EQ(state.Parts_Big[2].Extra, 1);
+    EXPECT_EQ(state.Layer_Order[1], 2);
+    EXPECT_FALSE(UserLayerCanGoDown(state));
+    MoveUserLayer(state, true);
+    EXPECT_EQ(state.Parts_Big[2].Extra, 2);
+    EXPECT_EQ(Order(state), IdentityWithUserAt(2));
+    state.Parts_Big[2].Extra = 22;
+    EXPECT_FALSE(UserLayerCanGoUp(state));
+}
+
 } // namespace
 
 TEST(LayerOrderTest, SetUserLayerMovesOnlyTheUserImage) {

@@ -129,10 +129,11 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
     stamp.TextTop = 10;
     stamp.TextWidth = 60;
     stamp.TextHeight = 30;
+    const frame::PortraitState before = session.Portrait;
     Open(1);
     EXPECT_NE(window->Lead1->Bitmap().pixels(), white); // stamped copy
-    EXPECT_EQ(stamp.FontName, QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(stamp.FontSize, 12);
+    // Drawn with the design font at 12 points, which the portrait's stamp does not take.
+    EXPECT_EQ(session.Portrait.Stamps, before.Stamps);
     const auto* canvas = edit->findChild<platform::ImageControl*>(QStringLiteral("Lead_view"));
     EXPECT_EQ(canvas->Bitmap().pixels(), white); // the canvas keeps its stamps out of its pixels
 }

@@ -113,14 +113,20 @@ TEST(BurnStamps, OnlyShownStampsAreWrittenInsideTheirBoxes) {
     frame::StampTable stamps{};
     stamps[1] = Stamp(QStringLiteral("ABC"), {20, 10, 60, 30}, -1);
     stamps[3] = Stamp(QStringLiteral("XYZ"), {120, 60, 60, 30}, 0);
+    const frame::StampTable before = stamps;
     BurnStamps(picture, stamps);
     const QImage& pixels = picture.pixels();
     const int white = CountPixels(pixels, qRgb(255, 255, 255), pixels.rect());
     EXPECT_LT(CountPixels(pixels, qRgb(255, 255, 255), QRect(20, 10, 60, 30)), 60 * 30);
     EXPECT_EQ(white + 60 * 30 - CountPixels(pixels, qRgb(255, 255, 255), QRect(20, 10, 60, 30)), 200 * 100);
-    EXPECT_EQ(stamps[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(stamps[1].FontSize, 12);
-    EXPECT_TRUE(stamps[3].FontName.isEmpty()); // a hidden stamp is left alone
+    EXPECT_EQ(stamps, before) << "the font defaults are drawn, not stored";
+    // No font name and no size draw as the design font at 12 points.
+    frame::StampTable named = stamps;
+    named[1].FontName = QStringLiteral("ＭＳ Ｐゴシック");
+    named[1].FontSize = 12;
+    platform::Picture withNamedFont = Filled(200, 100, qRgb(255, 255, 255));
+    BurnStamps(withNamedFont, named);
+    EXPECT_EQ(withNamedFont.pixels(), pixels);
 }
 
 TEST(BurnStamps, ABoxPastTheEdgeIsCutThere) {

@@ -1,7 +1,7 @@
 #include "compose/ui/OptionForm.h"
 #include "ToolWindowFixture.h"
 #include "common/Category.h"
-#include "compose/OptionsFile.h"
+#include "frame/document/OptionsFile.h"
 #include "frame/document/Settings.h"
 #include "platform/system/TextFile.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -122,11 +122,11 @@ TEST_F(OptionFormTest, OpenPaletteLocksTheCategoryChoices) {
 TEST_F(OptionFormTest, ExistingFileKeepsItsOtherContentAndOrder) {
     ASSERT_TRUE(
         platform::WriteShiftJisLines(IniPath(), {"[Other]", "x=1", "[Option Mode]", "DispMode=0"}).ok());
-    compose::OptionChoices choices;
+    frame::OptionChoices choices;
     choices.stashText = QStringLiteral(" 12abc");
     choices.overlay = true;
     frame::Options options;
-    static_cast<void>(compose::StoreOptions(options, choices, folder.path()));
+    static_cast<void>(frame::StoreOptions(options, choices, folder.path()));
     const QStringList lines = IniLines();
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"[Other]", "x=1", "[Option Mode]", "DispMode=1"}));
     EXPECT_EQ(lines.at(4), "[Option Select]");

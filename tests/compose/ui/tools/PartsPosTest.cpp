@@ -7,8 +7,8 @@
 
 #include <QSlider>
 
-using compose::FaceSliders;
 using compose::PartsPos;
+using frame::FaceSliders;
 
 class PartsPosTest : public ToolWindowFixture {};
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace compose {
+namespace frame {
 
 // The six sliders of the face-adjustment window: steps -2..2 and angles in whole degrees.
 struct FaceSliders {
@@ -19,10 +19,10 @@ struct FaceSliders {
 };
 
 // The sliders as the portrait's face-adjustment state holds them.
-FaceSliders FaceSlidersOf(const frame::PortraitState& state);
+FaceSliders FaceSlidersOf(const PortraitState& state);
 
 // Writes every setting of the sliders into both part tables (whether or not a category holds
 // a part) and stores the sliders as the portrait's face-adjustment state. Does not compose.
-void ApplyFaceAdjustment(frame::PortraitState& state, const FaceSliders& sliders);
+void ApplyFaceAdjustment(PortraitState& state, const FaceSliders& sliders);
 
-} // namespace compose
+} // namespace frame

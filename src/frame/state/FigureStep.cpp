@@ -1,27 +1,27 @@
-#include "compose/FigurePosition.h"
+#include "frame/state/FigureStep.h"
 
 #include "common/Category.h"
 #include "platform/system/Rounding.h"
 
-namespace compose {
+namespace frame {
 
-int FigureStep(const frame::PortraitState& state, FigureAxis axis) {
+int FigureStep(const PortraitState& state, FigureAxis axis) {
     return axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY;
 }
 
-bool SetFigureStep(frame::PortraitState& state, FigureAxis axis, int step) {
+bool SetFigureStep(PortraitState& state, FigureAxis axis, int step) {
     if (FigureStep(state, axis) == step) {
         return false;
     }
     const int16_t value = platform::ToInt16(step);
     (axis == FigureAxis::Horizontal ? state.FigureStepX : state.FigureStepY) = value;
-    state.FigurePosMode = frame::kOtherFigurePosition;
+    state.FigurePosMode = kOtherFigurePosition;
     for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
-        frame::PartRecord& record = state.Parts_Big[c];
+        PartRecord& record = state.Parts_Big[c];
         (axis == FigureAxis::Horizontal ? record.StepX : record.StepY) = value;
-        record.Extra = frame::kOtherFigurePosition;
+        record.Extra = kOtherFigurePosition;
     }
     return true;
 }
 
-} // namespace compose
+} // namespace frame

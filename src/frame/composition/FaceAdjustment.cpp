@@ -1,4 +1,4 @@
-#include "compose/FaceAdjustment.h"
+#include "frame/composition/FaceAdjustment.h"
 
 #include "common/Category.h"
 #include "frame/composition/PartEdits.h"
@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace compose {
+namespace frame {
 
 namespace {
 
@@ -25,7 +25,7 @@ std::optional<int> ChangeOfStep(const std::array<int, 5>& changes, int step) {
     return changes[index];
 }
 
-void SetFaceSize(frame::PortraitState& state, int deltaW, int deltaH) {
+void SetFaceSize(PortraitState& state, int deltaW, int deltaH) {
     for (const int c : kFaceCategories) {
         state.Parts_Big[c].DeltaW = platform::ToInt16(deltaW);
         state.Parts_Big[c].DeltaH = platform::ToInt16(deltaH);
@@ -38,13 +38,13 @@ void SetFaceSize(frame::PortraitState& state, int deltaW, int deltaH) {
 
 // A positive spacing moves the left partner right and the right part left; the one-third table
 // works from its own standard places in single precision.
-void SetPair(frame::PortraitState& state, int right, int left, int spacingStep, int32_t degrees) {
-    const int spacing = frame::PairSpacing(spacingStep);
+void SetPair(PortraitState& state, int right, int left, int spacingStep, int32_t degrees) {
+    const int spacing = PairSpacing(spacingStep);
     const float third = static_cast<float>(spacing) / 3.0f;
-    frame::PartRecord& bigRight = state.Parts_Big[right];
-    frame::PartRecord& bigLeft = state.Parts_Big[left];
-    frame::PartRecord& smallRight = state.Parts_Small[right];
-    frame::PartRecord& smallLeft = state.Parts_Small[left];
+    PartRecord& bigRight = state.Parts_Big[right];
+    PartRecord& bigLeft = state.Parts_Big[left];
+    PartRecord& smallRight = state.Parts_Small[right];
+    PartRecord& smallLeft = state.Parts_Small[left];
     bigLeft.X = platform::ToInt16(bigLeft.StdX + spacing);
     bigRight.X = platform::ToInt16(bigRight.StdX - spacing);
     smallLeft.X = platform::RoundToInt16(static_cast<float>(smallLeft.StdX) + third);
@@ -58,16 +58,16 @@ void SetPair(frame::PortraitState& state, int right, int left, int spacingStep, 
 
 } // namespace
 
-FaceSliders FaceSlidersOf(const frame::PortraitState& state) {
+FaceSliders FaceSlidersOf(const PortraitState& state) {
     return {state.FaceWidthStep, state.FaceHeightStep,  state.EyeSpacingStep,
             state.EyeAngle,      state.BrowSpacingStep, state.BrowAngle};
 }
 
-void ApplyFaceAdjustment(frame::PortraitState& state, const FaceSliders& sliders) {
+void ApplyFaceAdjustment(PortraitState& state, const FaceSliders& sliders) {
     const int deltaW = ChangeOfStep({-50, -25, 0, 25, 50}, sliders.faceWidth).value_or(0);
     const std::optional<int> deltaH = ChangeOfStep({-30, -15, 0, 15, 30}, sliders.faceHeight);
     if (deltaH) {
-        state.ContourNudgeY = platform::ToInt16(frame::ContourNudgeForStep(sliders.faceHeight));
+        state.ContourNudgeY = platform::ToInt16(ContourNudgeForStep(sliders.faceHeight));
     }
     SetFaceSize(state, deltaW, deltaH.value_or(0));
     SetPair(state, common::kRightEyeCategory, common::kLeftEyeCategory, sliders.eyeSpacing, sliders.eyeAngle);
@@ -81,4 +81,4 @@ void ApplyFaceAdjustment(frame::PortraitState& state, const FaceSliders& sliders
     state.BrowAngle = sliders.browAngle;
 }
 
-} // namespace compose
+} // namespace frame

@@ -1,14 +1,14 @@
-#include "palette/FirstPartGeometry.h"
+#include "frame/composition/FirstPartGeometry.h"
 
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "platform/data/Recordset.h"
 
-namespace palette {
+namespace frame {
 
 namespace {
 
-void TakeGeometry(frame::PartRecord& record, const common::PartRow& row) {
+void TakeGeometry(PartRecord& record, const common::PartRow& row) {
     record.X = row.X;
     record.StdX = row.X;
     record.Y = row.Y;
@@ -17,13 +17,13 @@ void TakeGeometry(frame::PartRecord& record, const common::PartRow& row) {
     record.Height = row.Height;
 }
 
-bool Empty(const frame::PortraitState& portrait, int c) {
+bool Empty(const PortraitState& portrait, int c) {
     return portrait.Parts_Big[static_cast<size_t>(c)].FileNo == 0;
 }
 
 } // namespace
 
-void TakeFirstPartGeometry(frame::PortraitState& portrait, platform::Recordset& rows, int category) {
+void TakeFirstPartGeometry(PortraitState& portrait, platform::Recordset& rows, int category) {
     if (!Empty(portrait, category) || !rows.HasValues()) {
         return;
     }
@@ -41,4 +41,4 @@ void TakeFirstPartGeometry(frame::PortraitState& portrait, platform::Recordset& 
     rows.SetBookmark(kept);
 }
 
-} // namespace palette
+} // namespace frame

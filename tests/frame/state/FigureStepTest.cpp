@@ -1,12 +1,12 @@
-#include "compose/FigurePosition.h"
+#include "frame/state/FigureStep.h"
 #include "common/Category.h"
 
 #include <gtest/gtest.h>
 
-using compose::FigureAxis;
-using compose::SetFigureStep;
+using frame::FigureAxis;
+using frame::SetFigureStep;
 
-TEST(FigurePositionTest, StepIsWrittenIntoBackgroundAndBalloonRecordsEvenWithoutParts) {
+TEST(FigureStepTest, StepIsWrittenIntoBackgroundAndBalloonRecordsEvenWithoutParts) {
     frame::PortraitState state;
     ASSERT_EQ(state.Parts_Big[common::kBackgroundCategory].FileNo, 0);
     EXPECT_TRUE(SetFigureStep(state, FigureAxis::Horizontal, 17));
@@ -25,7 +25,7 @@ TEST(FigurePositionTest, StepIsWrittenIntoBackgroundAndBalloonRecordsEvenWithout
               0); // the one-third table keeps no figure steps
 }
 
-TEST(FigurePositionTest, TheStoredStepChangesNothing) {
+TEST(FigureStepTest, TheStoredStepChangesNothing) {
     frame::PortraitState state;
     state.FigureStepY = 4;
     state.FigurePosMode = 1;

@@ -1,10 +1,10 @@
-#include "compose/FaceAdjustment.h"
+#include "frame/composition/FaceAdjustment.h"
 #include "common/Category.h"
 
 #include <gtest/gtest.h>
 
-using compose::ApplyFaceAdjustment;
-using compose::FaceSliders;
+using frame::ApplyFaceAdjustment;
+using frame::FaceSliders;
 using frame::PortraitState;
 
 namespace {
@@ -91,7 +91,7 @@ TEST(FaceAdjustmentTest, EyebrowsUseCategoriesNineAndTen) {
     EXPECT_EQ(state.Parts_Small[common::kLeftBrowCategory].Angle, -18000);
     EXPECT_EQ(state.BrowSpacingStep, 2);
     EXPECT_EQ(state.BrowAngle, -180);
-    EXPECT_EQ(compose::FaceSlidersOf(state), (FaceSliders{0, 0, 0, 0, 2, -180}));
+    EXPECT_EQ(frame::FaceSlidersOf(state), (FaceSliders{0, 0, 0, 0, 2, -180}));
 }
 
 TEST(FaceAdjustmentTest, SpacingStepsGiveTheOneThirdSpacings) {

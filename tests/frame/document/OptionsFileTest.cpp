@@ -1,4 +1,4 @@
-#include "compose/OptionsFile.h"
+#include "frame/document/OptionsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ std::string Bytes(const QString& path) {
 // byte for byte: its keys, their order, its line ends.
 TEST(OptionsFileTest, StoredOptionsWriteTheShippedSettingsFileByteForByte) {
     const QByteArray flags = "0110011111111111111000"; // categories 1..22, as shipped
-    compose::OptionChoices choices;
+    frame::OptionChoices choices;
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
         choices.partFlags[c] = flags.at(c - 1) == '1' ? -1 : 0;
     }
@@ -27,6 +27,6 @@ TEST(OptionsFileTest, StoredOptionsWriteTheShippedSettingsFileByteForByte) {
     choices.defaultFace = 1;
     QTemporaryDir folder;
     frame::Options options;
-    ASSERT_TRUE(compose::StoreOptions(options, choices, folder.path()).ok());
+    ASSERT_TRUE(frame::StoreOptions(options, choices, folder.path()).ok());
     EXPECT_EQ(Bytes(folder.filePath(QStringLiteral("zuruda.ini"))), Bytes(QStringLiteral(SHIPPED_SETTINGS)));
 }
