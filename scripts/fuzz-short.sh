@@ -8,6 +8,8 @@ targets=$(for f in fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
 # shellcheck disable=SC2086
 cmake --build --preset fuzz -j "$(nproc)" --target $targets >/dev/null
 export QT_QPA_PLATFORM=offscreen seconds
+# Leaks inside system libraries (libmng behind Qt's MNG reader) are not ours to find here.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 
 # Runs one target on a copy of its seed corpus (and of any corpus kept from earlier runs).
 fuzz_one() {
