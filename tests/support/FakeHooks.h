@@ -33,8 +33,8 @@ public:
         [](QWidget*, QString&, const QString&) { return int16_t{0}; };
     std::function<platform::ImagingError(QWidget*, const QString&)> loadViewerPicture =
         [](QWidget*, const QString&) { return platform::kImagingOk; };
-    std::function<frame::SaveOptionsChoice(const frame::SaveOptionsRequest&)> runSaveOptions =
-        [](const frame::SaveOptionsRequest&) { return frame::SaveOptionsChoice{}; };
+    std::function<frame::SaveOptionsAnswer(const frame::SaveOptionsRequest&)> runSaveOptions =
+        [](const frame::SaveOptionsRequest&) { return frame::SaveOptionsAnswer{}; };
 
     void OpenDocument() override { Run("OpenDocument"); }
     void SaveDocumentAs() override { Run("SaveDocumentAs"); }
@@ -69,7 +69,7 @@ public:
     platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) override {
         return loadViewerPicture(viewer, file);
     }
-    frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override {
+    frame::SaveOptionsAnswer RunSaveOptions(const frame::SaveOptionsRequest& request) override {
         calls << QStringLiteral("RunSaveOptions");
         return runSaveOptions(request);
     }

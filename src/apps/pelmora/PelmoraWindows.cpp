@@ -117,7 +117,7 @@ platform::ImagingError PelmoraWindows::LoadViewerPicture(QWidget* window, const 
     return viewer ? viewer->LoadPicture(file) : platform::kImagingFailure;
 }
 
-frame::SaveOptionsChoice PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
+frame::SaveOptionsAnswer PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
     return imaging::AskSaveOptions(session_, request);
 }
 

@@ -24,8 +24,8 @@ public:
                                bool paintWhileLoad, int pcdResolution) = 0;
     // Reads the picture of the file into the image window; the error is left to the caller.
     [[nodiscard]] virtual platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) = 0;
-    // Shows the save-options dialog modal over the main window and reads its choices.
-    virtual SaveOptionsChoice RunSaveOptions(const SaveOptionsRequest& request) = 0;
+    // Shows the save-options dialog modal over the main window and reads its answer.
+    virtual SaveOptionsAnswer RunSaveOptions(const SaveOptionsRequest& request) = 0;
     // Draws the text stamps into the composition window's picture itself.
     virtual void BurnStamps() = 0;
 };

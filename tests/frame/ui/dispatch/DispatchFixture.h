@@ -146,7 +146,7 @@ protected:
     std::unique_ptr<platform::DialogService> previous;
     frame::MainForm* main = nullptr;
     QPointer<FakeDocumentWindow> composition;
-    frame::SaveOptionsChoice options;
+    frame::SaveOptionsAnswer options;
     std::vector<frame::SaveOptionsRequest> optionRequests;
 };
 
