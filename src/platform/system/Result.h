@@ -28,7 +28,8 @@ public:
         assert(ok());
         return *value_;
     }
-    T&& Value() && {
+    // Moved out by value, so that no reference outlives a result that was a temporary.
+    T Value() && {
         assert(ok());
         return std::move(*value_);
     }
