@@ -131,3 +131,18 @@ TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
     EXPECT_TRUE(answer.choice->multipage);
     EXPECT_EQ(Imaging(session).ResizeSource, nullptr);
 }
+
+// Cancel gives no choice to write with, but the row and the multipage box as the user left them,
+// which the next opening starts from.
+TEST_F(SaveOptsTest, CancelStillAnswersWithTheRowAndTheMultipageBox) {
+    Then<SaveOpts>([](SaveOpts& dialog) {
+        dialog.Format->setCurrentRow(4);
+        dialog.MultipageCheck->setChecked(true);
+        dialog.Cancel_Click();
+    });
+    const frame::SaveOptionsAnswer answer =
+        AskSaveOptions(session, {frame::kChooseSaveFormat, false, &picture});
+    EXPECT_FALSE(answer.choice);
+    EXPECT_EQ(answer.saveIndex, 4);
+    EXPECT_TRUE(answer.multipage);
+}
