@@ -50,7 +50,6 @@ public:
 
     // CanvasHost
     platform::Picture DragImageBase() override;
-    void DrawPortrait() override;
     void DrawStamps() override;
     void ShowPartPopup() override;
     void ShowEmptySpotPopup() override;

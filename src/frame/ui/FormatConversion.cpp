@@ -51,7 +51,7 @@ void ConvertFormat(PelmoraSession& session) {
         return;
     }
     const SaveOptionsChoice choice =
-        session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO.ConvertMultipage, nullptr});
+        session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO().ConvertMultipage, nullptr});
     session.SetConvertMultipage(choice.multipage);
     const QString target = MakeSaveFileName(source, choice.format);
     MainForm* main = session.MainWindow();
