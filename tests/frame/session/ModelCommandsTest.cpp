@@ -1,6 +1,7 @@
 #include "DatabaseFixture.h"
 #include "common/Category.h"
 #include "common/PartRow.h"
+#include "frame/composition/ApplyPart.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
@@ -10,9 +11,12 @@
 #include "support/ArrangedModel.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace frame;
@@ -174,6 +178,54 @@ TEST_F(ModelCommandsOnAComposition, PaletteTakesTheFirstPartsGeometryForAnEmptyC
     Arrange(session).Portrait.Parts_Small[first.PictureID] = PartRecord{};
     session.TakeFirstPartGeometry(rows, first.PictureID);
     EXPECT_EQ(session.Portrait().Parts_Small[first.PictureID], PartRecord{});
+}
+
+// A part chosen on the palette goes into the portrait and its pictures, is composed and is a
+// step of the history of its own; a closed composition takes no part.
+TEST_F(ModelCommandsOnAComposition, ChosenPartIsComposedAndUndoneAsAStep) {
+    constexpr int kMouth = common::kMouthCategory;
+    const std::optional<ChosenPart> part = ReadChosenPart(data.Recordset(), {kMouth, 1, 2, 2, kBothSides, 0});
+    ASSERT_TRUE(part);
+    const int step = session.History().HistoryIndex;
+    session.Composition().ApplyChosenPart(*part);
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(session.History().HistoryIndex, step + 1);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, part->full.FileNo);
+    EXPECT_FALSE(session.Composition().Pictures().Part_Lead[MainIndex(kMouth)].IsNull());
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+
+    session.Composition().Close();
+    session.Composition().ApplyChosenPart(*part);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+}
+
+// Each of the canvas's mouse edits changes the part, is composed and is a step of the history
+// of its own.
+TEST_F(ModelCommandsOnAComposition, CanvasEditsAreComposedAndUndoneAsSteps) {
+    constexpr int kMouth = common::kMouthCategory;
+    const std::optional<ChosenPart> part = ReadChosenPart(data.Recordset(), {kMouth, 1, 1, 2, kBothSides, 0});
+    ASSERT_TRUE(part);
+    session.Composition().ApplyChosenPart(*part);
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"move", [this] { session.MovePart(kMouth, QPointF(130, 220), QPointF(1, 1)); }},
+        {"resize", [this] { session.ResizePart(kMouth, QRectF(100, 200, 90, 40)); }},
+        {"standard place", [this] { session.RestorePartPlace(kMouth); }},
+        {"standard size", [this] { session.RestorePartSize(kMouth); }},
+        {"delete", [this] { session.DeleteParts({kMouth}); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        const PartRecord before = session.Portrait().Parts_Big[kMouth];
+        const int step = session.History().HistoryIndex;
+        composed = 0;
+        edit();
+        EXPECT_EQ(composed, 1) << what;
+        EXPECT_EQ(session.History().HistoryIndex, step + 1) << what;
+        EXPECT_NE(session.Portrait().Parts_Big[kMouth], before) << what;
+        ASSERT_TRUE(session.Undo()) << what;
+        EXPECT_EQ(session.Portrait().Parts_Big[kMouth], before) << what;
+        ASSERT_TRUE(session.Redo()) << what;
+    }
 }
 
 } // namespace
