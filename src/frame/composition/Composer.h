@@ -75,7 +75,8 @@ signals:
     void partsLoadFailed(const QString& text);
 
 private:
-    // The session puts back the pictures of a step it could not show.
+    // The session puts back the pictures of a step it could not show; tests arrange the
+    // pictures and the parts database.
     friend class SessionModel;
     friend struct ModelStateAccess;
 
