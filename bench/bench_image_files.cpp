@@ -24,8 +24,9 @@ struct Files {
 
     Files() {
         photo = Picture(BenchPhoto(), 24);
-        if (Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0) ||
-            Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0) || Save(photo, tiff, kFormatTiff, 24, 0, 0)) {
+        if (!Save(photo, jpeg, kFormatJfif422, 24, kQualityFactor, 0).ok() ||
+            !Save(photo, bmp, kFormatWindowsBitmap, 24, 0, 0).ok() ||
+            !Save(photo, tiff, kFormatTiff, 24, 0, 0).ok()) {
             qFatal("the benchmark's input files cannot be written");
         }
     }
@@ -59,24 +60,26 @@ void OursLoadBmp(benchmark::State& state) {
     });
 }
 void OursSaveJpeg(benchmark::State& state) {
-    Run(state,
-        [] { return Save(Shared().photo, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0); });
+    Run(state, [] {
+        return Save(Shared().photo, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0).code;
+    });
 }
 void OursSaveBmp(benchmark::State& state) {
-    Run(state, [] { return Save(Shared().photo, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0); });
+    Run(state,
+        [] { return Save(Shared().photo, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0).code; });
 }
 void OursBmpToJpeg(benchmark::State& state) {
     Run(state, [] {
         Picture p;
         const auto error = Load(Shared().bmp, 0, 1, 1, p);
-        return error ? error : Save(p, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0);
+        return error ? error : Save(p, Shared().out + ".jpg", kFormatJfif422, 24, kQualityFactor, 0).code;
     });
 }
 void OursJpegToBmp(benchmark::State& state) {
     Run(state, [] {
         Picture p;
         const auto error = Load(Shared().jpeg, 0, 1, 1, p);
-        return error ? error : Save(p, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0);
+        return error ? error : Save(p, Shared().out + ".bmp", kFormatWindowsBitmap, 24, 0, 0).code;
     });
 }
 
@@ -87,13 +90,13 @@ void OursLoadTiff(benchmark::State& state) {
     });
 }
 void OursSaveTiff(benchmark::State& state) {
-    Run(state, [] { return Save(Shared().photo, Shared().out + ".tif", kFormatTiff, 24, 0, 0); });
+    Run(state, [] { return Save(Shared().photo, Shared().out + ".tif", kFormatTiff, 24, 0, 0).code; });
 }
 void OursTiffToTiff(benchmark::State& state) {
     Run(state, [] {
         Picture p;
         const auto error = Load(Shared().tiff, 0, 1, 1, p);
-        return error ? error : Save(p, Shared().out + ".tif", kFormatTiff, 24, 0, 0);
+        return error ? error : Save(p, Shared().out + ".tif", kFormatTiff, 24, 0, 0).code;
     });
 }
 

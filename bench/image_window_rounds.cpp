@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString picture = arguments.size() > 1 ? arguments[1] : dir.filePath(QStringLiteral("photo.png"));
     if (arguments.size() < 2 &&
-        platform::Save(platform::Picture(BenchPhoto(), 24), picture, platform::kFormatPng, 24, 0, 0)) {
+        !platform::Save(platform::Picture(BenchPhoto(), 24), picture, platform::kFormatPng, 24, 0, 0).ok()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(picture));
         return 1;
     }

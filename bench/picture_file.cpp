@@ -34,7 +34,7 @@ int Saved(const Picture& picture, const QString& name) {
         std::fprintf(stderr, "no format for %s\n", qPrintable(name));
         return 2;
     }
-    if (const ImagingError error = Save(picture, name, format, 24, kQualityFactor, 0)) {
+    if (const ImagingError error = Save(picture, name, format, 24, kQualityFactor, 0).code) {
         std::fprintf(stderr, "save: error %d\n", error.code());
         return 1;
     }

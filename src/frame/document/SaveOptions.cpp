@@ -8,14 +8,14 @@ bool AddsAPage(const SaveOptionsChoice& choice) {
     return choice.multipage && !choice.stamp && platform::IsTiffFormat(choice.format);
 }
 
-platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
-                                           const SaveOptionsChoice& choice, QString* reason) {
+platform::SaveOutcome SavePictureAsChosen(const platform::Picture& picture, const QString& path,
+                                          const SaveOptionsChoice& choice) {
     if (choice.stamp) {
         return platform::SaveWithStamp(picture, path, choice.format, choice.bitsToSave, choice.qFactor,
-                                       choice.stamp->width, choice.stamp->height, choice.stamp->bits, reason);
+                                       choice.stamp->width, choice.stamp->height, choice.stamp->bits);
     }
     return platform::Save(picture, path, choice.format, choice.bitsToSave, choice.qFactor,
-                          choice.multipage ? 1 : 0, reason);
+                          choice.multipage ? 1 : 0);
 }
 
 } // namespace frame

@@ -37,8 +37,8 @@ struct SaveOptionsAnswer {
 bool AddsAPage(const SaveOptionsChoice& choice);
 
 // Writes `picture` to `path` as the dialog's choices say, with the stamp picture when one
-// was chosen; 0 or an imaging error code, with why the file could not be written in `reason`.
-platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, const QString& path,
-                                           const SaveOptionsChoice& choice, QString* reason = nullptr);
+// was chosen.
+platform::SaveOutcome SavePictureAsChosen(const platform::Picture& picture, const QString& path,
+                                          const SaveOptionsChoice& choice);
 
 } // namespace frame

@@ -11,11 +11,10 @@ void ShowImagingError(QWidget* parent, platform::ImagingError error, const QStri
     ShowFileError(parent, ImagingErrorMessage(error), title);
 }
 
-void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
-                          const QString& reason) {
-    QString text = ImagingErrorMessage(error) + QStringLiteral("\r\n") + path;
-    if (!reason.isEmpty()) {
-        text += QStringLiteral("\r\n(") + reason + QLatin1Char(')');
+void ShowImagingSaveError(QWidget* parent, const platform::SaveOutcome& saved, const QString& path) {
+    QString text = ImagingErrorMessage(saved.code) + QStringLiteral("\r\n") + path;
+    if (!saved.reason.isEmpty()) {
+        text += QStringLiteral("\r\n(") + saved.reason + QLatin1Char(')');
     }
     ShowFileError(parent, text, kSaveErrorTitle);
 }

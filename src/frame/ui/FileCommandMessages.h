@@ -21,8 +21,7 @@ void ShowImagingError(QWidget* parent, platform::ImagingError error, const QStri
 // The failure of loading a portrait, titled as a read or, where the load had to write, a save error.
 void ShowPortraitLoadError(QWidget* parent, const PortraitReadResult& loaded);
 // A picture that could not be saved: the code's text, the file and, when known, why.
-void ShowImagingSaveError(QWidget* parent, platform::ImagingError error, const QString& path,
-                          const QString& reason);
+void ShowImagingSaveError(QWidget* parent, const platform::SaveOutcome& saved, const QString& path);
 // An OK box with a text of its own.
 void ShowFileError(QWidget* parent, const QString& text, const QString& title);
 

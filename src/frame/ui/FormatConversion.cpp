@@ -66,14 +66,13 @@ void ConvertFormat(PelmoraSession& session) {
     platform::ShowBusyCursor();
     platform::Picture picture;
     const platform::ImagingError readError = platform::Load(source, 0, 1, -1, picture);
-    QString reason;
-    const platform::ImagingError writeError =
-        readError ? platform::kImagingOk : WritePictureAsChosen(session, picture, target, choice, &reason);
+    const platform::SaveOutcome written = readError ? platform::SaveOutcome(platform::kImagingOk)
+                                                    : WritePictureAsChosen(session, picture, target, choice);
     platform::ShowNormalCursor();
     if (readError) {
         ShowImagingError(main, readError, kConvertReadErrorTitle);
-    } else if (writeError) {
-        ShowImagingSaveError(main, writeError, target, reason);
+    } else if (!written.ok()) {
+        ShowImagingSaveError(main, written, target);
     }
 }
 

@@ -4,15 +4,14 @@
 
 namespace frame {
 
-platform::ImagingError WritePictureAsChosen(PelmoraSession& session, const platform::Picture& picture,
-                                            const QString& path, const SaveOptionsChoice& choice,
-                                            QString* reason) {
+platform::SaveOutcome WritePictureAsChosen(PelmoraSession& session, const platform::Picture& picture,
+                                           const QString& path, const SaveOptionsChoice& choice) {
     const bool replaces = !AddsAPage(choice) || !QFileInfo::exists(path);
-    const platform::ImagingError error = SavePictureAsChosen(picture, path, choice, reason);
-    if (!error && replaces) {
+    platform::SaveOutcome saved = SavePictureAsChosen(picture, path, choice);
+    if (saved.ok() && replaces) {
         emit session.pictureWritten(path, picture);
     }
-    return error;
+    return saved;
 }
 
 } // namespace frame

@@ -45,21 +45,20 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     }
     // A file that no longer reads gives no format to keep: it is reported, not guessed at.
     platform::ImageFileInfo info;
-    platform::ImagingError error = platform::GetFileInfo(fileName, kShownPage, info);
-    if (!error && !platform::CanSaveFormat(info.InfoFormat)) {
+    const platform::ImagingError readError = platform::GetFileInfo(fileName, kShownPage, info);
+    if (!readError && !platform::CanSaveFormat(info.InfoFormat)) {
         return OfferSaveAs(session, fileName, window);
     }
-    QString reason;
-    if (!error) {
-        error = platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat, info.InfoBits, kBestQuality,
-                                   info.InfoPage, &reason);
-    }
-    if (error) {
-        ShowImagingSaveError(session.MainWindow(), error, fileName, reason);
+    const platform::SaveOutcome saved = readError
+                                            ? platform::SaveOutcome(readError)
+                                            : platform::SaveBack(lead->Bitmap(), fileName, info.InfoFormat,
+                                                                 info.InfoBits, kBestQuality, info.InfoPage);
+    if (!saved.ok()) {
+        ShowImagingSaveError(session.MainWindow(), saved, fileName);
     } else {
         emit session.pictureWritten(fileName, lead->Bitmap());
     }
-    return !error;
+    return saved.ok();
 }
 
 // The portrait under the name chosen in Save As, which the composition window follows.
@@ -120,18 +119,17 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     const SaveOptionsChoice& choice = *answer.choice;
     lead->hide();
     platform::ShowBusyCursor();
-    QString reason;
-    const auto error = WritePictureAsChosen(session, lead->Bitmap(), path, choice, &reason);
+    const platform::SaveOutcome saved = WritePictureAsChosen(session, lead->Bitmap(), path, choice);
     platform::ShowNormalCursor();
-    if (error) {
-        ShowImagingSaveError(session.MainWindow(), error, path, reason);
+    if (!saved.ok()) {
+        ShowImagingSaveError(session.MainWindow(), saved, path);
     }
     if (composition) {
         ReopenExport(session, path); // a failed save too: the window closes and reports what it finds
     } else {
         lead->show(); // an image window keeps its caption and its changes
     }
-    return !error;
+    return saved.ok();
 }
 
 } // namespace

@@ -28,10 +28,10 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
             continue;
         }
         const platform::Picture& picture = viewer->Document().Picture();
-        const platform::ImagingError saved =
+        const platform::SaveOutcome saved =
             platform::Save(picture, copy.Value(), platform::kFormatWindowsBitmap, 0, 0, 0);
-        if (saved) {
-            errors << caption + QStringLiteral("\r\n") + frame::ImagingErrorMessage(saved);
+        if (!saved.ok()) {
+            errors << caption + QStringLiteral("\r\n") + frame::ImagingErrorMessage(saved.code);
         }
     }
     return errors;

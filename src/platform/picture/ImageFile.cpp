@@ -7,7 +7,7 @@
 #include "platform/picture/codecs/ImageEncoding.h"
 #include "platform/picture/codecs/MappedFile.h"
 #include "platform/system/AtomicFileDevice.h"
-#include "platform/system/FileErrorText.h"
+#include "platform/system/FileResult.h"
 
 #include <QFileInfo>
 
@@ -37,23 +37,21 @@ bool CopyMapped(const QByteArray& bytes, QIODevice& out) {
 
 // How a save into `out` ends: a write that the file system refused is a write error with its
 // reason, whatever the encoder made of it; otherwise the encoder's error, or else the commit's.
-ImagingError Finish(AtomicFileDevice& out, ImagingError encoded, QString* reason) {
+SaveOutcome Finish(AtomicFileDevice& out, ImagingError encoded) {
     if (!out.failure().isEmpty()) {
-        SetError(reason, out.failure());
-        return kImagingWriteError;
+        return {kImagingWriteError, out.failure()};
     }
     if (encoded) {
         return encoded;
     }
     if (const FileResult committed = out.Commit(); !committed.ok()) {
-        SetError(reason, committed.error);
-        return kImagingWriteError;
+        return {kImagingWriteError, committed.error};
     }
     return kImagingOk;
 }
 
-ImagingError SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
-                     TiffPlacement placement, const StampRequest* stamp, QString* reason) {
+SaveOutcome SaveAny(const Picture& picture, const QString& file, int format, int bits, int quality,
+                    TiffPlacement placement, const StampRequest* stamp) {
     if (picture.IsNull()) {
         return kImagingNoBitmap;
     }
@@ -81,13 +79,13 @@ ImagingError SaveAny(const Picture& picture, const QString& file, int format, in
             return kImagingBadFormat; // a page goes only into a TIFF; the file is left as it is
         }
         if (!CopyMapped(old.Bytes(), out)) { // the old pages first; the new one is added to the copy
-            return Finish(out, kImagingWriteError, reason);
+            return Finish(out, kImagingWriteError);
         }
         if (!old.Intact()) {
             return kImagingReadError;
         }
     }
-    return Finish(out, EncodeImage(picture, format, depth, quality, stamp, placement, out), reason);
+    return Finish(out, EncodeImage(picture, format, depth, quality, stamp, placement, out));
 }
 
 } // namespace
@@ -133,18 +131,18 @@ ImagingError Load(const QString& file, int bits, int page, int /*pages*/, Pictur
     return kImagingOk;
 }
 
-ImagingError Save(const Picture& picture, const QString& file, int format, int bits, int quality,
-                  int multipage, QString* reason) {
+SaveOutcome Save(const Picture& picture, const QString& file, int format, int bits, int quality,
+                 int multipage) {
     const TiffPlacement placement{multipage != 0 ? TiffPlacement::Append : TiffPlacement::NewFile};
-    return SaveAny(picture, file, format, bits, quality, placement, nullptr, reason);
+    return SaveAny(picture, file, format, bits, quality, placement, nullptr);
 }
 
 bool CanSaveFormat(int format) {
     return CanWriteFormat(format);
 }
 
-ImagingError SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
-                      int page, QString* reason) {
+SaveOutcome SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
+                     int page) {
     if (!CanWriteFormat(format)) {
         return kImagingBadFormat;
     }
@@ -153,13 +151,13 @@ ImagingError SaveBack(const Picture& picture, const QString& file, int format, i
     const TiffPlacement placement =
         severalPages ? TiffPlacement{TiffPlacement::Replace, std::max(page, 1)} : TiffPlacement{};
     const int depth = bits == 0 ? 0 : NearestWrittenDepth(format, bits);
-    return SaveAny(picture, file, format, depth, quality, placement, nullptr, reason);
+    return SaveAny(picture, file, format, depth, quality, placement, nullptr);
 }
 
-ImagingError SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
-                           int stampWidth, int stampHeight, int stampBits, QString* reason) {
+SaveOutcome SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
+                          int stampWidth, int stampHeight, int stampBits) {
     const StampRequest stamp{stampWidth, stampHeight, stampBits};
-    return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp, reason);
+    return SaveAny(picture, file, format, bits, quality, TiffPlacement{}, &stamp);
 }
 
 } // namespace platform

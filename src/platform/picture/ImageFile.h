@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture/ImagingError.h"
 #include "platform/picture/Picture.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
 
@@ -17,7 +18,8 @@ struct ImageFileInfo {
     int InfoTotalPages = 0;
 };
 
-// Every call returns kImagingOk or the imaging error (ImagingError.h). The format of a file is judged
+// Every call returns kImagingOk or the imaging error (ImagingError.h), a write together with the
+// file system's reason when it refused the write (SaveOutcome). The format of a file is judged
 // from its content, never from its name. Page 0 and page 1 both mean the first page.
 
 ImagingError GetFileInfo(const QString& file, int page, ImageFileInfo& info);
@@ -30,10 +32,9 @@ ImagingError Load(const QString& file, int bits, int page, int pages, Picture& p
 // Writes the picture in `format` at `bits` (0: the picture's own depth, or the nearest the format
 // has). `quality` is the JPEG quality factor, 2 (best) to 255; other formats ignore it. With
 // `multipage` non-zero a TIFF format adds the picture as a new page to an existing TIFF file.
-// The file is replaced only once the new one is complete. When the file cannot be written,
-// `reason` (if given) receives why, in the words of the file error texts.
-ImagingError Save(const Picture& picture, const QString& file, int format, int bits, int quality,
-                  int multipage, QString* reason = nullptr);
+// The file is replaced only once the new one is complete.
+SaveOutcome Save(const Picture& picture, const QString& file, int format, int bits, int quality,
+                 int multipage);
 
 // True when pictures can be written in `format`.
 bool CanSaveFormat(int format);
@@ -41,13 +42,13 @@ bool CanSaveFormat(int format);
 // Writes the picture back into the file it was read from, as page `page` (1 the first), in
 // `format` at `bits` or, when the format has no such depth, at the nearest it has. A TIFF of
 // several pages gets that page replaced and keeps every other page as it was; any other file
-// is replaced whole. `reason` as for `Save`.
-ImagingError SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
-                      int page, QString* reason = nullptr);
+// is replaced whole.
+SaveOutcome SaveBack(const Picture& picture, const QString& file, int format, int bits, int quality,
+                     int page);
 
 // As `Save` for a JFIF format, with a stamp of stampWidth x stampHeight pixels at stampBits
 // (8 or 24) in the file.
-ImagingError SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
-                           int stampWidth, int stampHeight, int stampBits, QString* reason = nullptr);
+SaveOutcome SaveWithStamp(const Picture& picture, const QString& file, int format, int bits, int quality,
+                          int stampWidth, int stampHeight, int stampBits);
 
 } // namespace platform

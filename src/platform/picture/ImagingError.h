@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <iosfwd>
+#include <utility>
 
 namespace platform {
 
@@ -22,6 +25,23 @@ private:
 };
 
 std::ostream& operator<<(std::ostream& out, ImagingError error);
+
+// The result of writing a picture: the imaging code and, when the file system refused the write,
+// its reason in the words of the file error texts (empty otherwise). It compares equal to the
+// code it holds.
+struct [[nodiscard]] SaveOutcome {
+    SaveOutcome(ImagingError code) : code(code) {}
+    SaveOutcome(ImagingError code, QString reason) : code(code), reason(std::move(reason)) {}
+
+    bool ok() const { return !code; }
+
+    friend bool operator==(const SaveOutcome& outcome, ImagingError code) { return outcome.code == code; }
+
+    ImagingError code;
+    QString reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveOutcome& outcome);
 
 // The codes our operations return. The message table (frame/DecodeError.cpp) holds these and
 // every other code it translates; a code gets a name here once an operation returns it.

@@ -37,11 +37,4 @@ QString FileErrorText(const QFileDevice& file);
 // The words for a failed system call's errno.
 QString SystemErrorText(int errorNumber);
 
-// Hands the reason to a caller that asked for it (a null `error` asks for none).
-inline void SetError(QString* error, const QString& text) {
-    if (error) {
-        *error = text;
-    }
-}
-
 } // namespace platform

@@ -247,24 +247,22 @@ TEST_F(HostileFiles, FullDiskKeepsTheOldPictureAndGivesTheWriteError) {
         ASSERT_EQ(Save(page, path, kFormatTiff, 8, 20, 1), kImagingOk) << c.name;
         const QByteArray old = fixtures::ReadFileBytes(path);
         const Picture big = Grain(400, 300);
-        const auto save = [&](QString* reason) {
-            return c.kind == 2 ? SaveBack(big, path, c.format, c.bits, 20, 1, reason)
-                               : Save(big, path, c.format, c.bits, 20, c.kind, reason);
+        const auto save = [&] {
+            return c.kind == 2 ? SaveBack(big, path, c.format, c.bits, 20, 1)
+                               : Save(big, path, c.format, c.bits, 20, c.kind);
         };
-        ImagingError error;
-        QString reason;
-        {
+        const SaveOutcome refused = [&] {
             testing_support::FileSizeLimit full(c.limit);
-            error = save(&reason);
-        }
-        EXPECT_EQ(error, kImagingWriteError) << c.name;
-        EXPECT_EQ(reason, SystemErrorText(EFBIG)) << c.name;
+            return save();
+        }();
+        EXPECT_EQ(refused, kImagingWriteError) << c.name;
+        EXPECT_EQ(refused.reason, SystemErrorText(EFBIG)) << c.name;
         EXPECT_EQ(fixtures::ReadFileBytes(path), old) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".writing-"), QStringList())
             << c.name;
         // The limit falls inside what the save writes: short of the new file and, for a page, beyond
         // the old pages.
-        ASSERT_EQ(save(nullptr), kImagingOk) << c.name;
+        ASSERT_EQ(save(), kImagingOk) << c.name;
         const qint64 size = QFileInfo(path).size();
         EXPECT_GT(size, qint64(c.limit)) << c.name;
         EXPECT_LT(c.kind == 0 ? 0 : old.size(), qsizetype(c.limit)) << c.name;
