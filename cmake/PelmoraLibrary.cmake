@@ -111,6 +111,15 @@ function(pelmora_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pelmora_testmain GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM pelmora_testmain)
+  # No test declares a QObject of its own, so moc has nothing to do for them. Each program is
+  # compiled as one file where PELMORA_UNITY_TESTS is on: GoogleTest's and Qt's headers are then
+  # read once a program, not once a file (the clang check still compiles every file alone).
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD ${PELMORA_UNITY_TESTS})
+  if(PELMORA_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc takes a test's fixture in an unnamed namespace for a header's once the file is included
+    # into the program's one file, and warns of every test derived from it.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
 endfunction()
