@@ -17,7 +17,8 @@ platform::ImagingError ImageDocument::Load(const QString& file) {
     picture_ = std::move(loaded);
     undo_.Clear();
     fileName_ = file;
-    revision_ = savedRevision_ = ++lastRevision_;
+    const uint64_t revision = ++lastRevision_;
+    Revise(revision, revision);
     emit changed();
     return platform::kImagingOk;
 }
@@ -29,7 +30,7 @@ void ImageDocument::TakeUndoCopy() {
 
 platform::ImagingError ImageDocument::Apply(const PictureOp& op) {
     const platform::ImagingError error = op(picture_);
-    revision_ = ++lastRevision_;
+    Revise(++lastRevision_, savedRevision_);
     emit changed();
     return error;
 }
@@ -39,14 +40,27 @@ bool ImageDocument::Undo() {
         return false;
     }
     picture_ = undo_;
-    revision_ = undoRevision_;
+    Revise(undoRevision_, savedRevision_);
     emit changed();
     return true;
 }
 
-void ImageDocument::Saved(const QString& file) {
-    if (!fileName_.isEmpty() && QFileInfo(file) == QFileInfo(fileName_)) {
-        savedRevision_ = revision_;
+void ImageDocument::FileWritten(const QString& file, const platform::Picture& written) {
+    // Compared by canonical path: a write through a symbolic link replaces the file it leads
+    // to, while a second hard link still names the old file, which keeps its picture.
+    if (fileName_.isEmpty() || QFileInfo(file) != QFileInfo(fileName_)) {
+        return;
+    }
+    // Other content gets a revision of its own, which neither the picture nor its undo copy has.
+    Revise(revision_, picture_ == written ? revision_ : ++lastRevision_);
+}
+
+void ImageDocument::Revise(uint64_t revision, uint64_t savedRevision) {
+    const bool wasModified = IsModified();
+    revision_ = revision;
+    savedRevision_ = savedRevision;
+    if (IsModified() != wasModified) {
+        emit modifiedChanged(IsModified());
     }
 }
 

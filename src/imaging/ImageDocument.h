@@ -43,15 +43,22 @@ public:
     // Puts the undo copy back, with whether it differed from the file; false, and nothing
     // changes, while there is no copy.
     bool Undo();
-    // The picture has been written whole to `file`: when that is the document's own file,
-    // the picture no longer differs from it.
-    void Saved(const QString& file);
+    // This program has written `written` whole to `file` (any window's save, Save As, export or
+    // format conversion). When that is the document's own file, also through a symbolic link,
+    // the file now holds `written`: the picture no longer differs from it when it is that very
+    // picture, and differs from it otherwise, so that closing asks rather than lose it.
+    void FileWritten(const QString& file, const platform::Picture& written);
 
 signals:
     // The document holds another picture (loaded, changed by a command, or put back by undo).
     void changed();
+    // Whether the picture differs from what its file holds has changed.
+    void modifiedChanged(bool modified);
 
 private:
+    // Gives the picture, and the file, the revisions of a step; announces what that changes.
+    void Revise(uint64_t revision, uint64_t savedRevision);
+
     platform::Picture picture_;
     platform::Picture undo_;
     QString fileName_;

@@ -3,8 +3,9 @@
 # after the splash; a PNG resized by a typed width and inverted is saved on close as a PNG of
 # that size; the first page of a three-page TIFF is replaced and the other pages kept; a GIF,
 # which cannot be written, keeps its window open; a window that no command changed closes
-# without a question while another has an edit. Screenshots of the colour-resolution,
-# fill-colour, save-options and layout-editor dialogs are kept.
+# without a question while another has an edit; of two windows on one file, the one whose file
+# the other saved over asks before it closes. Screenshots of the colour-resolution, fill-colour,
+# save-options and layout-editor dialogs and of that question are kept.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
@@ -37,14 +38,15 @@ open_image() {
   e2e_open_file "$main" "$1"
   e2e_wait_window "^$1\$" 15 || e2e_fail "no image window for $1"
 }
-# close_and_answer ANSWER: File > Close on the active image window, ANSWER (Return = はい,
+# close_and_answer ANSWER [SHOT]: File > Close on the active image window, ANSWER (Return = はい,
 # alt+n = いいえ; Escape does not answer a yes/no question) to the save question, a fixed
-# dialog without a close box.
+# dialog without a close box; SHOT names a screenshot of the question.
 close_and_answer() {
   e2e_key "$main" alt+f c
   local question
   question=$(other_window '^Pelmora$' "$main") || e2e_fail "no save question"
   e2e_drawn "$question"
+  [ -z "${2:-}" ] || e2e_screenshot "$2"
   e2e_check_dialog_frame "$question" "save question" noclose
   e2e_key "$question" "$1"
   e2e_until 10 e2e_closed "$question" || true
@@ -167,6 +169,26 @@ e2e_wait_gone "^$docs/b.png\$" || e2e_fail "the untouched window asked before cl
 xdotool windowactivate --sync "$first"
 close_and_answer alt+n
 e2e_wait_gone "^$docs/a.png\$" || e2e_fail "the edited window did not close after いいえ"
+
+# Two windows on one file: the second's edit saved over it on closing leaves the first's
+# picture differing from the file, so the first asks before it closes too; いいえ keeps the file.
+"$convert" -size 30x20 xc:red "PNG24:$docs/twice.png"
+first=$(open_image "$docs/twice.png")
+e2e_open_file "$main" "$docs/twice.png"
+second=$(other_window "^$docs/twice.png\$" "$first") || e2e_fail "no second window on the same file"
+xdotool windowactivate --sync "$second"
+e2e_key "$main" alt+c i
+e2e_until 5 e2e_no_menus || true
+close_and_answer Return
+e2e_until 10 e2e_closed "$second" || e2e_fail "the second window did not close after はい"
+twice_inverted() {
+  [ "$(pil 'print("%d,%d,%d" % Image.open(sys.argv[1]).convert("RGB").getpixel((0,0)))' "$docs/twice.png")" = 0,255,255 ]
+}
+twice_inverted || e2e_fail "the second window's save did not reach the file"
+xdotool windowactivate --sync "$first"
+close_and_answer alt+n overwritten-file-question
+e2e_wait_gone "^$docs/twice.png\$" || e2e_fail "the first window did not close after いいえ"
+twice_inverted || e2e_fail "いいえ changed the file"
 
 e2e_stop "$pelmora"
 echo "image window saving: passed"

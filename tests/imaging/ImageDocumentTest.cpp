@@ -1,9 +1,11 @@
 #include "imaging/ImageDocument.h"
 #include "platform/picture/ImageFile.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using imaging::ImageDocument;
 using platform::Picture;
@@ -62,7 +64,8 @@ TEST_F(ImageDocumentTest, LoadsTheFileUnmodifiedWithoutAnUndoCopy) {
 }
 
 // Whether the picture differs from its file after each sequence of steps: c<level> is a command,
-// u an undo, x an undo copy taken by a command whose dialog was cancelled, s a save to the file.
+// u an undo, x an undo copy taken by a command whose dialog was cancelled, s a save to the file,
+// o<level> another window's picture of that level written to the file.
 TEST_F(ImageDocumentTest, ModifiedFollowsCommandsUndoAndSaves) {
     struct Case {
         const char* steps;
@@ -82,6 +85,13 @@ TEST_F(ImageDocumentTest, ModifiedFollowsCommandsUndoAndSaves) {
         {"c20 c30 u s", 20, false},
         {"c20 c30 u s u", 20, false},
         {"c20 x s u", 20, false},
+        {"o30", 10, true},
+        {"o10", 10, false},
+        {"c20 o20", 20, false},
+        {"c20 o30 u", 10, true},
+        {"c20 s o30 u", 10, true},
+        {"o30 s", 10, false},
+        {"o30 c30", 30, true},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(document.Load(file), platform::kImagingOk);
@@ -92,8 +102,10 @@ TEST_F(ImageDocumentTest, ModifiedFollowsCommandsUndoAndSaves) {
                 document.Undo();
             } else if (step == QLatin1String("x")) {
                 document.TakeUndoCopy();
+            } else if (step.startsWith(QLatin1Char('o'))) {
+                document.FileWritten(file, Grey(step.mid(1).toInt()));
             } else {
-                document.Saved(file);
+                document.FileWritten(file, document.Picture());
             }
         }
         EXPECT_EQ(Level(), c.level) << c.steps;
@@ -101,12 +113,93 @@ TEST_F(ImageDocumentTest, ModifiedFollowsCommandsUndoAndSaves) {
     }
 }
 
-TEST_F(ImageDocumentTest, OnlyTheDocumentsOwnFileCountsAsSaved) {
-    Command(20);
-    document.Saved(dir.filePath(QStringLiteral("other.bmp")));
-    EXPECT_TRUE(document.IsModified());
-    document.Saved(dir.filePath(QStringLiteral("./a.bmp")));
+// Two windows on one file and one on another: whichever writes the file, each window on it
+// differs from it unless it shows what was written; the other file's window is untouched.
+TEST_F(ImageDocumentTest, AWriteOfTheFileConcernsEveryDocumentOnIt) {
+    const QString otherFile = dir.filePath(QStringLiteral("b.bmp"));
+    ASSERT_EQ(platform::Save(Grey(10), otherFile, platform::kFormatWindowsBitmap, 24, 0, 0),
+              platform::kImagingOk);
+    ImageDocument second, elsewhere;
+    ASSERT_EQ(second.Load(file), platform::kImagingOk);
+    ASSERT_EQ(elsewhere.Load(otherFile), platform::kImagingOk);
+    const auto written = [&](const QString& path, const Picture& picture) {
+        for (ImageDocument* each : {&document, &second, &elsewhere}) {
+            each->FileWritten(path, picture);
+        }
+    };
+
+    written(file, document.Picture());
+    EXPECT_FALSE(document.IsModified()) << "a plain save of the same picture";
+    EXPECT_FALSE(second.IsModified()) << "it shows the same picture";
+
+    second.TakeUndoCopy();
+    (void)second.Apply([](Picture& p) { return p.Fill(qRgb(30, 30, 30)); });
+    written(file, second.Picture());
+    EXPECT_FALSE(second.IsModified());
+    EXPECT_TRUE(document.IsModified()) << "the file no longer holds its picture";
+    EXPECT_FALSE(elsewhere.IsModified());
+
+    written(file, document.Picture());
     EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(second.IsModified());
+
+    written(dir.filePath(QStringLiteral("./a.bmp")), second.Picture());
+    EXPECT_TRUE(document.IsModified()) << "the same file by another name";
+    written(dir.filePath(QStringLiteral("c.bmp")), Grey(50));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(second.IsModified());
+    EXPECT_FALSE(elsewhere.IsModified());
+}
+
+// A write through a symbolic link replaces the file it leads to, so a document on either name
+// differs; a second hard link still names the old file after the replacing write, so a
+// document on it keeps matching its file.
+TEST_F(ImageDocumentTest, LinksCountAsTheFileTheyNameAfterTheWrite) {
+    const QString symlink = dir.filePath(QStringLiteral("link.bmp"));
+    const QString hardlink = dir.filePath(QStringLiteral("hard.bmp"));
+    ASSERT_TRUE(QFile::link(file, symlink));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hardlink).constData()), 0);
+    ImageDocument viaSymlink, viaHardlink;
+    ASSERT_EQ(viaSymlink.Load(symlink), platform::kImagingOk);
+    ASSERT_EQ(viaHardlink.Load(hardlink), platform::kImagingOk);
+
+    ASSERT_EQ(platform::Save(Grey(40), symlink, platform::kFormatWindowsBitmap, 24, 0, 0),
+              platform::kImagingOk);
+    for (ImageDocument* each : {&document, &viaSymlink, &viaHardlink}) {
+        each->FileWritten(symlink, Grey(40));
+    }
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(viaSymlink.IsModified());
+    EXPECT_FALSE(viaHardlink.IsModified());
+    Picture kept;
+    ASSERT_EQ(platform::Load(hardlink, 0, 0, -1, kept), platform::kImagingOk);
+    EXPECT_EQ(kept, viaHardlink.Picture()) << "the hard link keeps the old picture";
+}
+
+TEST_F(ImageDocumentTest, EveryChangeOfTheModifiedStateIsAnnouncedOnce) {
+    QSignalSpy modified(&document, &ImageDocument::modifiedChanged);
+    const auto announced = [&modified] {
+        QList<bool> states;
+        for (const QList<QVariant>& arguments : modified) {
+            states << arguments.at(0).toBool();
+        }
+        modified.clear();
+        return states;
+    };
+    Command(20);
+    Command(30);
+    EXPECT_EQ(announced(), QList<bool>{true});
+    document.FileWritten(file, Grey(30));
+    EXPECT_EQ(announced(), QList<bool>{false});
+    document.FileWritten(file, Grey(30));
+    document.FileWritten(dir.filePath(QStringLiteral("other.bmp")), Grey(40));
+    EXPECT_EQ(announced(), QList<bool>{});
+    document.FileWritten(file, Grey(40));
+    EXPECT_EQ(announced(), QList<bool>{true});
+    document.Undo();
+    EXPECT_EQ(announced(), QList<bool>{}) << "the undo copy is not what the file holds either";
+    ASSERT_EQ(document.Load(file), platform::kImagingOk);
+    EXPECT_EQ(announced(), QList<bool>{false});
 }
 
 // A failing operation may have changed the picture: it counts as changed, and the window shows it.

@@ -4,6 +4,7 @@
 #include "frame/ui/DispatchHooks.h"
 #include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
+#include "frame/ui/PictureWriting.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/MousePointer.h"
 
@@ -63,7 +64,7 @@ void ConvertFormat(PelmoraSession& session) {
     const platform::ImagingError readError = platform::Load(source, 0, 1, -1, picture);
     QString reason;
     const platform::ImagingError writeError =
-        readError ? platform::kImagingOk : SavePictureAsChosen(picture, target, choice, &reason);
+        readError ? platform::kImagingOk : WritePictureAsChosen(session, picture, target, choice, &reason);
     platform::ShowNormalCursor();
     if (readError) {
         ShowImagingError(main, readError, kConvertReadErrorTitle);

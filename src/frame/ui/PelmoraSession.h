@@ -5,6 +5,7 @@
 #include "frame/ui/CompositionHooks.h"
 #include "frame/ui/DispatchHooks.h"
 #include "frame/ui/WindowRegistry.h"
+#include "platform/picture/Picture.h"
 
 #include <QPointer>
 #include <memory>
@@ -59,9 +60,10 @@ public:
     WindowRegistry Registry;
 
 signals:
-    // The picture of a document window has been written whole to `file`, which then holds
-    // what the window shows (a page added to a file does not count).
-    void pictureSaved(QWidget* window, const QString& file);
+    // `picture` has been written whole to `file` (a save, Save As or export of a document
+    // window, a format conversion), which then holds it; a page added to a file does not count.
+    // Every image window on that file follows, the writer's and any other.
+    void pictureWritten(const QString& file, const platform::Picture& picture);
 
 private:
     QPointer<QObject> mainWindow_;

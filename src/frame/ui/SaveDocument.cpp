@@ -8,6 +8,7 @@
 #include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/OpenDocument.h"
+#include "frame/ui/PictureWriting.h"
 #include "frame/ui/PortraitSaving.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/ImageFile.h"
@@ -56,7 +57,7 @@ bool SaveImageFile(PelmoraSession& session, const QString& fileName, QWidget* wi
     if (error) {
         ShowImagingSaveError(session.MainWindow(), error, fileName, reason);
     } else {
-        emit session.pictureSaved(window, fileName);
+        emit session.pictureWritten(fileName, lead->Bitmap());
     }
     return !error;
 }
@@ -117,14 +118,11 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     }
     lead->hide();
     platform::ShowBusyCursor();
-    const bool replaces = !AddsAPage(choice) || !QFileInfo::exists(path);
     QString reason;
-    const auto error = SavePictureAsChosen(lead->Bitmap(), path, choice, &reason);
+    const auto error = WritePictureAsChosen(session, lead->Bitmap(), path, choice, &reason);
     platform::ShowNormalCursor();
     if (error) {
         ShowImagingSaveError(session.MainWindow(), error, path, reason);
-    } else if (replaces) {
-        emit session.pictureSaved(window, path);
     }
     if (composition) {
         ReopenExport(session, path); // a failed save too: the window closes and reports what it finds

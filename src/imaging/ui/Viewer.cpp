@@ -35,12 +35,7 @@ Viewer::Viewer(frame::PelmoraSession& session, frame::MainForm* mainForm)
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
     connect(&document_, &ImageDocument::changed, Lead_view,
             [this] { Lead_view->SetBitmap(document_.Picture()); });
-    connect(&session_, &frame::PelmoraSession::pictureSaved, this,
-            [this](QWidget* window, const QString& file) {
-                if (window == this) {
-                    document_.Saved(file);
-                }
-            });
+    connect(&session_, &frame::PelmoraSession::pictureWritten, &document_, &ImageDocument::FileWritten);
     session_.Registry.Register(this);
 }
 

@@ -35,6 +35,9 @@ public:
     // A picture of 8 bits or fewer whose palette holds only greys.
     bool IsGray() const;
 
+    // The same pixels, depth and palette (pictures sharing their pixels compare at once).
+    friend bool operator==(const Picture&, const Picture&) = default;
+
     // A new black picture; returns kImagingOk or the imaging error (nothing changes on failure).
     ImagingError CreateBlank(int width, int height, int bits);
 

@@ -1,10 +1,12 @@
 #include "ImagingFixture.h"
+#include "frame/ui/SaveDocument.h"
 #include "imaging/ui/PicturesAtEnd.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/system/RecoveryCopies.h"
 #include "platform/system/Twips.h"
 #include "support/MainWindowItems.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -108,21 +110,41 @@ TEST_F(ViewerTest, UndoBringsBackWhetherThePictureDiffered) {
     EXPECT_EQ(dialogs->shown().size(), 1u) << "b is as its file again";
 }
 
-// A picture written whole to the window's own file no longer differs from it; one written to
-// another file, or by another window, still does.
-TEST_F(ViewerTest, OnlyASaveToItsOwnFileMakesTheWindowUnchanged) {
+// A picture written over a window's file by another window leaves that window's picture
+// differing from its file: it asks on closing and is kept at an end from outside, while the
+// writer and a window on another file are as their files.
+TEST_F(ViewerTest, ASaveOverTheFileOfAnotherWindowMakesThatWindowAsk) {
     const QString aFile = WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8));
     Viewer* a = Open(aFile);
-    Viewer* b = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(8, 8)));
-    a->Form_Activate();
+    Viewer* b = Open(aFile);
+    Viewer* c = Open(WriteImage(QStringLiteral("c.bmp"), Checkers(8, 8)));
+    hooks.saveDocument = [this](const QString& path) {
+        return frame::SaveDocument(session, path, session.ActiveDocumentWindow());
+    };
+    b->Form_Activate();
     Trigger("menuCInvert");
-    emit session.pictureSaved(a, dir.filePath(QStringLiteral("other.bmp")));
-    emit session.pictureSaved(b, aFile);
+    ASSERT_TRUE(frame::SaveDocument(session, aFile, b));
+    EXPECT_FALSE(b->Document().IsModified());
     EXPECT_TRUE(a->Document().IsModified());
-    emit session.pictureSaved(a, aFile);
-    EXPECT_FALSE(a->Document().IsModified());
-    Trigger("menuEUndo2");
-    EXPECT_TRUE(a->Document().IsModified()) << "the file holds the inverted picture";
+    EXPECT_FALSE(c->Document().IsModified());
+
+    platform::RecoveryCopies copies(dir.filePath(QStringLiteral("recovery")));
+    EXPECT_TRUE(KeepPicturesAtEnd(session, copies).isEmpty());
+    EXPECT_EQ(QDir(copies.Folder()).entryList(QDir::Files), QStringList{QStringLiteral("a.bmp")});
+
+    c->close();
+    EXPECT_TRUE(dialogs->shown().empty());
+    dialogs->Queue(platform::MsgAnswer::Yes); // a's own picture goes back into the file
+    EXPECT_TRUE(a->close());
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("保存しますか？\r\n") + aFile);
+    platform::Picture reread;
+    ASSERT_EQ(platform::Load(aFile, 0, 0, -1, reread), platform::kImagingOk);
+    EXPECT_EQ(reread.pixels(), Checkers(8, 8).pixels());
+    EXPECT_TRUE(b->Document().IsModified()) << "the file holds a's picture now";
+    dialogs->Queue(platform::MsgAnswer::No);
+    EXPECT_TRUE(b->close());
+    EXPECT_EQ(dialogs->shown().size(), 2u);
 }
 
 // A save that did not happen (a failed write, a format we cannot write and no other file

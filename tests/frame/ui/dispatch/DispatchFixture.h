@@ -90,6 +90,10 @@ protected:
             optionRequests.push_back(request);
             return options;
         };
+        QObject::connect(&session, &frame::PelmoraSession::pictureWritten,
+                         [this](const QString& file, const platform::Picture& picture) {
+                             written.push_back({file, picture});
+                         });
     }
 
     void TearDown() override {
@@ -148,6 +152,19 @@ protected:
     QPointer<FakeDocumentWindow> composition;
     frame::SaveOptionsChoice options;
     std::vector<frame::SaveOptionsRequest> optionRequests;
+    // Every picture the session announced as written whole to a file.
+    struct Written {
+        QString file;
+        platform::Picture picture;
+    };
+    std::vector<Written> written;
+    QStringList WrittenFiles() const {
+        QStringList files;
+        for (const Written& each : written) {
+            files << each.file;
+        }
+        return files;
+    }
 };
 
 } // namespace dispatch_test

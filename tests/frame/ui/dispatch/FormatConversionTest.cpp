@@ -111,6 +111,8 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
     platform::Picture converted;
     ASSERT_EQ(platform::Load(Path("face.jpg"), 0, 0, -1, converted), platform::kImagingOk);
     EXPECT_GT(qRed(converted.pixels().pixel(4, 4)), 150) << "the file on disk, not the window's pixels";
+    ASSERT_EQ(WrittenFiles(), QStringList{Path("face.jpg")}) << "image windows on the target follow";
+    EXPECT_EQ(written[0].picture, TestPicture(qRgb(200, 40, 40)));
     QFile file(source);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

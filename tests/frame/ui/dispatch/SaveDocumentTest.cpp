@@ -126,6 +126,9 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_EQ(hooks.Count("BurnStamps"), burnsBefore + 1);
         EXPECT_EQ(Info(path).InfoFormat, c.format);
         EXPECT_EQ(Info(path).InfoBits, c.bits);
+        ASSERT_EQ(WrittenFiles(), QStringList{path}) << "image windows on that file follow";
+        EXPECT_EQ(written[0].picture, TestPicture(qRgb(30, 160, 90)));
+        written.clear();
         EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
         EXPECT_EQ(session.Document.ExportReopen, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -264,13 +267,6 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
     ASSERT_EQ(platform::Save(TestPicture(qRgb(10, 20, 200)), source, platform::kFormatTiff, 24, 0, 0),
               platform::kImagingOk);
     FakeDocumentWindow* viewer = ActiveViewer(source);
-    // Only a file that was replaced holds what the window shows.
-    QStringList saved;
-    QObject::connect(&session, &PelmoraSession::pictureSaved, viewer,
-                     [&](QWidget* window, const QString& file) {
-                         EXPECT_EQ(window, viewer);
-                         saved << file;
-                     });
     struct Case {
         bool multipage;
         MsgAnswer answer;
@@ -278,12 +274,13 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
         int pages;
         bool replaced;
     };
+    // Only a file that was replaced holds what the window shows.
     for (const Case& c :
          {Case{false, MsgAnswer::No, "は既に存在します。上書きしますか？", 1, false},
           Case{true, MsgAnswer::No, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 1, false},
           Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2, false},
           Case{false, MsgAnswer::Yes, "は既に存在します。上書きしますか？", 1, true}}) {
-        saved.clear();
+        written.clear();
         ChooseOptions(platform::kFormatTiff, 24, 0);
         options.multipage = c.multipage;
         dialogs->ClearShown();
@@ -294,7 +291,10 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
         EXPECT_EQ(dialogs->shown()[1].text, source + "\r\n" + QString::fromUtf8(c.question));
         EXPECT_EQ(dialogs->shown()[1].buttons, platform::MsgButtons::YesNo);
         EXPECT_EQ(Info(source).InfoTotalPages, c.pages);
-        EXPECT_EQ(saved, c.replaced ? QStringList{source} : QStringList());
+        EXPECT_EQ(WrittenFiles(), c.replaced ? QStringList{source} : QStringList());
+        if (c.replaced) {
+            EXPECT_EQ(written[0].picture, viewer->lead->Bitmap());
+        }
     }
 }
 
@@ -383,14 +383,9 @@ TEST_F(SaveDocumentTest, SaveWritesTheGivenWindowsPictureNotTheActiveOnes) {
     FakeDocumentWindow* closing = ActiveViewer(first);
     closing->lead->SetBitmap(TestPicture(qRgb(255, 0, 0)));
     ActiveViewer(second)->lead->SetBitmap(TestPicture(qRgb(0, 255, 0)));
-    QStringList saved;
-    QObject::connect(&session, &PelmoraSession::pictureSaved, closing,
-                     [&](QWidget* window, const QString& file) {
-                         EXPECT_EQ(window, closing);
-                         saved << file;
-                     });
     SaveDocument(session, first, closing);
-    EXPECT_EQ(saved, QStringList{first});
+    ASSERT_EQ(WrittenFiles(), QStringList{first});
+    EXPECT_EQ(written[0].picture, closing->lead->Bitmap());
     platform::Picture reread;
     ASSERT_EQ(platform::Load(first, 0, 0, -1, reread), platform::kImagingOk);
     EXPECT_EQ(reread.pixels().pixel(0, 0), qRgb(255, 0, 0));
@@ -402,9 +397,8 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
               platform::kImagingOk);
     FakeDocumentWindow* viewer = ActiveViewer(path);
     ASSERT_TRUE(QFile::remove(path));
-    QObject::connect(&session, &PelmoraSession::pictureSaved, viewer,
-                     [] { ADD_FAILURE() << "nothing was saved"; });
     EXPECT_FALSE(SaveDocument(session, path, viewer));
+    EXPECT_TRUE(written.empty()) << "nothing was saved";
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
