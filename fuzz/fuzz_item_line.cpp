@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!text) {
         return 0;
     }
-    const platform::ItemLineResult parsed = platform::ParseItemLine(*text);
+    const auto parsed = platform::ParseItemLine(*text);
     if (parsed.ok()) {
-        const platform::ItemLineResult again = platform::ParseItemLine(platform::FormatItemLine(parsed.items));
-        if (!again.ok() || again.items != parsed.items) {
+        const auto again = platform::ParseItemLine(platform::FormatItemLine(parsed.Value()));
+        if (!again.ok() || again.Value() != parsed.Value()) {
             std::abort();
         }
     }

@@ -12,12 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!text) {
         return 0;
     }
-    QString error;
-    const std::optional<frame::StampRecord> stamp = frame::ParseStampLine(*text, &error);
-    if (stamp) {
-        const QString written = frame::FormatStampLine(*stamp);
-        const std::optional<frame::StampRecord> again = frame::ParseStampLine(written, &error);
-        if (!again || frame::FormatStampLine(*again) != written) {
+    const platform::Result<frame::StampRecord> stamp = frame::ParseStampLine(*text);
+    if (stamp.ok()) {
+        const QString written = frame::FormatStampLine(stamp.Value());
+        const platform::Result<frame::StampRecord> again = frame::ParseStampLine(written);
+        if (!again.ok() || frame::FormatStampLine(again.Value()) != written) {
             std::abort();
         }
     }

@@ -36,12 +36,11 @@ platform::FileResult KeepPortraitAtEnd(frame::SessionModel& session, platform::R
     } else if (!PortraitDiffersFromDocument(session.Portrait, name)) {
         return {};
     }
-    QString reason;
-    const QString copy = copies.PathFor(CopyName(name), &reason);
-    if (copy.isEmpty()) {
-        return {error.isEmpty() ? reason : error + QStringLiteral("\r\n") + reason, true};
+    const platform::Result<QString> copy = copies.PathFor(CopyName(name));
+    if (!copy.ok()) {
+        return {error.isEmpty() ? copy.Error() : error + QStringLiteral("\r\n") + copy.Error(), true};
     }
-    return session.SavePortrait(copy);
+    return session.SavePortrait(copy.Value());
 }
 
 } // namespace compose

@@ -55,15 +55,14 @@ QStringList ReadLayoutText(const QString& text, PrintLayoutTable& table) {
 }
 
 QStringList ReadLayoutFile(const QString& path, PrintLayoutTable& table) {
-    QString error;
-    const std::optional<QString> text = platform::ReadShiftJisText(path, &error);
-    if (!text) {
+    const platform::Result<QString> text = platform::ReadShiftJisText(path);
+    if (!text.ok()) {
         table = PrintLayoutTable{};
         // A missing file loses nothing when it is written; any other must be kept.
         table.WholeFileRead = !QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
-        return {QStringLiteral("%1 を読めません (%2)").arg(path, error)};
+        return {QStringLiteral("%1 を読めません (%2)").arg(path, text.Error())};
     }
-    return ReadLayoutText(*text, table);
+    return ReadLayoutText(text.Value(), table);
 }
 
 platform::FileResult WriteLayoutFile(const QString& path, const PrintLayoutTable& table) {

@@ -29,12 +29,12 @@ public:
     };
     std::function<bool(const QString&)> saveDocument = [](const QString&) { return true; };
     std::function<QWidget*()> loadViewer = [] { return nullptr; };
-    std::function<int16_t(QWidget*, QString&, const QString&)> initViewer =
-        [](QWidget*, QString&, const QString&) { return int16_t{0}; };
+    std::function<platform::ImagingError(QWidget*, const QString&, const QString&)> initViewer =
+        [](QWidget*, const QString&, const QString&) { return platform::kImagingOk; };
     std::function<platform::ImagingError(QWidget*, const QString&)> loadViewerPicture =
         [](QWidget*, const QString&) { return platform::kImagingOk; };
-    std::function<frame::SaveOptionsChoice(const frame::SaveOptionsRequest&)> runSaveOptions =
-        [](const frame::SaveOptionsRequest&) { return frame::SaveOptionsChoice{}; };
+    std::function<frame::SaveOptionsAnswer(const frame::SaveOptionsRequest&)> runSaveOptions =
+        [](const frame::SaveOptionsRequest&) { return frame::SaveOptionsAnswer{}; };
 
     void OpenDocument() override { Run("OpenDocument"); }
     void SaveDocumentAs() override { Run("SaveDocumentAs"); }
@@ -63,13 +63,14 @@ public:
         calls << QStringLiteral("LoadViewer");
         return loadViewer();
     }
-    int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int, bool, int) override {
+    platform::ImagingError InitViewer(QWidget* viewer, const QString& title, const QString& file, int, bool,
+                                      int) override {
         return initViewer(viewer, title, file);
     }
     platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) override {
         return loadViewerPicture(viewer, file);
     }
-    frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override {
+    frame::SaveOptionsAnswer RunSaveOptions(const frame::SaveOptionsRequest& request) override {
         calls << QStringLiteral("RunSaveOptions");
         return runSaveOptions(request);
     }

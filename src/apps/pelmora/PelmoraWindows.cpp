@@ -105,11 +105,11 @@ QWidget* PelmoraWindows::LoadViewer() {
     return viewer;
 }
 
-int16_t PelmoraWindows::InitViewer(QWidget* window, QString& title, const QString& file, int page,
-                                   bool paintWhileLoad, int pcdResolution) {
+platform::ImagingError PelmoraWindows::InitViewer(QWidget* window, const QString& title, const QString& file,
+                                                  int page, bool paintWhileLoad, int pcdResolution) {
     auto* viewer = qobject_cast<imaging::Viewer*>(window);
     return viewer ? viewer->InitTheForm(title, file, page, paintWhileLoad, pcdResolution)
-                  : static_cast<int16_t>(platform::kImagingFailure.code());
+                  : platform::kImagingFailure;
 }
 
 platform::ImagingError PelmoraWindows::LoadViewerPicture(QWidget* window, const QString& file) {
@@ -117,7 +117,7 @@ platform::ImagingError PelmoraWindows::LoadViewerPicture(QWidget* window, const 
     return viewer ? viewer->LoadPicture(file) : platform::kImagingFailure;
 }
 
-frame::SaveOptionsChoice PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
+frame::SaveOptionsAnswer PelmoraWindows::RunSaveOptions(const frame::SaveOptionsRequest& request) {
     return imaging::AskSaveOptions(session_, request);
 }
 

@@ -35,10 +35,10 @@ public:
     void ShowEditForm() override;
 
     QWidget* LoadViewer() override;
-    int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page, bool paintWhileLoad,
-                       int pcdResolution) override;
+    platform::ImagingError InitViewer(QWidget* viewer, const QString& title, const QString& file, int page,
+                                      bool paintWhileLoad, int pcdResolution) override;
     platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) override;
-    frame::SaveOptionsChoice RunSaveOptions(const frame::SaveOptionsRequest& request) override;
+    frame::SaveOptionsAnswer RunSaveOptions(const frame::SaveOptionsRequest& request) override;
     void BurnStamps() override;
 
 private:

@@ -12,7 +12,7 @@ platform::ImagingError SavePictureAsChosen(const platform::Picture& picture, con
                                            const SaveOptionsChoice& choice, QString* reason) {
     if (choice.stamp) {
         return platform::SaveWithStamp(picture, path, choice.format, choice.bitsToSave, choice.qFactor,
-                                       choice.stampWidth, choice.stampHeight, choice.stampBits, reason);
+                                       choice.stamp->width, choice.stamp->height, choice.stamp->bits, reason);
     }
     return platform::Save(picture, path, choice.format, choice.bitsToSave, choice.qFactor,
                           choice.multipage ? 1 : 0, reason);

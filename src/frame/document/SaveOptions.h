@@ -4,21 +4,33 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace frame {
 
-// What the save-options dialog hands back once it is closed.
+// The JFIF stamp picture written into the file beside the picture.
+struct StampChoice {
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t bits = 0;
+};
+
+// How the save-options dialog says to write a picture.
 struct SaveOptionsChoice {
-    bool go = false; // confirmed with OK
-    int16_t saveIndex = 0;
-    int16_t format = 0; // imaging format code of the chosen entry and flavour
+    int16_t format = 0; // imaging format code of the chosen entry and flavour; 0 for an empty entry
     int16_t bitsToSave = 0;
     int16_t qFactor = 0;
     bool multipage = false;
-    bool stamp = false; // a JFIF stamp picture is to be written too
-    int16_t stampWidth = 0;
-    int16_t stampHeight = 0;
-    int16_t stampBits = 0;
+    std::optional<StampChoice> stamp;
+};
+
+// What the save-options dialog hands back once it is closed: the entry and the multipage box
+// as the user left them, which the next opening starts from even after Cancel, and the choice
+// to write with, only when confirmed with OK.
+struct SaveOptionsAnswer {
+    int16_t saveIndex = 0;
+    bool multipage = false;
+    std::optional<SaveOptionsChoice> choice;
 };
 
 // The choice adds the picture as a page to a TIFF file where one exists, rather than replace it.

@@ -20,22 +20,19 @@ platform::FileResult ReadStampFile(PortraitState& state, const QString& name) {
     if (!QFileInfo::exists(name)) {
         return WriteEmptyStampFile(state, name);
     }
-    QString reason;
-    const std::optional<QStringList> lines = platform::ReadShiftJisLines(name, &reason);
-    if (!lines) {
-        return {CannotReadText(name, reason)};
+    const platform::Result<QStringList> lines = platform::ReadShiftJisLines(name);
+    if (!lines.ok()) {
+        return {CannotReadText(name, lines.Error())};
     }
     QStringList problems;
     for (int slot = 1; slot <= kStampCount; ++slot) {
-        QString error = QStringLiteral("行がありません");
-        std::optional<StampRecord> stamp;
-        if (slot <= lines->size()) {
-            stamp = ParseStampLine(lines->at(slot - 1), &error);
+        const platform::Result<StampRecord> stamp = slot <= lines.Value().size()
+                                                        ? ParseStampLine(lines.Value().at(slot - 1))
+                                                        : platform::Failure{QStringLiteral("行がありません")};
+        if (!stamp.ok()) {
+            problems << QStringLiteral("%1 行目: %2").arg(slot).arg(stamp.Error());
         }
-        if (!stamp) {
-            problems << QStringLiteral("%1 行目: %2").arg(slot).arg(error);
-        }
-        state.Stamps[slot] = stamp.value_or(StampRecord{});
+        state.Stamps[slot] = stamp.ValueOr(StampRecord{});
     }
     if (!problems.isEmpty()) {
         return {CannotReadText(name, problems.join(QStringLiteral("、")))};

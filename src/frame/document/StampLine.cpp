@@ -90,16 +90,17 @@ QString FormatStampLine(const StampRecord& s) {
     });
 }
 
-std::optional<StampRecord> ParseStampLine(const QString& line, QString* error) {
-    const platform::ItemLineResult parsed = platform::ParseItemLine(line);
-    if (!parsed.ok() || parsed.items.size() != kItemsPerLine) {
-        *error = parsed.ok() ? QStringLiteral("項目が %1 個あります (%2 個のはずです)")
-                                   .arg(parsed.items.size())
-                                   .arg(kItemsPerLine)
-                             : parsed.error;
-        return std::nullopt;
+platform::Result<StampRecord> ParseStampLine(const QString& line) {
+    const platform::Result<std::vector<platform::LineItem>> parsed = platform::ParseItemLine(line);
+    if (!parsed.ok()) {
+        return parsed.AsFailure();
     }
-    ItemReader read(parsed.items);
+    if (parsed.Value().size() != kItemsPerLine) {
+        return platform::Failure{QStringLiteral("項目が %1 個あります (%2 個のはずです)")
+                                     .arg(parsed.Value().size())
+                                     .arg(kItemsPerLine)};
+    }
+    ItemReader read(parsed.Value());
     StampRecord s;
     s.Text = read.Text();
     s.EffectStyle = read.Number16();
@@ -121,8 +122,7 @@ std::optional<StampRecord> ParseStampLine(const QString& line, QString* error) {
     s.TextTop = read.Number16(kMinTextPlace);
     s.Shown = read.Truth();
     if (!read.error().isEmpty()) {
-        *error = read.error();
-        return std::nullopt;
+        return platform::Failure{read.error()};
     }
     return s;
 }

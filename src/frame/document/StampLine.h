@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/state/StampRecord.h"
+#include "platform/system/Result.h"
 
 #include <QString>
-#include <optional>
 
 namespace frame {
 
@@ -13,8 +13,8 @@ namespace frame {
 // written as it is.
 QString FormatStampLine(const StampRecord& stamp);
 
-// Nothing (and the reason in `error`) when the line is not a stamp line. Numbers are
-// brought into the ranges the program produces.
-std::optional<StampRecord> ParseStampLine(const QString& line, QString* error);
+// Fails, saying why, when the line is not a stamp line. Numbers are brought into the ranges
+// the program produces.
+platform::Result<StampRecord> ParseStampLine(const QString& line);
 
 } // namespace frame

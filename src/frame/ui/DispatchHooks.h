@@ -18,14 +18,15 @@ public:
     virtual ~DispatchHooks() = default;
     // Creates and loads a new image window owned by the main window (hidden until shown).
     virtual QWidget* LoadViewer() = 0;
-    // The image window's set-up for a file: 0 on success; on failure it has reported the
-    // error itself and `title` holds the title of that report.
-    virtual int16_t InitViewer(QWidget* viewer, QString& title, const QString& file, int page,
-                               bool paintWhileLoad, int pcdResolution) = 0;
+    // The image window's set-up for a file, with the caption `title`; on failure it has
+    // reported the error itself.
+    [[nodiscard]] virtual platform::ImagingError InitViewer(QWidget* viewer, const QString& title,
+                                                            const QString& file, int page,
+                                                            bool paintWhileLoad, int pcdResolution) = 0;
     // Reads the picture of the file into the image window; the error is left to the caller.
     [[nodiscard]] virtual platform::ImagingError LoadViewerPicture(QWidget* viewer, const QString& file) = 0;
-    // Shows the save-options dialog modal over the main window and reads its choices.
-    virtual SaveOptionsChoice RunSaveOptions(const SaveOptionsRequest& request) = 0;
+    // Shows the save-options dialog modal over the main window and reads its answer.
+    virtual SaveOptionsAnswer RunSaveOptions(const SaveOptionsRequest& request) = 0;
     // Draws the text stamps into the composition window's picture itself.
     virtual void BurnStamps() = 0;
 };

@@ -51,12 +51,16 @@ void ConvertFormat(PelmoraSession& session) {
     if (source.isEmpty()) {
         return;
     }
-    const SaveOptionsChoice choice =
+    const SaveOptionsAnswer answer =
         session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO.ConvertMultipage, nullptr});
-    session.SetConvertMultipage(choice.multipage);
+    session.SetConvertMultipage(answer.multipage);
+    if (!answer.choice) {
+        return;
+    }
+    const SaveOptionsChoice& choice = *answer.choice;
     const QString target = MakeSaveFileName(source, choice.format);
     MainForm* main = session.MainWindow();
-    if (!choice.go || !ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
+    if (!ConfirmSaveAsChosen(main, target, choice, QStringLiteral("ﾌｫｰﾏｯﾄ変換"))) {
         return;
     }
     platform::ShowBusyCursor();

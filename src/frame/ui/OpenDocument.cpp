@@ -47,8 +47,7 @@ void OpenImage(PelmoraSession& session, const QString& name) {
     if (!viewer) {
         return;
     }
-    QString title = name;
-    if (hooks.InitViewer(viewer, title, name, 0, false, kPhotoCdResolution) != 0) {
+    if (hooks.InitViewer(viewer, name, name, 0, false, kPhotoCdResolution)) {
         session.Registry.Unload(viewer); // the window has reported its failure
         return;
     }

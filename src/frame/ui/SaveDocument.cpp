@@ -108,14 +108,16 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
         return false;
     }
     const FileIOState& io = session.FileIO;
-    const SaveOptionsChoice choice =
+    const SaveOptionsAnswer answer =
         session.Dispatch().RunSaveOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
-    session.SetSaveOptions(choice.saveIndex, choice.multipage);
+    session.SetSaveOptions(answer.saveIndex, answer.multipage);
     const bool composition = IsEditForm(window);
-    if (!choice.go || !ConfirmSaveAsChosen(session.MainWindow(), path, choice, kSaveDialogTitle) ||
+    if (!answer.choice ||
+        !ConfirmSaveAsChosen(session.MainWindow(), path, *answer.choice, kSaveDialogTitle) ||
         (composition && !PrepareCompositionExport(session))) {
         return false;
     }
+    const SaveOptionsChoice& choice = *answer.choice;
     lead->hide();
     platform::ShowBusyCursor();
     QString reason;

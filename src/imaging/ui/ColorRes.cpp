@@ -92,7 +92,6 @@ ColorRes::ColorRes(QWidget* owner, int pictureBits) : QDialog(owner) {
     ColorOrder->button(kBgr)->setChecked(true);
     Dithering->button(start > 8 ? kNoDither : kFloydStein)->setChecked(true);
     Bits_Click(start);
-    result_ = 0;
     CenterOnScreen(*this);
 }
 
@@ -127,12 +126,19 @@ int32_t ColorRes::GetPalette() const {
     return kind == 1 || kind == 2 || kind == kNetscapePalette ? kind : 8;
 }
 
-int32_t ColorRes::GetDither() const {
-    return std::max(0, Dithering->checkedId());
+platform::DitherMethod ColorRes::GetDither() const {
+    return static_cast<platform::DitherMethod>(std::max(0, Dithering->checkedId()));
+}
+
+std::optional<ColorRes::Values> ColorRes::GetResults() const {
+    if (!ok_) {
+        return std::nullopt;
+    }
+    return Values{GetBits(), GetPalette(), GetDither()};
 }
 
 void ColorRes::OK_Click() {
-    result_ = -1;
+    ok_ = true;
     accept();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/picture/ColorRes.h"
+
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -17,10 +20,18 @@ class ColorRes : public QDialog {
 public:
     ColorRes(QWidget* owner, int pictureBits);
 
-    int16_t UserResult() const { return result_; }
+    struct Values {
+        int16_t bits = 0;
+        int32_t palette = 0; // a palette kind, or for the deeper depths a colour order
+        platform::DitherMethod dither = platform::kDitherNone;
+    };
+
+    // What the dialog shows now.
     int16_t GetBits() const;
     int32_t GetPalette() const;
-    int32_t GetDither() const;
+    platform::DitherMethod GetDither() const;
+    // What OK confirmed; nothing when the dialog was cancelled.
+    std::optional<Values> GetResults() const;
 
     // Enables the choices that fit the selected depth.
     void Bits_Click(int index);
@@ -41,7 +52,7 @@ public:
 private:
     void SetGroupEnabled(QButtonGroup* group, bool enabled);
 
-    int16_t result_ = 0;
+    bool ok_ = false;
 };
 
 } // namespace imaging

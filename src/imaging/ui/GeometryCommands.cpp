@@ -44,9 +44,9 @@ void menuEScurue4_Click(frame::PelmoraSession& session) {
     dialog.InitTheForm(QStringLiteral("回転"), QStringLiteral("回転角度( 1/10°):"), 3600, -3600, 0, 50, 10,
                        -1);
     ShowModal(dialog);
-    if (dialog.UserResult() == -1) {
-        const int angle = 10 * dialog.GetAmount();
-        const bool grow = dialog.GetResizeHorz() != 0;
+    if (const std::optional<GetValue::Values> value = dialog.GetResults()) {
+        const int angle = 10 * value->amount;
+        const bool grow = value->resizeHorz;
         RunOnPicture(*viewer, [=](Picture& p) { return platform::Rotate(p, angle, grow, kWhite); });
         viewer->ViewNormal();
         viewer->ViewSnap();
@@ -61,16 +61,17 @@ void menuEResize_Click(frame::PelmoraSession& session) {
         return;
     }
     Imaging(session).ResizeSource = viewer->Lead_view;
-    int16_t ok = 0, width = 0, height = 0, resample = 0;
+    std::optional<Resize::Values> size;
     {
         Resize dialog(session, viewer->Main());
         dialog.InitTheForm(Resize::kPictureSize);
         ShowModal(dialog);
-        dialog.GetResults(ok, width, height, resample);
+        size = dialog.GetResults();
     }
     Imaging(session).ResizeSource = nullptr;
-    if (ok != 0) {
-        const int flags = resample == -1 ? platform::kSizeResample : 0;
+    if (size) {
+        const int width = size->value1, height = size->value2;
+        const int flags = size->resample ? platform::kSizeResample : 0;
         RunOnPicture(*viewer, [=](Picture& p) { return platform::Size(p, width, height, flags); });
         viewer->ViewNormal();
         viewer->ViewSnap();

@@ -35,7 +35,7 @@ GetFilter::GetFilter(QWidget* owner) : QDialog(owner) {
 
 void GetFilter::InitTheForm(const QString& Title, const QString& Filters) {
     setWindowTitle(Title);
-    result_ = 0;
+    ok_ = false;
     FilterBox->clear();
     FilterBox->addItems(Filters.split(QLatin1Char(';')));
     chosen_ = 0;
@@ -54,8 +54,12 @@ void GetFilter::FilterBox_DblClick(int row) {
     OK_Click();
 }
 
+std::optional<int16_t> GetFilter::GetResults() const {
+    return ok_ ? std::optional(chosen_) : std::nullopt;
+}
+
 void GetFilter::OK_Click() {
-    result_ = -1;
+    ok_ = true;
     FilterBox_Click(FilterBox->currentRow());
     accept();
 }

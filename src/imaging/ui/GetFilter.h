@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -17,8 +18,8 @@ public:
 
     // `Filters` holds the items separated by ";"; every piece is an item, empty ones too.
     void InitTheForm(const QString& Title, const QString& Filters);
-    int16_t UserResult() const { return result_; }
-    int16_t GetAmount() const { return chosen_; }
+    // The row confirmed; nothing when the dialog was cancelled.
+    std::optional<int16_t> GetResults() const;
 
     void FilterBox_Click(int row);
     void FilterBox_DblClick(int row);
@@ -31,7 +32,7 @@ public:
     QPushButton* Cancel = nullptr;
 
 private:
-    int16_t result_ = 0;
+    bool ok_ = false;
     int16_t chosen_ = 0;
 };
 

@@ -78,14 +78,17 @@ void GetValue::InitTheForm(const QString& Title, const QString& UnitType, int16_
     LblMin->setText(QString::number(UnitMin));
     lastAccepted_ = GetValueBar->value();
     ShowAcceptedValue();
-    result_ = 0;
+    amount_.reset();
     Resize_Horz->setChecked(true);
     Resize_Horz->setVisible(ResizeHorz != 0);
     CenterOnScreen(*this);
 }
 
-int16_t GetValue::GetResizeHorz() const {
-    return Resize_Horz->isChecked() ? -1 : 0;
+std::optional<GetValue::Values> GetValue::GetResults() const {
+    if (!amount_) {
+        return std::nullopt;
+    }
+    return Values{*amount_, Resize_Horz->isChecked()};
 }
 
 void GetValue::showEvent(QShowEvent* event) {
@@ -124,7 +127,6 @@ void GetValue::OK_Click() {
     if (!value || *value < GetValueBar->minimum() || *value > GetValueBar->maximum()) {
         return;
     }
-    result_ = -1;
     amount_ = GetValueBar->value();
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -17,11 +18,16 @@ class GetValue : public QDialog {
 public:
     explicit GetValue(QWidget* owner);
 
+    // What OK confirmed: the number, and whether the picture may grow (the check box, where shown).
+    struct Values {
+        int32_t amount = 0;
+        bool resizeHorz = false;
+    };
+
     void InitTheForm(const QString& Title, const QString& UnitType, int16_t UnitMax, int16_t UnitMin,
                      int16_t UnitInit, int16_t LargeStep, int16_t SmallStep, int16_t ResizeHorz);
-    int16_t UserResult() const { return result_; }
-    int32_t GetAmount() const { return amount_; }
-    int16_t GetResizeHorz() const;
+    // Nothing when the dialog was cancelled.
+    std::optional<Values> GetResults() const;
 
     void OK_Click();
     void Cancel_Click();
@@ -43,8 +49,7 @@ private:
     void GetValueBox_Change(const QString& text);
     void ShowAcceptedValue();
 
-    int16_t result_ = 0;
-    int32_t amount_ = 0;
+    std::optional<int32_t> amount_; // once confirmed
     int lastAccepted_ = 0;
 };
 

@@ -95,10 +95,11 @@ std::optional<int> AskValue(Viewer& viewer, const ValueCommand& c) {
     dialog.InitTheForm(QString::fromUtf8(c.title), QString::fromUtf8(c.unitType), c.max, c.min, c.start,
                        c.largeStep, c.smallStep, 0);
     ShowModal(dialog);
-    if (dialog.UserResult() != -1) {
+    const std::optional<GetValue::Values> value = dialog.GetResults();
+    if (!value) {
         return std::nullopt;
     }
-    return dialog.GetAmount();
+    return value->amount;
 }
 
 // Asks for one item of a list; nothing after Cancel.
@@ -106,10 +107,7 @@ std::optional<int> AskChoice(Viewer& viewer, const QString& title, const QString
     GetFilter dialog(viewer.Main());
     dialog.InitTheForm(title, filters);
     ShowModal(dialog);
-    if (dialog.UserResult() != -1) {
-        return std::nullopt;
-    }
-    return dialog.GetAmount();
+    return dialog.GetResults();
 }
 
 void RunValueCommand(frame::PelmoraSession& session, const ValueCommand& c) {
@@ -142,14 +140,14 @@ void menuCResolusion_Click(frame::PelmoraSession& session) {
     }
     ColorRes dialog(viewer->Main(), viewer->Document().Picture().Bits());
     ShowModal(dialog);
-    if (dialog.UserResult() != -1) {
+    const std::optional<ColorRes::Values> chosen = dialog.GetResults();
+    if (!chosen) {
         return;
     }
-    const int bits = dialog.GetBits(), palette = dialog.GetPalette(), dither = dialog.GetDither();
-    const int colours = bits <= 8 ? 1 << bits : 0;
-    RunOnPicture(*viewer, [=](Picture& p) {
-        return platform::ColorRes(p, bits, palette, static_cast<platform::DitherMethod>(dither), colours);
-    });
+    const ColorRes::Values c = *chosen;
+    const int colours = c.bits <= 8 ? 1 << c.bits : 0;
+    RunOnPicture(*viewer,
+                 [=](Picture& p) { return platform::ColorRes(p, c.bits, c.palette, c.dither, colours); });
     viewer->ViewNormal();
     FinishImageCommand(*viewer);
 }
@@ -160,15 +158,16 @@ void menuCDetect_Click(frame::PelmoraSession& session) {
         return;
     }
     Imaging(session).ResizeSource = viewer->Lead_view;
-    int16_t ok = 0, low = 0, high = 0, resample = 0;
+    std::optional<Resize::Values> range;
     {
         Resize dialog(session, viewer->Main());
         dialog.InitTheForm(Resize::kIntensityRange);
         ShowModal(dialog);
-        dialog.GetResults(ok, low, high, resample);
+        range = dialog.GetResults();
     }
     Imaging(session).ResizeSource = nullptr;
-    if (ok != 0) {
+    if (range) {
+        const int low = range->value1, high = range->value2;
         RunOnPicture(*viewer, [=](Picture& p) { return platform::IntensityDetect(p, low, high); });
         FinishImageCommand(*viewer);
     }

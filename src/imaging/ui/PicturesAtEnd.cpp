@@ -18,19 +18,18 @@ QStringList KeepPicturesAtEnd(frame::PelmoraSession& session, platform::Recovery
             continue; // its closing would not ask
         }
         const QString caption = viewer->windowTitle();
-        QString error;
         QString name = QFileInfo(caption).completeBaseName();
         if (name.isEmpty()) {
             name = QStringLiteral("画像"); // never a hidden ".bmp"
         }
-        const QString copy = copies.PathFor(name + QStringLiteral(".bmp"), &error);
-        if (copy.isEmpty()) {
-            errors << error;
+        const platform::Result<QString> copy = copies.PathFor(name + QStringLiteral(".bmp"));
+        if (!copy.ok()) {
+            errors << copy.Error();
             continue;
         }
         const platform::Picture& picture = viewer->Document().Picture();
         const platform::ImagingError saved =
-            platform::Save(picture, copy, platform::kFormatWindowsBitmap, 0, 0, 0);
+            platform::Save(picture, copy.Value(), platform::kFormatWindowsBitmap, 0, 0, 0);
         if (saved) {
             errors << caption + QStringLiteral("\r\n") + frame::ImagingErrorMessage(saved);
         }

@@ -98,7 +98,7 @@ Resize::Resize(frame::PelmoraSession& session, QWidget* owner) : QDialog(owner),
 }
 
 void Resize::InitTheForm(int16_t FormType) {
-    ok_ = 0;
+    ok_ = false;
     mode_ = FormType >= kPictureSize && FormType <= kStampSize ? FormType : int16_t{kPictureSize};
     const ModeRow& row = kModes[mode_];
     const platform::ImageControl* source = Imaging(session_).ResizeSource;
@@ -146,11 +146,12 @@ void Resize::InitTheForm(int16_t FormType) {
     CenterOnScreen(*this);
 }
 
-void Resize::GetResults(int16_t& fOK, int16_t& nValue1, int16_t& nValue2, int16_t& fResample) const {
-    fOK = ok_;
-    nValue1 = static_cast<int16_t>(Value1Bar->value());
-    nValue2 = static_cast<int16_t>(Value2Bar->value());
-    fResample = ResampleBox->isChecked() ? -1 : 0;
+std::optional<Resize::Values> Resize::GetResults() const {
+    if (!ok_) {
+        return std::nullopt;
+    }
+    return Values{static_cast<int16_t>(Value1Bar->value()), static_cast<int16_t>(Value2Bar->value()),
+                  ResampleBox->isChecked()};
 }
 
 void Resize::showEvent(QShowEvent* event) {
@@ -232,7 +233,7 @@ void Resize::OK_Click() {
     if (!BoxValid(0) || !BoxValid(1)) {
         return;
     }
-    ok_ = -1;
+    ok_ = true;
     accept();
 }
 

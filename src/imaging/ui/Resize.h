@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -24,10 +25,19 @@ class Resize : public QDialog {
 public:
     enum Mode : int16_t { kPictureSize = 0, kIntensityRange = 1, kStampSize = 2 };
 
+    // What OK confirmed: width and height, or low and high; `resample` is the lower check box
+    // (resampling, or for a stamp its 8 bits).
+    struct Values {
+        int16_t value1 = 0;
+        int16_t value2 = 0;
+        bool resample = false;
+    };
+
     Resize(frame::PelmoraSession& session, QWidget* owner);
 
     void InitTheForm(int16_t FormType);
-    void GetResults(int16_t& fOK, int16_t& nValue1, int16_t& nValue2, int16_t& fResample) const;
+    // Nothing when the dialog was cancelled.
+    std::optional<Values> GetResults() const;
 
     void AspectRatioBox_Click();
     void OK_Click();
@@ -60,7 +70,7 @@ private:
     void ShowValue(int index, int value);
     bool BoxValid(int index) const;
 
-    int16_t ok_ = 0;
+    bool ok_ = false;
     int16_t mode_ = kPictureSize;
     double width_ = 0, height_ = 0; // the picture's size
     int max2_ = 0;                  // value 2's maximum for this mode and picture

@@ -135,25 +135,24 @@ SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platfor
     });
     connect(CustomQBar, &QScrollBar::valueChanged, this, &SaveOpts::CustomQBar_Change);
     connect(CustomQBox, &QLineEdit::textChanged, this, &SaveOpts::CustomQBox_Change);
-    connect(MultipageCheck, &QCheckBox::toggled, this, [this](bool on) { multipage_ = on ? -1 : 0; });
+    connect(MultipageCheck, &QCheckBox::toggled, this, [this](bool on) { multipage_ = on; });
     connect(OK, &QPushButton::clicked, this, &SaveOpts::OK_Click);
     connect(Cancel, &QPushButton::clicked, this, &SaveOpts::Cancel_Click);
     CenterOnScreen(*this);
 }
 
-void SaveOpts::InitTheForm(int16_t& nSaveIdx, int16_t& fMultipage) {
-    multipage_ = fMultipage;
-    if (nSaveIdx == frame::kChooseSaveFormat) {
+void SaveOpts::InitTheForm(int16_t saveIndex, bool multipage) {
+    multipage_ = multipage;
+    if (saveIndex == frame::kChooseSaveFormat) {
         Format->setEnabled(true);
-        nSaveIdx = 0;
     }
-    const int row = nSaveIdx >= 0 && nSaveIdx < kRows ? nSaveIdx : 0;
+    const int row = saveIndex >= 0 && saveIndex < kRows ? saveIndex : 0;
     {
         const QSignalBlocker blocker(Format);
         Format->setCurrentRow(row);
     }
     Format_Click(row);
-    go_ = 0;
+    go_ = false;
 }
 
 void SaveOpts::SelectDepth(int bits) {
@@ -219,7 +218,7 @@ void SaveOpts::Format_Click(int row) {
     MultipageCheck->setEnabled(tif);
     {
         const QSignalBlocker blocker(MultipageCheck);
-        MultipageCheck->setChecked(tif && multipage_ == -1);
+        MultipageCheck->setChecked(tif && multipage_);
     }
 }
 
@@ -251,7 +250,7 @@ void SaveOpts::OK_Click() {
     if (SaveStampCheck->isEnabled() && SaveStampCheck->isChecked() && !AskStampSize()) {
         return;
     }
-    go_ = -1;
+    go_ = true;
     accept();
 }
 
@@ -259,88 +258,80 @@ bool SaveOpts::AskStampSize() {
     ImagingState& state = Imaging(session_);
     const QPointer<const platform::ImageControl> previous = state.ResizeSource;
     state.ResizeSource = source_;
-    int16_t ok = 0, width = 0, height = 0, eightBits = 0;
+    std::optional<Resize::Values> size;
     {
         Resize dialog(session_, parentWidget());
         dialog.InitTheForm(Resize::kStampSize);
         ShowModal(dialog);
-        dialog.GetResults(ok, width, height, eightBits);
+        size = dialog.GetResults();
     }
     state.ResizeSource = previous;
-    if (ok != 0) {
-        stampWidth_ = width;
-        stampHeight_ = height;
-        stampBits_ = eightBits ? 8 : 24;
+    if (size) {
+        stampWidth_ = size->value1;
+        stampHeight_ = size->value2;
+        stampBits_ = size->resample ? 8 : 24;
     }
-    return ok != 0;
+    return size.has_value();
 }
 
 void SaveOpts::Cancel_Click() {
     reject();
 }
 
-void SaveOpts::GetOptions(int16_t& fGo, int16_t& nSaveIdx, int16_t& nFormat, int16_t& nBitsToSave,
-                          int16_t& nQFactor, int16_t& fMultipage, int16_t& fStamp) const {
+frame::SaveOptionsChoice SaveOpts::Selection() const {
     const int row = Format->currentRow();
     const int flavour = std::clamp(Flavors->currentIndex(), 0, 2);
-    fGo = go_;
-    nSaveIdx = static_cast<int16_t>(row);
-    nBitsToSave = chosenDepth_;
-    nQFactor = IsJpegRow(row) ? static_cast<int16_t>(ParseInt16(CustomQBox->text()).value_or(0)) : 0;
-    fMultipage = MultipageCheck->isEnabled() && MultipageCheck->isChecked() ? -1 : 0;
-    fStamp = row == kJfifRow && SaveStampCheck->isChecked() ? -1 : 0;
+    frame::SaveOptionsChoice choice;
+    choice.bitsToSave = chosenDepth_;
+    choice.qFactor = IsJpegRow(row) ? static_cast<int16_t>(ParseInt16(CustomQBox->text()).value_or(0)) : 0;
+    choice.multipage = MultipageCheck->isEnabled() && MultipageCheck->isChecked();
+    if (row == kJfifRow && SaveStampCheck->isChecked()) {
+        choice.stamp = frame::StampChoice{stampWidth_, stampHeight_, stampBits_};
+    }
     switch (row) {
     case 0:
-        nFormat = platform::kFormatWindowsBitmap;
+        choice.format = platform::kFormatWindowsBitmap;
         break;
     case 1:
-        nFormat = platform::kFormatOs2Bitmap;
+        choice.format = platform::kFormatOs2Bitmap;
         break;
     case kJfifRow:
-        nFormat = kJfifCodes[flavour];
+        choice.format = kJfifCodes[flavour];
         break;
     case kJtifRow:
-        nFormat = kJtifCodes[flavour];
+        choice.format = kJtifCodes[flavour];
         break;
     case kTifRow:
-        nFormat = platform::kFormatTiff;
+        choice.format = platform::kFormatTiff;
         break;
     case 5:
-        nFormat = platform::kFormatWindowsMetafile;
+        choice.format = platform::kFormatWindowsMetafile;
         break;
     default:
         break; // an empty row names no format
     }
+    return choice;
 }
 
-void SaveOpts::GetStampOptions(int16_t& nWidth, int16_t& nHeight, int16_t& nBits) const {
-    nWidth = stampWidth_;
-    nHeight = stampHeight_;
-    nBits = stampBits_;
+frame::SaveOptionsAnswer SaveOpts::GetOptions() const {
+    const frame::SaveOptionsChoice shown = Selection();
+    return {static_cast<int16_t>(Format->currentRow()), shown.multipage,
+            go_ ? std::optional(shown) : std::nullopt};
 }
 
-frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
+frame::SaveOptionsAnswer AskSaveOptions(frame::PelmoraSession& session,
                                         const frame::SaveOptionsRequest& request) {
     ImagingState& state = Imaging(session);
     state.ResizeSource = request.resizeSource;
-    frame::SaveOptionsChoice choice;
+    frame::SaveOptionsAnswer answer;
     {
         SaveOpts dialog(session, session.MainWindow(), request.resizeSource);
-        int16_t saveIndex = request.saveIndex, multipage = request.multipage ? -1 : 0;
-        dialog.InitTheForm(saveIndex, multipage);
+        dialog.InitTheForm(request.saveIndex, request.multipage);
         ShowModal(dialog);
-        int16_t go = 0, stamp = 0;
-        dialog.GetOptions(go, saveIndex, choice.format, choice.bitsToSave, choice.qFactor, multipage, stamp);
-        choice.go = go == -1;
-        choice.saveIndex = saveIndex;
-        choice.multipage = multipage == -1;
-        choice.stamp = stamp == -1;
-        if (choice.go && choice.stamp) {
-            dialog.GetStampOptions(choice.stampWidth, choice.stampHeight, choice.stampBits);
-        }
+        answer = dialog.GetOptions();
     }
     state.ResizeSource = nullptr;
-    return choice;
+    return answer;
 }
 
 } // namespace imaging

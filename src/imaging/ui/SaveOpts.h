@@ -33,12 +33,12 @@ public:
     SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platform::ImageControl* source);
 
     // Row 0..7 to preselect with the list fixed, or frame::kChooseSaveFormat to let the user
-    // choose (the list is enabled and `nSaveIdx` becomes 0). `fMultipage` presets the TIFF box.
-    void InitTheForm(int16_t& nSaveIdx, int16_t& fMultipage);
-    // `nFormat` keeps its value for an empty row.
-    void GetOptions(int16_t& fGo, int16_t& nSaveIdx, int16_t& nFormat, int16_t& nBitsToSave,
-                    int16_t& nQFactor, int16_t& fMultipage, int16_t& fStamp) const;
-    void GetStampOptions(int16_t& nWidth, int16_t& nHeight, int16_t& nBits) const;
+    // choose (the list is enabled and starts at row 0). `multipage` presets the TIFF box.
+    void InitTheForm(int16_t saveIndex, bool multipage);
+    // The choice as the dialog shows it now.
+    frame::SaveOptionsChoice Selection() const;
+    // The row and the TIFF box as they are, and the selection once confirmed with OK.
+    frame::SaveOptionsAnswer GetOptions() const;
 
     void Format_Click(int row);
     void OK_Click();
@@ -66,15 +66,15 @@ private:
     bool AskStampSize();
 
     const platform::ImageControl* source_;
-    int16_t go_ = 0;
+    bool go_ = false;
     int16_t chosenDepth_ = 0;
-    int16_t multipage_ = 0;
+    bool multipage_ = false;
     int16_t stampWidth_ = 0, stampHeight_ = 0, stampBits_ = 0;
 };
 
 // The whole protocol for a caller: the dialog loaded, set up, shown modal over the main window
 // and read; the size dialog's source is `request.resizeSource` while it is up.
-frame::SaveOptionsChoice AskSaveOptions(frame::PelmoraSession& session,
+frame::SaveOptionsAnswer AskSaveOptions(frame::PelmoraSession& session,
                                         const frame::SaveOptionsRequest& request);
 
 } // namespace imaging

@@ -56,9 +56,9 @@ void Viewer::Form_Load() {
                            QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));
 }
 
-int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFilename,
-                            std::optional<int> nPageNumber, std::optional<bool> fPaintWhileLoad,
-                            std::optional<int> nPCDRes) {
+platform::ImagingError Viewer::InitTheForm(const QString& Title, const std::optional<QString>& LoadFilename,
+                                           std::optional<int> nPageNumber,
+                                           std::optional<bool> fPaintWhileLoad, std::optional<int> nPCDRes) {
     // The imaging layer reads no multi-resolution format, so every picture opens at its header's size.
     Q_UNUSED(nPCDRes);
     Q_UNUSED(fPaintWhileLoad);
@@ -67,18 +67,17 @@ int16_t Viewer::InitTheForm(QString& Title, const std::optional<QString>& LoadFi
         platform::ImageFileInfo info;
         const auto error = platform::GetFileInfo(*LoadFilename, page, info);
         if (error) {
-            const QString title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
-            platform::Dialogs().Message(mainForm_, frame::ImagingErrorMessage(error), title,
-                                        platform::MsgButtons::Ok, platform::MsgIcon::None);
-            Title = title;
-            return platform::kImagingFailure.code();
+            platform::Dialogs().Message(mainForm_, frame::ImagingErrorMessage(error),
+                                        QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"), platform::MsgButtons::Ok,
+                                        platform::MsgIcon::None);
+            return platform::kImagingFailure;
         }
         Lead_view->move(0, 0);
         resize(info.InfoWidth, info.InfoHeight);
     }
     setWindowTitle(Title);
     Form_Activate();
-    return 0;
+    return platform::kImagingOk;
 }
 
 void Viewer::Form_Activate() {

@@ -32,13 +32,14 @@ public:
     // Load steps: menu mode 3, file items and toolbar, entry in the child-window list, screen
     // depth, cascaded place.
     void Form_Load();
-    // Sets the window up from the file's header (size, caption) and activates it; 0, or 20000
-    // after its own message when the header cannot be read. Without a file only the display
+    // Sets the window up from the file's header (size, caption) and activates it; the failure,
+    // after its own message, when the header cannot be read. Without a file only the display
     // options, the caption and the activation are set.
-    int16_t InitTheForm(QString& Title, const std::optional<QString>& LoadFilename = std::nullopt,
-                        std::optional<int> nPageNumber = std::nullopt,
-                        std::optional<bool> fPaintWhileLoad = std::nullopt,
-                        std::optional<int> nPCDRes = std::nullopt);
+    [[nodiscard]] platform::ImagingError
+    InitTheForm(const QString& Title, const std::optional<QString>& LoadFilename = std::nullopt,
+                std::optional<int> nPageNumber = std::nullopt,
+                std::optional<bool> fPaintWhileLoad = std::nullopt,
+                std::optional<int> nPCDRes = std::nullopt);
     // Reads the file's picture into the document, which the window then shows.
     [[nodiscard]] platform::ImagingError LoadPicture(const QString& file);
     // Fits the window to the picture (normal window state only).

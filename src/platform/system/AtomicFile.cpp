@@ -70,48 +70,43 @@ bool WriterRuns(pid_t pid) {
 
 } // namespace
 
-std::optional<QString> ReplacementTarget(const QString& path, QString* error) {
+Result<QString> ReplacementTarget(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat entry = {};
     if (::lstat(name.constData(), &entry) != 0) {
         if (errno == ENOENT) {
             return path; // a new file
         }
-        SetError(error, SystemErrorText(errno));
-        return std::nullopt;
+        return Failure{SystemErrorText(errno)};
     }
     if (S_ISREG(entry.st_mode)) {
         return path;
     }
     if (!S_ISLNK(entry.st_mode)) {
-        SetError(error, NotRegularFileReason());
-        return std::nullopt;
+        return Failure{NotRegularFileReason()};
     }
     char* const resolved = ::realpath(name.constData(), nullptr);
     if (!resolved) {
-        SetError(error, errno == ENOENT ? QStringLiteral("ﾘﾝｸ先のﾌｧｲﾙがありません") : SystemErrorText(errno));
-        return std::nullopt;
+        return Failure{errno == ENOENT ? QStringLiteral("ﾘﾝｸ先のﾌｧｲﾙがありません") : SystemErrorText(errno)};
     }
     const QString target = QFile::decodeName(resolved);
     std::free(resolved);
     struct stat info = {};
     if (::stat(QFile::encodeName(target).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        SetError(error, QStringLiteral("ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません"));
-        return std::nullopt;
+        return Failure{QStringLiteral("ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません")};
     }
     return target;
 }
 
 FileResult ReplaceFile(const QString& source, const QString& target) {
-    QString reason;
-    const std::optional<QString> real = ReplacementTarget(target, &reason);
-    if (!real) {
-        return WriteFailure(reason);
+    const Result<QString> real = ReplacementTarget(target);
+    if (!real.ok()) {
+        return WriteFailure(real.Error());
     }
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(*real).constData()) != 0) {
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(real.Value()).constData()) != 0) {
         return WriteFailure(SystemErrorText(errno));
     }
-    return SyncFolder(QFileInfo(*real).absolutePath());
+    return SyncFolder(QFileInfo(real.Value()).absolutePath());
 }
 
 AtomicFile::AtomicFile(const QString& path) : path_(path) {}
@@ -122,12 +117,11 @@ AtomicFile::~AtomicFile() {
 
 FileResult AtomicFile::Open() {
     Discard();
-    QString reason;
-    const std::optional<QString> target = ReplacementTarget(path_, &reason);
-    if (!target) {
-        return WriteFailure(reason);
+    Result<QString> target = ReplacementTarget(path_);
+    if (!target.ok()) {
+        return WriteFailure(target.Error());
     }
-    target_ = *target;
+    target_ = std::move(target).Value();
     const QFileInfo info(target_);
     RemoveLeftoverTemporaries(info.absolutePath()); // a killed save's, beside the file saved now
     const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + kTemporaryMarker +
@@ -182,10 +176,9 @@ FileResult AtomicFile::Seek(qint64 offset) {
     return {};
 }
 
-qint64 AtomicFile::Read(char* data, qsizetype size, QString* error) {
+Result<qint64> AtomicFile::Read(char* data, qsizetype size) {
     if (fd_ < 0) {
-        SetError(error, Fail(EBADF).error);
-        return -1;
+        return Failure{Fail(EBADF).error};
     }
     qint64 done = 0;
     while (done < size) {
@@ -194,8 +187,7 @@ qint64 AtomicFile::Read(char* data, qsizetype size, QString* error) {
             continue;
         }
         if (count < 0) {
-            SetError(error, Fail(errno).error);
-            return -1;
+            return Failure{Fail(errno).error};
         }
         if (count == 0) {
             break;

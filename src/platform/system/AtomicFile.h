@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/system/FileResult.h"
+#include "platform/system/Result.h"
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace platform {
 
 // The file that replacing `path` replaces: `path` itself when it is a regular file or missing,
 // the file its links lead to when it is a link to a regular file. Anything else (a link to a
 // device, a FIFO or a folder, a dangling link, a device or FIFO in its own right) is not ours
-// to replace: nothing then, with the reason in `error`.
-std::optional<QString> ReplacementTarget(const QString& path, QString* error = nullptr);
+// to replace: the reason then.
+Result<QString> ReplacementTarget(const QString& path);
 
 // Renames the finished file `source` over the replacement target of `target`, then syncs the
 // target's folder so that after a power cut either the old or the new file is there. `source`
@@ -38,8 +38,8 @@ public:
     FileResult Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
     // Moves to `offset` from the start; a write past the end leaves zeros in between.
     FileResult Seek(qint64 offset);
-    // Up to `size` bytes from the current position, fewer at the end; -1 on failure.
-    qint64 Read(char* data, qsizetype size, QString* error = nullptr);
+    // How many bytes it read from the current position: `size`, fewer at the end.
+    Result<qint64> Read(char* data, qsizetype size);
     // The bytes written so far, 0 before Open.
     qint64 Size() const;
     FileResult Commit();

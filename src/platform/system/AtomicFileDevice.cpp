@@ -63,7 +63,15 @@ qint64 AtomicFileDevice::size() const {
 }
 
 qint64 AtomicFileDevice::readData(char* data, qint64 size) {
-    return Begin() && Flush() ? file_.Read(data, size, &failure_) : -1;
+    if (!Begin() || !Flush()) {
+        return -1;
+    }
+    const Result<qint64> read = file_.Read(data, size);
+    if (!read.ok()) {
+        failure_ = read.Error();
+        return -1;
+    }
+    return read.Value();
 }
 
 qint64 AtomicFileDevice::writeData(const char* data, qint64 size) {

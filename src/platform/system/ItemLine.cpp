@@ -19,8 +19,8 @@ bool ParseNumber(const QString& token, int64_t* value) {
 
 } // namespace
 
-ItemLineResult ParseItemLine(const QString& line) {
-    ItemLineResult result;
+Result<std::vector<LineItem>> ParseItemLine(const QString& line) {
+    std::vector<LineItem> items;
     qsizetype pos = 0;
     const qsizetype length = line.size();
     while (true) {
@@ -29,15 +29,14 @@ ItemLineResult ParseItemLine(const QString& line) {
             while (true) {
                 close = line.indexOf(QLatin1Char('"'), close);
                 if (close < 0) {
-                    result.error = QStringLiteral("%1 桁目からの文字列が閉じていません").arg(pos + 1);
-                    return result;
+                    return Failure{QStringLiteral("%1 桁目からの文字列が閉じていません").arg(pos + 1)};
                 }
                 if (close + 1 == length || line[close + 1] == QLatin1Char(',')) {
                     break;
                 }
                 ++close;
             }
-            result.items.emplace_back(line.mid(pos + 1, close - pos - 1));
+            items.emplace_back(line.mid(pos + 1, close - pos - 1));
             pos = close + 1;
         } else {
             qsizetype end = line.indexOf(QLatin1Char(','), pos);
@@ -47,26 +46,24 @@ ItemLineResult ParseItemLine(const QString& line) {
             const QString token = line.mid(pos, end - pos);
             int64_t number = 0;
             if (token == QLatin1String("#TRUE#")) {
-                result.items.emplace_back(true);
+                items.emplace_back(true);
             } else if (token == QLatin1String("#FALSE#")) {
-                result.items.emplace_back(false);
+                items.emplace_back(false);
             } else if (ParseNumber(token, &number)) {
-                result.items.emplace_back(number);
+                items.emplace_back(number);
             } else {
-                result.error =
-                    QStringLiteral("%1 桁目の項目「%2」を読めません").arg(pos + 1).arg(token.left(40));
-                return result;
+                return Failure{
+                    QStringLiteral("%1 桁目の項目「%2」を読めません").arg(pos + 1).arg(token.left(40))};
             }
             pos = end;
         }
         if (pos == length) {
-            return result;
+            return items;
         }
         // pos is at a comma: another item follows, possibly an empty one at the end.
         ++pos;
         if (pos == length) {
-            result.error = QStringLiteral("最後のｶﾝﾏの後に項目がありません");
-            return result;
+            return Failure{QStringLiteral("最後のｶﾝﾏの後に項目がありません")};
         }
     }
 }

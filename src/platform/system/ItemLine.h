@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Result.h"
+
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -11,15 +13,9 @@ namespace platform {
 // quotes, a plain decimal number, or a truth value written #TRUE# / #FALSE#.
 using LineItem = std::variant<QString, int64_t, bool>;
 
-struct ItemLineResult {
-    std::vector<LineItem> items;
-    QString error; // empty when the line parsed
-    bool ok() const { return error.isEmpty(); }
-};
-
 // Texts are not escaped: a quoted text ends at the first double quote that is followed by
 // a comma or the end of the line, so commas (and lone quotes) inside it belong to the text.
-ItemLineResult ParseItemLine(const QString& line);
+Result<std::vector<LineItem>> ParseItemLine(const QString& line);
 
 QString FormatItemLine(const std::vector<LineItem>& items);
 

@@ -80,7 +80,7 @@ LockFile::~LockFile() {
     ::close(fd_); // releases the lock
 }
 
-LockFile::Outcome LockFile::Take(QString* error) {
+Result<LockFile::Outcome> LockFile::Take() {
     if (fd_ >= 0) {
         return Outcome::Taken;
     }
@@ -90,8 +90,7 @@ LockFile::Outcome LockFile::Take(QString* error) {
         fd = OpenRegular(path_, O_RDONLY); // another user's file, or one in a folder that is read-only now
     }
     if (fd < 0) {
-        SetError(error, SystemErrorText(errno));
-        return Outcome::Unavailable;
+        return Failure{SystemErrorText(errno)};
     }
     OpenToFolderUsers(fd, path_, mode_);
     if (!TakeExclusive(fd)) {
@@ -101,8 +100,7 @@ LockFile::Outcome LockFile::Take(QString* error) {
             return Outcome::Held;
         }
         // Network file systems lock only descriptors opened for writing.
-        SetError(error, SystemErrorText(reason));
-        return Outcome::Unavailable;
+        return Failure{SystemErrorText(reason)};
     }
     fd_ = fd;
     writable_ = writable;

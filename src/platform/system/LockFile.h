@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sys/types.h>
@@ -14,8 +16,7 @@ class LockFile {
 public:
     enum class Outcome {
         Taken,
-        Held,        // by another live process
-        Unavailable, // the file cannot serve as a lock: the folder cannot hold it, or it is no regular file
+        Held, // by another live process
     };
 
     // `mode`: the permissions of a new file, less the umask. Whatever the umask, its reading bits
@@ -26,9 +27,10 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    // Takes the lock; for Unavailable, `error` has the reason. A file that this process may only
-    // read is locked all the same (flock works on a descriptor opened for reading).
-    Outcome Take(QString* error = nullptr);
+    // Takes the lock. Fails, with the reason, when the file cannot serve as a lock: the folder
+    // cannot hold it, or it is no regular file. A file that this process may only read is locked
+    // all the same (flock works on a descriptor opened for reading).
+    Result<Outcome> Take();
     bool IsTaken() const { return fd_ >= 0; }
 
     // Writes the holder's record into the taken file; false where the file may only be read.

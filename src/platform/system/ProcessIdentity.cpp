@@ -32,29 +32,27 @@ QString Unusable(const QString& path, const QString& reason) {
 
 // The folder as the kernel knows it (device and inode): the same folder reached by another
 // path, through a link or a second mount, is the same folder.
-QString FolderKey(const QString& folder, QString* error) {
+Result<QString> FolderKey(const QString& folder) {
     struct stat info = {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
-        SetError(error, Unusable(folder, SystemErrorText(errno)));
-        return {};
+        return Failure{Unusable(folder, SystemErrorText(errno))};
     }
     return QStringLiteral("%1-%2")
         .arg(static_cast<qulonglong>(info.st_dev), 0, 16)
         .arg(static_cast<qulonglong>(info.st_ino), 0, 16);
 }
 
-// "<name>@<folder key><suffix>" in the runtime folder, or empty when either folder is unusable.
-QString InstanceFile(const QString& name, const QString& folder, const char* suffix,
-                     QString* error = nullptr) {
-    const QString runtime = ProcessIdentity::RuntimeFolder(error);
-    if (runtime.isEmpty()) {
-        return {};
+// "<name>@<folder key><suffix>" in the runtime folder; fails when either folder is unusable.
+Result<QString> InstanceFile(const QString& name, const QString& folder, const char* suffix) {
+    const Result<QString> runtime = ProcessIdentity::RuntimeFolder();
+    if (!runtime.ok()) {
+        return runtime;
     }
-    const QString key = FolderKey(folder, error);
-    if (key.isEmpty()) {
-        return {};
+    const Result<QString> key = FolderKey(folder);
+    if (!key.ok()) {
+        return key;
     }
-    return runtime + QLatin1Char('/') + name + QLatin1Char('@') + key + QLatin1String(suffix);
+    return runtime.Value() + QLatin1Char('/') + name + QLatin1Char('@') + key.Value() + QLatin1String(suffix);
 }
 
 // One line of an answer or request, without its line end; empty when none came in time.
@@ -69,8 +67,8 @@ QByteArray ReadLine(QLocalSocket& socket, int timeoutMs) {
 
 // A lock file in the program folder gives way to one in the runtime folder only where the folder
 // cannot hold it; a holder of either is the program running for the folder.
-QString RuntimeLockPath(const QString& name, const QString& folder, QString* error = nullptr) {
-    return InstanceFile(name, folder, ".lock", error);
+Result<QString> RuntimeLockPath(const QString& name, const QString& folder) {
+    return InstanceFile(name, folder, ".lock");
 }
 
 // The folder's lock file is open to the users of a shared folder (see LockFile).
@@ -79,7 +77,8 @@ constexpr mode_t kRuntimeLockMode = 0600;
 
 // This start as it would be recorded as a holder.
 LockHolder ThisStart() {
-    return LockHolder::ThisProcess(ProcessIdentity::DisplayKey(), ProcessIdentity::RuntimeFolder());
+    return LockHolder::ThisProcess(ProcessIdentity::DisplayKey(),
+                                   ProcessIdentity::RuntimeFolder().ValueOr({}));
 }
 
 } // namespace
@@ -97,7 +96,7 @@ bool ProcessIdentity::IsAnnounced() const {
     return lock_ && lock_->IsTaken();
 }
 
-QString ProcessIdentity::RuntimeFolder(QString* error) {
+Result<QString> ProcessIdentity::RuntimeFolder() {
     QString folder = qEnvironmentVariable("PELMORA_RUNTIME_DIR");
     if (folder.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -119,8 +118,7 @@ QString ProcessIdentity::RuntimeFolder(QString* error) {
         reason = SystemErrorText(errno);
     }
     if (!reason.isEmpty()) {
-        SetError(error, Unusable(folder, reason));
-        return {};
+        return Failure{Unusable(folder, reason)};
     }
     return folder;
 }
@@ -147,53 +145,50 @@ bool ProcessIdentity::Announce() {
     }
     failure_.clear();
     auto folderLock = std::make_unique<LockFile>(FolderLockPath(name_, folder_), kFolderLockMode);
-    switch (folderLock->Take()) {
-    case LockFile::Outcome::Taken:
+    if (const Result<LockFile::Outcome> taken = folderLock->Take(); taken.ok()) {
+        if (taken.Value() == LockFile::Outcome::Held) {
+            return false;
+        }
         lock_ = std::move(folderLock);
         lock_->Record(ThisStart().Record()); // a file of another user may only be read: then no record
         Listen();
         return true;
-    case LockFile::Outcome::Held:
-        return false;
-    case LockFile::Outcome::Unavailable:
-        // A file that cannot be locked here may still be seen held by another user: network file
-        // systems lock only descriptors opened for writing, and test with one opened for reading.
-        if (LockFile::IsHeld(FolderLockPath(name_, folder_))) {
-            return false;
-        }
-        break;
     }
-    const QString runtimeLock = RuntimeLockPath(name_, folder_, &failure_);
-    if (runtimeLock.isEmpty()) {
+    // A file that cannot be locked here may still be seen held by another user: network file
+    // systems lock only descriptors opened for writing, and test with one opened for reading.
+    if (LockFile::IsHeld(FolderLockPath(name_, folder_))) {
         return false;
     }
-    auto sessionLock = std::make_unique<LockFile>(runtimeLock, kRuntimeLockMode);
-    QString reason;
-    switch (sessionLock->Take(&reason)) {
-    case LockFile::Outcome::Taken:
-        lock_ = std::move(sessionLock);
-        Listen();
-        return true;
-    case LockFile::Outcome::Held:
-        return false;
-    case LockFile::Outcome::Unavailable:
-        failure_ = Unusable(runtimeLock, reason);
+    const Result<QString> runtimeLock = RuntimeLockPath(name_, folder_);
+    if (!runtimeLock.ok()) {
+        failure_ = runtimeLock.Error();
         return false;
     }
-    return false;
+    auto sessionLock = std::make_unique<LockFile>(runtimeLock.Value(), kRuntimeLockMode);
+    const Result<LockFile::Outcome> taken = sessionLock->Take();
+    if (!taken.ok()) {
+        failure_ = Unusable(runtimeLock.Value(), taken.Error());
+        return false;
+    }
+    if (taken.Value() == LockFile::Outcome::Held) {
+        return false;
+    }
+    lock_ = std::move(sessionLock);
+    Listen();
+    return true;
 }
 
 void ProcessIdentity::Listen() {
-    const QString socketPath = InstanceFile(name_, folder_, ".sock");
-    if (socketPath.isEmpty()) {
+    const Result<QString> socketPath = InstanceFile(name_, folder_, ".sock");
+    if (!socketPath.ok()) {
         return; // without a socket the program still runs; it just cannot be raised
     }
     // Only the lock holder may replace the socket, so a stale one left by a crash is safe to remove.
-    QLocalServer::removeServer(socketPath);
+    QLocalServer::removeServer(socketPath.Value());
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_.get(), &QLocalServer::newConnection, this, &ProcessIdentity::OnConnection);
-    server_->listen(socketPath);
+    server_->listen(socketPath.Value());
 }
 
 QString ProcessIdentity::FolderLockPath(const QString& name, const QString& folder) {
@@ -217,7 +212,7 @@ QString ProcessIdentity::HandOver(int timeoutMs) const {
                              QStringLiteral("実行中の") + name_ +
                              QStringLiteral("を終了してから、もう一度実行して下さい。");
     QLocalSocket socket;
-    socket.connectToServer(InstanceFile(name_, folder_, ".sock"));
+    socket.connectToServer(InstanceFile(name_, folder_, ".sock").ValueOr({}));
     if (!socket.waitForConnected(timeoutMs)) {
         // No socket of this session: the holder runs in a session that its lock file does not name.
         return holder ? noAnswer : RunsSomewhere();
@@ -266,8 +261,8 @@ bool ProcessIdentity::IsRunning(const QString& name, const QString& folder) {
     if (LockFile::IsHeld(FolderLockPath(name, folder))) {
         return true;
     }
-    const QString runtimeLock = RuntimeLockPath(name, folder);
-    return !runtimeLock.isEmpty() && LockFile::IsHeld(runtimeLock);
+    const Result<QString> runtimeLock = RuntimeLockPath(name, folder);
+    return runtimeLock.ok() && LockFile::IsHeld(runtimeLock.Value());
 }
 
 void ProcessIdentity::OnConnection() {

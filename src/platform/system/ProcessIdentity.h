@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Result.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -48,8 +50,8 @@ public:
     // Folder of the sockets (and of the locks of folders that cannot hold one):
     // $PELMORA_RUNTIME_DIR, else "pelmora" in the user's runtime folder, else /tmp/pelmora-<uid>.
     // It is created private; one that is not a folder of this user, only this user may use, is
-    // refused: empty, with the reason in `error`.
-    static QString RuntimeFolder(QString* error = nullptr);
+    // refused with the reason.
+    static Result<QString> RuntimeFolder();
 
     // The display this process shows its windows on, as it is shown to the user.
     static QString DisplayKey();

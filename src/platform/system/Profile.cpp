@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -84,11 +83,10 @@ struct ProfileHead {
     bool whole = true; // the head is the whole file
 };
 
-std::optional<ProfileHead> ReadHead(const QString& path, QString* error = nullptr) {
+Result<ProfileHead> ReadHead(const QString& path) {
     QFile file;
     if (const FileResult opened = OpenRegularFile(file, path); !opened.ok()) {
-        SetError(error, opened.error);
-        return std::nullopt;
+        return Failure{opened.error};
     }
     ProfileHead head;
     head.bytes = file.read(kMaxProfileBytes + 1);
@@ -207,12 +205,12 @@ QString CutAtNul(QString text) {
 } // namespace
 
 ProfileFile::ProfileFile(const QString& path) {
-    const std::optional<ProfileHead> head = ReadHead(path);
-    if (!head) {
+    const Result<ProfileHead> head = ReadHead(path);
+    if (!head.ok()) {
         return;
     }
     std::vector<Entry>* entries = nullptr; // lines before the first section belong to none
-    for (const QString& line : SplitLines(head->bytes, kMaxReadLineBytes)) {
+    for (const QString& line : SplitLines(head.Value().bytes, kMaxReadLineBytes)) {
         ParsedLine parsed = ParseLine(line);
         if (parsed.kind == ParsedLine::Section) {
             sections_.push_back({std::move(parsed.name), {}});
@@ -279,18 +277,15 @@ QString ProfileReadKeyNames(const QString& path, const QString& section, const Q
 }
 
 FileResult ProfileWriteStrings(const QString& path, const std::vector<ProfileValue>& values) {
-    QString reason;
-    std::optional<ProfileHead> head = ReadHead(path, &reason);
-    if (!head && QFileInfo::exists(path)) {
-        return {reason}; // a file that cannot be read is not replaced by a few keys
+    const Result<ProfileHead> read = ReadHead(path);
+    if (!read.ok() && QFileInfo::exists(path)) {
+        return {read.Error()}; // a file that cannot be read is not replaced by a few keys
     }
-    if (!head) {
-        head.emplace();
-    }
+    const ProfileHead head = read.ValueOr({});
     // Written back whole: no line of the head may be cut.
-    QStringList lines = SplitLines(head->bytes, std::numeric_limits<qsizetype>::max());
+    QStringList lines = SplitLines(head.bytes, std::numeric_limits<qsizetype>::max());
     for (const ProfileValue& change : values) {
-        SetValue(lines, change, head->whole);
+        SetValue(lines, change, head.whole);
     }
     AtomicFile file(path);
     if (FileResult opened = file.Open(); !opened.ok()) {
@@ -299,8 +294,8 @@ FileResult ProfileWriteStrings(const QString& path, const std::vector<ProfileVal
     if (FileResult written = file.Write(EncodeShiftJisLines(lines)); !written.ok()) {
         return written;
     }
-    if (!head->whole) {
-        if (FileResult copied = CopyTail(path, head->bytes.size(), file); !copied.ok()) {
+    if (!head.whole) {
+        if (FileResult copied = CopyTail(path, head.bytes.size(), file); !copied.ok()) {
             return copied;
         }
     }

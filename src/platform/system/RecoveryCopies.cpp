@@ -40,7 +40,7 @@ QString RecoveryRoot(const QString& program) {
 
 RecoveryCopies::RecoveryCopies(QString root) : root_(std::move(root)) {}
 
-QString RecoveryCopies::PathFor(const QString& fileName, QString* error) {
+Result<QString> RecoveryCopies::PathFor(const QString& fileName) {
     if (folder_.isEmpty()) {
         // Date and process id: two programs ending in the same second keep their own folders.
         const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
@@ -50,8 +50,7 @@ QString RecoveryCopies::PathFor(const QString& fileName, QString* error) {
         if (!QDir().mkpath(folder) ||
             !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner)) {
-            SetError(error, folder + QStringLiteral("\r\n(ﾌｫﾙﾀﾞを作成できません)"));
-            return {};
+            return Failure{folder + QStringLiteral("\r\n(ﾌｫﾙﾀﾞを作成できません)")};
         }
         folder_ = folder;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/FileResult.h"
+#include "platform/system/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,8 @@ public:
     explicit RecoveryCopies(QString root);
 
     // A free path for a copy called `fileName` in this end's folder; a name already taken gets
-    // a number before its extension. Empty when the folder cannot be made, with the reason in
-    // `error`.
-    QString PathFor(const QString& fileName, QString* error = nullptr);
+    // a number before its extension. Fails when the folder cannot be made.
+    Result<QString> PathFor(const QString& fileName);
 
     // Leaves the folder to be named at the next start; nothing to do when no copy was placed.
     // Fails when the mark cannot be written.

@@ -9,25 +9,24 @@
 
 namespace platform {
 
-std::optional<QString> ReadShiftJisText(const QString& path, QString* error) {
+Result<QString> ReadShiftJisText(const QString& path) {
     QFile file;
     if (const FileResult opened = OpenRegularFile(file, path); !opened.ok()) {
-        SetError(error, opened.error);
-        return std::nullopt;
+        return Failure{opened.error};
     }
     std::optional<QString> text = DecodeShiftJis(file.readAll());
     if (!text) {
-        SetError(error, QStringLiteral("Shift-JISのﾃｷｽﾄﾌｧｲﾙではありません"));
+        return Failure{QStringLiteral("Shift-JISのﾃｷｽﾄﾌｧｲﾙではありません")};
     }
-    return text;
+    return std::move(*text);
 }
 
-std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error) {
-    const std::optional<QString> text = ReadShiftJisText(path, error);
-    if (!text) {
-        return std::nullopt;
+Result<QStringList> ReadShiftJisLines(const QString& path) {
+    Result<QString> text = ReadShiftJisText(path);
+    if (!text.ok()) {
+        return text.AsFailure();
     }
-    QString normalised = *text;
+    QString normalised = std::move(text).Value();
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = normalised.split(QLatin1Char('\n'));

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "platform/system/FileResult.h"
+#include "platform/system/Result.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace platform {
 
-// Reads a whole Shift-JIS text file. Returns nothing when the file cannot be opened or is not
-// valid Shift-JIS; error (if given) says which.
-std::optional<QString> ReadShiftJisText(const QString& path, QString* error = nullptr);
+// Reads a whole Shift-JIS text file. Fails when the file cannot be opened or is not valid
+// Shift-JIS, saying which.
+Result<QString> ReadShiftJisText(const QString& path);
 
-// Reads a Shift-JIS text file as lines (CR LF, LF or CR endings); nothing, and why, as
-// ReadShiftJisText.
-std::optional<QStringList> ReadShiftJisLines(const QString& path, QString* error = nullptr);
+// Reads a Shift-JIS text file as lines (CR LF, LF or CR endings); fails as ReadShiftJisText.
+Result<QStringList> ReadShiftJisLines(const QString& path);
 
 // Writes the lines in Shift-JIS, each ended by CR LF, through a temporary file that
 // replaces the target only once it is complete.

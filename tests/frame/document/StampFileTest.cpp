@@ -48,43 +48,42 @@ TEST(StampFileTest, LineFormatKeepsCommasAndNegativeNumbers) {
     const QString line = FormatStampLine(stamp);
     EXPECT_EQ(line, QStringLiteral("\"ｶﾀｶﾅ,と漢字,\",3,\"ＭＳ Ｐゴシック\",24,#TRUE#,#FALSE#,#TRUE#,#FALSE#,"
                                    "16777215,-1,255,2,-2,7,92,24,-5,300,#TRUE#"));
-    QString error;
-    const std::optional<StampRecord> read = ParseStampLine(line, &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(*read, stamp);
+    const platform::Result<StampRecord> read = ParseStampLine(line);
+    ASSERT_TRUE(read.ok()) << read.Error().toStdString();
+    EXPECT_EQ(read.Value(), stamp);
 }
 
 TEST(StampFileTest, QuotesAndLineBreaksCannotBreakTheLine) {
     const StampRecord stamp = Shown(QStringLiteral("He said \"hi\",\r\nthen left\""));
-    QString error;
-    const std::optional<StampRecord> read = ParseStampLine(FormatStampLine(stamp), &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->Text, QStringLiteral("He said ＂hi＂, then left＂"));
-    EXPECT_EQ(read->TextTop, 300);
+    const platform::Result<StampRecord> read = ParseStampLine(FormatStampLine(stamp));
+    ASSERT_TRUE(read.ok()) << read.Error().toStdString();
+    EXPECT_EQ(read.Value().Text, QStringLiteral("He said ＂hi＂, then left＂"));
+    EXPECT_EQ(read.Value().TextTop, 300);
 }
 
 TEST(StampFileTest, BadLinesAreRefusedAndOutOfRangeNumbersClamped) {
-    QString error;
     for (const char* bad :
          {"", "\"a\",0", "\"a\",x,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#",
           "0,0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#",
           "\"a\",0,\"\",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,1"}) {
-        EXPECT_FALSE(ParseStampLine(QString::fromUtf8(bad), &error)) << bad;
+        const platform::Result<StampRecord> refused = ParseStampLine(QString::fromUtf8(bad));
+        EXPECT_FALSE(refused.ok()) << bad;
+        const QString& error = refused.Error();
         EXPECT_FALSE(error.isEmpty()) << bad;
         // What the user reads is Japanese: no English phrase in the reason.
         EXPECT_FALSE(error.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
             << error.toStdString();
     }
-    const auto read = ParseStampLine(
-        "\"a\",99999,\"\",-3,#FALSE#,#FALSE#,#FALSE#,#FALSE#,9999999999,0,0,0,0,0,-7,0,-400,-99999,#TRUE#",
-        &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->EffectStyle, 32767);
-    EXPECT_EQ(read->FontSize, 0);
-    EXPECT_EQ(read->Color1, INT32_MAX);
-    EXPECT_EQ(read->TextWidth, 0);
-    EXPECT_EQ(read->TextLeft, -5);
-    EXPECT_EQ(read->TextTop, -5);
+    const platform::Result<StampRecord> clamped = ParseStampLine(
+        "\"a\",99999,\"\",-3,#FALSE#,#FALSE#,#FALSE#,#FALSE#,9999999999,0,0,0,0,0,-7,0,-400,-99999,#TRUE#");
+    ASSERT_TRUE(clamped.ok()) << clamped.Error().toStdString();
+    const StampRecord& read = clamped.Value();
+    EXPECT_EQ(read.EffectStyle, 32767);
+    EXPECT_EQ(read.FontSize, 0);
+    EXPECT_EQ(read.Color1, INT32_MAX);
+    EXPECT_EQ(read.TextWidth, 0);
+    EXPECT_EQ(read.TextLeft, -5);
+    EXPECT_EQ(read.TextTop, -5);
 }
 
 TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {

@@ -34,7 +34,7 @@ protected:
 TEST_F(WorkAtEndTest, WorkKeptAtAnEndIsNamedOnceAtTheNextStart) {
     QString folder;
     hooks.keepWorkAtEnd = [&](platform::RecoveryCopies& copies) {
-        QFile copy(copies.PathFor(QStringLiteral("face.kzt")));
+        QFile copy(copies.PathFor(QStringLiteral("face.kzt")).ValueOr({}));
         EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
         folder = copies.Folder();
         return QStringList{QStringLiteral("lost")};

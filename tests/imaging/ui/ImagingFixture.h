@@ -64,8 +64,7 @@ protected:
     Viewer* Open(const QString& path) {
         auto* viewer = new Viewer(session, main.get());
         viewer->Form_Load();
-        QString title = path;
-        EXPECT_EQ(viewer->InitTheForm(title, path, 0, false, 3), 0);
+        EXPECT_EQ(viewer->InitTheForm(path, path, 0, false, 3), platform::kImagingOk);
         viewer->show();
         EXPECT_EQ(viewer->LoadPicture(path), platform::kImagingOk);
         return viewer;

@@ -101,8 +101,9 @@ TEST_F(ParameterDialogsTest, ValueBoxRestoresTheLastAcceptedValueAfterBadInput) 
     dialog.GetValueBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(dialog.GetValueBox->text(), QStringLiteral("11"));
     dialog.OK_Click();
-    EXPECT_EQ(dialog.UserResult(), -1);
-    EXPECT_EQ(dialog.GetAmount(), 11);
+    const std::optional<GetValue::Values> value = dialog.GetResults();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->amount, 11);
 }
 
 TEST_F(ParameterDialogsTest, ValueDialogReturnsNegativeAmountsAndCancelLeavesNoResult) {
@@ -110,13 +111,15 @@ TEST_F(ParameterDialogsTest, ValueDialogReturnsNegativeAmountsAndCancelLeavesNoR
     dialog.InitTheForm(QStringLiteral("回転"), QStringLiteral("回転角度( 1/10°):"), 3600, -3600, 0, 50, 10,
                        -1);
     EXPECT_TRUE(dialog.Resize_Horz->isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.GetResizeHorz(), -1);
     dialog.Cancel_Click();
-    EXPECT_EQ(dialog.UserResult(), 0);
+    EXPECT_FALSE(dialog.GetResults());
     dialog.GetValueBox->setText(QStringLiteral("-3600"));
     EXPECT_EQ(dialog.GetValueBar->value(), -3600);
     dialog.OK_Click();
-    EXPECT_EQ(dialog.GetAmount(), -3600);
+    const std::optional<GetValue::Values> value = dialog.GetResults();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->amount, -3600);
+    EXPECT_TRUE(value->resizeHorz); // the box starts ticked
 }
 
 TEST_F(ParameterDialogsTest, ChoiceDialogSplitsEveryPieceAndReportsTheChosenLine) {
@@ -130,13 +133,11 @@ TEST_F(ParameterDialogsTest, ChoiceDialogSplitsEveryPieceAndReportsTheChosenLine
     dialog.InitTheForm(QStringLiteral("ｴﾝﾎﾞｽ"), QStringLiteral("上;左上;左;左下;下;右下;右;右上"));
     EXPECT_EQ(dialog.FilterBox->count(), 8);
     dialog.OK_Click();
-    EXPECT_EQ(dialog.UserResult(), -1);
-    EXPECT_EQ(dialog.GetAmount(), 0);
+    EXPECT_EQ(dialog.GetResults(), std::optional<int16_t>(0));
     dialog.InitTheForm(QStringLiteral("ｴﾝﾎﾞｽ"), QStringLiteral("上;左上;左;左下;下;右下;右;右上"));
-    EXPECT_EQ(dialog.UserResult(), 0);
+    EXPECT_FALSE(dialog.GetResults());
     dialog.FilterBox_DblClick(4);
-    EXPECT_EQ(dialog.UserResult(), -1);
-    EXPECT_EQ(dialog.GetAmount(), 4);
+    EXPECT_EQ(dialog.GetResults(), std::optional<int16_t>(4));
 }
 
 TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
@@ -169,17 +170,15 @@ TEST_F(ParameterDialogsTest, SizeDialogKeepsThePicturesProportions) {
 
     dialog.Value2Box->setText(QStringLiteral("99999")); // no 16-bit number: OK waits for a valid one
     dialog.OK_Click();
-    int16_t ok = 0, w = 0, h = 0, resample = 0;
-    dialog.GetResults(ok, w, h, resample);
-    EXPECT_EQ(ok, 0);
+    EXPECT_FALSE(dialog.GetResults());
     dialog.Value2Box->setText(QStringLiteral("60"));
     dialog.ResampleBox->setChecked(true);
     dialog.OK_Click();
-    dialog.GetResults(ok, w, h, resample);
-    EXPECT_EQ(ok, -1);
-    EXPECT_EQ(w, 50);
-    EXPECT_EQ(h, 60);
-    EXPECT_EQ(resample, -1);
+    const std::optional<Resize::Values> size = dialog.GetResults();
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->value1, 50);
+    EXPECT_EQ(size->value2, 60);
+    EXPECT_TRUE(size->resample);
 }
 
 // Typed key by key, a size is kept as typed and only the other box follows: 1000 gives
@@ -204,11 +203,10 @@ TEST_F(ParameterDialogsTest, TypedSizesAreKeptAsTyped) {
         EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
         QTest::keyClick(box, Qt::Key_Return);
         dialog.OK_Click();
-        int16_t ok = 0, w = 0, h = 0, resample = 0;
-        dialog.GetResults(ok, w, h, resample);
-        EXPECT_EQ(ok, -1);
-        EXPECT_EQ(w, c.width) << c.typed << " in box " << c.box + 1;
-        EXPECT_EQ(h, c.height) << c.typed << " in box " << c.box + 1;
+        const std::optional<Resize::Values> size = dialog.GetResults();
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->value1, c.width) << c.typed << " in box " << c.box + 1;
+        EXPECT_EQ(size->value2, c.height) << c.typed << " in box " << c.box + 1;
     }
 }
 
@@ -232,11 +230,10 @@ TEST_F(ParameterDialogsTest, StampAndRangeModesOfTheSizeDialog) {
     range.Value1Box->setText(QStringLiteral("200"));
     range.Value2Box->setText(QStringLiteral("100"));
     range.OK_Click();
-    int16_t ok = 0, low = 0, high = 0, resample = 0;
-    range.GetResults(ok, low, high, resample);
-    EXPECT_EQ(ok, -1);
-    EXPECT_EQ(low, 200);
-    EXPECT_EQ(high, 100);
+    const std::optional<Resize::Values> chosen = range.GetResults();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->value1, 200);
+    EXPECT_EQ(chosen->value2, 100);
 }
 
 TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
@@ -246,8 +243,7 @@ TEST_F(ParameterDialogsTest, FramesOfTheDepthDialogsReadRight) {
     }
     SetSource(640, 480);
     SaveOpts options(session, main.get(), &source);
-    int16_t row = 4, multipage = 0;
-    options.InitTheForm(row, multipage);
+    options.InitTheForm(4, false);
     ExpectReadableFrames(options);
 }
 
@@ -279,6 +275,11 @@ TEST_F(ParameterDialogsTest, ColourResolutionStartsFromThePicturesDepth) {
     EXPECT_TRUE(deep.Dithering->button(0)->isEnabled());
     EXPECT_EQ(deep.GetDither(), 0);
     EXPECT_EQ(deep.GetPalette(), 1);
+    EXPECT_FALSE(deep.GetResults());
     deep.OK_Click();
-    EXPECT_EQ(deep.UserResult(), -1);
+    const std::optional<ColorRes::Values> chosen = deep.GetResults();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->bits, 8);
+    EXPECT_EQ(chosen->palette, 1);
+    EXPECT_EQ(chosen->dither, platform::kDitherNone);
 }

@@ -26,15 +26,6 @@ protected:
         EXPECT_EQ(picture.CreateBlankBitmap(640, 480, 24), platform::kImagingOk);
     }
 
-    struct Options {
-        int16_t go = 7, saveIdx = 7, format = 99, bits = 7, quality = 7, multipage = 7, stamp = 7;
-    };
-    Options Read(const SaveOpts& dialog) const {
-        Options o;
-        dialog.GetOptions(o.go, o.saveIdx, o.format, o.bits, o.quality, o.multipage, o.stamp);
-        return o;
-    }
-
     platform::ImageControl picture;
 };
 
@@ -42,8 +33,7 @@ protected:
 
 TEST_F(SaveOptsTest, FixedTifWithAKeptMultipageFlag) {
     SaveOpts dialog(session, main.get(), &picture);
-    int16_t index = 4, multipage = -1;
-    dialog.InitTheForm(index, multipage);
+    dialog.InitTheForm(4, true);
     EXPECT_FALSE(dialog.Format->isEnabled());
     EXPECT_EQ(dialog.Flavors->currentText(), QStringLiteral("Uncompressed"));
     EXPECT_FALSE(dialog.Bit->button(32)->isEnabled());
@@ -51,38 +41,38 @@ TEST_F(SaveOptsTest, FixedTifWithAKeptMultipageFlag) {
     EXPECT_TRUE(dialog.MultipageCheck->isEnabled());
     EXPECT_TRUE(dialog.MultipageCheck->isChecked());
     dialog.OK_Click();
-    const Options o = Read(dialog);
-    EXPECT_EQ(o.go, -1);
-    EXPECT_EQ(o.format, 3);
-    EXPECT_EQ(o.bits, 24);
-    EXPECT_EQ(o.multipage, -1);
-    EXPECT_EQ(o.quality, 0);
-    EXPECT_EQ(o.stamp, 0);
+    const frame::SaveOptionsAnswer answer = dialog.GetOptions();
+    EXPECT_EQ(answer.saveIndex, 4);
+    EXPECT_TRUE(answer.multipage);
+    ASSERT_TRUE(answer.choice);
+    EXPECT_EQ(answer.choice->format, 3);
+    EXPECT_EQ(answer.choice->bitsToSave, 24);
+    EXPECT_TRUE(answer.choice->multipage);
+    EXPECT_EQ(answer.choice->qFactor, 0);
+    EXPECT_FALSE(answer.choice->stamp);
 }
 
 TEST_F(SaveOptsTest, UserChoosesTheFormatAndJpegKeepsThePreviousDepth) {
     SaveOpts dialog(session, main.get(), &picture);
-    int16_t index = frame::kChooseSaveFormat, multipage = 0;
-    dialog.InitTheForm(index, multipage);
-    EXPECT_EQ(index, 0);
+    dialog.InitTheForm(frame::kChooseSaveFormat, false);
+    EXPECT_EQ(dialog.GetOptions().saveIndex, 0);
     EXPECT_TRUE(dialog.Format->isEnabled());
-    EXPECT_EQ(Read(dialog).bits, 24);
-    EXPECT_EQ(Read(dialog).format, 6);
+    EXPECT_EQ(dialog.Selection().bitsToSave, 24);
+    EXPECT_EQ(dialog.Selection().format, 6);
     dialog.Format->setCurrentRow(1);
-    EXPECT_EQ(Read(dialog).bits, 8);
+    EXPECT_EQ(dialog.Selection().bitsToSave, 8);
     EXPECT_FALSE(dialog.Bit->button(16)->isEnabled());
     dialog.Format->setCurrentRow(3);
-    EXPECT_EQ(Read(dialog).bits, 8); // JTIF selects no depth of its own
+    EXPECT_EQ(dialog.Selection().bitsToSave, 8); // JTIF selects no depth of its own
     EXPECT_FALSE(dialog.SaveStampCheck->isEnabled());
     dialog.Format->setCurrentRow(6);
-    EXPECT_EQ(Read(dialog).format, 99); // an empty row leaves the caller's code
+    EXPECT_EQ(dialog.Selection().format, 0); // an empty row names no format
 }
 
 TEST_F(SaveOptsTest, JfifWithQualityAndStamp) {
     SaveOpts dialog(session, main.get(), &picture);
-    int16_t index = 2, multipage = 0;
-    dialog.InitTheForm(index, multipage);
-    EXPECT_EQ(Read(dialog).bits, 0); // the disabled 1 bit stays selected
+    dialog.InitTheForm(2, false);
+    EXPECT_EQ(dialog.Selection().bitsToSave, 0); // the disabled 1 bit stays selected
     EXPECT_EQ(dialog.CustomQBox->text(), QStringLiteral("20"));
     dialog.Flavors->setCurrentIndex(1);
     dialog.CustomQBox->setText(QStringLiteral("75"));
@@ -93,30 +83,27 @@ TEST_F(SaveOptsTest, JfifWithQualityAndStamp) {
         size.Cancel_Click();
     });
     dialog.OK_Click();
-    EXPECT_EQ(Read(dialog).go, 0); // the size question was cancelled: the dialog stays
+    EXPECT_FALSE(dialog.GetOptions().choice); // the size question was cancelled: the dialog stays
     Then<Resize>([](Resize& size) { size.OK_Click(); });
     dialog.OK_Click();
-    const Options o = Read(dialog);
-    EXPECT_EQ(o.go, -1);
-    EXPECT_EQ(o.format, 23);
-    EXPECT_EQ(o.quality, 75);
-    EXPECT_EQ(o.bits, 24);
-    EXPECT_EQ(o.stamp, -1);
-    int16_t w = 0, h = 0, bits = 0;
-    dialog.GetStampOptions(w, h, bits);
-    EXPECT_EQ(w, 64);
-    EXPECT_EQ(h, 64);
-    EXPECT_EQ(bits, 24);
+    const std::optional<frame::SaveOptionsChoice> choice = dialog.GetOptions().choice;
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->format, 23);
+    EXPECT_EQ(choice->qFactor, 75);
+    EXPECT_EQ(choice->bitsToSave, 24);
+    ASSERT_TRUE(choice->stamp);
+    EXPECT_EQ(choice->stamp->width, 64);
+    EXPECT_EQ(choice->stamp->height, 64);
+    EXPECT_EQ(choice->stamp->bits, 24);
 }
 
 TEST_F(SaveOptsTest, QualityMustBeANumberFromTwoTo255) {
     SaveOpts dialog(session, main.get(), &picture);
-    int16_t index = 3, multipage = 0;
-    dialog.InitTheForm(index, multipage);
+    dialog.InitTheForm(3, false);
     for (const char* quality : {"1", "256"}) {
         dialog.CustomQBox->setText(QString::fromLatin1(quality));
         dialog.OK_Click();
-        EXPECT_EQ(Read(dialog).go, 0);
+        EXPECT_FALSE(dialog.GetOptions().choice);
     }
     EXPECT_TRUE(dialogs->shown().empty());
     dialog.CustomQBox->setText(QStringLiteral("ab"));
@@ -124,8 +111,8 @@ TEST_F(SaveOptsTest, QualityMustBeANumberFromTwoTo255) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ｲﾒｰｼﾞ品質の値を設定してください。"));
     dialog.Cancel_Click();
-    EXPECT_EQ(Read(dialog).go, 0);
-    EXPECT_EQ(Read(dialog).quality, 0);
+    EXPECT_FALSE(dialog.GetOptions().choice);
+    EXPECT_EQ(dialog.Selection().qFactor, 0);
 }
 
 TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
@@ -135,11 +122,27 @@ TEST_F(SaveOptsTest, CallersProtocolSetsAndClearsTheSizeSource) {
         dialog.MultipageCheck->setChecked(true);
         dialog.OK_Click();
     });
-    const frame::SaveOptionsChoice choice =
+    const frame::SaveOptionsAnswer answer =
         AskSaveOptions(session, {frame::kChooseSaveFormat, false, &picture});
-    EXPECT_TRUE(choice.go);
-    EXPECT_EQ(choice.saveIndex, 4);
-    EXPECT_EQ(choice.format, 3);
-    EXPECT_TRUE(choice.multipage);
+    EXPECT_EQ(answer.saveIndex, 4);
+    EXPECT_TRUE(answer.multipage);
+    ASSERT_TRUE(answer.choice);
+    EXPECT_EQ(answer.choice->format, 3);
+    EXPECT_TRUE(answer.choice->multipage);
     EXPECT_EQ(Imaging(session).ResizeSource, nullptr);
+}
+
+// Cancel gives no choice to write with, but the row and the multipage box as the user left them,
+// which the next opening starts from.
+TEST_F(SaveOptsTest, CancelStillAnswersWithTheRowAndTheMultipageBox) {
+    Then<SaveOpts>([](SaveOpts& dialog) {
+        dialog.Format->setCurrentRow(4);
+        dialog.MultipageCheck->setChecked(true);
+        dialog.Cancel_Click();
+    });
+    const frame::SaveOptionsAnswer answer =
+        AskSaveOptions(session, {frame::kChooseSaveFormat, false, &picture});
+    EXPECT_FALSE(answer.choice);
+    EXPECT_EQ(answer.saveIndex, 4);
+    EXPECT_TRUE(answer.multipage);
 }

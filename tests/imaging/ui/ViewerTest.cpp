@@ -52,11 +52,9 @@ TEST_F(ViewerTest, UnreadableHeaderReportsAndLeavesNoWindow) {
     junk.close();
     auto* viewer = new Viewer(session, main.get());
     viewer->Form_Load();
-    QString title = junk.fileName();
-    EXPECT_EQ(viewer->InitTheForm(title, junk.fileName(), 0), 20000);
+    EXPECT_EQ(viewer->InitTheForm(junk.fileName(), junk.fileName(), 0), platform::kImagingFailure);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
-    EXPECT_EQ(title, QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"));
     viewer->close();
     EXPECT_EQ(Imaging(session).Children.KidCount, 0);
     EXPECT_EQ(dialogs->shown().size(), 1u); // no save question

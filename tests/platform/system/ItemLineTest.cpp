@@ -7,16 +7,18 @@
 using namespace platform;
 
 TEST(ItemLineTest, ParsesEveryKindOfItem) {
-    const ItemLineResult r = ParseItemLine(QStringLiteral("\"a,b\",12,\"\",-7,#TRUE#,#FALSE#,\"x\"y\""));
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    ASSERT_EQ(r.items.size(), 7u);
-    EXPECT_EQ(std::get<QString>(r.items[0]), "a,b");
-    EXPECT_EQ(std::get<int64_t>(r.items[1]), 12);
-    EXPECT_EQ(std::get<QString>(r.items[2]), "");
-    EXPECT_EQ(std::get<int64_t>(r.items[3]), -7);
-    EXPECT_TRUE(std::get<bool>(r.items[4]));
-    EXPECT_FALSE(std::get<bool>(r.items[5]));
-    EXPECT_EQ(std::get<QString>(r.items[6]), "x\"y");
+    const Result<std::vector<LineItem>> parsed =
+        ParseItemLine(QStringLiteral("\"a,b\",12,\"\",-7,#TRUE#,#FALSE#,\"x\"y\""));
+    ASSERT_TRUE(parsed.ok()) << parsed.Error().toStdString();
+    const std::vector<LineItem>& items = parsed.Value();
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(std::get<QString>(items[0]), "a,b");
+    EXPECT_EQ(std::get<int64_t>(items[1]), 12);
+    EXPECT_EQ(std::get<QString>(items[2]), "");
+    EXPECT_EQ(std::get<int64_t>(items[3]), -7);
+    EXPECT_TRUE(std::get<bool>(items[4]));
+    EXPECT_FALSE(std::get<bool>(items[5]));
+    EXPECT_EQ(std::get<QString>(items[6]), "x\"y");
 }
 
 TEST(ItemLineTest, FormatAndParseRoundTrip) {
@@ -29,9 +31,9 @@ TEST(ItemLineTest, FormatAndParseRoundTrip) {
                                       int64_t{16777215}};
     const QString line = FormatItemLine(items);
     EXPECT_EQ(line, QStringLiteral("\"似顔絵, ｶﾀｶﾅ\",0,\"\",-32768,#TRUE#,#FALSE#,16777215"));
-    const ItemLineResult back = ParseItemLine(line);
+    const Result<std::vector<LineItem>> back = ParseItemLine(line);
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.items, items);
+    EXPECT_EQ(back.Value(), items);
 }
 
 TEST(ItemLineTest, MalformedLinesAreErrorsNotCrashes) {
@@ -49,6 +51,6 @@ TEST(TextFileTest, ShiftJisLinesRoundTripWithCrLf) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith("\r\n\r\n"));
-    EXPECT_EQ(ReadShiftJisLines(path).value_or(QStringList{}), lines);
-    EXPECT_FALSE(ReadShiftJisLines(dir.filePath("missing.txt")).has_value());
+    EXPECT_EQ(ReadShiftJisLines(path).ValueOr({}), lines);
+    EXPECT_FALSE(ReadShiftJisLines(dir.filePath("missing.txt")).ok());
 }

@@ -319,7 +319,7 @@ TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                QFileDevice::ExeOther));
     qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(own));
-    EXPECT_EQ(ProcessIdentity::RuntimeFolder(), own);
+    EXPECT_EQ(ProcessIdentity::RuntimeFolder().ValueOr({}), own);
     EXPECT_EQ(QFileInfo(own).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther), 0);
 
     const QString file = dir.filePath("file");
@@ -335,9 +335,9 @@ TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
     QTemporaryDir lockable;
     for (const QString& folder : refused) {
         qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(folder));
-        QString error;
-        EXPECT_EQ(ProcessIdentity::RuntimeFolder(&error), QString()) << folder.toStdString();
-        EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+        const Result<QString> runtime = ProcessIdentity::RuntimeFolder();
+        EXPECT_FALSE(runtime.ok()) << folder.toStdString();
+        EXPECT_TRUE(runtime.Error().contains(folder)) << runtime.Error().toStdString();
         ProcessIdentity identity("Pelmora", app);
         EXPECT_FALSE(identity.Announce());
         EXPECT_TRUE(identity.HandOver().contains(folder));

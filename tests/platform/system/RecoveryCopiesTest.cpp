@@ -38,20 +38,20 @@ TEST(RecoveryCopiesTest, EachEndKeepsItsCopiesInAFolderNamedOnceAtTheNextStart) 
     EXPECT_FALSE(QFileInfo::exists(root));
 
     RecoveryCopies first(root);
-    const QString face = first.PathFor("/home/user/face.kzt");
+    const QString face = first.PathFor("/home/user/face.kzt").ValueOr({});
     ASSERT_FALSE(face.isEmpty());
     EXPECT_EQ(QFileInfo(face).fileName(), "face.kzt");
     EXPECT_EQ(QFileInfo(face).path(), first.Folder());
     EXPECT_EQ(QFileInfo(first.Folder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0)
         << "the user's work is private";
     Touch(face);
-    const QString second = first.PathFor("face.kzt");
+    const QString second = first.PathFor("face.kzt").ValueOr({});
     EXPECT_EQ(QFileInfo(second).fileName(), "face (2).kzt");
     Touch(second);
-    EXPECT_EQ(QFileInfo(first.PathFor("face.kzt")).fileName(), "face (3).kzt");
-    Touch(first.PathFor("README"));
+    EXPECT_EQ(QFileInfo(first.PathFor("face.kzt").ValueOr({})).fileName(), "face (3).kzt");
+    Touch(first.PathFor("README").ValueOr({}));
     EXPECT_TRUE(QFileInfo::exists(first.Folder() + "/README"));
-    EXPECT_EQ(QFileInfo(first.PathFor("README")).fileName(), "README (2)");
+    EXPECT_EQ(QFileInfo(first.PathFor("README").ValueOr({})).fileName(), "README (2)");
     EXPECT_TRUE(TakeUnnamedRecoveries(root).isEmpty()) << "named before the end sealed it";
     ASSERT_TRUE(first.Seal().ok());
 
@@ -64,9 +64,9 @@ TEST(RecoveryCopiesTest, AFolderThatCannotBeMadeIsReported) {
     QTemporaryDir dir;
     Touch(dir.filePath("state"));
     RecoveryCopies copies(dir.filePath("state/pelmora/recovery"));
-    QString error;
-    EXPECT_EQ(copies.PathFor("face.kzt", &error), QString());
-    EXPECT_TRUE(error.contains(dir.filePath("state/pelmora/recovery"))) << error.toStdString();
+    const Result<QString> path = copies.PathFor("face.kzt");
+    EXPECT_FALSE(path.ok());
+    EXPECT_TRUE(path.Error().contains(dir.filePath("state/pelmora/recovery"))) << path.Error().toStdString();
     EXPECT_TRUE(copies.Seal().ok());
     EXPECT_TRUE(TakeUnnamedRecoveries(dir.filePath("missing")).isEmpty());
 }

@@ -26,7 +26,7 @@ TEST(RegularFileTest, OnlyRegularFilesAreOpened) {
         QFile file;
         EXPECT_EQ(OpenRegularFile(file, path).error, NotRegularFileReason()) << path.toStdString();
         EXPECT_FALSE(IsRegularFile(path).ok()) << path.toStdString();
-        EXPECT_FALSE(ReadShiftJisLines(path).has_value()) << path.toStdString();
+        EXPECT_FALSE(ReadShiftJisLines(path).ok()) << path.toStdString();
         EXPECT_EQ(ProfileReadString(path, "Option Face", "Disp", "999"), "999") << path.toStdString();
     }
     for (const QString& path : {regular, link}) {

@@ -23,9 +23,9 @@ protected:
     }
     QString IniPath() const { return folder.filePath(QStringLiteral("zuruda.ini")); }
     QStringList IniLines() const {
-        const std::optional<QStringList> lines = platform::ReadShiftJisLines(IniPath());
-        EXPECT_TRUE(lines.has_value());
-        return lines.value_or(QStringList());
+        const platform::Result<QStringList> lines = platform::ReadShiftJisLines(IniPath());
+        EXPECT_TRUE(lines.ok()) << lines.Error().toStdString();
+        return lines.ValueOr({});
     }
 };
 

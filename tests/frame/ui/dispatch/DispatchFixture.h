@@ -71,16 +71,15 @@ protected:
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
         hooks.loadViewer = [this] { return new FakeDocumentWindow(session, main, QStringLiteral("Viewer")); };
-        hooks.initViewer = [](QWidget* viewer, QString& title, const QString& file) {
+        hooks.initViewer = [](QWidget* viewer, const QString& title, const QString& file) {
             platform::ImageFileInfo info;
             if (platform::GetFileInfo(file, 0, info)) {
-                title = QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ");
-                platform::Dialogs().Message(viewer, QString(), title, platform::MsgButtons::Ok,
-                                            platform::MsgIcon::Exclamation);
-                return int16_t{20000};
+                platform::Dialogs().Message(viewer, QString(), QStringLiteral("ﾌｧｲﾙ情報 ｴﾗｰ"),
+                                            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+                return platform::kImagingFailure;
             }
             viewer->setWindowTitle(title);
-            return int16_t{0};
+            return platform::kImagingOk;
         };
         hooks.loadViewerPicture = [](QWidget* viewer, const QString& file) {
             return static_cast<FakeDocumentWindow*>(viewer)->lead->Modify(
@@ -150,7 +149,7 @@ protected:
     std::unique_ptr<platform::DialogService> previous;
     frame::MainForm* main = nullptr;
     QPointer<FakeDocumentWindow> composition;
-    frame::SaveOptionsChoice options;
+    frame::SaveOptionsAnswer options;
     std::vector<frame::SaveOptionsRequest> optionRequests;
     // Every picture the session announced as written whole to a file.
     struct Written {

@@ -88,11 +88,8 @@ protected:
     }
 
     void Choose(int16_t format, int16_t bits) {
-        options = SaveOptionsChoice{};
-        options.go = true;
-        options.format = format;
-        options.bitsToSave = bits;
-        options.qFactor = 10;
+        options = {};
+        options.choice = SaveOptionsChoice{format, bits, 10, false, std::nullopt};
     }
 };
 
@@ -122,7 +119,7 @@ TEST_F(FormatConversionTest, FileIsReadAgainAndWrittenBesideItself) {
 
 TEST_F(FormatConversionTest, CancelWritesNothingAndTheMultipageChoiceCarriesOver) {
     ActiveBitmapWindow();
-    options.go = false;
+    options = {};
     options.multipage = true;
     ConvertFormat(session);
     EXPECT_TRUE(dialogs->shown().empty());

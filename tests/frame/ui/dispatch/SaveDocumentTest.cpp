@@ -33,12 +33,10 @@ protected:
     }
 
     // The save-options dialog answers OK with these choices.
-    void ChooseOptions(int16_t format, int16_t bits, int16_t quality) {
-        options = SaveOptionsChoice{};
-        options.go = true;
-        options.format = format;
-        options.bitsToSave = bits;
-        options.qFactor = quality;
+    void ChooseOptions(int16_t format, int16_t bits, int16_t quality, bool multipage = false) {
+        options = {};
+        options.multipage = multipage;
+        options.choice = SaveOptionsChoice{format, bits, quality, multipage, std::nullopt};
     }
 };
 
@@ -185,7 +183,7 @@ TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
 
 TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    options.go = false;
+    options = {};
     options.multipage = true;
     dialogs->Queue(FileDialogAnswer{Path("face.tif"), 4});
     SaveDocumentAs(session);
@@ -245,15 +243,12 @@ TEST_F(SaveDocumentTest, StampPictureIsWrittenWhenChosen) {
         platform::kImagingOk);
     ActiveViewer(source);
     ChooseOptions(platform::kFormatJfif444, 24, 20);
-    options.stamp = true;
-    options.stampWidth = 6;
-    options.stampHeight = 4;
-    options.stampBits = 24;
+    options.choice->stamp = StampChoice{6, 4, 24};
     dialogs->Queue(FileDialogAnswer{Path("stamped"), kJfifSlot});
     SaveDocumentAs(session);
     ASSERT_TRUE(MessageTitles().isEmpty());
     const qint64 withStamp = Bytes(Path("stamped.jpg")).size();
-    options.stamp = false;
+    options.choice->stamp.reset();
     dialogs->Queue(FileDialogAnswer{Path("plain"), kJfifSlot});
     SaveDocumentAs(session);
     EXPECT_GT(withStamp, Bytes(Path("plain.jpg")).size());
@@ -281,8 +276,7 @@ TEST_F(SaveDocumentTest, TheQuestionAboutAnExistingFileSaysWhatWillHappen) {
           Case{true, MsgAnswer::Yes, "は既に存在します。このﾌｧｲﾙにｲﾒｰｼﾞを追加しますか？", 2, false},
           Case{false, MsgAnswer::Yes, "は既に存在します。上書きしますか？", 1, true}}) {
         written.clear();
-        ChooseOptions(platform::kFormatTiff, 24, 0);
-        options.multipage = c.multipage;
+        ChooseOptions(platform::kFormatTiff, 24, 0, c.multipage);
         dialogs->ClearShown();
         dialogs->Queue(FileDialogAnswer{source, 4});
         dialogs->Queue(c.answer);
