@@ -1,10 +1,9 @@
 #include "compose/CanvasGeometry.h"
 
 #include "common/Category.h"
+#include "frame/composition/CanvasEdits.h"
 #include "platform/system/Rounding.h"
 #include "platform/system/Twips.h"
-
-#include <algorithm>
 
 namespace compose {
 
@@ -12,21 +11,9 @@ namespace {
 
 // Half the width of the band around a frame's edge in which the pointer offers a resize.
 constexpr double kEdgeTolerance = 30;
-// A part is never resized narrower or lower than this.
-constexpr int kSmallestSide = 10;
-// A band wider than the canvas is taken this much narrower than the canvas.
-constexpr int kWidthMargin = 6;
 
 bool Within(double value, double low, double high) {
     return low <= value && value <= high;
-}
-
-// The change of one side for a band of `band` pixels on a canvas of `limit` pixels.
-int16_t SideChange(double band, int limit, int margin, int side) {
-    if (band > limit) {
-        band = limit - margin;
-    }
-    return platform::ToInt16(std::max<long long>(platform::RoundHalfEven(band - side), kSmallestSide - side));
 }
 
 } // namespace
@@ -41,21 +28,13 @@ bool IsResizableCategory(int c) {
     return IsDraggableCategory(c) && c != common::kBalloonCategory;
 }
 
-frame::PartOffset CanvasOffset(frame::PortraitState& state, int c) {
-    if (c == common::kUserImageCategory || c == common::kBalloonCategory ||
-        state.CanvasWidth != frame::kWideCanvasWidth) {
-        return {};
-    }
-    return frame::FigureOffset(state);
-}
-
-QRectF DrawnPartBox(frame::PortraitState& state, int c) {
-    const frame::PartOffset offset = CanvasOffset(state, c);
+QRectF DrawnPartBox(const frame::PortraitState& state, int c) {
+    const frame::PartOffset offset = frame::CanvasOffset(state, c);
     const frame::PartRecord& part = state.Parts_Big[c];
     return QRectF(part.X + offset.x, part.Y + offset.y, part.Width + part.DeltaW, part.Height + part.DeltaH);
 }
 
-int PartAt(frame::PortraitState& state, QSizeF canvasTwips, QPointF click) {
+int PartAt(const frame::PortraitState& state, QSizeF canvasTwips, QPointF click) {
     if (state.CanvasWidth <= 0 || state.CanvasHeight <= 0) {
         return 0;
     }
@@ -66,7 +45,7 @@ int PartAt(frame::PortraitState& state, QSizeF canvasTwips, QPointF click) {
         if (!IsDraggableCategory(c) || part.FileNo == 0) {
             continue;
         }
-        const frame::PartOffset offset = CanvasOffset(state, c);
+        const frame::PartOffset offset = frame::CanvasOffset(state, c);
         const double left = platform::RoundHalfEven(w * offset.x / cw) + w * part.X / cw;
         const double right = left + w * (part.Width + part.DeltaW) / cw;
         const double top = platform::RoundHalfEven(h * offset.y / ch) + h * part.Y / ch;
@@ -138,33 +117,6 @@ BandAxis Rub_Ctl(bool leadingEdge, double rgnXY, double rgnWH, double xy) {
 
 int BandTwipsToPixels(double twips) {
     return static_cast<int>(platform::RoundHalfEven(twips) / platform::kTwipsPerPixel);
-}
-
-void SetPartPlace(frame::PortraitState& state, int c, int x, int y) {
-    frame::PartRecord& big = state.Parts_Big[c];
-    big.X = platform::ToInt16(x);
-    big.Y = platform::ToInt16(y);
-    state.Parts_Small[c].X = platform::RoundToInt16(big.X / 3.0);
-    state.Parts_Small[c].Y = platform::RoundToInt16(big.Y / 3.0);
-}
-
-void CommitResize(frame::PortraitState& state, int c, const QRectF& band) {
-    if (c == common::kBalloonCategory) {
-        return;
-    }
-    const frame::PartOffset offset = CanvasOffset(state, c);
-    SetPartPlace(state, c, static_cast<int>(platform::RoundHalfEven(band.left())) - offset.x,
-                 static_cast<int>(platform::RoundHalfEven(band.top())) - offset.y);
-    frame::PartRecord& part = state.Parts_Big[c];
-    part.DeltaW = SideChange(band.width(), state.CanvasWidth, kWidthMargin, part.Width);
-    part.DeltaH = SideChange(band.height(), state.CanvasHeight, 0, part.Height);
-}
-
-void CommitMove(frame::PortraitState& state, int c, QPointF floatPos, QPointF displayScale) {
-    const frame::PartOffset offset = CanvasOffset(state, c);
-    SetPartPlace(state, c,
-                 static_cast<int>(platform::RoundHalfEven(floatPos.x() / displayScale.x() - offset.x)),
-                 static_cast<int>(platform::RoundHalfEven(floatPos.y() / displayScale.y() - offset.y)));
 }
 
 } // namespace compose

@@ -15,16 +15,12 @@ bool IsDraggableCategory(int c);
 // Every draggable part but the speech balloon can be resized with the mouse.
 bool IsResizableCategory(int c);
 
-// The offset with which the last composition drew part c: the figure offset on the wide
-// canvas, none for the user image and the speech balloon and none on a narrow canvas.
-frame::PartOffset CanvasOffset(frame::PortraitState& state, int c);
-
 // Part c's box as drawn on the canvas, in canvas pixels.
-QRectF DrawnPartBox(frame::PortraitState& state, int c);
+QRectF DrawnPartBox(const frame::PortraitState& state, int c);
 
 // The draggable part under a click (twips) on a canvas control of `canvasTwips`, 0 for none.
 // The higher category wins where parts overlap; the box test is strict.
-int PartAt(frame::PortraitState& state, QSizeF canvasTwips, QPointF click);
+int PartAt(const frame::PortraitState& state, QSizeF canvasTwips, QPointF click);
 
 // The canvas's pointer shapes while the mouse is over a frame's edges and corners.
 enum CanvasPointer {
@@ -61,17 +57,5 @@ BandAxis Rub_Ctl(bool leadingEdge, double rgnXY, double rgnWH, double xy);
 // The band's twips as whole canvas pixels: rounded, then divided by the twips per pixel
 // with the quotient truncated.
 int BandTwipsToPixels(double twips);
-
-// Writes a new place into both part tables: the one-third table takes a third, rounded.
-void SetPartPlace(frame::PortraitState& state, int c, int x, int y);
-
-// Commits a resize to the band `band` (canvas pixels): the new place without the figure
-// offset, the size change capped by the canvas and kept at least 10 pixels. The speech
-// balloon is never resized.
-void CommitResize(frame::PortraitState& state, int c, const QRectF& band);
-
-// Commits a move: the floating piece's place (display units) over the display scale, less
-// the figure offset, rounded.
-void CommitMove(frame::PortraitState& state, int c, QPointF floatPos, QPointF displayScale);
 
 } // namespace compose

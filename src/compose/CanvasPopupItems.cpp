@@ -1,8 +1,6 @@
 #include "compose/CanvasPopupItems.h"
 
 #include "common/Category.h"
-#include "compose/CanvasGeometry.h"
-#include "frame/composition/PartEdits.h"
 
 #include <algorithm>
 
@@ -84,24 +82,6 @@ bool IsDeleteItemEnabled(const DeleteItem& item, const frame::PartTable& parts) 
     }
     const int needed = item.categories.size() == 1 ? 1 : 2;
     return PresentCount(item.categories, parts) >= needed;
-}
-
-void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories,
-                 frame::FigurePositionSwitch& figure) {
-    for (const int c : categories) {
-        frame::ClearPart(state, c, figure);
-        state.Cur_FileNo[c] = 0;
-    }
-}
-
-void RestoreStandardPosition(frame::PortraitState& state, int c) {
-    const frame::PartRecord& part = state.Parts_Big[c];
-    SetPartPlace(state, c, part.StdX, part.StdY);
-}
-
-void RestoreStandardSize(frame::PortraitState& state, int c) {
-    state.Parts_Big[c].DeltaW = 0;
-    state.Parts_Big[c].DeltaH = 0;
 }
 
 } // namespace compose

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/PortraitState.h"
 
 #include <QString>
@@ -24,15 +23,5 @@ const std::vector<DeleteItem>& EmptySpotDeleteItems();
 // present, an item for several parts when at least two of them are, a submenu when any part
 // below it is.
 bool IsDeleteItemEnabled(const DeleteItem& item, const frame::PartTable& parts);
-
-// Removes the parts of the categories, in order, and forgets them as drawn. Does not compose.
-void DeleteParts(frame::PortraitState& state, const std::vector<int>& categories,
-                 frame::FigurePositionSwitch& figure);
-
-// Part c back to its place in its database picture; its size change and angle stay.
-void RestoreStandardPosition(frame::PortraitState& state, int c);
-
-// Part c back to its database size; its place and angle stay.
-void RestoreStandardSize(frame::PortraitState& state, int c);
 
 } // namespace compose

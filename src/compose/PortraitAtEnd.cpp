@@ -24,16 +24,16 @@ QString CopyName(const QString& documentName) {
 } // namespace
 
 platform::FileResult KeepPortraitAtEnd(frame::SessionModel& session, platform::RecoveryCopies& copies) {
-    const QString& name = session.Document.PortraitFileName;
+    const QString& name = session.Document().PortraitFileName;
     QString error;
     if (name.isEmpty()) {
         const platform::FileResult autosave =
-            session.SavePortrait(frame::AutosavePath(session.Document.AppPath));
+            session.SavePortrait(frame::AutosavePath(session.Document().AppPath));
         if (autosave.ok()) {
             return {};
         }
         error = autosave.error;
-    } else if (!PortraitDiffersFromDocument(session.Portrait, name)) {
+    } else if (!PortraitDiffersFromDocument(session.Portrait(), name)) {
         return {};
     }
     const platform::Result<QString> copy = copies.PathFor(CopyName(name));

@@ -1,11 +1,10 @@
-#include "palette/ApplyPart.h"
+#include "frame/composition/ApplyPart.h"
 #include "PaletteFixture.h"
 #include "common/Category.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/state/LayerOrder.h"
-#include "palette/PaletteTables.h"
 #include "platform/data/Recordset.h"
 
 namespace {
@@ -26,7 +25,16 @@ protected:
         Rows().FindFirst(common::CategoryCriteria(c));
         const int count = Rows().Field(QStringLiteral("FileCnt")).ToInt16();
         Rows().MoveFirst();
-        return palette::ApplyChosenPart(portrait, pictures, Rows(), {c, recs, part, count, side, colorMode});
+        return Choose({c, recs, part, count, side, colorMode});
+    }
+
+    // The part is read, then put into the portrait; false when there is none to read.
+    bool Choose(const frame::PartChoice& choice) {
+        const std::optional<frame::ChosenPart> part = frame::ReadChosenPart(Rows(), choice);
+        if (part) {
+            frame::ApplyChosenPart(portrait, pictures, *part);
+        }
+        return part.has_value();
     }
 
     QRgb Colour(const frame::PartPictureArray& array, int index) {
@@ -57,8 +65,8 @@ TEST_F(ApplyPartTest, WritesBothRecordsAndPicturesFromTheFirstAndLastRows) {
 TEST_F(ApplyPartTest, PlacedPartKeepsItsPlaceAndTheCursorComesBack) {
     portrait.Parts_Big[common::kMouthCategory] = {1601, 40, 50, 1, 2, 3, 4, 6, 7, 0, 0, 0, 0};
     Rows().SetAbsolutePosition(5);
-    const palette::PartChoice choice{13, 3, 2, 2, frame::kBothSides, 0};
-    ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), choice));
+    const frame::PartChoice choice{13, 3, 2, 2, frame::kBothSides, 0};
+    ASSERT_TRUE(Choose(choice));
     const frame::PartRecord& big = portrait.Parts_Big[common::kMouthCategory];
     EXPECT_EQ(big.X, 40);
     EXPECT_EQ(big.Y, 50);
@@ -71,7 +79,7 @@ TEST_F(ApplyPartTest, PlacedPartKeepsItsPlaceAndTheCursorComesBack) {
     // From past the last row the cursor ends past the last row again.
     Rows().MoveLast();
     Rows().MoveNext();
-    ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), choice));
+    ASSERT_TRUE(Choose(choice));
     EXPECT_TRUE(Rows().IsEOF());
 }
 
@@ -139,7 +147,7 @@ TEST_F(ApplyPartTest, NoSuchPartChangesNothing) {
     const frame::PortraitState before = portrait;
     EXPECT_FALSE(Apply(13, 3));
     EXPECT_FALSE(Apply(13, 0));
-    EXPECT_FALSE(palette::ApplyChosenPart(portrait, pictures, Rows(), {8, 2, 1, 1, 2, 0}));
+    EXPECT_FALSE(Choose({8, 2, 1, 1, 2, 0}));
     EXPECT_EQ(portrait.Parts_Big, before.Parts_Big);
     EXPECT_EQ(portrait.Parts_Small, before.Parts_Small);
 }
@@ -149,7 +157,7 @@ TEST_F(ApplyPartTest, OnePartRowServesBothSizes) {
     ASSERT_EQ(WriteFixtureDatabase(path, {{2, {1, 2}, kPartCount}}), QString());
     data.SetDatabaseName(path);
     data.Refresh();
-    ASSERT_TRUE(palette::ApplyChosenPart(portrait, pictures, Rows(), {2, 1, 2, 2, 2, 0}));
+    ASSERT_TRUE(Choose({2, 1, 2, 2, 2, 0}));
     EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].FileNo, 2);
     EXPECT_EQ(portrait.Parts_Big[common::kUserImageCategory].Y, RowY(common::kUserImageCategory, 0));
     EXPECT_EQ(portrait.Parts_Small[common::kUserImageCategory].Y, RowY(common::kUserImageCategory, 0));

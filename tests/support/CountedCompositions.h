@@ -13,11 +13,11 @@ class CountedCompositions : public QObject {
 public:
     CountedCompositions(frame::SessionModel& session, const QString& folder) {
         try {
-            session.Composition.Open(folder);
+            session.Composition().Open(folder);
         } catch (const platform::DataError&) {
             // No parts database: the composition is open all the same.
         }
-        connect(&session.Composition, &frame::Composer::compositionStarted, this, [this] { ++count_; });
+        connect(&session.Composition(), &frame::Composer::compositionStarted, this, [this] { ++count_; });
     }
 
     int Count() const { return count_; }

@@ -69,7 +69,7 @@ void PelmoraWindows::ShowTextStamps() {
 QStringList PelmoraWindows::KeepWorkAtEnd(platform::RecoveryCopies& copies) {
     QStringList errors;
     // A closed composition window has saved its portrait already, or was told not to.
-    if (session_.Documents.EditFormLoaded) {
+    if (session_.Documents().EditFormLoaded) {
         const platform::FileResult kept = compose::KeepPortraitAtEnd(session_, copies);
         if (!kept.ok()) {
             errors << kept.error;

@@ -11,8 +11,6 @@ public:
 
     // The picture the drag image starts from: the blank base the last composition used.
     virtual platform::Picture DragImageBase() = 0;
-    // Composes the portrait anew; this ends the canvas selection.
-    virtual void DrawPortrait() = 0;
     // Draws the text stamps over the canvas again.
     virtual void DrawStamps() = 0;
     // The popups at the mouse pointer: the picked part's, or the one of an empty spot.

@@ -3,6 +3,7 @@
 #include "compose/CanvasPopupItems.h"
 #include "compose/DragImage.h"
 #include "compose/ui/CanvasHost.h"
+#include "frame/session/SessionModel.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/ImageControl.h"
 
@@ -31,10 +32,9 @@ Qt::CursorShape CursorOf(int pointer) {
 
 } // namespace
 
-CanvasSelection::CanvasSelection(platform::ImageControl& canvas, frame::PortraitState& state,
-                                 const frame::PartPictures& pictures, CanvasHost& host,
-                                 frame::FigurePositionSwitch& figure)
-    : canvas_(canvas), state_(state), pictures_(pictures), host_(host), figure_(figure) {}
+CanvasSelection::CanvasSelection(platform::ImageControl& canvas, frame::SessionModel& session,
+                                 CanvasHost& host)
+    : canvas_(canvas), session_(session), host_(host) {}
 
 void CanvasSelection::Lead_view_MouseDown(int button, int, double x, double y) {
     if (pointer_ != kPointerDefault) {
@@ -53,19 +53,20 @@ void CanvasSelection::Lead_view_MouseDown(int button, int, double x, double y) {
 }
 
 void CanvasSelection::SelectPartAt() {
+    const frame::PortraitState& portrait = session_.Portrait();
     canvas_.SetScaleMode(ImageControl::kScaleTwips);
-    const int c = PartAt(state_, QSizeF(canvas_.ScaleWidth(), canvas_.ScaleHeight()), click_);
+    const int c = PartAt(portrait, QSizeF(canvas_.ScaleWidth(), canvas_.ScaleHeight()), click_);
     canvas_.SetScaleMode(ImageControl::kScalePixels);
     if (c == 0) {
         return;
     }
-    const auto error =
-        BuildDragImage(c, state_.Parts_Big, pictures_.Part_Lead, host_.DragImageBase(), moveLead_);
+    const auto error = BuildDragImage(c, portrait.Parts_Big, session_.Composition().Pictures().Part_Lead,
+                                      host_.DragImageBase(), moveLead_);
     if (error) {
         host_.ReportImagingError(error);
         return;
     }
-    const QRectF box = DrawnPartBox(state_, c);
+    const QRectF box = DrawnPartBox(portrait, c);
     canvas_.MakeRectRgn(box.left(), box.top(), box.width(), box.height());
     canvas_.SetRgnFrameStyle(2);
     SelectedCategory = c;
@@ -181,22 +182,20 @@ void CanvasSelection::Lead_view_MouseUp(int button, int, double, double) {
 }
 
 void CanvasSelection::CommitResizeBand() {
-    CommitResize(state_, SelectedCategory,
-                 QRectF(canvas_.RubLeft(), canvas_.RubTop(), canvas_.RubWidth(), canvas_.RubHeight()));
+    const QRectF band(canvas_.RubLeft(), canvas_.RubTop(), canvas_.RubWidth(), canvas_.RubHeight());
     canvas_.SetFloatVisible(false);
     canvas_.SetRubVisible(false);
     canvas_.ClearRgn();
-    host_.DrawPortrait();
+    session_.ResizePart(SelectedCategory, band);
     ResizeActive = false;
     SelectedCategory = 0;
 }
 
 void CanvasSelection::CommitFloatingPiece() {
-    CommitMove(state_, SelectedCategory, floatPos_, displayScale_);
     canvas_.SetScaleMode(ImageControl::kScalePixels);
     canvas_.SetFloatVisible(false);
     canvas_.ClearRgn();
-    host_.DrawPortrait();
+    session_.MovePart(SelectedCategory, floatPos_, displayScale_);
     PartDragging = false;
     SelectedCategory = 0;
 }
@@ -225,31 +224,29 @@ void CanvasSelection::SetPointer(int pointer) {
     }
 }
 
-// The picked part's commands take the frame and the drag image away first and compose after.
+// The picked part's commands take the frame and the drag image away first; they compose.
 void CanvasSelection::RunPartCommand(const std::function<void(int)>& edit) {
     const int c = SelectedCategory;
     canvas_.ClearRgn();
     moveLead_.Clear();
     edit(c);
-    host_.DrawPortrait();
     SelectedCategory = 0;
 }
 
 void CanvasSelection::menuPDelete_Click() {
-    RunPartCommand([this](int c) { DeleteParts(state_, {c}, figure_); });
+    RunPartCommand([this](int c) { session_.DeleteParts({c}); });
 }
 
 void CanvasSelection::menuPStan_Click() {
-    RunPartCommand([this](int c) { RestoreStandardPosition(state_, c); });
+    RunPartCommand([this](int c) { session_.RestorePartPlace(c); });
 }
 
 void CanvasSelection::menuPSStan_Click() {
-    RunPartCommand([this](int c) { RestoreStandardSize(state_, c); });
+    RunPartCommand([this](int c) { session_.RestorePartSize(c); });
 }
 
 void CanvasSelection::DeleteCategories(const std::vector<int>& categories) {
-    DeleteParts(state_, categories, figure_);
-    host_.DrawPortrait();
+    session_.DeleteParts(categories);
 }
 
 } // namespace compose

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "compose/CanvasGeometry.h"
-#include "frame/composition/PartPictures.h"
-#include "frame/state/FigurePositionSwitch.h"
-#include "frame/state/PortraitState.h"
 #include "platform/picture/Picture.h"
 
 #include <QPointF>
 #include <functional>
 #include <vector>
+
+namespace frame {
+class SessionModel;
+}
 
 namespace platform {
 class ImageControl;
@@ -20,13 +21,11 @@ class CanvasHost;
 
 // Mouse editing on the composition window's canvas: a click picks a part and frames it, a
 // press inside the frame drags the part, a press on the frame's edges or corners resizes it,
-// and the right button asks for a popup. Committed moves and resizes go into the part
-// records and the portrait is composed anew.
+// and the right button asks for a popup. It reads the session's portrait and part pictures;
+// committed moves, resizes and the popups' edits are the session's commands, which compose.
 class CanvasSelection {
 public:
-    CanvasSelection(platform::ImageControl& canvas, frame::PortraitState& state,
-                    const frame::PartPictures& pictures, CanvasHost& host,
-                    frame::FigurePositionSwitch& figure);
+    CanvasSelection(platform::ImageControl& canvas, frame::SessionModel& session, CanvasHost& host);
 
     // Canvas events; positions in twips, `button` as the image control reports it.
     void Lead_view_MouseDown(int button, int shift, double x, double y);
@@ -66,10 +65,8 @@ private:
     QRectF FrameTwips() const;
 
     platform::ImageControl& canvas_;
-    frame::PortraitState& state_;
-    const frame::PartPictures& pictures_;
+    frame::SessionModel& session_;
     CanvasHost& host_;
-    frame::FigurePositionSwitch& figure_;
 
     ResizeEdges resizeDflt_;
     QPointF click_;              // twips

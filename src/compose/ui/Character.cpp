@@ -88,16 +88,16 @@ Character::Character(frame::PelmoraSession& session, QWidget* owner)
     connect(Command3, &QPushButton::clicked, this, &Character::Command3_Click);
 
     session_.Registry.Register(this);
-    connect(&session_.Composition, &frame::Composer::stampsLaidOut, this, &Character::ShowEditedText);
+    connect(&session_.Composition(), &frame::Composer::stampsLaidOut, this, &Character::ShowEditedText);
     // Without the window the layout measures slot 1.
     connect(this, &QObject::destroyed, &session_, [&session = session_] { session.SetEditedStamp(1); });
 }
 
 void Character::Form_Load() {
     // A missing sample leaves the dialog's preview on white, which is all the user needs to see.
-    static_cast<void>(platform::Load(common::AppFile(session_.Document.AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")),
+    static_cast<void>(platform::Load(common::AppFile(session_.Document().AppPath, QStringLiteral("ﾌｫﾝﾄ.bmp")),
                                      0, 0, 1, LEAD1));
-    const frame::WindowState& windows = session_.Windows;
+    const frame::WindowState& windows = session_.Windows();
     if (windows.CharWinLeft != 0 || windows.CharWinTop != 0) {
         platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.CharWinLeft),
                                              platform::TwipsToPixels(windows.CharWinTop)));
@@ -124,7 +124,7 @@ void Character::SetText1(const QString& text) {
 }
 
 const frame::StampRecord& Character::Stamp(int slot) const {
-    return session_.Portrait.Stamps[static_cast<size_t>(slot)];
+    return session_.Portrait().Stamps[static_cast<size_t>(slot)];
 }
 
 void Character::ShowEditedText() {
@@ -146,7 +146,7 @@ void Character::Disp_Character() {
 }
 
 void Character::PushHistory() {
-    session_.Composition.RecordHistoryStep();
+    session_.Composition().RecordHistoryStep();
 }
 
 void Character::Command1_Click() {
@@ -221,7 +221,7 @@ void Character::Command3_Click() {
 
 bool Character::StepArrow(int index) {
     const frame::StampRecord& stamp = Stamp(CurStamp());
-    const frame::PortraitState& portrait = session_.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait();
     int left = stamp.TextLeft;
     int top = stamp.TextTop;
     switch (index) {

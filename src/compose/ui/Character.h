@@ -30,7 +30,7 @@ public:
     // while there is no composition window.
     void Disp_Character();
     // The slot being edited (1..5), 0 while the window closes.
-    int CurStamp() const { return session_.Windows.EditedStamp; }
+    int CurStamp() const { return session_.Windows().EditedStamp; }
 
     void Command1_Click();          // "フォント": the effect-text dialog
     void Command2_Click(int index); // slot buttons "1".."5"

@@ -55,9 +55,8 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
     setAutoFillBackground(true);
     Lead_view = new platform::ImageControl(this);
     Lead_view->setObjectName(QStringLiteral("Lead_view"));
-    canvasSelection_ = std::make_unique<CanvasSelection>(
-        *Lead_view, session_.Portrait, session_.Composition.Pictures(), *this, session_.FigurePosition);
-    popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait.Parts_Big);
+    canvasSelection_ = std::make_unique<CanvasSelection>(*Lead_view, session_, *this);
+    popups_ = new CanvasPopupMenus(this, *canvasSelection_, session_.Portrait().Parts_Big);
     CanvasSelection* selection = canvasSelection_.get();
     connect(Lead_view, &platform::ImageControl::MouseDown, this,
             [selection](int b, int s, double x, double y) { selection->Lead_view_MouseDown(b, s, x, y); });
@@ -78,7 +77,7 @@ EditForm::EditForm(frame::PelmoraSession& session, frame::MainForm* mainForm)
 EditForm::~EditForm() = default;
 
 void EditForm::FollowComposition() {
-    const frame::Composer* composition = &session_.Composition;
+    const frame::Composer* composition = &session_.Composition();
     connect(composition, &frame::Composer::compositionStarted, this, [this] {
         Lead_view->hide();
         canvasSelection_->EndCanvasSelection();
@@ -99,7 +98,7 @@ void EditForm::ShowDocumentName(const QString& name) {
 }
 
 void EditForm::Form_Load() {
-    if (!data_.Shown([this] { session_.Composition.Open(session_.Document.AppPath); })) {
+    if (!data_.Shown([this] { session_.Composition().Open(session_.Document().AppPath); })) {
         return;
     }
     TakeWindowSize();
@@ -144,7 +143,7 @@ void EditForm::PlaceEditWindow() {
 }
 
 void EditForm::TakeWindowSize() {
-    const frame::WindowState& windows = session_.Windows;
+    const frame::WindowState& windows = session_.Windows();
     setFixedSize(platform::TwipsToPixels(windows.EditWindowWidth),
                  std::max(0, platform::TwipsToPixels(windows.EditWindowHeight) - kFramePixels));
 }
@@ -156,7 +155,7 @@ int EditForm::OuterHeightTwips() const {
 void EditForm::ShowComposed(const platform::Picture& canvas) {
     Lead_view->SetBitmap(canvas);
     Lead_view->show();
-    PaintStamps(session_.Portrait.Stamps, *Lead_view, false);
+    PaintStamps(session_.Portrait().Stamps, *Lead_view, false);
 }
 
 // The canvas shows again with its last picture.
@@ -172,7 +171,7 @@ void EditForm::ShowError(const QString& text) {
 }
 
 void EditForm::closeEvent(QCloseEvent* event) {
-    if (session_.Document.ExportReopen != 1 && !SaveBeforeClosing()) {
+    if (session_.Document().ExportReopen != 1 && !SaveBeforeClosing()) {
         event->ignore();
         return;
     }
@@ -181,11 +180,11 @@ void EditForm::closeEvent(QCloseEvent* event) {
 }
 
 bool EditForm::SaveBeforeClosing() {
-    const QString name = session_.Document.PortraitFileName;
+    const QString name = session_.Document().PortraitFileName;
     if (name.isEmpty()) {
         return frame::AutosaveBeforeClosing(session_, this);
     }
-    if (!PortraitDiffersFromDocument(session_.Portrait, name)) {
+    if (!PortraitDiffersFromDocument(session_.Portrait(), name)) {
         return true;
     }
     const platform::MsgAnswer answer =
@@ -205,13 +204,9 @@ void EditForm::TearDown() {
     session_.CompositionWindowClosed();
     main.UnloadFigurePositionWindow();
     // An unloaded window waiting for its deletion follows the composition and the session no more.
-    session_.Composition.Close();
-    disconnect(&session_.Composition, nullptr, this, nullptr);
+    session_.Composition().Close();
+    disconnect(&session_.Composition(), nullptr, this, nullptr);
     disconnect(&session_, nullptr, this, nullptr);
-}
-
-void EditForm::DrawPortrait() {
-    session_.Composition.Compose();
 }
 
 void EditForm::DrawStamps() {
@@ -223,12 +218,12 @@ void EditForm::BurnStamps() {
 }
 
 void EditForm::LayOutAndPaintStamps(bool intoBitmap) {
-    session_.Composition.LayOutStamps();
-    PaintStamps(session_.Portrait.Stamps, *Lead_view, intoBitmap);
+    session_.Composition().LayOutStamps();
+    PaintStamps(session_.Portrait().Stamps, *Lead_view, intoBitmap);
 }
 
 platform::Picture EditForm::DragImageBase() {
-    return session_.Composition.BlankBase();
+    return session_.Composition().BlankBase();
 }
 
 void EditForm::ShowPartPopup() {

@@ -22,8 +22,8 @@ class CanvasSelection;
 // The composition window: the canvas that shows the portrait as the session's composition
 // (frame::Composer) announces it. It opens the composition when it loads and closes it when it
 // closes, follows the composition's size and keeps its place under the main window's toolbars,
-// and hands the mouse's edits on the canvas to the composition. A top-level window owned by the
-// main window; there is one at a time.
+// and hands the mouse's edits on the canvas to the session's commands. A top-level window owned
+// by the main window; there is one at a time.
 class EditForm : public QWidget, public CanvasHost {
     Q_OBJECT
     frame::PelmoraSession& session_;
@@ -50,7 +50,6 @@ public:
 
     // CanvasHost
     platform::Picture DragImageBase() override;
-    void DrawPortrait() override;
     void DrawStamps() override;
     void ShowPartPopup() override;
     void ShowEmptySpotPopup() override;

@@ -126,8 +126,7 @@ QCheckBox* OptionForm::CategoryBox(const QString& name) const {
 }
 
 void OptionForm::Form_Load() {
-    const frame::SharedState& shared = session_;
-    const frame::Options& options = shared.Settings;
+    const frame::Options& options = session_.Settings();
     (options.OverlayMode != 0 ? Option1 : Option2)->setChecked(true);
     // Ticking runs the box's handler, which sets the flags of all its categories.
     for (int i = 0; i < categoryBoxes_.size(); ++i) {
@@ -138,7 +137,7 @@ void OptionForm::Form_Load() {
         }
     }
     // The palette reads these choices while it is open.
-    const bool paletteClosed = !shared.Palette.SelectFormOpen;
+    const bool paletteClosed = !session_.Palette().SelectFormOpen;
     for (QCheckBox* box : categoryBoxes_) {
         box->setEnabled(paletteClosed);
     }

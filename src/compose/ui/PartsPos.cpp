@@ -117,7 +117,7 @@ void PartsPos::Form_Load() {
 }
 
 void PartsPos::ShowPortraitValues() {
-    const frame::FaceSliders values = frame::FaceSlidersOf(session_.Portrait);
+    const frame::FaceSliders values = frame::FaceSlidersOf(session_.Portrait());
     const std::pair<QSlider*, int> settings[] = {
         {Slider1, values.faceWidth},   {Slider2, values.faceHeight},     {Slider3[0], values.eyeSpacing},
         {Slider3[1], values.eyeAngle}, {Slider4[0], values.browSpacing}, {Slider4[1], values.browAngle}};

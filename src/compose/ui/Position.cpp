@@ -94,7 +94,7 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
 }
 
 void Position::Form_Load() {
-    const frame::WindowState& windows = session_.Windows;
+    const frame::WindowState& windows = session_.Windows();
     if (windows.PosWinLeft != 0 || windows.PosWinTop != 0) {
         platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.PosWinLeft),
                                              platform::TwipsToPixels(windows.PosWinTop)));
@@ -106,7 +106,7 @@ void Position::Form_Load() {
 }
 
 void Position::ShowPortraitValues() {
-    const frame::PortraitState& portrait = session_.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait();
     const QSignalBlocker quietAcross(Slider1);
     const QSignalBlocker quietDown(Slider2);
     Slider1->setValue(portrait.FigureStepX);

@@ -88,6 +88,13 @@ void Composer::Compose() {
     PushHistory(portrait_, windows_, history_);
 }
 
+void Composer::ApplyChosenPart(const ChosenPart& part) {
+    if (open_) {
+        frame::ApplyChosenPart(portrait_, pictures_, part);
+        Compose();
+    }
+}
+
 platform::Picture Composer::BlankBase() {
     try {
         return platform::DecodePicture(parts_.Recordset().Field(u"photo_main").ToBytes());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PartsSchema.h"
+#include "frame/composition/ApplyPart.h"
 #include "frame/composition/BaseCanvas.h"
 #include "frame/composition/PartPictures.h"
 #include "frame/composition/PreparedLayers.h"
@@ -45,6 +46,9 @@ public:
     // meanwhile. An error half-way is announced and records no step. The parts database is left
     // on its first row, whose picture is the blank base.
     void Compose();
+    // The part chosen on the parts palette, as read from its rows, is put into the portrait
+    // and its pictures (ApplyChosenPart), then composed. Nothing when closed.
+    void ApplyChosenPart(const ChosenPart& part);
     // Records the portrait shown as a history step, as a change of the text stamps does.
     void RecordHistoryStep();
     // Lays the text stamps out on the canvas (LaidOutStamps, measuring the edited slot) and
@@ -55,9 +59,7 @@ public:
     // header row. A null picture when it cannot be read (the drag image then reports it).
     platform::Picture BlankBase();
 
-    platform::DataControl& Parts() { return parts_; }
     const PartPictures& Pictures() const { return pictures_; }
-    PartPictures& Pictures() { return pictures_; }
 
 signals:
     // A composition begins: a selection of a part on the canvas ends.
@@ -73,6 +75,11 @@ signals:
     void partsLoadFailed(const QString& text);
 
 private:
+    // The session puts back the pictures of a step it could not show; tests arrange the
+    // pictures and the parts database.
+    friend class SessionModel;
+    friend struct ModelStateAccess;
+
     void FitWindow(int canvasWidth, int canvasHeight);
     void SwitchFigurePosition(bool wide);
 

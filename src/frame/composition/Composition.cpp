@@ -133,20 +133,18 @@ void NoteDrawnPart(int c, PortraitState& state) {
 
 } // namespace
 
-void CalcCustomOffset(PortraitState& state, int stepX, int stepY) {
-    state.CustomOffsetX = platform::ToInt16(stepX * 20);
-    state.CustomOffsetY = platform::ToInt16(stepY * 10);
+PartOffset CustomOffset(int stepX, int stepY) {
+    return {platform::ToInt16(stepX * 20), platform::ToInt16(stepY * 10)};
 }
 
-PartOffset FigureOffset(PortraitState& state) {
+PartOffset FigureOffset(const PortraitState& state) {
     switch (state.FigurePosMode) {
     case 1:
         return {140, 0};
     case 2:
         return {280, 0};
     case kFigureModeOther:
-        CalcCustomOffset(state, state.FigureStepX, state.FigureStepY);
-        return {state.CustomOffsetX, state.CustomOffsetY};
+        return CustomOffset(state.FigureStepX, state.FigureStepY);
     default:
         return {};
     }

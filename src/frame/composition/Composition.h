@@ -44,11 +44,11 @@ struct PartOffset {
 };
 
 // The figure offset of the display position: (0, 0) left, (140, 0) centre, (280, 0) right,
-// the custom offset for "other" (which it computes); the composition applies it on the wide
+// the custom offset of the figure steps for "other"; the composition applies it on the wide
 // canvas only.
-PartOffset FigureOffset(PortraitState& state);
+PartOffset FigureOffset(const PortraitState& state);
 
 // The offset of the display position "other": 20 pixels a horizontal step, 10 a vertical one.
-void CalcCustomOffset(PortraitState& state, int stepX, int stepY);
+PartOffset CustomOffset(int stepX, int stepY);
 
 } // namespace frame

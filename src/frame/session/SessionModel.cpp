@@ -1,6 +1,7 @@
 #include "frame/session/SessionModel.h"
 
 #include "common/Category.h"
+#include "frame/composition/CanvasEdits.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
@@ -25,47 +26,47 @@ int16_t FixedStepX(int mode) {
 SessionModel::SessionModel(QObject* parent) : QObject(parent) {
     // Direct, so the undo and redo commands follow within the push or reset itself, and the
     // sliders take the restored values up before the restored portrait is composed.
-    connect(&History, &HistoryRing::historyChanged, this, &SessionModel::historyChanged,
+    connect(&state_.History, &HistoryRing::historyChanged, this, &SessionModel::historyChanged,
             Qt::DirectConnection);
-    connect(&History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
+    connect(&state_.History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
 }
 
 void SessionModel::StartRun(const QString& appPath, const QString& documentName) {
-    Document.PortraitFileName = documentName;
-    Document.AppPath = appPath;
-    Settings = ReadOptions(appPath);
-    Windows.ToolbarVisible = {true, true, false};
-    Windows.SelWinLeft = Windows.SelWinTop = 0;
-    Windows.CharWinLeft = Windows.CharWinTop = 0;
-    Windows.PosWinLeft = Windows.PosWinTop = 0;
-    Windows.AppClosing = 0;
-    ResetLayerOrder(Portrait);
+    state_.Document.PortraitFileName = documentName;
+    state_.Document.AppPath = appPath;
+    state_.Settings = ReadOptions(appPath);
+    state_.Windows.ToolbarVisible = {true, true, false};
+    state_.Windows.SelWinLeft = state_.Windows.SelWinTop = 0;
+    state_.Windows.CharWinLeft = state_.Windows.CharWinTop = 0;
+    state_.Windows.PosWinLeft = state_.Windows.PosWinTop = 0;
+    state_.Windows.AppClosing = 0;
+    ResetLayerOrder(state_.Portrait);
 }
 
 void SessionModel::StartNewPortrait() {
-    Portrait.FigurePosMode = 0;
-    Portrait.FigureStepX = 0;
-    Portrait.FigureStepY = 0;
+    state_.Portrait.FigurePosMode = 0;
+    state_.Portrait.FigureStepX = 0;
+    state_.Portrait.FigureStepY = 0;
     for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
-        Portrait.Parts_Big[c].StepX = 0;
-        Portrait.Parts_Big[c].StepY = 0;
+        state_.Portrait.Parts_Big[c].StepX = 0;
+        state_.Portrait.Parts_Big[c].StepY = 0;
     }
-    Portrait.UserImageCanvas = 0;
+    state_.Portrait.UserImageCanvas = 0;
     for (int slot = 1; slot <= kStampCount; ++slot) {
-        Portrait.Stamps[slot] = StampRecord{};
+        state_.Portrait.Stamps[slot] = StampRecord{};
     }
-    Document.NewLayout = true;
-    Document.PortraitFileName.clear();
+    state_.Document.NewLayout = true;
+    state_.Document.PortraitFileName.clear();
 }
 
 PortraitReadResult SessionModel::OpenPortrait(const QString& name) {
-    PortraitReadResult loaded = OpenPortraitDocument(Portrait, Document, name);
+    PortraitReadResult loaded = OpenPortraitDocument(state_.Portrait, state_.Document, name);
     return loaded;
 }
 
 void SessionModel::SetPortraitFileName(const QString& name) {
-    Document.PortraitFileName = name;
+    state_.Document.PortraitFileName = name;
     emit compositionNamed(name);
 }
 
@@ -82,24 +83,24 @@ bool SessionModel::Redo() {
 // the next edit would be stored nowhere and Redo would bring the old state back over it. The
 // canvas still shows the state from before, so that is what comes back.
 bool SessionModel::Replay(Restore restore) {
-    if (!Composition.IsOpen()) {
+    if (!composer_.IsOpen()) {
         return false;
     }
     const platform::HourglassPointer pointer;
-    const ShownState shown{Portrait, Windows.EditWindowWidth, Windows.EditWindowHeight,
-                           FigurePosition.Applies(), Composition.Pictures()};
-    if (!restore(Portrait, Windows, FigurePosition, History)) {
+    const ShownState shown{state_.Portrait, state_.Windows.EditWindowWidth, state_.Windows.EditWindowHeight,
+                           figure_.Applies(), composer_.Pictures()};
+    if (!restore(state_.Portrait, state_.Windows, figure_, state_.History)) {
         return false;
     }
     try {
-        if (Composition.LoadParts()) {
-            Composition.Compose();
+        if (composer_.LoadParts()) {
+            composer_.Compose();
         }
     } catch (...) {
         TakeBack(shown);
         throw;
     }
-    if (Replaying(History)) {
+    if (Replaying(state_.History)) {
         TakeBack(shown);
         return false;
     }
@@ -107,43 +108,43 @@ bool SessionModel::Replay(Restore restore) {
 }
 
 void SessionModel::TakeBack(const ShownState& shown) {
-    Portrait = shown.portrait;
-    Windows.EditWindowWidth = shown.windowWidth;
-    Windows.EditWindowHeight = shown.windowHeight;
-    Composition.Pictures() = shown.pictures;
-    TakeBackReplay(History);
+    state_.Portrait = shown.portrait;
+    state_.Windows.EditWindowWidth = shown.windowWidth;
+    state_.Windows.EditWindowHeight = shown.windowHeight;
+    composer_.pictures_ = shown.pictures;
+    TakeBackReplay(state_.History);
     if (shown.figureApplies) {
-        FigurePosition.Apply(Portrait.FigurePosMode);
-    } else if (FigurePosition.Applies()) {
-        FigurePosition.Withdraw();
+        figure_.Apply(state_.Portrait.FigurePosMode);
+    } else if (figure_.Applies()) {
+        figure_.Withdraw();
     }
     emit portraitRestored();
 }
 
 void SessionModel::SetFigurePosition(int mode) {
     if (mode != kOtherFigurePosition) {
-        Portrait.FigureStepX = FixedStepX(mode);
-        Portrait.FigureStepY = 0;
+        state_.Portrait.FigureStepX = FixedStepX(mode);
+        state_.Portrait.FigureStepY = 0;
     }
-    Portrait.FigurePosMode = platform::ToInt16(mode);
+    state_.Portrait.FigurePosMode = platform::ToInt16(mode);
     for (const int c : {common::kBackgroundCategory, common::kBalloonCategory}) {
-        if (Portrait.Parts_Big[c].FileNo != 0) {
-            Portrait.Parts_Big[c].Extra = platform::ToInt16(mode);
+        if (state_.Portrait.Parts_Big[c].FileNo != 0) {
+            state_.Portrait.Parts_Big[c].Extra = platform::ToInt16(mode);
         }
     }
     emit figurePositionChosen(mode);
 }
 
 void SessionModel::SetPartVariant(int category, int variant) {
-    Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
+    state_.Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
 }
 
 void SessionModel::SetStamp(int slot, const StampRecord& stamp) {
-    Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
+    state_.Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
 }
 
 void SessionModel::SetStampText(int slot, const QString& text) {
-    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
     stamp.Text = text;
     if (text.isEmpty()) {
         stamp.Shown = 0;
@@ -151,7 +152,7 @@ void SessionModel::SetStampText(int slot, const QString& text) {
 }
 
 void SessionModel::ShowStamp(int slot) {
-    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
     if (stamp.Text.isEmpty()) {
         stamp = StampRecord{};
     } else {
@@ -160,25 +161,25 @@ void SessionModel::ShowStamp(int slot) {
 }
 
 void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
-    StampRecord& stamp = Portrait.Stamps[static_cast<size_t>(slot)];
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
     stamp.TextLeft = left;
     stamp.TextTop = top;
 }
 
 void SessionModel::SetEditedStamp(int slot) {
-    Windows.EditedStamp = platform::ToInt16(slot);
+    state_.Windows.EditedStamp = platform::ToInt16(slot);
 }
 
 void SessionModel::SetExportReopen(int16_t reopen) {
-    Document.ExportReopen = reopen;
+    state_.Document.ExportReopen = reopen;
 }
 
 void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
-    FillFileTypeTables(FileTypes);
-    if (Document.NewLayout) {
+    FillFileTypeTables(state_.FileTypes);
+    if (state_.Document.NewLayout) {
         // The part loading takes the places and sizes from the database.
         for (int c = 1; c <= kCategoryCount; ++c) {
-            PartRecord& record = Portrait.Parts_Big[c];
+            PartRecord& record = state_.Portrait.Parts_Big[c];
             record.FileNo = 0;
             record.DeltaW = 0;
             record.DeltaH = 0;
@@ -188,133 +189,158 @@ void SessionModel::CompositionWindowLoaded(bool lowColorDisplay) {
             record.StepY = 0;
         }
         for (const int c : common::kFaceCategories) {
-            Portrait.Parts_Big[c].FileNo = Settings.DefaultFaceOption;
+            state_.Portrait.Parts_Big[c].FileNo = state_.Settings.DefaultFaceOption;
         }
-        Portrait.FigureStepX = 0;
-        Portrait.FigureStepY = 0;
+        state_.Portrait.FigureStepX = 0;
+        state_.Portrait.FigureStepY = 0;
     }
-    Portrait.Cur_FileNo.fill(0);
-    Documents.LowColorDisplay = lowColorDisplay;
-    Documents.EditFormLoaded = true;
-    Document.ExportReopen = 0;
-    emit compositionNamed(Document.PortraitFileName);
-    ResetHistory(History);
+    state_.Portrait.Cur_FileNo.fill(0);
+    state_.Documents.LowColorDisplay = lowColorDisplay;
+    state_.Documents.EditFormLoaded = true;
+    state_.Document.ExportReopen = 0;
+    emit compositionNamed(state_.Document.PortraitFileName);
+    ResetHistory(state_.History);
 }
 
 void SessionModel::CompositionWindowClosed() {
-    Documents.EditFormLoaded = false;
-    Portrait.FaceWidthStep = 0;
-    Portrait.FaceHeightStep = 0;
-    Portrait.EyeSpacingStep = 0;
-    Portrait.EyeAngle = 0;
-    Portrait.BrowSpacingStep = 0;
-    Portrait.BrowAngle = 0;
-    Portrait.OptionPreviewX = 0;
-    Portrait.OptionPreviewY = 0;
-    Portrait.OptionPreviewW = 0;
-    Portrait.OptionPreviewH = 0;
-    Portrait.OptionPreviewPosX = 0;
-    Portrait.OptionPreviewPosY = 0;
+    state_.Documents.EditFormLoaded = false;
+    state_.Portrait.FaceWidthStep = 0;
+    state_.Portrait.FaceHeightStep = 0;
+    state_.Portrait.EyeSpacingStep = 0;
+    state_.Portrait.EyeAngle = 0;
+    state_.Portrait.BrowSpacingStep = 0;
+    state_.Portrait.BrowAngle = 0;
+    state_.Portrait.OptionPreviewX = 0;
+    state_.Portrait.OptionPreviewY = 0;
+    state_.Portrait.OptionPreviewW = 0;
+    state_.Portrait.OptionPreviewH = 0;
+    state_.Portrait.OptionPreviewPosX = 0;
+    state_.Portrait.OptionPreviewPosY = 0;
 }
 
 void SessionModel::SetLowColorDisplay(bool lowColorDisplay) {
-    Documents.LowColorDisplay = lowColorDisplay;
+    state_.Documents.LowColorDisplay = lowColorDisplay;
 }
 
 void SessionModel::SetPrintSource(int16_t source) {
-    Documents.PrintSource = source;
+    state_.Documents.PrintSource = source;
 }
 
 void SessionModel::SetAppClosing(bool closing) {
-    Windows.AppClosing = closing ? 1 : 0;
+    state_.Windows.AppClosing = closing ? 1 : 0;
 }
 
 void SessionModel::SetToolbarVisible(int toolbar, bool visible) {
-    Windows.ToolbarVisible[static_cast<size_t>(toolbar)] = visible;
+    state_.Windows.ToolbarVisible[static_cast<size_t>(toolbar)] = visible;
 }
 
 void SessionModel::SetCharacterWindowPlace(int16_t left, int16_t top) {
-    Windows.CharWinLeft = left;
-    Windows.CharWinTop = top;
+    state_.Windows.CharWinLeft = left;
+    state_.Windows.CharWinTop = top;
 }
 
 void SessionModel::SetPositionWindowPlace(int16_t left, int16_t top) {
-    Windows.PosWinLeft = left;
-    Windows.PosWinTop = top;
+    state_.Windows.PosWinLeft = left;
+    state_.Windows.PosWinTop = top;
 }
 
 void SessionModel::ChoosePaletteCategory(int c) {
-    frame::ChoosePaletteCategory(Palette, c);
+    frame::ChoosePaletteCategory(state_.Palette, c);
 }
 
 void SessionModel::PaletteOpened() {
-    Palette.SelectFormOpen = true;
+    state_.Palette.SelectFormOpen = true;
 }
 
 void SessionModel::PaletteClosed(int16_t left, int16_t top) {
-    Windows.SelWinLeft = left;
-    Windows.SelWinTop = top;
-    Palette.SelectFormOpen = false;
+    state_.Windows.SelWinLeft = left;
+    state_.Windows.SelWinTop = top;
+    state_.Palette.SelectFormOpen = false;
 }
 
 void SessionModel::SetSaveAsTarget(int16_t typeSlot, const QString& path) {
-    FileIO.SaveTypeIndex = typeSlot;
-    FileIO.SavePath = path;
+    fileIO_.SaveTypeIndex = typeSlot;
+    fileIO_.SavePath = path;
 }
 
 void SessionModel::SetSaveOptions(int16_t typeSlot, bool multipage) {
-    FileIO.SaveTypeIndex = typeSlot;
-    FileIO.SaveMultipage = multipage;
+    fileIO_.SaveTypeIndex = typeSlot;
+    fileIO_.SaveMultipage = multipage;
 }
 
 void SessionModel::SetConvertMultipage(bool multipage) {
-    FileIO.ConvertMultipage = multipage;
+    fileIO_.ConvertMultipage = multipage;
 }
 
 platform::FileResult SessionModel::SavePortrait(const QString& name) {
-    DropFixedFigureSteps(Portrait);
-    return frame::SavePortrait(Portrait, name);
+    DropFixedFigureSteps(state_.Portrait);
+    return frame::SavePortrait(state_.Portrait, name);
 }
 
 EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& main) {
     const EditWindowPlace place = EditWindowPlaceFor(main);
-    Windows.EditWindowTop = place.top;
-    Windows.EditWindowLeft = place.left;
-    Windows.CascadeTop = place.top;
-    Windows.CascadeLeft = place.left;
+    state_.Windows.EditWindowTop = place.top;
+    state_.Windows.EditWindowLeft = place.left;
+    state_.Windows.CascadeTop = place.top;
+    state_.Windows.CascadeLeft = place.left;
     return place;
 }
 
 void SessionModel::MoveUserLayer(bool up) {
-    frame::MoveUserLayer(Portrait, up);
-    Composition.Compose();
+    frame::MoveUserLayer(state_.Portrait, up);
+    composer_.Compose();
 }
 
 void SessionModel::ErasePart(int category, int side) {
-    frame::ErasePart(Portrait, category, side, FigurePosition);
-    Composition.Compose();
+    frame::ErasePart(state_.Portrait, category, side, figure_);
+    composer_.Compose();
 }
 
 bool SessionModel::MoveFigure(FigureAxis axis, int step) {
-    if (!SetFigureStep(Portrait, axis, step)) {
+    if (!SetFigureStep(state_.Portrait, axis, step)) {
         return false;
     }
     SetFigurePosition(kOtherFigurePosition);
-    Composition.Compose();
+    composer_.Compose();
     return true;
 }
 
 platform::FileResult SessionModel::StoreOptions(const OptionChoices& choices) {
-    return frame::StoreOptions(Settings, choices, Document.AppPath);
+    return frame::StoreOptions(state_.Settings, choices, state_.Document.AppPath);
+}
+
+void SessionModel::MovePart(int category, QPointF floatPos, QPointF displayScale) {
+    CommitMove(state_.Portrait, category, floatPos, displayScale);
+    composer_.Compose();
+}
+
+void SessionModel::ResizePart(int category, const QRectF& band) {
+    CommitResize(state_.Portrait, category, band);
+    composer_.Compose();
+}
+
+void SessionModel::RestorePartPlace(int category) {
+    RestoreStandardPosition(state_.Portrait, category);
+    composer_.Compose();
+}
+
+void SessionModel::RestorePartSize(int category) {
+    RestoreStandardSize(state_.Portrait, category);
+    composer_.Compose();
+}
+
+void SessionModel::DeleteParts(const std::vector<int>& categories) {
+    frame::DeleteParts(state_.Portrait, categories, figure_);
+    composer_.Compose();
 }
 
 void SessionModel::AdjustFace(const FaceSliders& sliders) {
-    ApplyFaceAdjustment(Portrait, sliders);
-    Composition.Compose();
+    ApplyFaceAdjustment(state_.Portrait, sliders);
+    composer_.Compose();
 }
 
 void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {
-    frame::TakeFirstPartGeometry(Portrait, rows, category);
+    frame::TakeFirstPartGeometry(state_.Portrait, rows, category);
 }
 
 } // namespace frame

@@ -12,6 +12,9 @@
 #include "frame/state/PublicMod.h"
 
 #include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <vector>
 
 namespace frame {
 
@@ -19,16 +22,26 @@ namespace frame {
 // options, the window places, the palette inputs and what the save commands keep between
 // commands. It needs no window library, and announces the changes that windows follow
 // (the signals below). PelmoraSession adds the windows, the printer and the commands above it.
-class SessionModel : public QObject, public SharedState {
+class SessionModel : public QObject {
     Q_OBJECT
 public:
     explicit SessionModel(QObject* parent = nullptr);
 
-    FileIOState FileIO;
+    // What the windows read of the model; they change it only through the commands below.
+    const PortraitState& Portrait() const { return state_.Portrait; }
+    const HistoryRing& History() const { return state_.History; }
+    const DocumentState& Document() const { return state_.Document; }
+    const Options& Settings() const { return state_.Settings; }
+    const WindowState& Windows() const { return state_.Windows; }
+    const DocumentWindows& Documents() const { return state_.Documents; }
+    const PaletteInputs& Palette() const { return state_.Palette; }
+    const FileTypeTables& FileTypes() const { return state_.FileTypes; }
+    const FileIOState& FileIO() const { return fileIO_; }
     // Whether the display position applies to the portrait shown.
-    FigurePositionSwitch FigurePosition;
-    // The composition of the portrait while its window is open.
-    Composer Composition{Portrait, Document, Windows, History, FigurePosition};
+    const FigurePositionSwitch& FigurePosition() const { return figure_; }
+    // The composition of the portrait while its window is open; what it hands out is read-only.
+    Composer& Composition() { return composer_; }
+    const Composer& Composition() const { return composer_; }
 
     // The run starts in the program folder `appPath` on the portrait document `documentName`
     // (empty: untitled), which is not read yet: the options come from the settings file,
@@ -129,6 +142,16 @@ public:
     // The options dialog's OK: the choices become the options and are written to the settings
     // file, as StoreOptions does; the options change even when the file cannot be written.
     platform::FileResult StoreOptions(const OptionChoices& choices);
+    // The canvas's mouse edits of the part of `category`, composed: moved to where its floating
+    // piece was dropped (`floatPos` in display units over `displayScale`, as CommitMove takes
+    // it), resized to the band `band` in canvas pixels (CommitResize), put back at its
+    // standard place or size.
+    void MovePart(int category, QPointF floatPos, QPointF displayScale);
+    void ResizePart(int category, const QRectF& band);
+    void RestorePartPlace(int category);
+    void RestorePartSize(int category);
+    // The canvas popup's deletion: the parts of `categories` removed in order, composed.
+    void DeleteParts(const std::vector<int>& categories);
     // The face-adjustment window's sliders are applied to the portrait, composed.
     void AdjustFace(const FaceSliders& sliders);
     // The parts palette opened on `category` at the first of its rows `rows`: where the
@@ -137,6 +160,9 @@ public:
     void TakeFirstPartGeometry(platform::Recordset& rows, int category);
 
 private:
+    // Tests arrange a session's state directly, as no command would.
+    friend struct ModelStateAccess;
+
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);
     // What an undo or redo changes besides the history's place, as it was shown before the step.
     struct ShownState {
@@ -150,6 +176,11 @@ private:
     bool Replay(Restore restore);
     // Ends a step that could not be shown: everything as `shown`, announced.
     void TakeBack(const ShownState& shown);
+
+    SharedState state_;
+    FileIOState fileIO_;
+    FigurePositionSwitch figure_;
+    Composer composer_{state_.Portrait, state_.Document, state_.Windows, state_.History, figure_};
 
 signals:
     // The composition has taken the document name `name` (empty: untitled): when its window

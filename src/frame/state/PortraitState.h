@@ -26,8 +26,6 @@ struct PortraitState {
     int16_t FigurePosMode = 0; // 0 left, 1 centre, 2 right, 3 other
     int16_t FigureStepX = 0;   // -3..17, 20 pixels a step
     int16_t FigureStepY = 0;   // -5..9, 10 pixels a step
-    int16_t CustomOffsetX = 0;
-    int16_t CustomOffsetY = 0;
 
     // Canvas of the last composition.
     int16_t CanvasWidth = 0;

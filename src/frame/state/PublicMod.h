@@ -11,8 +11,9 @@
 
 namespace frame {
 
-// Everything the windows of Pelmora share, owned by the program's session. The procedures
-// take the parts they need by reference, so tests work on instances of their own.
+// Everything the windows of Pelmora share, owned by the program's session, which lets the
+// windows read it and change it only through its commands. The procedures take the parts they
+// need by reference, so tests work on instances of their own.
 struct SharedState {
     PortraitState Portrait;
     HistoryRing History;

@@ -52,7 +52,7 @@ void ConvertFormat(PelmoraSession& session) {
         return;
     }
     const SaveOptionsAnswer answer =
-        session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO.ConvertMultipage, nullptr});
+        session.Dispatch().RunSaveOptions({kChooseSaveFormat, session.FileIO().ConvertMultipage, nullptr});
     session.SetConvertMultipage(answer.multipage);
     if (!answer.choice) {
         return;

@@ -22,7 +22,7 @@ constexpr int kOptionBar2First = 15, kOptionBar2Last = 22;
 } // namespace
 
 void MainForm::UnloadPalette() {
-    if (session_.Palette.SelectFormOpen) {
+    if (session_.Palette().SelectFormOpen) {
         session_.Registry.UnloadNamed(QStringLiteral("SelectForm"));
     }
 }
@@ -30,7 +30,7 @@ void MainForm::UnloadPalette() {
 void MainForm::menuFNew_Click() {
     // New replaces the portrait: it is offered only while no composition is open, and a
     // button left enabled must not throw an unsaved portrait away.
-    if (session_.Documents.EditFormLoaded) {
+    if (session_.Documents().EditFormLoaded) {
         return;
     }
     platform::ShowBusyCursor();
@@ -53,7 +53,7 @@ void MainForm::menuFClose_Click() {
 // Saves the portrait under its name, whichever document window is active; an untitled
 // portrait is saved as a new file instead.
 void MainForm::menuFOverwrite_Click() {
-    const QString name = session_.Document.PortraitFileName;
+    const QString name = session_.Document().PortraitFileName;
     if (name.isEmpty()) {
         menuFFilename_Click();
         return;
@@ -116,7 +116,7 @@ void MainForm::menuVPmode_Click(int index) {
     if (index == kOtherFigurePosition) {
         session_.Commands().ShowFigurePosition();
     } else {
-        session_.Composition.Compose();
+        session_.Composition().Compose();
     }
 }
 
@@ -145,7 +145,7 @@ void MainForm::menuVOption_Click() {
 }
 
 void MainForm::Toolbar1_ButtonClick(QAction* button) {
-    if (!button->isVisible() || !session_.Documents.EditFormLoaded) {
+    if (!button->isVisible() || !session_.Documents().EditFormLoaded) {
         return;
     }
     UnloadPalette();

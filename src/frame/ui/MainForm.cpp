@@ -45,7 +45,7 @@ MainForm::MainForm(PelmoraSession& session, ToolbarIcons icons, QWidget* parent)
     // Direct, so the commands follow the history within the push or reset that sets them.
     connect(&session_, &SessionModel::historyChanged, this, &MainForm::ShowHistoryCommands,
             Qt::DirectConnection);
-    FigurePositionSwitch& figure = session_.FigurePosition;
+    const FigurePositionSwitch& figure = session_.FigurePosition();
     connect(&figure, &FigurePositionSwitch::applied, this, &MainForm::EnableFigurePositionMenu);
     connect(&figure, &FigurePositionSwitch::withdrawn, this, &MainForm::DisableFigurePositionMenu);
     connect(&figure, &FigurePositionSwitch::dropped, this, &MainForm::DropFigurePosition);
@@ -76,7 +76,7 @@ QString MainForm::StatusText(int panel) const {
 void MainForm::Form_Load(const QString& appPath, const QString& commandLine) {
     session_.StartRun(appPath, commandLine.isEmpty() ? QString() : QFileInfo(commandLine).absoluteFilePath());
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    const PortraitReadResult loaded = session_.OpenPortrait(session_.Document.PortraitFileName);
+    const PortraitReadResult loaded = session_.OpenPortrait(session_.Document().PortraitFileName);
     if (!loaded.error.isEmpty()) {
         ShowPortraitLoadError(this, loaded);
     }
@@ -91,9 +91,9 @@ void MainForm::EnableMDITimer() {
 
 void MainForm::MDITimer_Timer() {
     MDITimer.stop();
-    session_.Composition.LoadParts();
+    session_.Composition().LoadParts();
     session_.CompositionWindow().ShowEditForm();
-    session_.Composition.Compose();
+    session_.Composition().Compose();
     platform::SetScreenPointer(platform::PointerShape::Default);
     SetStatusText(2, QString());
 }
@@ -116,7 +116,7 @@ void MainForm::menuFEnd_Click() {
 }
 
 void MainForm::menuHHelp_Click() {
-    common::ShowHelpFile(this, common::AppFile(session_.Document.AppPath, QStringLiteral("Zuruda.hlp")));
+    common::ShowHelpFile(this, common::AppFile(session_.Document().AppPath, QStringLiteral("Zuruda.hlp")));
 }
 
 void MainForm::menuHVersion_Click() {

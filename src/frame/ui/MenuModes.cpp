@@ -108,13 +108,14 @@ void MainForm::Enter(MenuSituation situation) {
     }
     if (situation == MenuSituation::CompositionLoaded) {
         toolbar1_->setEnabled(true);
-        MenuItem(QStringLiteral("menuFOverwrite"))->setEnabled(!session_.Document.PortraitFileName.isEmpty());
+        MenuItem(QStringLiteral("menuFOverwrite"))
+            ->setEnabled(!session_.Document().PortraitFileName.isEmpty());
         for (int index = 0; index < menuVOtoolber_.size(); ++index) {
-            menuVOtoolber_.at(index)->setChecked(session_.Windows.ToolbarVisible[index]);
+            menuVOtoolber_.at(index)->setChecked(session_.Windows().ToolbarVisible[index]);
         }
     } else if (situation == MenuSituation::CompositionClosed) {
         toolbar1_->setEnabled(false);
-    } else if (situation == MenuSituation::ImageClosed && session_.Documents.EditFormLoaded) {
+    } else if (situation == MenuSituation::ImageClosed && session_.Documents().EditFormLoaded) {
         // An image window closed beside the composition: New stays off, as while it loaded.
         ApplyRow("menuFNew", "NewImage", d);
     }

@@ -61,7 +61,7 @@ void OpenImage(PelmoraSession& session, const QString& name) {
         return;
     }
     platform::ImageControl* lead = LeadView(viewer);
-    if (lead && (lead->BitmapBits() <= kMaxPaletteBits || session.Documents.LowColorDisplay)) {
+    if (lead && (lead->BitmapBits() <= kMaxPaletteBits || session.Documents().LowColorDisplay)) {
         lead->ForceRepaint();
     }
 }
@@ -73,7 +73,7 @@ bool IsPortraitName(const QString& name) {
 }
 
 void OpenDocument(PelmoraSession& session) {
-    const DialogTypes listed = OpenDialogTypes(session.FileTypes);
+    const DialogTypes listed = OpenDialogTypes(session.FileTypes());
     platform::FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙの読込み");
     request.types = listed.types;

@@ -22,7 +22,7 @@ bool SavePortraitReporting(SessionModel& session, const QString& name, QWidget* 
 }
 
 bool AutosaveBeforeClosing(SessionModel& session, QWidget* parent) {
-    platform::FileResult saved = session.SavePortrait(AutosavePath(session.Document.AppPath));
+    platform::FileResult saved = session.SavePortrait(AutosavePath(session.Document().AppPath));
     while (!saved.ok()) {
         platform::ShowNormalCursor();
         const platform::MsgAnswer answer = platform::Dialogs().Message(

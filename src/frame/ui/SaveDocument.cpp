@@ -76,9 +76,9 @@ bool SaveAsPortrait(PelmoraSession& session, const QString& path) {
 // picture, and the composition window is marked to close without a question.
 bool PrepareCompositionExport(PelmoraSession& session) {
     MainForm* main = session.MainWindow();
-    const QString name = session.Document.PortraitFileName;
+    const QString name = session.Document().PortraitFileName;
     if (name.isEmpty()) {
-        if (!SavePortraitReporting(session, AutosavePath(session.Document.AppPath), main)) {
+        if (!SavePortraitReporting(session, AutosavePath(session.Document().AppPath), main)) {
             return false;
         }
     } else if (platform::Dialogs().Message(main, QStringLiteral("作成中のﾌｧｲﾙを上書き保存しますか？"),
@@ -107,7 +107,7 @@ bool SaveAsImage(PelmoraSession& session, QWidget* window, const QString& path) 
     if (!lead) {
         return false;
     }
-    const FileIOState& io = session.FileIO;
+    const FileIOState& io = session.FileIO();
     const SaveOptionsAnswer answer =
         session.Dispatch().RunSaveOptions({io.SaveTypeIndex, io.SaveMultipage, lead});
     session.SetSaveOptions(answer.saveIndex, answer.multipage);
@@ -151,7 +151,7 @@ bool SaveDocumentAs(PelmoraSession& session) {
     if (!window) {
         return false;
     }
-    const DialogTypes listed = SaveDialogTypes(session.FileTypes, IsEditForm(window));
+    const DialogTypes listed = SaveDialogTypes(session.FileTypes(), IsEditForm(window));
     platform::FileDialogRequest request;
     request.title = kSaveDialogTitle;
     request.types = listed.types;
@@ -170,7 +170,7 @@ bool SaveDocumentAs(PelmoraSession& session) {
         return false;
     }
     const QString path =
-        SaveAsPath(chosen.absolutePath(), chosen.fileName(), session.FileTypes.SaveFormatPatterns[slot]);
+        SaveAsPath(chosen.absolutePath(), chosen.fileName(), session.FileTypes().SaveFormatPatterns[slot]);
     session.SetSaveAsTarget(static_cast<int16_t>(slot), path);
     if (IsPortraitName(path)) {
         return ConfirmReplace(main, path, kSaveDialogTitle) && SaveAsPortrait(session, path);

@@ -122,7 +122,7 @@ SaveOpts::SaveOpts(frame::PelmoraSession& session, QWidget* owner, const platfor
     Cancel->setGeometry(platform::TwipsRect(2880, 3630, 1200, 375));
 
     // Every row emptied first; the save types fill rows 0 to 5 and 7, row 6 stays empty.
-    const auto& names = session_.FileTypes.SaveFormatNames;
+    const auto& names = session_.FileTypes().SaveFormatNames;
     for (int row = 0; row < kRows; ++row) {
         Format->addItem(row == 6 ? QString() : names[row]);
     }

@@ -50,7 +50,7 @@ void Viewer::Form_Load() {
     const QScreen* screen = mainForm_->screen();
     session_.SetLowColorDisplay(screen && screen->depth() < 9);
 
-    const frame::WindowState& windows = session_.Windows;
+    const frame::WindowState& windows = session_.Windows();
     const TwipsPlace place = ImageWindowPlace({windows.CascadeLeft, windows.CascadeTop}, children.KidCount);
     platform::PlaceFrameAt(*this,
                            QPoint(platform::TwipsToPixels(place.left), platform::TwipsToPixels(place.top)));

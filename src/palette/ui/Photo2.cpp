@@ -132,7 +132,7 @@ void Photo2::BindPreview(const QString& field, platform::ImageControl* preview) 
 }
 
 void Photo2::Form_Load() {
-    const QString appPath = session_.Document.AppPath;
+    const QString appPath = session_.Document().AppPath;
     {
         const platform::HourglassPointer hourglass;
         const QString blankPath = common::AppFile(appPath, QStringLiteral("format.bmp"));

@@ -4,6 +4,7 @@
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "common/ui/FitPictureToControl.h"
+#include "frame/composition/ApplyPart.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/composition/PartPictures.h"
 #include "frame/state/LayerOrder.h"
@@ -11,7 +12,6 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WindowRegistry.h"
-#include "palette/ApplyPart.h"
 #include "palette/PaletteActions.h"
 #include "palette/PaletteTables.h"
 #include "palette/ui/OpenPartsPalette.h"
@@ -66,19 +66,19 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
 }
 
 void SelectForm::Form_Load() {
-    const frame::SharedState& shared = session_;
-    CategoryCode = shared.Palette.CategoryCode;
-    RecsPerPart = shared.Palette.RecsPerPart;
+    CategoryCode = session_.Palette().CategoryCode;
+    RecsPerPart = session_.Palette().RecsPerPart;
     Color_Mode = InitialColorMode(CategoryCode);
     setFixedSize(platform::TwipsToPixels(kWidthTwips) - kFrameWidth,
                  platform::TwipsToPixels(kHeightTwips) - kFrameHeight);
-    const frame::WindowState& windows = shared.Windows;
+    const frame::WindowState& windows = session_.Windows();
     const bool remembered = windows.SelWinLeft != 0 || windows.SelWinTop != 0;
     platform::PlaceFrameAt(*this,
                            QPoint(platform::TwipsToPixels(remembered ? windows.SelWinLeft : kDefaultLeft),
                                   platform::TwipsToPixels(remembered ? windows.SelWinTop : kDefaultTop)));
     const bool opened = data_.Shown([&] {
-        DPeople.SetDatabaseName(common::AppFile(shared.Document.AppPath, shared.Palette.PartsDatabaseName));
+        DPeople.SetDatabaseName(
+            common::AppFile(session_.Document().AppPath, session_.Palette().PartsDatabaseName));
         DPeople.SetRecordSource(QString::fromLatin1(common::kAllRowsSource));
         DPeople.Refresh();
     });
@@ -93,7 +93,6 @@ void SelectForm::Timer1_Timer() {
     if (unloaded_) {
         return;
     }
-    frame::SharedState& shared = session_;
     const auto subCategories = SubCategories(CategoryCode);
     if (!subCategories.empty()) {
         Combo->setObjectName(CategoryCode == common::kBackgroundCategory ? QStringLiteral("Combo1")
@@ -131,7 +130,7 @@ void SelectForm::Timer1_Timer() {
         Picture2->setIcon(Toolbar1->actions().at(button)->icon());
     }
     mainForm_->SetStatusText(2, QString());
-    Disp_Mode = DisplayModeFor(CategoryCode, shared.Settings.OverlayMode, RecsPerPart);
+    Disp_Mode = DisplayModeFor(CategoryCode, session_.Settings().OverlayMode, RecsPerPart);
     // Silent: an unreadable database leaves the palette empty, which the user sees.
     const bool read = data_.Silent([&] {
         platform::Recordset& rows = DPeople.Recordset();
@@ -174,13 +173,12 @@ void SelectForm::ShowPage(const ScrollPosition& position) {
 }
 
 void SelectForm::DispThumbnails(PageStep step) {
-    const frame::SharedState& shared = session_;
-    const frame::Composer& composition = session_.Composition;
+    const frame::Composer& composition = session_.Composition();
     static const frame::PartPictureArray kNoPictures{};
     const ThumbnailScene scene{
-        shared.Portrait, composition.IsOpen() ? composition.Pictures().SmallPart : kNoPictures,
-        shared.Settings, WhiteLead,
-        CategoryCode,    Disp_Mode,
+        session_.Portrait(), composition.IsOpen() ? composition.Pictures().SmallPart : kNoPictures,
+        session_.Settings(), WhiteLead,
+        CategoryCode,        Disp_Mode,
         Color_Mode};
     for (platform::ImageControl* thumb : L1) {
         thumb->hide();
@@ -206,7 +204,7 @@ void SelectForm::MarkUsedThumbnails() {
     if (!pager_) {
         return;
     }
-    const auto used = UsedThumbnails(session_.Portrait, CategoryCode, pager_->Slots());
+    const auto used = UsedThumbnails(session_.Portrait(), CategoryCode, pager_->Slots());
     for (size_t i = 0; i < L1.size(); ++i) {
         L1[i]->SetAppearance(used[i] ? platform::ImageControl::kAppearanceRaised
                                      : platform::ImageControl::kAppearanceFlat);
@@ -247,30 +245,30 @@ void SelectForm::L1_MouseMove(int index) {
 void SelectForm::L1_Click(int index) {
     Toolbar1->hide();
     platform::ImageControl* thumb = L1[static_cast<size_t>(index)];
-    frame::Composer& composition = session_.Composition;
+    frame::Composer& composition = session_.Composition();
     const int pictureCount = pager_ ? pager_->PictureCount() : 0;
     const int part = scroll_.FirstPart() + index;
     if (pictureCount == 0 || part > pictureCount || !thumb->HasBitmap() || !composition.IsOpen()) {
         return;
     }
-    frame::PortraitState& portrait = session_.Portrait;
     // The thumbnail flashes while the part is looked up; a flash that fails is no loss.
     static_cast<void>(thumb->Invert());
     thumb->ForceRepaint();
-    bool applied = false;
+    std::optional<frame::ChosenPart> chosen;
     // Silent: a failed read ends the click without a change.
     data_.Silent([&] {
-        applied = ApplyChosenPart(portrait, composition.Pictures(), DPeople.Recordset(),
-                                  {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
+        chosen = frame::ReadChosenPart(DPeople.Recordset(),
+                                       {CategoryCode, RecsPerPart, part, pictureCount, P_LR, Color_Mode});
     });
     static_cast<void>(thumb->Invert());
-    if (!applied) {
+    if (!chosen) {
         return;
     }
+    composition.ApplyChosenPart(*chosen);
     if (CategoryCode == common::kUserImageCategory) {
         ShowUserLayerButtons();
     }
-    ComposeAndMark();
+    MarkUsedThumbnails();
     activateWindow();
 }
 
@@ -278,11 +276,6 @@ void SelectForm::ShowDataFailure(const platform::DataError& error) {
     platform::Dialogs().Message(
         this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
         platform::MsgButtons::Ok, platform::MsgIcon::None);
-}
-
-void SelectForm::ComposeAndMark() {
-    session_.Composition.Compose();
-    MarkUsedThumbnails();
 }
 
 void SelectForm::L1_DblClick(int) {
@@ -297,7 +290,7 @@ void SelectForm::Timer2_Timer() {
 
 void SelectForm::Command1_Click() {
     Toolbar1->hide();
-    if (!session_.Composition.IsOpen()) {
+    if (!session_.Composition().IsOpen()) {
         return;
     }
     session_.ErasePart(CategoryCode, P_LR);
@@ -333,7 +326,7 @@ void SelectForm::OP4_Click(int index) {
 }
 
 void SelectForm::ShowUserLayerButtons() {
-    const frame::PortraitState& portrait = session_.Portrait;
+    const frame::PortraitState& portrait = session_.Portrait();
     OP4[0]->setEnabled(frame::UserLayerCanGoDown(portrait));
     OP4[1]->setEnabled(frame::UserLayerCanGoUp(portrait));
     OP4[0]->show();

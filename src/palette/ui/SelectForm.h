@@ -79,7 +79,6 @@ private:
     void ShowPage(const ScrollPosition& position);
     void DispThumbnails(PageStep step);
     void ShowUserLayerButtons();
-    void ComposeAndMark();
     void ChooseColor(int variant);
     void ShowDataFailure(const platform::DataError& error);
 

@@ -20,12 +20,12 @@ platform::Picture ShownPicture(const QWidget* window) {
 } // namespace
 
 platform::Picture PictureToPrint(frame::PelmoraSession& session) {
-    if (session.Documents.PrintSource != 1) {
+    if (session.Documents().PrintSource != 1) {
         return ShownPicture(session.ActiveDocumentWindow());
     }
     platform::Picture picture = ShownPicture(session.Registry.Find(frame::kEditFormName));
     if (!picture.IsNull()) {
-        BurnStamps(picture, session.Portrait.Stamps);
+        BurnStamps(picture, session.Portrait().Stamps);
     }
     return picture;
 }

@@ -26,7 +26,7 @@ QString PrintLayoutsPath(const QString& appPath) {
 
 void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
     const QStringList problems =
-        ReadLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts);
+        ReadLayoutFile(PrintLayoutsPath(session.Document().AppPath), Printermodule(session).Layouts);
     if (!problems.isEmpty()) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルを一部読めませんでした。\n") +
                                     problems.join(QLatin1Char('\n')));
@@ -35,7 +35,7 @@ void LoadPrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
 
 bool SavePrintLayouts(QWidget* parent, frame::PelmoraSession& session) {
     const platform::FileResult written =
-        WriteLayoutFile(PrintLayoutsPath(session.Document.AppPath), Printermodule(session).Layouts);
+        WriteLayoutFile(PrintLayoutsPath(session.Document().AppPath), Printermodule(session).Layouts);
     if (!written.ok()) {
         ShowFileProblem(parent, QStringLiteral("印刷用紙設定ファイルに書き込めません。\n") + written.error);
         return false;

@@ -46,7 +46,7 @@ void previewform::Form_Load() {
     {
         platform::HourglassPointer hourglass;
         platform::Picture paper;
-        const QString file = common::AppFile(session_.Document.AppPath, QStringLiteral("format.bmp"));
+        const QString file = common::AppFile(session_.Document().AppPath, QStringLiteral("format.bmp"));
         if (const auto error = platform::Load(file, 0, 0, 1, paper)) {
             failure = frame::ImagingErrorMessage(error);
         } else {

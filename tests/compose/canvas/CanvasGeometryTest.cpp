@@ -1,9 +1,12 @@
 #include "compose/CanvasGeometry.h"
 #include "common/Category.h"
+#include "frame/composition/CanvasEdits.h"
 
 #include <gtest/gtest.h>
 
 using namespace compose;
+using frame::CommitMove;
+using frame::CommitResize;
 
 namespace {
 

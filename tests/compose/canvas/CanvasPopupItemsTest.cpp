@@ -1,12 +1,16 @@
 #include "compose/CanvasPopupItems.h"
 #include "CanvasFixture.h"
 #include "common/Category.h"
+#include "frame/composition/CanvasEdits.h"
 #include "frame/state/LayerOrder.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 using namespace compose;
+using frame::DeleteParts;
+using frame::RestoreStandardPosition;
+using frame::RestoreStandardSize;
 
 namespace {
 

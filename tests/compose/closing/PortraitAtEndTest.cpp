@@ -2,6 +2,7 @@
 #include "common/Category.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/system/RecoveryCopies.h"
+#include "support/ArrangedModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,8 +48,8 @@ protected:
     QTemporaryDir stateHome;
     const QString root = stateHome.filePath("pelmora/recovery");
     SessionModel model;
-    PortraitState& state = model.Portrait;
-    DocumentState& doc = model.Document;
+    PortraitState& state = Arrange(model).Portrait;
+    DocumentState& doc = Arrange(model).Document;
     QString folder; // the recovery folder of the last Keep, empty when none was made
 };
 

@@ -4,6 +4,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>
@@ -39,18 +40,18 @@ protected:
 
     // A loaded window's portrait: a mouth and one stamp.
     void ResetPortrait() {
-        static_cast<SharedState&>(session) = SharedState{};
-        session.Document.AppPath = dir.path();
-        session.Documents.EditFormLoaded = true;
-        session.Portrait.Parts_Big[common::kMouthCategory] =
+        Arrange(session) = SharedState{};
+        Arrange(session).Document.AppPath = dir.path();
+        Arrange(session).Documents.EditFormLoaded = true;
+        Arrange(session).Portrait.Parts_Big[common::kMouthCategory] =
             PartRecord{5, 120, 200, 120, 200, 60, 30, 0, 0, 0, 0, 0, 0};
-        session.Portrait.Stamps[1].Text = QStringLiteral("Hello");
+        Arrange(session).Portrait.Stamps[1].Text = QStringLiteral("Hello");
     }
 
     // A titled portrait whose document holds what memory holds now.
     QString SavedDocument() {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("face.kzt"));
-        EXPECT_TRUE(SavePortrait(session.Portrait, path).ok());
+        EXPECT_TRUE(SavePortrait(session.Portrait(), path).ok());
         session.SetPortraitFileName(path);
         return path;
     }
@@ -74,7 +75,7 @@ TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
     EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
-    EXPECT_FALSE(session.Documents.EditFormLoaded);
+    EXPECT_FALSE(session.Documents().EditFormLoaded);
     EXPECT_FALSE(Toolbar(*main, "Toolbar1")->isEnabled());
     EXPECT_TRUE(MenuItem(*main, "menuFNew")->isVisible());
     EXPECT_FALSE(MenuItem(*main, "menuEdit")->isVisible());
@@ -102,7 +103,7 @@ TEST_F(EditFormCloseTest, EveryUserChangeLeadsToTheQuestion) {
     };
     for (const auto& [what, change] : changes) {
         const QString path = SavedDocument();
-        change(session.Portrait);
+        change(Arrange(session).Portrait);
         dialogs->ClearShown();
         dialogs->Queue(MsgAnswer::Cancel);
         EXPECT_FALSE(form->close()) << what;
@@ -123,17 +124,17 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
                           Case{MsgAnswer::Yes, true, true}}) {
         if (!form) {
             form = new compose::EditForm(session, main);
-            session.Documents.EditFormLoaded = true;
+            Arrange(session).Documents.EditFormLoaded = true;
         }
-        session.Portrait.Parts_Big[common::kMouthCategory].X = 120;
+        Arrange(session).Portrait.Parts_Big[common::kMouthCategory].X = 120;
         const QString path = SavedDocument();
         const QByteArray before = Bytes(path);
-        session.Portrait.Parts_Big[common::kMouthCategory].X = 140;
+        Arrange(session).Portrait.Parts_Big[common::kMouthCategory].X = 140;
         main->Enter(frame::MenuSituation::CompositionActive);
         dialogs->Queue(c.answer);
         EXPECT_EQ(form->close(), c.closes);
         EXPECT_EQ(Bytes(path) != before, c.saves);
-        EXPECT_EQ(session.Documents.EditFormLoaded, !c.closes);
+        EXPECT_EQ(session.Documents().EditFormLoaded, !c.closes);
         EXPECT_EQ(MenuItem(*main, "menuEdit")->isVisible(), !c.closes) << "menus untouched on Cancel";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -141,18 +142,18 @@ TEST_F(EditFormCloseTest, AnswersToTheQuestion) {
 
 TEST_F(EditFormCloseTest, FailedSaveIsReportedAndKeepsTheWindowOpen) {
     // A document in a folder that is gone: the check counts it as changed, saving fails.
-    session.Document.PortraitFileName = dir.filePath("gone/face.kzt");
+    Arrange(session).Document.PortraitFileName = dir.filePath("gone/face.kzt");
     dialogs->Queue(MsgAnswer::Yes);
     EXPECT_FALSE(form->close());
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
-    EXPECT_TRUE(session.Documents.EditFormLoaded);
+    EXPECT_TRUE(session.Documents().EditFormLoaded);
 }
 
 // A program folder that cannot take the autosave must not lock the user in: the failure is
 // shown with the choice to save elsewhere, to close without the autosave, or to stay.
 TEST_F(EditFormCloseTest, FailedAutosaveOffersToSaveElsewhereOrToCloseWithoutIt) {
-    session.Document.AppPath = dir.filePath("gone");
+    Arrange(session).Document.AppPath = dir.filePath("gone");
     EXPECT_FALSE(form->close()); // unanswered: Cancel keeps the window
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
@@ -172,7 +173,7 @@ TEST_F(EditFormCloseTest, FailedAutosaveOffersToSaveElsewhereOrToCloseWithoutIt)
 }
 
 TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
-    session.Document.AppPath = dir.filePath("gone");
+    Arrange(session).Document.AppPath = dir.filePath("gone");
     dialogs->Queue(MsgAnswer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs->shown().size(), 1u);
@@ -181,8 +182,8 @@ TEST_F(EditFormCloseTest, FailedAutosaveCanBeLeftOutToClose) {
 
 TEST_F(EditFormCloseTest, ReopeningAnExportAsksAndWritesNothing) {
     SavedDocument();
-    session.Portrait.Parts_Big[common::kMouthCategory].X = 140;
-    session.Document.ExportReopen = 1;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].X = 140;
+    Arrange(session).Document.ExportReopen = 1;
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));

@@ -5,6 +5,7 @@
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/SaveDocument.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/FakeHooks.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ protected:
     PelmoraSession session;
     FakeHooks hooks{session};
     void SetUp() override {
-        session.Document.AppPath = dir.path();
+        Arrange(session).Document.AppPath = dir.path();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new MainForm(session);
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(EditFormTitleTest, OpenAndSaveAsNameTheWindowThroughTheSession) {
     const QString opened = Path("face.kzt");
-    ASSERT_TRUE(SavePortrait(session.Portrait, opened).ok());
+    ASSERT_TRUE(SavePortrait(session.Portrait(), opened).ok());
     OpenNamedDocument(session, opened);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), opened);

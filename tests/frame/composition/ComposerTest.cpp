@@ -11,6 +11,7 @@
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ protected:
         auto scripted = std::make_unique<platform::ScriptedDialogService>();
         dialogs = scripted.get();
         previous = platform::SetDialogService(std::move(scripted));
-        session.Document.AppPath = folder.path();
-        frame::ResetLayerOrder(session.Portrait);
-        frame::ResetHistory(session.History);
+        Arrange(session).Document.AppPath = folder.path();
+        frame::ResetLayerOrder(Arrange(session).Portrait);
+        frame::ResetHistory(Arrange(session).History);
         composition.Open(folder.path());
         Record();
     }
@@ -46,7 +47,7 @@ protected:
             failure = text;
             calls << "LoadFailed";
         });
-        frame::FigurePositionSwitch* figure = &session.FigurePosition;
+        frame::FigurePositionSwitch* figure = &ArrangeFigure(session);
         QObject::connect(figure, &frame::FigurePositionSwitch::applied,
                          [this](int mode) { calls << QStringLiteral("Apply %1").arg(mode); });
         QObject::connect(figure, &frame::FigurePositionSwitch::withdrawn, [this] { calls << "Withdraw"; });
@@ -55,7 +56,7 @@ protected:
     QRgb CanvasPixel(int x, int y) const { return canvas.pixels().pixel(x, y) & 0xFFFFFFu; }
 
     frame::SessionModel session;
-    frame::Composer& composition = session.Composition;
+    frame::Composer& composition = session.Composition();
     QStringList calls;
     platform::Picture canvas;
     QString failure;
@@ -64,31 +65,31 @@ protected:
 };
 
 TEST_F(ComposerTest, AnEmptyPortraitIsTheBaseInASquareWindow) {
-    composition.Parts().Recordset().MoveLast();
+    ArrangeParts(session).Recordset().MoveLast();
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
-    EXPECT_EQ(session.Windows.EditWindowWidth, 300 * 15);
-    EXPECT_EQ(session.Windows.EditWindowHeight, 327 * 15);
+    EXPECT_EQ(session.Windows().EditWindowWidth, 300 * 15);
+    EXPECT_EQ(session.Windows().EditWindowHeight, 327 * 15);
     EXPECT_EQ(canvas.Width(), 300);
     EXPECT_EQ(CanvasPixel(150, 150), 0xFFFFFFu);
-    EXPECT_EQ(composition.Parts().Recordset().AbsolutePosition(), 0); // left on the header row
+    EXPECT_EQ(ArrangeParts(session).Recordset().AbsolutePosition(), 0); // left on the header row
     EXPECT_EQ(composition.BlankBase().pixels(), BasePicture().pixels());
-    EXPECT_EQ(session.History.HistoryIndex, 1); // recorded as a step
+    EXPECT_EQ(session.History().HistoryIndex, 1); // recorded as a step
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ComposerTest, TheWideCanvasAppliesTheDisplayPositionOnlyWhenItDidNot) {
-    session.Portrait.Parts_Big[common::kBalloonCategory] = {1601, 380, 20, 380, 20, 180, 100,
-                                                            0,    0,   0,  0,   0,  0};
+    Arrange(session).Portrait.Parts_Big[common::kBalloonCategory] = {1601, 380, 20, 380, 20, 180, 100,
+                                                                     0,    0,   0,  0,   0,  0};
     composition.LoadParts();
-    session.FigurePosition.Withdraw();
-    session.Portrait.FigurePosMode = 2;
+    ArrangeFigure(session).Withdraw();
+    Arrange(session).Portrait.FigurePosMode = 2;
     calls.clear();
     composition.Compose();
     EXPECT_TRUE(calls.contains("Apply 2"));
-    EXPECT_EQ(session.Windows.EditWindowWidth, 575 * 15);
-    EXPECT_EQ(session.Windows.EditWindowHeight, (395 + 27) * 15);
+    EXPECT_EQ(session.Windows().EditWindowWidth, 575 * 15);
+    EXPECT_EQ(session.Windows().EditWindowHeight, (395 + 27) * 15);
     calls.clear();
     composition.Compose();
     EXPECT_FALSE(calls.contains("Apply 2"));
@@ -97,23 +98,23 @@ TEST_F(ComposerTest, TheWideCanvasAppliesTheDisplayPositionOnlyWhenItDidNot) {
 
 // Fault mended: an error half-way leaves the pointer normal, says why and records no step.
 TEST_F(ComposerTest, AnImagingErrorHalfWayIsAnnouncedAfterTheWindowsSize) {
-    session.Portrait.Parts_Big[common::kMouthCategory] = {1601, 120, 210, 120, 210, 60, 20,
-                                                          0,    0,   0,   0,   0,   0}; // never loaded
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory] = {
+        1601, 120, 210, 120, 210, 60, 20, 0, 0, 0, 0, 0, 0}; // never loaded
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Failed"}));
     EXPECT_EQ(failure, frame::ImagingErrorMessage(platform::kImagingNoBitmap));
-    EXPECT_EQ(session.History.HistoryIndex, 0);
+    EXPECT_EQ(session.History().HistoryIndex, 0);
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ComposerTest, AnUnreadablePartsDatabaseIsAnnounced) {
-    composition.Parts().Close();
+    ArrangeParts(session).Close();
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Failed"}));
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(composition.BlankBase().IsNull());
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
     calls.clear();
     composition.LoadParts();
     EXPECT_EQ(calls, QStringList{"LoadFailed"});
@@ -126,7 +127,7 @@ TEST_F(ComposerTest, AClosedCompositionDoesNothing) {
     composition.Compose();
     composition.RecordHistoryStep();
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(session.History.HistoryIndex, 0);
+    EXPECT_EQ(session.History().HistoryIndex, 0);
     EXPECT_FALSE(session.Undo());
 }
 
@@ -134,8 +135,8 @@ TEST_F(ComposerTest, AClosedCompositionDoesNothing) {
 // the canvas composed from it, with no window to ask.
 TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
     composition.Compose();
-    session.Document.NewLayout = true;
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
+    Arrange(session).Document.NewLayout = true;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
     composition.LoadParts();
     composition.Compose();
     EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
@@ -145,16 +146,16 @@ TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
     calls.clear();
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 0);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 0);
     EXPECT_EQ(CanvasPixel(150, 220), 0xFFFFFFu);
     EXPECT_EQ(restored, 1);
-    EXPECT_EQ(session.History.HistoryIndex, 1);
-    EXPECT_FALSE(session.History.UndoInProgress); // the composition's push ended the step
+    EXPECT_EQ(session.History().HistoryIndex, 1);
+    EXPECT_FALSE(session.History().UndoInProgress); // the composition's push ended the step
 
     ASSERT_TRUE(session.Redo());
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 1601);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 1601);
     EXPECT_EQ(CanvasPixel(150, 220), qRgb(200, 40, 40) & 0xFFFFFFu);
-    EXPECT_EQ(session.History.HistoryIndex, 2);
+    EXPECT_EQ(session.History().HistoryIndex, 2);
     EXPECT_FALSE(session.Redo());
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -176,10 +177,11 @@ TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
     session.MoveStamp(1, 290, 295); // past the right and the bottom edge
     session.MoveStamp(2, 280, 10);
     composition.Compose();
-    const frame::StampTable laidOut = session.Portrait.Stamps;
+    const frame::StampTable laidOut = session.Portrait().Stamps;
     // The history stores an empty slot with the font defaults.
     const auto shownSlots = [](const frame::StampTable& stamps) { return std::pair(stamps[1], stamps[2]); };
-    EXPECT_EQ(shownSlots(session.History.History[session.History.HistoryIndex].Stamps), shownSlots(laidOut));
+    EXPECT_EQ(shownSlots(session.History().History[session.History().HistoryIndex].Stamps),
+              shownSlots(laidOut));
     EXPECT_EQ(laidOut[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(laidOut[1].FontSize, 12);
     frame::StampRecord designFont = laidOut[1];
@@ -195,7 +197,7 @@ TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
 
     session.MoveStamp(1, 290, 295); // a step stored before the stamps were drawn again
     composition.RecordHistoryStep();
-    const frame::HistorySnapshot stored = session.History.History[session.History.HistoryIndex];
+    const frame::HistorySnapshot stored = session.History().History[session.History().HistoryIndex];
     session.MoveStamp(1, 10, 10);
     composition.RecordHistoryStep();
     QList<frame::StampTable> announced;
@@ -207,10 +209,10 @@ TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
     calls.clear();
     ASSERT_TRUE(session.Undo());
     EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Stamps", "Composed"}));
-    EXPECT_EQ(shownSlots(session.Portrait.Stamps), shownSlots(laidOut));
-    EXPECT_EQ(announced, QList<frame::StampTable>{session.Portrait.Stamps});
-    EXPECT_EQ(session.History.History[session.History.HistoryIndex].Stamps, stored.Stamps);
-    EXPECT_FALSE(session.History.UndoInProgress);
+    EXPECT_EQ(shownSlots(session.Portrait().Stamps), shownSlots(laidOut));
+    EXPECT_EQ(announced, QList<frame::StampTable>{session.Portrait().Stamps});
+    EXPECT_EQ(session.History().History[session.History().HistoryIndex].Stamps, stored.Stamps);
+    EXPECT_FALSE(session.History().UndoInProgress);
 }
 
 TEST(EditWindowPlace, SitsUnderTheToolbarsShownAndInsideTheLeftEdge) {

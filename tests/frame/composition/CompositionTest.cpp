@@ -120,8 +120,6 @@ TEST_F(CompositionFixture, FigureOffsetInEachModeMovesFigurePartsOnly) {
         EXPECT_EQ(At(canvas, 25, 5), UserImages()[2].colour.rgb() & 0xFFFFFFu); // and so does the user image
         EXPECT_TRUE(MatchesGolden(QStringLiteral("figure_mode_%1").arg(m.mode), canvas));
     }
-    EXPECT_EQ(state.CustomOffsetX, -60);
-    EXPECT_EQ(state.CustomOffsetY, 20);
 }
 
 TEST_F(CompositionFixture, NarrowCanvasesNeverOffsetTheFigure) {
@@ -132,14 +130,13 @@ TEST_F(CompositionFixture, NarrowCanvasesNeverOffsetTheFigure) {
     EXPECT_EQ(state.FigurePosMode, 2);
 }
 
-TEST(CalcCustomOffset, TwentyPixelsAcrossAndTenDownPerStep) {
-    frame::PortraitState state;
-    frame::CalcCustomOffset(state, -3, -5);
-    EXPECT_EQ(state.CustomOffsetX, -60);
-    EXPECT_EQ(state.CustomOffsetY, -50);
-    frame::CalcCustomOffset(state, 17, 9);
-    EXPECT_EQ(state.CustomOffsetX, 340);
-    EXPECT_EQ(state.CustomOffsetY, 90);
+TEST(CustomOffset, TwentyPixelsAcrossAndTenDownPerStep) {
+    const frame::PartOffset low = frame::CustomOffset(-3, -5);
+    EXPECT_EQ(low.x, -60);
+    EXPECT_EQ(low.y, -50);
+    const frame::PartOffset high = frame::CustomOffset(17, 9);
+    EXPECT_EQ(high.x, 340);
+    EXPECT_EQ(high.y, 90);
 }
 
 // On the wide canvas with the figure on the right (offset 280).

@@ -3,6 +3,7 @@
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
 #include "platform/system/MousePointer.h"
+#include "support/ArrangedModel.h"
 
 #include <stdexcept>
 
@@ -19,9 +20,9 @@ class FailedReplayTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        session.Document.AppPath = folder.path();
-        frame::ResetLayerOrder(session.Portrait);
-        frame::ResetHistory(session.History);
+        Arrange(session).Document.AppPath = folder.path();
+        frame::ResetLayerOrder(Arrange(session).Portrait);
+        frame::ResetHistory(Arrange(session).History);
         composition.Open(folder.path());
         QObject::connect(&composition, &frame::Composer::composed,
                          [this](const platform::Picture& picture) { canvas = picture; });
@@ -37,7 +38,7 @@ protected:
         ChooseMouth(1601);
     }
 
-    int16_t& Mouth() { return session.Portrait.Parts_Big[kMouth].FileNo; }
+    int16_t& Mouth() { return Arrange(session).Portrait.Parts_Big[kMouth].FileNo; }
     QRgb MouthPixel() const { return canvas.pixels().pixel(150, 220) | 0xFF000000u; }
     // A change of the portrait as the windows make it: its parts loaded and composed.
     template <class Change> void Edit(Change change) {
@@ -48,18 +49,18 @@ protected:
     // The mouth part at the place its rows give it.
     void ChooseMouth(int16_t fileNo) {
         Edit([this, fileNo] {
-            session.Document.NewLayout = true;
+            Arrange(session).Document.NewLayout = true;
             Mouth() = fileNo;
         });
     }
     // The history's place and counts, and whether undo and redo were last announced possible.
     std::tuple<int, int, int, bool, bool> History() const {
-        const frame::HistoryRing& ring = session.History;
+        const frame::HistoryRing& ring = session.History();
         return {ring.HistoryIndex, ring.UndoCount, ring.RedoCount, canUndo, canRedo};
     }
 
     frame::SessionModel session;
-    frame::Composer& composition = session.Composition;
+    frame::Composer& composition = session.Composition();
     platform::Picture canvas;
     QStringList failures;
     bool canUndo = false;
@@ -70,26 +71,26 @@ protected:
 // An undo whose base cannot be read leaves the portrait and the history as they were shown; the
 // next edit is a step of its own, with nothing to redo over it.
 TEST_F(FailedReplayTest, AnUndoThatCannotBeComposedIsTakenBack) {
-    const frame::PortraitState shown = session.Portrait;
-    const frame::WindowState windows = session.Windows;
-    composition.Parts().Close();
+    const frame::PortraitState shown = session.Portrait();
+    const frame::WindowState windows = Arrange(session).Windows;
+    ArrangeParts(session).Close();
     EXPECT_FALSE(session.Undo());
     EXPECT_EQ(failures, QStringList{"compose"});
-    EXPECT_FALSE(frame::Replaying(session.History));
+    EXPECT_FALSE(frame::Replaying(session.History()));
     EXPECT_EQ(History(), std::make_tuple(2, 2, 0, true, false));
     EXPECT_EQ(Mouth(), 1601);
-    EXPECT_EQ(session.Portrait.Stamps, shown.Stamps);
-    EXPECT_EQ(session.Portrait.Parts_Big, shown.Parts_Big);
-    EXPECT_EQ(session.Windows.EditWindowHeight, windows.EditWindowHeight);
+    EXPECT_EQ(session.Portrait().Stamps, shown.Stamps);
+    EXPECT_EQ(session.Portrait().Parts_Big, shown.Parts_Big);
+    EXPECT_EQ(session.Windows().EditWindowHeight, windows.EditWindowHeight);
     EXPECT_EQ(restored, 2); // the undone state, then the one shown again
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 
-    composition.Parts().Refresh();
-    Edit([this] { session.Portrait.FigureStepY = 2; });
+    ArrangeParts(session).Refresh();
+    Edit([this] { Arrange(session).Portrait.FigureStepY = 2; });
     EXPECT_EQ(History(), std::make_tuple(3, 3, 0, true, false));
     EXPECT_FALSE(session.Redo());
     ASSERT_TRUE(session.Undo());
-    EXPECT_EQ(session.Portrait.FigureStepY, 0);
+    EXPECT_EQ(session.Portrait().FigureStepY, 0);
     EXPECT_EQ(Mouth(), 1601);
     EXPECT_EQ(MouthPixel(), kRedMouth);
     ASSERT_TRUE(session.Undo());
@@ -101,7 +102,7 @@ TEST_F(FailedReplayTest, AnUndoThatCannotBeComposedIsTakenBack) {
 // read again, the same redo succeeds.
 TEST_F(FailedReplayTest, ARedoWhosePartsCannotBeLoadedIsTakenBack) {
     ASSERT_TRUE(session.Undo());
-    composition.Parts().Close();
+    ArrangeParts(session).Close();
     failures.clear();
     EXPECT_FALSE(session.Redo());
     EXPECT_EQ(failures, QStringList{"load"});
@@ -110,7 +111,7 @@ TEST_F(FailedReplayTest, ARedoWhosePartsCannotBeLoadedIsTakenBack) {
     EXPECT_EQ(MouthPixel(), kWhite);
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 
-    composition.Parts().Refresh();
+    ArrangeParts(session).Refresh();
     ASSERT_TRUE(session.Redo());
     EXPECT_EQ(Mouth(), 1601);
     EXPECT_EQ(MouthPixel(), kRedMouth);

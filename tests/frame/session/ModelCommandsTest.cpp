@@ -1,17 +1,22 @@
 #include "DatabaseFixture.h"
 #include "common/Category.h"
 #include "common/PartRow.h"
+#include "frame/composition/ApplyPart.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
 #include "platform/data/Recordset.h"
+#include "support/ArrangedModel.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace frame;
@@ -27,34 +32,34 @@ TEST(ModelCommandsTest, SavedPortraitReadsBackAsTheLiveOne) {
         QTemporaryDir dir;
         SessionModel model;
         for (const int c : kFigureRecords) {
-            model.Portrait.Parts_Big[c] = {
+            Arrange(model).Portrait.Parts_Big[c] = {
                 .FileNo = 3, .Width = 80, .Height = 60, .Extra = mode, .StepX = 5, .StepY = -2};
         }
-        model.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
-        model.Portrait.FigurePosMode = mode;
-        model.Portrait.FigureStepX = 5;
-        model.Portrait.Stamps[1].Text = QStringLiteral("やあ");
-        const PortraitState before = model.Portrait;
+        Arrange(model).Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
+        Arrange(model).Portrait.FigurePosMode = mode;
+        Arrange(model).Portrait.FigureStepX = 5;
+        Arrange(model).Portrait.Stamps[1].Text = QStringLiteral("やあ");
+        const PortraitState before = model.Portrait();
         const QString name = dir.filePath(QStringLiteral("face.kzt"));
 
         ASSERT_TRUE(model.SavePortrait(name).ok());
         const bool kept = mode == kOtherFigurePosition;
         for (const int c : kFigureRecords) {
-            EXPECT_EQ(model.Portrait.Parts_Big[c].StepX, kept ? 5 : 0) << mode;
-            EXPECT_EQ(model.Portrait.Parts_Big[c].StepY, kept ? -2 : 0) << mode;
+            EXPECT_EQ(model.Portrait().Parts_Big[c].StepX, kept ? 5 : 0) << mode;
+            EXPECT_EQ(model.Portrait().Parts_Big[c].StepY, kept ? -2 : 0) << mode;
         }
         PortraitState expected = before;
         for (const int c : kFigureRecords) {
-            expected.Parts_Big[c] = model.Portrait.Parts_Big[c];
+            expected.Parts_Big[c] = model.Portrait().Parts_Big[c];
         }
-        EXPECT_EQ(model.Portrait.Parts_Big, expected.Parts_Big);
-        EXPECT_EQ(model.Portrait.FigureStepX, 5) << "the figure stays where it is";
-        EXPECT_EQ(model.Portrait.Stamps, before.Stamps);
+        EXPECT_EQ(model.Portrait().Parts_Big, expected.Parts_Big);
+        EXPECT_EQ(model.Portrait().FigureStepX, 5) << "the figure stays where it is";
+        EXPECT_EQ(model.Portrait().Stamps, before.Stamps);
 
         PortraitState read;
         DocumentState doc;
         ASSERT_EQ(LoadPortrait(read, doc, name).outcome, PortraitReadOutcome::Read);
-        EXPECT_EQ(read.Parts_Big, model.Portrait.Parts_Big) << mode;
+        EXPECT_EQ(read.Parts_Big, model.Portrait().Parts_Big) << mode;
         EXPECT_EQ(read.Stamps[1].Text, QStringLiteral("やあ"));
     }
 }
@@ -63,19 +68,19 @@ TEST(ModelCommandsTest, SavedPortraitReadsBackAsTheLiveOne) {
 TEST(ModelCommandsTest, StoredOptionsAreTheSessionsAndTheSettingsFiles) {
     QTemporaryDir dir;
     SessionModel model;
-    model.Document.AppPath = dir.path();
+    Arrange(model).Document.AppPath = dir.path();
     OptionChoices choices;
     choices.partFlags[common::kMouthCategory] = -1;
     choices.stashText = QStringLiteral("4");
     choices.defaultFace = 1;
     choices.overlay = true;
     ASSERT_TRUE(model.StoreOptions(choices).ok());
-    EXPECT_EQ(model.Settings.OverlayPartFlags[common::kMouthCategory], -1);
-    EXPECT_EQ(model.Settings.StashCount, 4);
-    EXPECT_EQ(model.Settings.DefaultFaceOption, 1);
-    EXPECT_EQ(model.Settings.OverlayMode, 1);
+    EXPECT_EQ(model.Settings().OverlayPartFlags[common::kMouthCategory], -1);
+    EXPECT_EQ(model.Settings().StashCount, 4);
+    EXPECT_EQ(model.Settings().DefaultFaceOption, 1);
+    EXPECT_EQ(model.Settings().OverlayMode, 1);
     const Options read = ReadOptions(dir.path());
-    EXPECT_EQ(read.OverlayPartFlags, model.Settings.OverlayPartFlags);
+    EXPECT_EQ(read.OverlayPartFlags, model.Settings().OverlayPartFlags);
     EXPECT_EQ(read.StashCount, 4);
     EXPECT_EQ(read.OverlayMode, 1);
 }
@@ -86,10 +91,10 @@ TEST(ModelCommandsTest, CompositionWindowPlaceIsKeptForTheFirstImageWindow) {
     const EditWindowPlace place = model.PlaceCompositionWindow({1500, 300, 450, 420, false});
     EXPECT_EQ(place.top, 41 * 15 + 1500 + 450);
     EXPECT_EQ(place.left, 3 * 15 + 300);
-    EXPECT_EQ(model.Windows.EditWindowTop, place.top);
-    EXPECT_EQ(model.Windows.EditWindowLeft, place.left);
-    EXPECT_EQ(model.Windows.CascadeTop, place.top);
-    EXPECT_EQ(model.Windows.CascadeLeft, place.left);
+    EXPECT_EQ(model.Windows().EditWindowTop, place.top);
+    EXPECT_EQ(model.Windows().EditWindowLeft, place.left);
+    EXPECT_EQ(model.Windows().CascadeTop, place.top);
+    EXPECT_EQ(model.Windows().CascadeLeft, place.left);
 }
 
 // The session's composition on the fixture's parts database, without a window, composed once.
@@ -97,12 +102,12 @@ class ModelCommandsOnAComposition : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        session.Document.AppPath = folder.path();
-        ResetLayerOrder(session.Portrait);
-        ResetHistory(session.History);
-        session.Composition.Open(folder.path());
-        session.Composition.Compose();
-        QObject::connect(&session.Composition, &Composer::composed, [this] { ++composed; });
+        Arrange(session).Document.AppPath = folder.path();
+        ResetLayerOrder(Arrange(session).Portrait);
+        ResetHistory(Arrange(session).History);
+        session.Composition().Open(folder.path());
+        session.Composition().Compose();
+        QObject::connect(&session.Composition(), &Composer::composed, [this] { ++composed; });
     }
 
     SessionModel session;
@@ -113,26 +118,26 @@ protected:
 TEST_F(ModelCommandsOnAComposition, UserLayerMoveIsComposedAndUndoneAsAStep) {
     session.MoveUserLayer(false);
     EXPECT_EQ(composed, 1);
-    EXPECT_EQ(session.Portrait.Layer_Order[1], common::kUserImageCategory);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kUserImageCategory].Extra, 1);
+    EXPECT_EQ(session.Portrait().Layer_Order[1], common::kUserImageCategory);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kUserImageCategory].Extra, 1);
     ASSERT_TRUE(session.Undo());
-    EXPECT_EQ(session.Portrait.Layer_Order[2], common::kUserImageCategory);
+    EXPECT_EQ(session.Portrait().Layer_Order[2], common::kUserImageCategory);
 }
 
 // Erasing a part on the palette is composed and is a step of the history of its own.
 TEST_F(ModelCommandsOnAComposition, ErasedPartIsComposedAndUndoneAsAStep) {
     constexpr int kMouth = common::kMouthCategory;
-    session.Document.NewLayout = true;
-    session.Portrait.Parts_Big[kMouth].FileNo = 1601;
-    session.Composition.LoadParts();
-    session.Composition.Compose();
+    Arrange(session).Document.NewLayout = true;
+    Arrange(session).Portrait.Parts_Big[kMouth].FileNo = 1601;
+    session.Composition().LoadParts();
+    session.Composition().Compose();
     composed = 0;
     session.ErasePart(kMouth, kBothSides);
     EXPECT_EQ(composed, 1);
-    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 0);
-    EXPECT_EQ(session.Portrait.Cur_FileNo[kMouth], 0);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+    EXPECT_EQ(session.Portrait().Cur_FileNo[kMouth], 0);
     ASSERT_TRUE(session.Undo());
-    EXPECT_EQ(session.Portrait.Parts_Big[kMouth].FileNo, 1601);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 1601);
 }
 
 // The figure moved by the figure-position window is at the free display position, which the
@@ -144,8 +149,8 @@ TEST_F(ModelCommandsOnAComposition, MovedFigureChoosesTheFreePositionAndIsCompos
     EXPECT_TRUE(session.MoveFigure(FigureAxis::Horizontal, 5));
     EXPECT_EQ(composed, 1);
     EXPECT_EQ(chosen, std::vector<int>{kOtherFigurePosition});
-    EXPECT_EQ(session.Portrait.FigureStepX, 5);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kBackgroundCategory].StepX, 5);
+    EXPECT_EQ(session.Portrait().FigureStepX, 5);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kBackgroundCategory].StepX, 5);
     EXPECT_FALSE(session.MoveFigure(FigureAxis::Horizontal, 5));
     EXPECT_EQ(composed, 1);
     EXPECT_EQ(chosen.size(), 1U);
@@ -155,7 +160,7 @@ TEST_F(ModelCommandsOnAComposition, MovedFigureChoosesTheFreePositionAndIsCompos
 TEST_F(ModelCommandsOnAComposition, AdjustedFaceIsComposed) {
     session.AdjustFace({.faceWidth = 1, .browAngle = -90});
     EXPECT_EQ(composed, 1);
-    EXPECT_EQ(FaceSlidersOf(session.Portrait), (FaceSliders{.faceWidth = 1, .browAngle = -90}));
+    EXPECT_EQ(FaceSlidersOf(session.Portrait()), (FaceSliders{.faceWidth = 1, .browAngle = -90}));
 }
 
 // The palette opened on a category the portrait has no part of gives its one-third record the
@@ -165,14 +170,62 @@ TEST_F(ModelCommandsOnAComposition, PaletteTakesTheFirstPartsGeometryForAnEmptyC
     rows.MoveFirst();
     const common::PartRow first = common::ReadPartRow(rows);
     session.TakeFirstPartGeometry(rows, first.PictureID);
-    const PartRecord& taken = session.Portrait.Parts_Small[first.PictureID];
+    const PartRecord& taken = session.Portrait().Parts_Small[first.PictureID];
     EXPECT_EQ(std::tuple(taken.X, taken.StdY, taken.Width, taken.Height),
               std::tuple(first.X, first.Y, first.Width, first.Height));
 
-    session.Portrait.Parts_Big[first.PictureID].FileNo = first.FileNo;
-    session.Portrait.Parts_Small[first.PictureID] = PartRecord{};
+    Arrange(session).Portrait.Parts_Big[first.PictureID].FileNo = first.FileNo;
+    Arrange(session).Portrait.Parts_Small[first.PictureID] = PartRecord{};
     session.TakeFirstPartGeometry(rows, first.PictureID);
-    EXPECT_EQ(session.Portrait.Parts_Small[first.PictureID], PartRecord{});
+    EXPECT_EQ(session.Portrait().Parts_Small[first.PictureID], PartRecord{});
+}
+
+// A part chosen on the palette goes into the portrait and its pictures, is composed and is a
+// step of the history of its own; a closed composition takes no part.
+TEST_F(ModelCommandsOnAComposition, ChosenPartIsComposedAndUndoneAsAStep) {
+    constexpr int kMouth = common::kMouthCategory;
+    const std::optional<ChosenPart> part = ReadChosenPart(data.Recordset(), {kMouth, 1, 2, 2, kBothSides, 0});
+    ASSERT_TRUE(part);
+    const int step = session.History().HistoryIndex;
+    session.Composition().ApplyChosenPart(*part);
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(session.History().HistoryIndex, step + 1);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, part->full.FileNo);
+    EXPECT_FALSE(session.Composition().Pictures().Part_Lead[MainIndex(kMouth)].IsNull());
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+
+    session.Composition().Close();
+    session.Composition().ApplyChosenPart(*part);
+    EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+}
+
+// Each of the canvas's mouse edits changes the part, is composed and is a step of the history
+// of its own.
+TEST_F(ModelCommandsOnAComposition, CanvasEditsAreComposedAndUndoneAsSteps) {
+    constexpr int kMouth = common::kMouthCategory;
+    const std::optional<ChosenPart> part = ReadChosenPart(data.Recordset(), {kMouth, 1, 1, 2, kBothSides, 0});
+    ASSERT_TRUE(part);
+    session.Composition().ApplyChosenPart(*part);
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"move", [this] { session.MovePart(kMouth, QPointF(130, 220), QPointF(1, 1)); }},
+        {"resize", [this] { session.ResizePart(kMouth, QRectF(100, 200, 90, 40)); }},
+        {"standard place", [this] { session.RestorePartPlace(kMouth); }},
+        {"standard size", [this] { session.RestorePartSize(kMouth); }},
+        {"delete", [this] { session.DeleteParts({kMouth}); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        const PartRecord before = session.Portrait().Parts_Big[kMouth];
+        const int step = session.History().HistoryIndex;
+        composed = 0;
+        edit();
+        EXPECT_EQ(composed, 1) << what;
+        EXPECT_EQ(session.History().HistoryIndex, step + 1) << what;
+        EXPECT_NE(session.Portrait().Parts_Big[kMouth], before) << what;
+        ASSERT_TRUE(session.Undo()) << what;
+        EXPECT_EQ(session.Portrait().Parts_Big[kMouth], before) << what;
+        ASSERT_TRUE(session.Redo()) << what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "frame/session/SessionModel.h"
 #include "common/Category.h"
+#include "support/ArrangedModel.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -40,48 +41,49 @@ TEST(SessionModelTest, CompositionWindowLoadKeepsOnlyPartNumbersOfANewLayout) {
     constexpr int kFace = common::kMouthCategory;
     for (const bool newLayout : {true, false}) {
         SessionModel model;
-        model.Document.NewLayout = newLayout;
-        model.Document.ExportReopen = 1;
-        model.Document.PortraitFileName = QStringLiteral("face.kzt");
-        model.Settings.DefaultFaceOption = 1;
-        model.Portrait.Parts_Big[kBody] = model.Portrait.Parts_Big[kBackground] = PlacedPart();
-        model.Portrait.Parts_Big[kFace] = PlacedPart();
-        model.Portrait.FigureStepX = 7;
-        model.Portrait.FigureStepY = 2;
-        model.Portrait.Cur_FileNo.fill(1603);
-        model.History.UndoCount = 3;
+        Arrange(model).Document.NewLayout = newLayout;
+        Arrange(model).Document.ExportReopen = 1;
+        Arrange(model).Document.PortraitFileName = QStringLiteral("face.kzt");
+        Arrange(model).Settings.DefaultFaceOption = 1;
+        Arrange(model).Portrait.Parts_Big[kBody] = Arrange(model).Portrait.Parts_Big[kBackground] =
+            PlacedPart();
+        Arrange(model).Portrait.Parts_Big[kFace] = PlacedPart();
+        Arrange(model).Portrait.FigureStepX = 7;
+        Arrange(model).Portrait.FigureStepY = 2;
+        Arrange(model).Portrait.Cur_FileNo.fill(1603);
+        Arrange(model).History.UndoCount = 3;
         const Announcements heard(model);
         model.CompositionWindowLoaded(true);
 
-        const PartRecord& body = model.Portrait.Parts_Big[kBody];
+        const PartRecord& body = model.Portrait().Parts_Big[kBody];
         if (newLayout) {
             // The part loading takes the geometry from the database.
             EXPECT_EQ(body,
                       (PartRecord{.X = 40, .Y = 50, .StdX = 30, .StdY = 20, .Width = 90, .Height = 60}));
-            EXPECT_EQ(model.Portrait.Parts_Big[kBackground].StepX, 0);
-            EXPECT_EQ(model.Portrait.Parts_Big[kFace].FileNo, 1) << "the default-face option's part";
-            EXPECT_EQ(model.Portrait.FigureStepX, 0);
-            EXPECT_EQ(model.Portrait.FigureStepY, 0);
+            EXPECT_EQ(model.Portrait().Parts_Big[kBackground].StepX, 0);
+            EXPECT_EQ(model.Portrait().Parts_Big[kFace].FileNo, 1) << "the default-face option's part";
+            EXPECT_EQ(model.Portrait().FigureStepX, 0);
+            EXPECT_EQ(model.Portrait().FigureStepY, 0);
         } else {
             EXPECT_EQ(body, PlacedPart());
-            EXPECT_EQ(model.Portrait.Parts_Big[kFace], PlacedPart());
-            EXPECT_EQ(model.Portrait.FigureStepX, 7);
+            EXPECT_EQ(model.Portrait().Parts_Big[kFace], PlacedPart());
+            EXPECT_EQ(model.Portrait().FigureStepX, 7);
         }
-        EXPECT_EQ(model.Portrait.Cur_FileNo[kBody], 0) << "nothing is drawn yet";
-        EXPECT_EQ(model.Document.ExportReopen, 0);
-        EXPECT_TRUE(model.Documents.EditFormLoaded);
-        EXPECT_TRUE(model.Documents.LowColorDisplay);
-        EXPECT_EQ(model.FileTypes.SaveFormatPatterns[kPortraitSaveSlot], QStringLiteral("*.kzt"));
+        EXPECT_EQ(model.Portrait().Cur_FileNo[kBody], 0) << "nothing is drawn yet";
+        EXPECT_EQ(model.Document().ExportReopen, 0);
+        EXPECT_TRUE(model.Documents().EditFormLoaded);
+        EXPECT_TRUE(model.Documents().LowColorDisplay);
+        EXPECT_EQ(model.FileTypes().SaveFormatPatterns[kPortraitSaveSlot], QStringLiteral("*.kzt"));
         // The composition window takes the name, the Undo and Redo items the fresh history.
         EXPECT_EQ(heard.order, (QStringList{"named face.kzt", "history"}));
-        EXPECT_EQ(model.History.UndoCount, 0);
+        EXPECT_EQ(model.History().UndoCount, 0);
     }
 }
 
 TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOptionPreview) {
     SessionModel model;
-    model.Documents.EditFormLoaded = true;
-    PortraitState& portrait = model.Portrait;
+    Arrange(model).Documents.EditFormLoaded = true;
+    PortraitState& portrait = Arrange(model).Portrait;
     for (int16_t* value : {&portrait.FaceWidthStep, &portrait.FaceHeightStep, &portrait.EyeSpacingStep,
                            &portrait.BrowSpacingStep, &portrait.OptionPreviewX, &portrait.OptionPreviewY,
                            &portrait.OptionPreviewW, &portrait.OptionPreviewH, &portrait.OptionPreviewPosX,
@@ -99,7 +101,7 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
         EXPECT_EQ(value, 0);
     }
     EXPECT_EQ(portrait.FigureStepX, 2) << "the figure stays where it is";
-    EXPECT_FALSE(model.Documents.EditFormLoaded);
+    EXPECT_FALSE(model.Documents().EditFormLoaded);
 }
 
 TEST(SessionModelTest, StampWithoutTextIsNeverDrawn) {
@@ -110,13 +112,13 @@ TEST(SessionModelTest, StampWithoutTextIsNeverDrawn) {
     placed.Shown = -1;
     model.SetStamp(2, placed);
     model.SetStampText(2, QString());
-    EXPECT_EQ(model.Portrait.Stamps[2].Shown, 0);
-    EXPECT_EQ(model.Portrait.Stamps[2].TextLeft, 30) << "only hidden";
+    EXPECT_EQ(model.Portrait().Stamps[2].Shown, 0);
+    EXPECT_EQ(model.Portrait().Stamps[2].TextLeft, 30) << "only hidden";
     model.ShowStamp(2);
-    EXPECT_EQ(model.Portrait.Stamps[2], StampRecord{}) << "shown without text: emptied";
+    EXPECT_EQ(model.Portrait().Stamps[2], StampRecord{}) << "shown without text: emptied";
     model.SetStampText(2, QStringLiteral("顔"));
     model.ShowStamp(2);
-    EXPECT_EQ(model.Portrait.Stamps[2].Shown, -1);
+    EXPECT_EQ(model.Portrait().Stamps[2].Shown, -1);
 }
 
 } // namespace

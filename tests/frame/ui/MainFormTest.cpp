@@ -9,6 +9,7 @@
 #include "platform/ui/CloseOnRequest.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/ui/TitleRoom.h"
+#include "support/ArrangedModel.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
 
@@ -73,26 +74,26 @@ protected:
 TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     QStringList& calls = hooks.calls;
     hooks.on["LoadEditForm"] = [&] {
-        EXPECT_TRUE(session.Document.NewLayout); // the composition window reads what the load left
+        EXPECT_TRUE(session.Document().NewLayout); // the composition window reads what the load left
         try {
-            session.Composition.Open(dir.path()); // as the window opens it
+            session.Composition().Open(dir.path()); // as the window opens it
         } catch (const platform::DataError&) {
             // No parts database here: the composition is open all the same.
         }
     };
     // Without a parts database each step of the composition fails at once, which shows it ran.
-    QObject::connect(&session.Composition, &Composer::partsLoadFailed, [&calls] { calls << "LoadParts"; });
-    QObject::connect(&session.Composition, &Composer::compositionStarted, [&calls] { calls << "Compose"; });
+    QObject::connect(&session.Composition(), &Composer::partsLoadFailed, [&calls] { calls << "LoadParts"; });
+    QObject::connect(&session.Composition(), &Composer::compositionStarted, [&calls] { calls << "Compose"; });
 
     MainForm form(session);
     form.Form_Load(dir.path(), QString());
     EXPECT_EQ(calls, QStringList{"LoadEditForm"});
     EXPECT_EQ(form.StatusText(2), QStringLiteral("似顔絵を作成中です。"));
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Hourglass);
-    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<bool, 3>{true, true, false}));
-    EXPECT_EQ(session.Settings.DefaultFaceOption, 0); // no settings file
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Portrait.Layer_Order[22], 22);
+    EXPECT_EQ(session.Windows().ToolbarVisible, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(session.Settings().DefaultFaceOption, 0); // no settings file
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait().Layer_Order[22], 22);
     EXPECT_EQ(QFile(dir.filePath("Zuruda.sav")).size(), kPortraitFileBytes);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     EXPECT_TRUE(dialogs->shown().empty());
@@ -116,9 +117,9 @@ TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {
 
     MainForm form(session);
     form.Form_Load(dir.path(), name);
-    EXPECT_EQ(session.Document.PortraitFileName, name);
-    EXPECT_FALSE(session.Document.NewLayout);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 7);
+    EXPECT_EQ(session.Document().PortraitFileName, name);
+    EXPECT_FALSE(session.Document().NewLayout);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 7);
     EXPECT_FALSE(QFile::exists(dir.filePath("Zuruda.sav")));
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -148,8 +149,8 @@ TEST_F(MainFormTest, CommandLineDocumentThatCannotBeReadIsReportedAndNeverReplac
         dialogs->ClearShown();
         MainForm form(session);
         form.Form_Load(dir.path(), c.name);
-        EXPECT_EQ(session.Document.PortraitFileName, c.document);
-        EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, c.mouth);
+        EXPECT_EQ(session.Document().PortraitFileName, c.document);
+        EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, c.mouth);
         ASSERT_EQ(dialogs->shown().size(), 1u);
         EXPECT_TRUE(dialogs->shown()[0].text.contains(c.name));
         EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ"));
@@ -166,14 +167,14 @@ TEST_F(MainFormTest, ClosingUnloadsEveryWindowInLoadOrderUnlessOneRefuses) {
 
     EXPECT_FALSE(form->close());
     EXPECT_EQ(log, QStringList{"EditForm"});
-    EXPECT_EQ(session.Windows.AppClosing, 0);
+    EXPECT_EQ(session.Windows().AppClosing, 0);
 
     delete edit;
     new RecordingWindow(session.Registry, "Character", &log);
     log.clear();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(log, (QStringList{"Viewer", "Character"}));
-    EXPECT_EQ(session.Windows.AppClosing, 1);
+    EXPECT_EQ(session.Windows().AppClosing, 1);
     delete form;
 }
 
@@ -198,7 +199,7 @@ TEST_F(MainFormTest, RequestToCloseFromOutsideCancelsAModalDialogFirst) {
 
 TEST_F(MainFormTest, MenusOfTheFrame) {
     MainForm form(session);
-    session.Document.AppPath = dir.path();
+    Arrange(session).Document.AppPath = dir.path();
     form.findChild<QAction*>("menuHHelp")->trigger();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, "help");
@@ -223,16 +224,16 @@ TEST_F(MainFormTest, TheFigurePositionMenuAndWindowFollowTheModel) {
     QAction* point = MenuItem(form, "menuVPoint");
     new RecordingWindow(session.Registry, "Position", &log);
 
-    EXPECT_TRUE(session.FigurePosition.Applies());
+    EXPECT_TRUE(session.FigurePosition().Applies());
     EXPECT_TRUE(point->isEnabled());
-    session.FigurePosition.Withdraw();
+    ArrangeFigure(session).Withdraw();
     EXPECT_FALSE(point->isEnabled());
     EXPECT_TRUE(log.isEmpty()); // a narrow canvas leaves the window alone
-    session.FigurePosition.Apply(2);
+    ArrangeFigure(session).Apply(2);
     EXPECT_TRUE(point->isEnabled());
     EXPECT_TRUE(MenuItem(form, "menuVPmode2")->isChecked());
     EXPECT_FALSE(MenuItem(form, "menuVPmode0")->isChecked());
-    session.FigurePosition.Drop();
+    ArrangeFigure(session).Drop();
     EXPECT_FALSE(point->isEnabled());
     EXPECT_EQ(log, QStringList{"Position"});
     EXPECT_EQ(session.Registry.Find("position"), nullptr);

@@ -1,6 +1,7 @@
 #include "imaging/ui/SaveOpts.h"
 #include "ImagingFixture.h"
 #include "imaging/ui/Resize.h"
+#include "support/ArrangedModel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,7 +22,7 @@ protected:
         const char* names[] = {"Windows Bitmap",    "OS/2 Bitmap", "JFIF", "JTIF", "TIF",
                                "Windows Meta file", "Pelmora"};
         for (int i = 0; i < 7; ++i) {
-            session.FileTypes.SaveFormatNames[i] = QString::fromLatin1(names[i]);
+            Arrange(session).FileTypes.SaveFormatNames[i] = QString::fromLatin1(names[i]);
         }
         EXPECT_EQ(picture.CreateBlankBitmap(640, 480, 24), platform::kImagingOk);
     }

@@ -4,6 +4,7 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/system/RecoveryCopies.h"
 #include "platform/system/Twips.h"
+#include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
 
 #include <QDir>
@@ -30,8 +31,8 @@ class ViewerTest : public ImagingFixture {};
 } // namespace
 
 TEST_F(ViewerTest, OpenedWindowsCascadeTakeTheirCaptionAndSize) {
-    session.Windows.CascadeLeft = 300;
-    session.Windows.CascadeTop = 600;
+    Arrange(session).Windows.CascadeLeft = 300;
+    Arrange(session).Windows.CascadeTop = 600;
     Viewer* first = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(40, 30)));
     Viewer* second = Open(WriteImage(QStringLiteral("b.bmp"), Checkers(20, 10)));
     EXPECT_EQ(Imaging(session).Children.KidCount, 2);
@@ -157,7 +158,7 @@ TEST_F(ViewerTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpen) {
     EXPECT_FALSE(viewer->close());
     dialogs->Queue(platform::MsgAnswer::Yes);
     EXPECT_FALSE(main->close());
-    EXPECT_EQ(session.Windows.AppClosing, 0);
+    EXPECT_EQ(session.Windows().AppClosing, 0);
     EXPECT_EQ(Imaging(session).Children.KidCount, 1);
     EXPECT_EQ(viewer->Lead_view->Bitmap().pixels(), edited);
     EXPECT_TRUE(MenuItem(*main, QStringLiteral("menuColor"))->isVisible());

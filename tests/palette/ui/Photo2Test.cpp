@@ -4,6 +4,7 @@
 #include "frame/ui/PelmoraSession.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ class Photo2Test : public PhotoFixture {
 protected:
     frame::PelmoraSession session;
     void SetUp() override {
-        session.Document.AppPath = folder.path();
+        Arrange(session).Document.AppPath = folder.path();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new frame::MainForm(session);

@@ -3,6 +3,7 @@
 #include "frame/ui/WindowRegistry.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/ui/PrintTarget.h"
+#include "support/ArrangedModel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -84,7 +85,7 @@ protected:
         PrintingFixture::TearDown();
     }
     void Open(int16_t printSource) {
-        session.Documents.PrintSource = printSource;
+        Arrange(session).Documents.PrintSource = printSource;
         window = std::make_unique<ImagePrt>(session, nullptr);
         window->Form_Load();
     }
@@ -122,18 +123,18 @@ TEST_F(ImagePrtTest, TheCompositionPrintsWithItsShownStampsBurntIn) {
     QImage white(120, 60, QImage::Format_RGB32);
     white.fill(Qt::white);
     const auto edit = DocumentWindow(session.Registry, frame::kEditFormName, platform::Picture(white, 24));
-    frame::StampRecord& stamp = session.Portrait.Stamps[2];
+    frame::StampRecord& stamp = Arrange(session).Portrait.Stamps[2];
     stamp.Text = QStringLiteral("似顔絵");
     stamp.Shown = -1;
     stamp.TextLeft = 10;
     stamp.TextTop = 10;
     stamp.TextWidth = 60;
     stamp.TextHeight = 30;
-    const frame::PortraitState before = session.Portrait;
+    const frame::PortraitState before = session.Portrait();
     Open(1);
     EXPECT_NE(window->Lead1->Bitmap().pixels(), white); // stamped copy
     // Drawn with the design font at 12 points, which the portrait's stamp does not take.
-    EXPECT_EQ(session.Portrait.Stamps, before.Stamps);
+    EXPECT_EQ(session.Portrait().Stamps, before.Stamps);
     const auto* canvas = edit->findChild<platform::ImageControl*>(QStringLiteral("Lead_view"));
     EXPECT_EQ(canvas->Bitmap().pixels(), white); // the canvas keeps its stamps out of its pixels
 }

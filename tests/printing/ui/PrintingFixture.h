@@ -6,6 +6,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "printing/PrintLayoutFile.h"
 #include "printing/ui/Printermodule.h"
+#include "support/ArrangedModel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     frame::PelmoraSession session;
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        session.Document.AppPath = folder.path();
+        Arrange(session).Document.AppPath = folder.path();
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
     }

@@ -24,18 +24,18 @@ protected:
                             common::kMouthCategory}) {
             state.Parts_Big[c].FileNo = 1;
         }
-        host.selection = &selection;
+        model.EndSelectionOnComposition(selection);
         host.base = WhiteBase();
     }
     QAction* Item(const char* name) { return owner.findChild<QAction*>(QString::fromLatin1(name)); }
 
-    frame::PortraitState state;
-    frame::PartPictures pictures;
+    CanvasSession model;
+    frame::PortraitState& state = model.state;
+    frame::PartPictures& pictures = model.pictures;
     QWidget owner;
     platform::ImageControl canvas;
     FakeCanvasHost host;
-    NarrowCanvasFigure figure;
-    CanvasSelection selection{canvas, state, pictures, host, figure};
+    CanvasSelection selection{canvas, model.session, host};
     CanvasPopupMenus menus{&owner, selection, state.Parts_Big};
 };
 
@@ -62,7 +62,7 @@ TEST_F(CanvasPopupMenusTest, EmptySpotItemsAreEnabledAndDeleteThroughTheSelectio
     Item("menuP2PartsMe2")->trigger(); // 右目
     EXPECT_EQ(state.Parts_Big[common::kRightEyeCategory].FileNo, 0);
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 1);
-    EXPECT_EQ(host.draws, 1);
+    EXPECT_EQ(model.compositions.Count(), 1);
 
     menus.EnableEmptySpotItems();
     EXPECT_FALSE(Item("menuP2PartsKao5")->isEnabled()); // 目: no eye is left

@@ -26,7 +26,7 @@ protected:
         PutPart(state, pictures, common::kMouthCategory, 100, 200, 60, 30);
         canvas.resize(300, 300);
         canvas.SetBitmap(WhiteBase());
-        host.selection = &selection;
+        model.EndSelectionOnComposition(selection);
         host.base = WhiteBase();
     }
 
@@ -46,12 +46,12 @@ protected:
         ASSERT_EQ(selection.SelectedCategory, common::kMouthCategory);
     }
 
-    frame::PortraitState state;
-    frame::PartPictures pictures;
+    CanvasSession model;
+    frame::PortraitState& state = model.state;
+    frame::PartPictures& pictures = model.pictures;
     ImageControl canvas;
     FakeCanvasHost host;
-    NarrowCanvasFigure figure;
-    CanvasSelection selection{canvas, state, pictures, host, figure};
+    CanvasSelection selection{canvas, model.session, host};
     static constexpr int kLeft = ImageControl::kLeftButton;
     static constexpr int kRight = ImageControl::kRightButton;
 };
@@ -63,7 +63,7 @@ TEST_F(CanvasSelectionTest, AClickPicksAndFramesThePartWithoutMovingIt) {
     EXPECT_EQ(canvas.RgnFrameStyle(), 2);
     EXPECT_EQ(QRectF(canvas.RgnLeft(), canvas.RgnTop(), canvas.RgnWidth(), canvas.RgnHeight()),
               QRectF(100, 200, 60, 30));
-    EXPECT_EQ(host.draws, 0);
+    EXPECT_EQ(model.compositions.Count(), 0);
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
 
     Click(kLeft, 20, 20); // anywhere else drops it and picks nothing
@@ -92,7 +92,7 @@ TEST_F(CanvasSelectionTest, ADragMovesThePartByThePointersTravel) {
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].Y, 210);
     EXPECT_EQ(state.Parts_Small[common::kMouthCategory].X, 40);
     EXPECT_EQ(state.Parts_Small[common::kMouthCategory].Y, 70);
-    EXPECT_EQ(host.draws, 1);
+    EXPECT_EQ(model.compositions.Count(), 1);
     EXPECT_FALSE(selection.PartDragging);
     EXPECT_EQ(selection.SelectedCategory, 0); // no longer picked
     EXPECT_EQ(canvas.ScaleMode(), ImageControl::kScalePixels);
@@ -114,7 +114,7 @@ TEST_F(CanvasSelectionTest, DraggingTheRightEdgeWidensThePart) {
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 20);
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaH, 0);
-    EXPECT_EQ(host.draws, 1);
+    EXPECT_EQ(model.compositions.Count(), 1);
     EXPECT_FALSE(selection.ResizeActive);
     EXPECT_FALSE(canvas.RubVisible());
 }
@@ -169,7 +169,7 @@ TEST_F(CanvasSelectionTest, PartPopupCommandsActOnThePickedPartAndCompose) {
     selection.menuPStan_Click();
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].X, 100);
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].DeltaW, 10);
-    EXPECT_EQ(host.draws, 1);
+    EXPECT_EQ(model.compositions.Count(), 1);
     EXPECT_EQ(selection.SelectedCategory, 0);
     EXPECT_FALSE(canvas.HasRgn());
 
@@ -182,7 +182,7 @@ TEST_F(CanvasSelectionTest, PartPopupCommandsActOnThePickedPartAndCompose) {
     selection.menuPDelete_Click();
     EXPECT_EQ(state.Parts_Big[common::kMouthCategory].FileNo, 0);
     EXPECT_EQ(state.Cur_FileNo[13], 0);
-    EXPECT_EQ(host.draws, 3);
+    EXPECT_EQ(model.compositions.Count(), 3);
 }
 
 TEST_F(CanvasSelectionTest, ACompositionEndsTheSelectionAndItsResizeShape) {

@@ -5,6 +5,7 @@
 #include "frame/document/PortraitDocument.h"
 #include "platform/ui/CanvasText.h"
 #include "printing/StampBurn.h"
+#include "support/ArrangedModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,8 +58,8 @@ TEST_F(CharacterTest, ReopensWhereItWasClosedWithSlotOneCurrent) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
-    EXPECT_EQ(session.Windows.CharWinLeft, 120 * 15);
-    EXPECT_EQ(session.Windows.CharWinTop, 90 * 15);
+    EXPECT_EQ(session.Windows().CharWinLeft, 120 * 15);
+    EXPECT_EQ(session.Windows().CharWinTop, 90 * 15);
     EXPECT_EQ(Stamp(3).Text, QStringLiteral("三")); // the stamps are kept
 
     window = &CharacterWindow(session);
@@ -219,7 +220,7 @@ TEST_F(CharacterTest, WithoutTheWindowDrawingsLoadNoneAndMeasureSlotOne) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = nullptr;
-    EXPECT_EQ(session.Windows.EditedStamp, 1);
+    EXPECT_EQ(session.Windows().EditedStamp, 1);
     for (const int slot : {1, 2}) {
         Stamp(slot).Text = QStringLiteral("似顔絵");
         Stamp(slot).Shown = -1;
@@ -320,17 +321,17 @@ TEST_F(CharacterTest, ASavedStampLooksTheSameWhenAFreshSessionOpensIt) {
     });
     window->Command1_Click();
     const QString document = dir.filePath(QStringLiteral("stamped.kzt"));
-    ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
+    ASSERT_TRUE(frame::SavePortrait(session.Portrait(), document).ok());
     BurnStampsIntoCanvas(session);
     const QImage before = Canvas().Bitmap().pixels().copy();
 
     const FreshOpen opened = OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight);
     const frame::StampTable& reopened = opened.stamps;
-    EXPECT_EQ(reopened, session.Portrait.Stamps);
+    EXPECT_EQ(reopened, session.Portrait().Stamps);
     EXPECT_EQ(reopened[1].FontName, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(opened.burnt, before);
 
-    session.Portrait.Stamps = reopened;
+    Arrange(session).Portrait.Stamps = reopened;
     QString shownFont;
     SetTextDialogRunner([&](TextEffectDialog& dialog) {
         shownFont = dialog.FontBox()->currentText();
@@ -375,8 +376,8 @@ TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
     form->DrawStamps();
     QCoreApplication::processEvents();
     const QString document = dir.filePath(QStringLiteral("outlined.kzt"));
-    ASSERT_TRUE(frame::SavePortrait(session.Portrait, document).ok());
-    const frame::StampTable saved = session.Portrait.Stamps;
+    ASSERT_TRUE(frame::SavePortrait(session.Portrait(), document).ok());
+    const frame::StampTable saved = session.Portrait().Stamps;
 
     ASSERT_TRUE(session.Registry.Unload(form)); // File > 閉じる
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -386,8 +387,8 @@ TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
     ASSERT_EQ(white.CreateBlank(kCanvasWidth, kCanvasHeight, 24), platform::kImagingOk);
     ASSERT_EQ(white.Fill(qRgb(255, 255, 255)), platform::kImagingOk);
     form->Lead_view->resize(kCanvasWidth, kCanvasHeight);
-    emit session.Composition.composed(white); // the composition window shows the canvas and the stamps
-    EXPECT_EQ(session.Portrait.Stamps, saved);
+    emit session.Composition().composed(white); // the composition window shows the canvas and the stamps
+    EXPECT_EQ(session.Portrait().Stamps, saved);
     EXPECT_TRUE(TextOnCanvas());
     BurnStampsIntoCanvas(session);
     EXPECT_EQ(Canvas().Bitmap().pixels(), OpenedInFreshSession(document, kCanvasWidth, kCanvasHeight).burnt);

@@ -6,6 +6,7 @@
 #include "frame/ui/PelmoraSession.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/CountedCompositions.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,9 @@ protected:
     static constexpr int kCanvasHeight = 200;
 
     void SetUp() override {
-        session.Document.AppPath = dir.path();
-        session.Portrait.CanvasWidth = kCanvasWidth;
-        session.Portrait.CanvasHeight = kCanvasHeight;
+        Arrange(session).Document.AppPath = dir.path();
+        Arrange(session).Portrait.CanvasWidth = kCanvasWidth;
+        Arrange(session).Portrait.CanvasHeight = kCanvasHeight;
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new frame::MainForm(session);
@@ -42,8 +43,8 @@ protected:
         platform::SetDialogService(std::move(previous));
     }
 
-    frame::StampRecord& Stamp(int slot) { return session.Portrait.Stamps[slot]; }
-    int HistorySteps() const { return session.History.UndoCount; }
+    frame::StampRecord& Stamp(int slot) { return Arrange(session).Portrait.Stamps[slot]; }
+    int HistorySteps() const { return session.History().UndoCount; }
     platform::ImageControl& Canvas() { return *form->Lead_view; }
 
     QTemporaryDir dir;

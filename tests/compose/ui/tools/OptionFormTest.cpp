@@ -5,6 +5,7 @@
 #include "frame/document/Settings.h"
 #include "platform/system/TextFile.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/FileSizeLimit.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(OptionFormTest, CancelOrNoChangeWritesNothing) {
-    session.Settings = frame::ReadOptions(folder.path());
+    Arrange(session).Settings = frame::ReadOptions(folder.path());
     OptionForm* dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ｵﾌﾟｼｮﾝ"));
     EXPECT_FALSE(dialog->OKBTN->isEnabled());
@@ -44,7 +45,7 @@ TEST_F(OptionFormTest, CancelOrNoChangeWritesNothing) {
 }
 
 TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
-    frame::Options& options = session.Settings;
+    frame::Options& options = Arrange(session).Settings;
     options.StashCount = 7;
     options.DefaultFaceOption = 0;
     options.OverlayPartFlags[1] = -1; // a boxless category on, as a hand-edited file may say
@@ -88,8 +89,8 @@ TEST_F(OptionFormTest, OkWritesEveryKeyInOrderAndStartUpReadsItBack) {
 }
 
 TEST_F(OptionFormTest, BoxTickedTwiceStillEnablesOkAndRewritesTheSameValues) {
-    session.Settings = frame::ReadOptions(folder.path());
-    const frame::Options before = session.Settings;
+    Arrange(session).Settings = frame::ReadOptions(folder.path());
+    const frame::Options before = session.Settings();
     OptionForm* dialog = Open();
     QCheckBox* brows = dialog->CategoryBox("mayugeCK");
     brows->setChecked(false);
@@ -101,14 +102,14 @@ TEST_F(OptionFormTest, BoxTickedTwiceStillEnablesOkAndRewritesTheSameValues) {
     EXPECT_EQ(lines.at(9), "lmayuge=1");
     EXPECT_EQ(lines.at(10), "migime=1");
     EXPECT_EQ(lines.at(1), "haikei=0");
-    const frame::Options& after = session.Settings;
+    const frame::Options& after = session.Settings();
     EXPECT_EQ(after.OverlayPartFlags, before.OverlayPartFlags);
     EXPECT_EQ(after.StashCount, 3);
     EXPECT_EQ(frame::ReadOptions(folder.path()).OverlayPartFlags, before.OverlayPartFlags);
 }
 
 TEST_F(OptionFormTest, OpenPaletteLocksTheCategoryChoices) {
-    session.Palette.SelectFormOpen = true;
+    Arrange(session).Palette.SelectFormOpen = true;
     OptionForm* dialog = Open();
     EXPECT_FALSE(dialog->CategoryBox("userCK")->isEnabled());
     EXPECT_FALSE(dialog->CategoryBox("rinkakuCK")->isEnabled());

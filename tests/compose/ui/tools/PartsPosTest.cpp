@@ -4,6 +4,7 @@
 #include "common/PartsTable.h"
 #include "compose/ui/ToolWindowCommands.h"
 #include "frame/ui/WindowRegistry.h"
+#include "support/ArrangedModel.h"
 
 #include <QSlider>
 
@@ -13,7 +14,7 @@ using frame::FaceSliders;
 class PartsPosTest : public ToolWindowFixture {};
 
 TEST_F(PartsPosTest, OpensAtItsPlaceWithTheStoredSteps) {
-    frame::PortraitState& portrait = session.Portrait;
+    frame::PortraitState& portrait = Arrange(session).Portrait;
     portrait.FaceWidthStep = 2;
     portrait.FaceHeightStep = -1;
     portrait.EyeSpacingStep = 1;
@@ -42,10 +43,10 @@ TEST_F(PartsPosTest, AnyReleaseAppliesEverySliderAndComposes) {
     window->Slider1->setValue(2); // moved with the keyboard: nothing yet
     window->Slider3[1]->setValue(45);
     EXPECT_EQ(Compositions(), 0);
-    EXPECT_EQ(session.Portrait.FaceWidthStep, 0);
+    EXPECT_EQ(session.Portrait().FaceWidthStep, 0);
     Release(window->Slider4[0]);
     EXPECT_EQ(Compositions(), 1);
-    const frame::PortraitState& portrait = session.Portrait;
+    const frame::PortraitState& portrait = session.Portrait();
     EXPECT_EQ(portrait.FaceWidthStep, 2);
     EXPECT_EQ(portrait.Parts_Big[common::kContourCategory].DeltaW, 50);
     EXPECT_EQ(portrait.Parts_Big[common::kLeftEyeCategory].Angle, 4500);
@@ -60,13 +61,13 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
     window->Slider1->setValue(-2);
     Release(window->Slider1);
     // An undo puts step 1 back.
-    session.Portrait.FaceWidthStep = 1;
+    Arrange(session).Portrait.FaceWidthStep = 1;
     emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), 1);
     EXPECT_EQ(Compositions(), 1);
     Release(window->Slider2);
-    EXPECT_EQ(session.Portrait.FaceWidthStep, 1);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kHairstyleCategory].DeltaW, 25);
+    EXPECT_EQ(session.Portrait().FaceWidthStep, 1);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kHairstyleCategory].DeltaW, 25);
 }
 
 // The pairs lie as a chosen pair puts them: the left partner the pair offset left of its right
@@ -75,7 +76,7 @@ TEST_F(PartsPosTest, RestoredValuesAreTakenUpSoTheNextReleaseKeepsThem) {
 TEST_F(PartsPosTest, TheWideSetEndSpreadsEyesAndEyebrows) {
     auto* window = new PartsPos(session, main);
     window->Form_Load();
-    frame::PortraitState& portrait = session.Portrait;
+    frame::PortraitState& portrait = Arrange(session).Portrait;
     for (const int right : {9, 11}) {
         portrait.Parts_Big[right].StdX = 160;
         portrait.Parts_Big[right + 1].StdX = 160 - common::kPartnerOffsetFull;

@@ -1,6 +1,7 @@
 #include "compose/ui/Position.h"
 #include "ToolWindowFixture.h"
 #include "common/Category.h"
+#include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
 
 #include <QAction>
@@ -20,8 +21,8 @@ protected:
 };
 
 TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
-    session.Portrait.FigureStepX = 5;
-    session.Portrait.FigureStepY = -2;
+    Arrange(session).Portrait.FigureStepX = 5;
+    Arrange(session).Portrait.FigureStepY = -2;
     QPointer<Position> window = Open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("人物表示位置"));
     EXPECT_EQ(window->pos(), QPoint(367, 67)); // 5500, 1000 twips
@@ -37,8 +38,8 @@ TEST_F(PositionTest, OpensAtTheDefaultPlaceThenWhereItWasClosed) {
     }
     ModeItem(3)->setChecked(true);
     window->close();
-    EXPECT_EQ(session.Windows.PosWinLeft, 1500);
-    EXPECT_EQ(session.Windows.PosWinTop, 600);
+    EXPECT_EQ(session.Windows().PosWinLeft, 1500);
+    EXPECT_EQ(session.Windows().PosWinTop, 600);
     for (int item = 0; item < 3; ++item) {
         EXPECT_TRUE(ModeItem(item)->isEnabled()) << item;
     }
@@ -54,7 +55,7 @@ TEST_F(PositionTest, AClickAndItsReleaseComposeOnce) {
     window->Slider1->setValue(17); // a click on the groove
     Release(window->Slider1);
     EXPECT_EQ(Compositions(), 1);
-    const frame::PortraitState& portrait = session.Portrait;
+    const frame::PortraitState& portrait = session.Portrait();
     EXPECT_EQ(portrait.FigureStepX, 17);
     EXPECT_EQ(portrait.FigurePosMode, 3);
     EXPECT_EQ(portrait.Parts_Big[common::kBackgroundCategory].StepX, 17);
@@ -71,12 +72,12 @@ TEST_F(PositionTest, AReleaseAtTheStoredStepComposesNothing) {
     Release(window->Slider1);
     Release(window->Slider2);
     EXPECT_EQ(Compositions(), 0);
-    EXPECT_EQ(session.Portrait.FigurePosMode, 0);
+    EXPECT_EQ(session.Portrait().FigurePosMode, 0);
 }
 
 TEST_F(PositionTest, RestoredStepsMoveTheSlidersWithoutComposing) {
     Position* window = Open();
-    session.Portrait.FigureStepX = -3;
+    Arrange(session).Portrait.FigureStepX = -3;
     emit session.portraitRestored();
     EXPECT_EQ(window->Slider1->value(), -3);
     EXPECT_EQ(Compositions(), 0);

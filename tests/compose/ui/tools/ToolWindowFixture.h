@@ -2,6 +2,7 @@
 
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "support/ArrangedModel.h"
 #include "support/CountedCompositions.h"
 #include "support/FakeHooks.h"
 
@@ -17,7 +18,7 @@ protected:
     frame::PelmoraSession session;
     FakeHooks hooks{session};
     void SetUp() override {
-        session.Document.AppPath = folder.path();
+        Arrange(session).Document.AppPath = folder.path();
         main = new frame::MainForm(session);
     }
     void TearDown() override {

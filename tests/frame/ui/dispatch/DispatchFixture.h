@@ -7,6 +7,7 @@
 #include "platform/picture/ImageFile.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/FakeHooks.h"
 
 #include <QCloseEvent>
@@ -60,14 +61,14 @@ protected:
     frame::PelmoraSession session;
     FakeHooks hooks{session};
     void SetUp() override {
-        session.Document.AppPath = dir.path();
-        frame::FillFileTypeTables(session.FileTypes);
+        Arrange(session).Document.AppPath = dir.path();
+        frame::FillFileTypeTables(Arrange(session).FileTypes);
         dialogs = new platform::ScriptedDialogService;
         previous = platform::SetDialogService(std::unique_ptr<platform::DialogService>(dialogs));
         main = new frame::MainForm(session);
         hooks.on["LoadEditForm"] = [this] {
             composition = new FakeDocumentWindow(session, main, frame::kEditFormName);
-            const QString& name = session.Document.PortraitFileName;
+            const QString& name = session.Document().PortraitFileName;
             composition->setWindowTitle(name.isEmpty() ? kUntitledCaption : name);
         };
         hooks.loadViewer = [this] { return new FakeDocumentWindow(session, main, QStringLiteral("Viewer")); };

@@ -4,6 +4,7 @@
 #include "frame/document/FileMessages.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/system/MousePointer.h"
+#include "support/ArrangedModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,9 @@ TEST_F(OpenDocumentTest, LowerCaseKztOpensThePortrait) {
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("open"));
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの読込み"));
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 5);
-    EXPECT_EQ(session.Document.PortraitFileName, path);
-    EXPECT_FALSE(session.Document.NewLayout);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 5);
+    EXPECT_EQ(session.Document().PortraitFileName, path);
+    EXPECT_FALSE(session.Document().NewLayout);
     EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), path);
@@ -64,7 +65,7 @@ TEST_F(OpenDocumentTest, UpperCaseKztGoesToAnImageWindowAndFailsThere) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Viewers().isEmpty());
     EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
 }
 
 TEST_F(OpenDocumentTest, ImageFileOpensInANewActiveImageWindow) {
@@ -116,8 +117,8 @@ TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthKeepsItsNameUntouched) {
     OpenFromDialog(path);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
     EXPECT_EQ(dialogs->shown().back().text, NotAPortraitText(path));
-    EXPECT_EQ(session.Document.PortraitFileName, path);
-    EXPECT_TRUE(session.Document.NewLayout);
+    EXPECT_EQ(session.Document().PortraitFileName, path);
+    EXPECT_TRUE(session.Document().NewLayout);
     EXPECT_EQ(QFileInfo(path).size(), 600);
     EXPECT_FALSE(QFile::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
@@ -127,14 +128,14 @@ TEST_F(OpenDocumentTest, PortraitOfTheWrongLengthKeepsItsNameUntouched) {
 // A folder named like a portrait gives way to the untitled autosave.
 TEST_F(OpenDocumentTest, PortraitNameThatIsNoFileOpensTheAutosaveUntitled) {
     const QString previous = WritePortrait("previous.kzt");
-    session.Document.PortraitFileName = previous;
+    Arrange(session).Document.PortraitFileName = previous;
     ASSERT_TRUE(QFile::copy(previous, Path("Zuruda.sav")));
     const QString path = Path("folder.kzt");
     ASSERT_TRUE(QDir().mkdir(path));
     OpenFromDialog(path);
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 5);
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 5);
     EXPECT_FALSE(QFileInfo::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), dispatch_test::kUntitledCaption);
@@ -155,11 +156,11 @@ TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {
 // A composition window that stays open (Cancel in its save question) keeps its portrait.
 TEST_F(OpenDocumentTest, CompositionWindowKeptOpenCancelsTheOpen) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)))->refuseClose = true;
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 2;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 2;
     OpenFromDialog(WritePortrait("face.kzt"));
     EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kMouthCategory].FileNo, 2);
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 2);
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
 }
 

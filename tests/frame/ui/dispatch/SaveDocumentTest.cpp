@@ -3,6 +3,7 @@
 #include "common/Category.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
+#include "support/ArrangedModel.h"
 
 #include <QFile>
 #include <algorithm>
@@ -73,16 +74,16 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheComposition) {
     QStringList named;
     QObject::connect(&session, &SessionModel::compositionNamed,
                      [&named](const QString& name) { named << name; });
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 4;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 4;
     dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
     SaveDocumentAs(session);
     const QString path = Path("my.kzt");
     EXPECT_EQ(Bytes(path).size(), 616);
     EXPECT_TRUE(QFile::exists(path + ".kzm"));
-    EXPECT_EQ(session.Document.PortraitFileName, path);
+    EXPECT_EQ(session.Document().PortraitFileName, path);
     EXPECT_EQ(named, QStringList{path});
     EXPECT_EQ(composition->windowTitle(), caption) << "the command names no window itself";
-    EXPECT_EQ(session.FileIO.SavePath, path);
+    EXPECT_EQ(session.FileIO().SavePath, path);
     EXPECT_TRUE(optionRequests.empty());
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("ﾌｧｲﾙの保存"));
@@ -107,7 +108,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
     };
     for (const Case& c : {Case{kBitmapSlot, platform::kFormatWindowsBitmap, 8, "face.bmp"},
                           Case{kJfifSlot, platform::kFormatJfif422, 24, "face.jpg"}}) {
-        session.Document.PortraitFileName.clear();
+        Arrange(session).Document.PortraitFileName.clear();
         ActiveComposition(TestPicture(qRgb(30, 160, 90)));
         QPointer<QWidget> exported = composition.data();
         ChooseOptions(c.format, c.bits, 40);
@@ -127,8 +128,8 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         ASSERT_EQ(WrittenFiles(), QStringList{path}) << "image windows on that file follow";
         EXPECT_EQ(written[0].picture, TestPicture(qRgb(30, 160, 90)));
         written.clear();
-        EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-        EXPECT_EQ(session.Document.ExportReopen, 0);
+        EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
+        EXPECT_EQ(session.Document().ExportReopen, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(exported);
         ASSERT_EQ(Viewers().size(), 1);
@@ -143,11 +144,11 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
 
 TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
     const QString document = Path("face.kzt");
-    ASSERT_TRUE(SavePortrait(session.Portrait, document).ok());
+    ASSERT_TRUE(SavePortrait(session.Portrait(), document).ok());
     const QByteArray before = Bytes(document);
-    session.Document.PortraitFileName = document;
+    Arrange(session).Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
     ChooseOptions(platform::kFormatJfif444, 24, 2);
     dialogs->Queue(FileDialogAnswer{Path("out.jpg"), kJfifSlot});
     dialogs->Queue(MsgAnswer::No);
@@ -161,15 +162,15 @@ TEST_F(SaveDocumentTest, TitledCompositionAsksFirstAndExportsOnNo) {
     EXPECT_FALSE(QFile::exists(Path("Zuruda.sav")));
     EXPECT_EQ(Info(Path("out.jpg")).InfoFormat, platform::kFormatJfif444);
     ASSERT_EQ(Viewers().size(), 1);
-    EXPECT_EQ(session.Document.PortraitFileName, document);
+    EXPECT_EQ(session.Document().PortraitFileName, document);
 }
 
 TEST_F(SaveDocumentTest, TitledCompositionAnsweredYesSavesTheDocumentToo) {
     const QString document = Path("face.kzt");
-    ASSERT_TRUE(SavePortrait(session.Portrait, document).ok());
-    session.Document.PortraitFileName = document;
+    ASSERT_TRUE(SavePortrait(session.Portrait(), document).ok());
+    Arrange(session).Document.PortraitFileName = document;
     ActiveComposition(TestPicture(qRgb(30, 160, 90)));
-    session.Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
     ChooseOptions(platform::kFormatWindowsBitmap, 24, 0);
     dialogs->Queue(FileDialogAnswer{Path("out.bmp"), kBitmapSlot});
     dialogs->Queue(MsgAnswer::Yes);
@@ -188,9 +189,9 @@ TEST_F(SaveDocumentTest, CancelledOptionsDialogLeavesTheCompositionAsItWas) {
     dialogs->Queue(FileDialogAnswer{Path("face.tif"), 4});
     SaveDocumentAs(session);
     EXPECT_EQ(optionRequests.size(), 1u);
-    EXPECT_TRUE(session.FileIO.SaveMultipage) << "the dialog's multipage choice is kept";
+    EXPECT_TRUE(session.FileIO().SaveMultipage) << "the dialog's multipage choice is kept";
     EXPECT_EQ(hooks.Count("BurnStamps"), 0);
-    EXPECT_EQ(session.Document.ExportReopen, 0);
+    EXPECT_EQ(session.Document().ExportReopen, 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     ASSERT_TRUE(composition);
     EXPECT_TRUE(composition->lead->isVisibleTo(composition));
@@ -215,7 +216,7 @@ TEST_F(SaveDocumentTest, FailedExportIsReportedAndStillReopens) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(composition);
     EXPECT_TRUE(Viewers().isEmpty());
-    EXPECT_EQ(session.Document.ExportReopen, 0);
+    EXPECT_EQ(session.Document().ExportReopen, 0);
 }
 
 // An image window's picture goes to the chosen file; the window keeps its file and is not

@@ -2,6 +2,7 @@
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/ArrangedModel.h"
 #include "support/CountedCompositions.h"
 #include "support/FakeHooks.h"
 #include "support/MainWindowItems.h"
@@ -54,28 +55,28 @@ TEST_F(MainCommandsTest, DisplayPositionSetsTheFigureStepsAndRedraws) {
         int16_t stepX;
     };
     for (const Case c : {Case{1, 7}, Case{2, 14}, Case{0, 0}}) {
-        session.Portrait.FigureStepY = 3;
-        session.Portrait.Parts_Big[common::kBackgroundCategory].FileNo =
+        Arrange(session).Portrait.FigureStepY = 3;
+        Arrange(session).Portrait.Parts_Big[common::kBackgroundCategory].FileNo =
             1601; // a background; no speech balloon
         form.menuVPmode_Click(c.index);
-        EXPECT_EQ(session.Portrait.FigureStepX, c.stepX);
-        EXPECT_EQ(session.Portrait.FigureStepY, 0);
-        EXPECT_EQ(session.Portrait.FigurePosMode, c.index);
-        EXPECT_EQ(session.Portrait.Parts_Big[common::kBackgroundCategory].Extra, c.index);
-        EXPECT_EQ(session.Portrait.Parts_Big[common::kBalloonCategory].Extra, 0);
+        EXPECT_EQ(session.Portrait().FigureStepX, c.stepX);
+        EXPECT_EQ(session.Portrait().FigureStepY, 0);
+        EXPECT_EQ(session.Portrait().FigurePosMode, c.index);
+        EXPECT_EQ(session.Portrait().Parts_Big[common::kBackgroundCategory].Extra, c.index);
+        EXPECT_EQ(session.Portrait().Parts_Big[common::kBalloonCategory].Extra, 0);
         EXPECT_EQ(Checked("menuVPmode", 4), QStringList{QString::number(c.index)});
     }
     EXPECT_EQ(compositions.Count(), 3);
 }
 
 TEST_F(MainCommandsTest, OtherPositionOpensTheFigureWindowKeepingTheSteps) {
-    session.Portrait.FigureStepX = 5;
-    session.Portrait.FigureStepY = -2;
+    Arrange(session).Portrait.FigureStepX = 5;
+    Arrange(session).Portrait.FigureStepY = -2;
     form.menuVPmode_Click(3);
     EXPECT_EQ(hooks.Count("ShowFigurePosition"), 1);
     EXPECT_EQ(compositions.Count(), 0);
-    EXPECT_EQ(session.Portrait.FigureStepX, 5);
-    EXPECT_EQ(session.Portrait.FigureStepY, -2);
+    EXPECT_EQ(session.Portrait().FigureStepX, 5);
+    EXPECT_EQ(session.Portrait().FigureStepY, -2);
     EXPECT_EQ(Checked("menuVPmode", 4), QStringList{"3"});
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(MenuItem(form, QStringLiteral("menuVPmode%1").arg(i))->isEnabled());
@@ -94,19 +95,19 @@ TEST_F(MainCommandsTest, ToolbarVisibility) {
     EXPECT_EQ(visible, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 23}));
     form.menuVOtoolber_Click(2);
     EXPECT_FALSE(Toolbar(form, "Toolbar2")->isHidden());
-    EXPECT_EQ(session.Windows.ToolbarVisible, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(session.Windows().ToolbarVisible, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(Checked("menuVOtoolber", 3), QStringList{"2"});
     EXPECT_EQ(placements, 3) << "the composition window follows the toolbars";
     form.menuVOtoolber_Click(0);
     EXPECT_TRUE(Toolbar(form, "Toolbar1")->actions().at(8)->isVisible());
-    EXPECT_TRUE(session.Windows.ToolbarVisible[0]);
+    EXPECT_TRUE(session.Windows().ToolbarVisible[0]);
 }
 
 TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     form.Toolbar1_ButtonClick(ToolbarButton(form, "me"));
-    EXPECT_EQ(session.Palette.CategoryCode, 0) << "nothing without a composition window";
+    EXPECT_EQ(session.Palette().CategoryCode, 0) << "nothing without a composition window";
 
-    session.Documents.EditFormLoaded = true;
+    Arrange(session).Documents.EditFormLoaded = true;
     struct Case {
         const char* key;
         int16_t category, rows;
@@ -114,12 +115,12 @@ TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     };
     for (const Case c : {Case{"me", 11, 3, "zuruda.mdb"}, Case{"kamigata", 3, 2, "zuruda.mdb"},
                          Case{"user", 2, 1, "photo.mdb"}, Case{"option", 17, 3, "zuruda.mdb"}}) {
-        session.Palette.PaletteAtEnd = 1;
+        Arrange(session).Palette.PaletteAtEnd = 1;
         form.Toolbar1_ButtonClick(ToolbarButton(form, c.key));
-        EXPECT_EQ(session.Palette.CategoryCode, c.category) << c.key;
-        EXPECT_EQ(session.Palette.RecsPerPart, c.rows) << c.key;
-        EXPECT_EQ(session.Palette.PartsDatabaseName, QString::fromLatin1(c.database));
-        EXPECT_EQ(session.Palette.PaletteAtEnd, 0);
+        EXPECT_EQ(session.Palette().CategoryCode, c.category) << c.key;
+        EXPECT_EQ(session.Palette().RecsPerPart, c.rows) << c.key;
+        EXPECT_EQ(session.Palette().PartsDatabaseName, QString::fromLatin1(c.database));
+        EXPECT_EQ(session.Palette().PaletteAtEnd, 0);
         EXPECT_EQ(form.StatusText(2), QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ読み込み中です。"));
     }
     EXPECT_EQ(hooks.Count("ShowPartsPalette"), 4);
@@ -130,11 +131,11 @@ TEST_F(MainCommandsTest, CategoryButtonsSetThePaletteInputs) {
     form.Toolbar1_ButtonClick(ToolbarButton(form, "moji"));
     EXPECT_EQ(hooks.Count("ShowPartsPalette"), 5);
     EXPECT_EQ(hooks.Count("ShowTextStamps"), 1);
-    EXPECT_EQ(session.Palette.CategoryCode, 2) << "the text window leaves the palette inputs";
+    EXPECT_EQ(session.Palette().CategoryCode, 2) << "the text window leaves the palette inputs";
 
     form.menuVOtoolber_Click(0);
     form.Toolbar1_ButtonClick(ToolbarButton(form, "hige"));
-    EXPECT_EQ(session.Palette.CategoryCode, 2) << "a hidden button does nothing";
+    EXPECT_EQ(session.Palette().CategoryCode, 2) << "a hidden button does nothing";
 }
 
 TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
@@ -143,27 +144,27 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     image.setObjectName("Viewer");
     session.SetActiveDocumentWindow(&composition);
     form.Toolbar2_ButtonClick(ToolbarButton(form, "PrintImage"));
-    EXPECT_EQ(session.Documents.PrintSource, 1);
+    EXPECT_EQ(session.Documents().PrintSource, 1);
     session.SetActiveDocumentWindow(&image);
     form.menuFPrint_Click();
-    EXPECT_EQ(session.Documents.PrintSource, 2);
+    EXPECT_EQ(session.Documents().PrintSource, 2);
     EXPECT_EQ(hooks.Count("ShowPrintWindow"), 2);
 }
 
 TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
     QTemporaryDir dir;
-    session.Document.PortraitFileName = dir.filePath("face.kzt");
+    Arrange(session).Document.PortraitFileName = dir.filePath("face.kzt");
     form.menuFOverwrite_Click();
     EXPECT_TRUE(QFile::exists(dir.filePath("face.kzt")));
     EXPECT_TRUE(QFile::exists(dir.filePath("face.kzt.kzm")));
     EXPECT_TRUE(dialogs->shown().empty());
 
-    session.Document.PortraitFileName = dir.filePath("gone/face.kzt");
+    Arrange(session).Document.PortraitFileName = dir.filePath("gone/face.kzt");
     form.menuFOverwrite_Click();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
 
-    session.Document.PortraitFileName.clear();
+    Arrange(session).Document.PortraitFileName.clear();
     form.menuFOverwrite_Click();
     EXPECT_EQ(hooks.Count("SaveDocumentAs"), 1) << "an untitled portrait is saved under a new name";
 }
@@ -171,28 +172,28 @@ TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
 TEST_F(MainCommandsTest, NewLeavesAnOpenCompositionAlone) {
     session.CompositionWindowLoaded(false);
     session.SetPortraitFileName(QStringLiteral("/tmp/kept.kzt"));
-    session.Portrait.Stamps[1].Text = QStringLiteral("x");
+    Arrange(session).Portrait.Stamps[1].Text = QStringLiteral("x");
     form.Toolbar2_ButtonClick(ToolbarButton(form, "NewImage"));
     EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
-    EXPECT_EQ(session.Document.PortraitFileName, QStringLiteral("/tmp/kept.kzt"));
-    EXPECT_EQ(session.Portrait.Stamps[1].Text, QStringLiteral("x"));
+    EXPECT_EQ(session.Document().PortraitFileName, QStringLiteral("/tmp/kept.kzt"));
+    EXPECT_EQ(session.Portrait().Stamps[1].Text, QStringLiteral("x"));
 }
 
 TEST_F(MainCommandsTest, NewStartsAnEmptyUntitledLayout) {
-    session.Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
-    session.Portrait.FigurePosMode = 2;
-    session.Portrait.FigureStepX = 14;
-    session.Portrait.Parts_Big[common::kBalloonCategory].StepY = 4;
-    session.Portrait.Stamps[3].Text = QStringLiteral("x");
-    session.Portrait.Stamps[3].Shown = -1;
+    Arrange(session).Document.PortraitFileName = QStringLiteral("/tmp/old.kzt");
+    Arrange(session).Portrait.FigurePosMode = 2;
+    Arrange(session).Portrait.FigureStepX = 14;
+    Arrange(session).Portrait.Parts_Big[common::kBalloonCategory].StepY = 4;
+    Arrange(session).Portrait.Stamps[3].Text = QStringLiteral("x");
+    Arrange(session).Portrait.Stamps[3].Shown = -1;
     form.Toolbar2_ButtonClick(ToolbarButton(form, "NewImage"));
     EXPECT_EQ(hooks.Count("LoadEditForm"), 1);
-    EXPECT_TRUE(session.Document.PortraitFileName.isEmpty());
-    EXPECT_TRUE(session.Document.NewLayout);
-    EXPECT_EQ(session.Portrait.FigurePosMode, 0);
-    EXPECT_EQ(session.Portrait.FigureStepX, 0);
-    EXPECT_EQ(session.Portrait.Parts_Big[common::kBalloonCategory].StepY, 0);
-    EXPECT_EQ(session.Portrait.Stamps[3], StampRecord{});
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
+    EXPECT_TRUE(session.Document().NewLayout);
+    EXPECT_EQ(session.Portrait().FigurePosMode, 0);
+    EXPECT_EQ(session.Portrait().FigureStepX, 0);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kBalloonCategory].StepY, 0);
+    EXPECT_EQ(session.Portrait().Stamps[3], StampRecord{});
     EXPECT_EQ(form.StatusText(2), QStringLiteral("似顔絵を作成中です。"));
 }
 

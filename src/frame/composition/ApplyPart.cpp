@@ -1,25 +1,19 @@
-#include "palette/ApplyPart.h"
+#include "frame/composition/ApplyPart.h"
 
 #include "common/Category.h"
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
 #include "frame/composition/PartEdits.h"
-#include "palette/PaletteTables.h"
 #include "platform/data/Recordset.h"
 #include "platform/system/Rounding.h"
 
-namespace palette {
+namespace frame {
 
 namespace {
 
-struct PartRows {
-    common::PartRow third; // one-third row
-    common::PartRow full;  // full-size row
-};
-
 // Reads part n of the category and puts the cursor back where it stood.
-bool ReadPart(platform::Recordset& rows, const PartChoice& choice, PartRows& part) {
+bool ReadPart(platform::Recordset& rows, const PartChoice& choice, ChosenPart& part) {
     const int before = rows.AbsolutePosition();
     rows.FindFirst(common::CategoryCriteria(choice.category));
     bool found = !rows.NoMatch();
@@ -50,13 +44,13 @@ bool ReadPart(platform::Recordset& rows, const PartChoice& choice, PartRows& par
 platform::Picture Coloured(const platform::Picture& main, int colorMode) {
     platform::Picture copy = main;
     // A part that cannot be recoloured (out of memory) is still better shown in its own colours.
-    static_cast<void>(frame::ApplyColorVariant(copy, colorMode));
+    static_cast<void>(ApplyColorVariant(copy, colorMode));
     return copy;
 }
 
-void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, int c,
-                const common::PartRow& row, int offset, int colorMode) {
-    frame::PartRecord& r = portrait.Parts_Small[static_cast<size_t>(c)];
+void WriteSmall(PortraitState& portrait, PartPictures& pictures, int c, const common::PartRow& row,
+                int offset, int colorMode) {
+    PartRecord& r = portrait.Parts_Small[static_cast<size_t>(c)];
     r.StdX = platform::ToInt16(row.X - offset);
     r.StdY = row.Y;
     r.X = r.StdX;
@@ -64,13 +58,13 @@ void WriteSmall(frame::PortraitState& portrait, frame::PartPictures& pictures, i
     r.Width = row.Width;
     r.Height = row.Height;
     r.FileNo = 1;
-    pictures.SmallPart[static_cast<size_t>(frame::MainIndex(c))] = Coloured(row.Main, colorMode);
-    pictures.SmallPart[static_cast<size_t>(frame::MaskIndex(c))] = row.Mask;
+    pictures.SmallPart[static_cast<size_t>(MainIndex(c))] = Coloured(row.Main, colorMode);
+    pictures.SmallPart[static_cast<size_t>(MaskIndex(c))] = row.Mask;
 }
 
-void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int c,
-              const common::PartRow& row, int offset, int colorMode) {
-    frame::PartRecord& r = portrait.Parts_Big[static_cast<size_t>(c)];
+void WriteBig(PortraitState& portrait, PartPictures& pictures, int c, const common::PartRow& row, int offset,
+              int colorMode) {
+    PartRecord& r = portrait.Parts_Big[static_cast<size_t>(c)];
     r.StdX = platform::ToInt16(row.X - offset);
     r.StdY = row.Y;
     if (r.FileNo == 0) {
@@ -80,9 +74,9 @@ void WriteBig(frame::PortraitState& portrait, frame::PartPictures& pictures, int
     r.Width = row.Width;
     r.Height = row.Height;
     r.FileNo = row.FileNo;
-    frame::ApplyPairSpacing(portrait, c);
-    pictures.Part_Lead[static_cast<size_t>(frame::MainIndex(c))] = Coloured(row.Main, colorMode);
-    pictures.Part_Lead[static_cast<size_t>(frame::MaskIndex(c))] = row.Mask;
+    ApplyPairSpacing(portrait, c);
+    pictures.Part_Lead[static_cast<size_t>(MainIndex(c))] = Coloured(row.Main, colorMode);
+    pictures.Part_Lead[static_cast<size_t>(MaskIndex(c))] = row.Mask;
 }
 
 // The category that cannot be worn with c, or 0.
@@ -103,24 +97,29 @@ int ExcludedBy(int c) {
 
 } // namespace
 
-bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictures, platform::Recordset& rows,
-                     const PartChoice& choice) {
+std::optional<ChosenPart> ReadChosenPart(platform::Recordset& rows, const PartChoice& choice) {
     const int c = choice.category;
-    if (c < 1 || c > frame::kCategoryCount || choice.pictureCount <= 0 || choice.partNumber < 1 ||
+    if (c < 1 || c > kCategoryCount || choice.pictureCount <= 0 || choice.partNumber < 1 ||
         choice.partNumber > choice.pictureCount) {
-        return false;
+        return std::nullopt;
     }
-    PartRows part;
+    ChosenPart part{.choice = choice, .third = {}, .full = {}};
     if (!ReadPart(rows, choice, part)) {
-        return false;
+        return std::nullopt;
     }
-    const int partner = frame::LeftPartner(c);
-    const bool right = partner == 0 || choice.side != frame::kLeftOnly;
-    const bool left = partner != 0 && choice.side != frame::kRightOnly;
+    return part;
+}
+
+void ApplyChosenPart(PortraitState& portrait, PartPictures& pictures, const ChosenPart& part) {
+    const PartChoice& choice = part.choice;
+    const int c = choice.category;
+    const int partner = LeftPartner(c);
+    const bool right = partner == 0 || choice.side != kLeftOnly;
+    const bool left = partner != 0 && choice.side != kRightOnly;
     if (right) {
         WriteSmall(portrait, pictures, c, part.third, 0, choice.colorMode);
         if (c == common::kOptionCategory) {
-            frame::TakeOptionPreview(portrait, part.third);
+            TakeOptionPreview(portrait, part.third);
         }
     }
     if (left) {
@@ -132,7 +131,7 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
     if (left) {
         WriteBig(portrait, pictures, partner, part.full, common::kPartnerOffsetFull, choice.colorMode);
     }
-    frame::PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
+    PartRecord& big = portrait.Parts_Big[static_cast<size_t>(c)];
     if (c == common::kBackgroundCategory || c == common::kBalloonCategory) {
         big.Extra = portrait.FigurePosMode;
     }
@@ -143,10 +142,9 @@ bool ApplyChosenPart(frame::PortraitState& portrait, frame::PartPictures& pictur
         portrait.Parts_Big[static_cast<size_t>(excluded)].FileNo = 0;
         portrait.Cur_FileNo[static_cast<size_t>(excluded)] = 0;
     }
-    if (TakesSkinTone(c) || TakesHairColor(c)) {
+    if (common::IsSkinCategory(c) || common::IsHairCategory(c)) {
         big.Extra = platform::ToInt16(choice.colorMode);
     }
-    return true;
 }
 
-} // namespace palette
+} // namespace frame
