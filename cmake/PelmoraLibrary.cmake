@@ -113,7 +113,7 @@ function(pelmora_test name)
   target_precompile_headers(${name} REUSE_FROM pelmora_testmain)
   # No test declares a QObject of its own, so moc has nothing to do for them. Each program is
   # compiled as one file where PELMORA_UNITY_TESTS is on: GoogleTest's and Qt's headers are then
-  # read once a program, not once a file (the clang check still compiles every file alone).
+  # read once a program, not once a file.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD ${PELMORA_UNITY_TESTS})
   if(PELMORA_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # gcc takes a test's fixture in an unnamed namespace for a header's once the file is included

@@ -12,6 +12,7 @@ parser.add_argument("commands")
 parser.add_argument("--compiler", help="in place of the build's compiler")
 parser.add_argument("--only", action="append", help="only files whose path holds this (or any such)")
 parser.add_argument("--skip", help="leave out files whose path starts with this")
+parser.add_argument("--unless", help="but keep those of them whose path holds this")
 parser.add_argument("--skip-listed", help="leave out the files this file lists, one path a line")
 parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
@@ -23,7 +24,8 @@ for entry in json.load(open(args.commands)):
     path = entry["file"]
     if args.only and not any(part in path for part in args.only):
         continue
-    if (args.skip and path.startswith(args.skip)) or path in listed:
+    skipped = args.skip and path.startswith(args.skip) and not (args.unless and args.unless in path)
+    if skipped or path in listed:
         continue
     words = shlex.split(entry["command"])
     if args.compiler:
