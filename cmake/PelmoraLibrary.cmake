@@ -28,13 +28,40 @@ function(pelmora_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Where PELMORA_UNITY_BUILD is on, `target` compiles its sources eight to a file: Qt's headers
+# (and GoogleTest's) are then read once for eight files, not for each. With ALONE_IF_DIRECTIVE, a
+# file with a using-directive compiles alone, so that the directive cannot reach the files after
+# it and change what their names mean (the programs' code; a test program's is checked by its run).
+function(pelmora_unity target)
+  cmake_parse_arguments(ARG "ALONE_IF_DIRECTIVE" "" "" ${ARGN})
+  if(NOT PELMORA_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(ARG_ALONE_IF_DIRECTIVE AND source MATCHES "\\.cpp$")
+      file(STRINGS ${source} directives REGEX "^ *using namespace ")
+      if(directives)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc takes a type in a file's unnamed namespace for a header's once the file is included into
+    # a larger one, and warns of each class derived from it (every test of a fixture).
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # One static library per source folder: every .cpp below the folder belongs to it, except
 # those below a sub-folder that is a library of its own (has its own CMakeLists.txt), so
 # adding a file needs no change here. A library WITHOUT_WIDGETS is model, not window: the
 # configuration stops when it links Qt Widgets however indirectly, and the test
-# core_without_widgets reads its files for a header of Qt Widgets.
+# core_without_widgets reads its files for a header of Qt Widgets. A library ONE_FILE_EACH
+# compiles each source alone whatever PELMORA_UNITY_BUILD says.
 function(pelmora_library name)
-  cmake_parse_arguments(ARG "WITHOUT_WIDGETS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_WIDGETS;ONE_FILE_EACH" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -76,6 +103,9 @@ function(pelmora_library name)
       target_precompile_headers(${name} PRIVATE ${pch})
       set_property(GLOBAL PROPERTY ${pch_kind} ${name})
     endif()
+    if(NOT ARG_ONE_FILE_EACH)
+      pelmora_unity(${name} ALONE_IF_DIRECTIVE)
+    endif()
   else()
     # A folder whose code has not been written yet still takes part in the link graph.
     add_library(${name} INTERFACE)
@@ -111,6 +141,9 @@ function(pelmora_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pelmora_testmain GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM pelmora_testmain)
+  # No test declares a QObject of its own, so moc has nothing to do for them.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  pelmora_unity(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
 endfunction()

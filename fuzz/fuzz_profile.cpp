@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     platform::ProfileReadKeyNames(path, "Option Select", "999");
     platform::ProfileReadString(path, "Option Face", "Disp", "999");
-    platform::ProfileWriteStrings(path, {{"Option Mode", "DispMode", "1"}});
+    // Whether the rewrite succeeds depends on the bytes; it must not crash either way.
+    static_cast<void>(platform::ProfileWriteStrings(path, {{"Option Mode", "DispMode", "1"}}));
     platform::ProfileReadString(path, "Option Mode", "DispMode", "999");
     return 0;
 }

@@ -3,16 +3,25 @@
 # build/clang's compile_commands.json is parsed and checked (-fsyntax-only -Werror), which finds
 # what clang refuses or warns of in a fraction of a full build's time, as no code is generated.
 # Only the precompiled headers are built, so that Qt's headers are parsed three times, not once a
-# file.
+# file. Where the build compiles sources eight to a file, those files are checked. With
+# --after-fuzz, what the fuzz targets' build (scripts/fuzz-short.sh, clang with -Werror) has just
+# compiled is left out, as it was checked there: its files, and the files that gather only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+checked=/dev/null
+if [ "${1:-}" = --after-fuzz ]; then
+  checked=build/clang-checked-by-fuzz.txt
+  targets=$(for f in fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
+  # shellcheck disable=SC2086
+  ninja -C build/fuzz -t commands $targets | grep -o ' -c [^ ]*' | cut -c5- >"$checked"
+fi
 cmake --preset clang >/dev/null
 # Each precompiled header by its own command: as a build step it would wait for the libraries that
 # its target links.
-for pch in $(ninja -C build/clang -t targets all | grep -o '^[^:]*cmake_pch\.hxx\.pch'); do
-  (cd build/clang && bash -c "$(ninja -t commands -s "$pch")")
-done
-# Code that moc generated (in the build folder) is not ours to check.
-python3 scripts/compile-each.py build/clang/compile_commands.json --skip "$PWD/build/" \
-  -- -fsyntax-only -Werror | xargs -0 -n 1 -P "$(nproc)" bash -c
+ninja -C build/clang -t targets all | grep -o '^[^:]*cmake_pch\.hxx\.pch' |
+  xargs -P "$(nproc)" -I{} bash -c 'cd build/clang && bash -c "$(ninja -t commands -s "$1")"' _ {}
+# Code that moc generated (in the build folder) is not ours to check; the files that gather eight
+# of ours are.
+python3 scripts/compile-each.py build/clang/compile_commands.json --skip "$PWD/build/" --unless /Unity/ \
+  --skip-listed "$checked" -- -fsyntax-only -Werror | xargs -0 -n 1 -P "$(nproc)" bash -c
 echo "Every source and test compiles with clang without a warning"

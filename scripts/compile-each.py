@@ -4,6 +4,7 @@ compiles it as the build does, but writes nothing: the output file goes, the fla
 are added. Options choose the files and may swap the compiler and drop the precompiled header."""
 import argparse
 import json
+import re
 import shlex
 import sys
 
@@ -12,14 +13,34 @@ parser.add_argument("commands")
 parser.add_argument("--compiler", help="in place of the build's compiler")
 parser.add_argument("--only", action="append", help="only files whose path holds this (or any such)")
 parser.add_argument("--skip", help="leave out files whose path starts with this")
+parser.add_argument("--unless", help="but keep those of them whose path holds this")
+parser.add_argument("--skip-listed", help="leave out the files this file lists, one path a line")
 parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
 args = parser.parse_args(sys.argv[1:cut])
 args.flags = sys.argv[cut + 1 :]
+listed = set(open(args.skip_listed).read().split("\n")) if args.skip_listed else set()
+
+
+def gathered(path):
+    """The sources a unity file of the build includes; nothing for any other file."""
+    if "/Unity/" not in path:
+        return []
+    return re.findall(r'^#include "([^"]+)"', open(path).read(), re.MULTILINE)
+
+
+def is_listed(path):
+    """Listed itself, or a unity file all of whose sources are listed."""
+    sources = gathered(path)
+    return path in listed or (sources and all(source in listed for source in sources))
+
 
 for entry in json.load(open(args.commands)):
     path = entry["file"]
-    if (args.only and not any(part in path for part in args.only)) or (args.skip and path.startswith(args.skip)):
+    if args.only and not any(part in path for part in args.only):
+        continue
+    skipped = args.skip and path.startswith(args.skip) and not (args.unless and args.unless in path)
+    if skipped or is_listed(path):
         continue
     words = shlex.split(entry["command"])
     if args.compiler:

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a short while on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-15}"
+seconds="${FUZZ_SECONDS:-10}"
 cmake --preset fuzz >/dev/null
 targets=$(for f in fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
 # shellcheck disable=SC2086

@@ -29,8 +29,8 @@ const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kCurrentSlotStyle = QStringLiteral("background-color: rgb(255, 255, 0);");
 constexpr int kDesignFontSize = 12;
 constexpr int kArrowStepPixels = 5;
-constexpr int kDefaultLeftTwips = 6650;
-constexpr int kDefaultTopTwips = 4650;
+constexpr int kCharacterDefaultLeftTwips = 6650;
+constexpr int kCharacterDefaultTopTwips = 4650;
 
 enum Arrow { kLeft = 0, kUp = 1, kDown = 2, kRight = 3 };
 
@@ -102,8 +102,8 @@ void Character::Form_Load() {
         platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.CharWinLeft),
                                              platform::TwipsToPixels(windows.CharWinTop)));
     } else {
-        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
-                                             platform::TwipsToPixels(kDefaultTopTwips)));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kCharacterDefaultLeftTwips),
+                                             platform::TwipsToPixels(kCharacterDefaultTopTwips)));
     }
     HighlightSlotButton(0);
     session_.SetEditedStamp(1);

@@ -20,8 +20,8 @@ namespace compose {
 
 namespace {
 
-constexpr int kWidthTwips = 5205;
-constexpr int kHeightTwips = 5625;
+constexpr int kOptionFormWidthTwips = 5205;
+constexpr int kOptionFormHeightTwips = 5625;
 constexpr int kPageFrameWidthTwips = 4455;
 
 // A category box of the parts-palette frame: its category and place in twips. The box is named
@@ -62,7 +62,8 @@ OptionForm::OptionForm(frame::PelmoraSession& session, QWidget* owner)
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
-    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kOptionFormWidthTwips),
+                 platform::TwipsToPixels(kOptionFormHeightTwips));
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabStrip1"));
     tabs->setGeometry(platform::TwipsRect(120, 120, 4935, 4935));

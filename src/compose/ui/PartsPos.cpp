@@ -18,11 +18,11 @@ namespace compose {
 
 namespace {
 
-constexpr int kWidthTwips = 5205;
-constexpr int kHeightTwips = 5130;
+constexpr int kPartsPosWidthTwips = 5205;
+constexpr int kPartsPosHeightTwips = 5130;
 constexpr int kLeftTwips = 5500;
 constexpr int kTopTwips = 500;
-constexpr int kSliderWidthTwips = 2775;
+constexpr int kPartsPosSliderWidthTwips = 2775;
 constexpr int kFrameWidthTwips = 4935;
 constexpr int kFrameHeightTwips = 1455;
 
@@ -46,7 +46,8 @@ void LabelSlider(QWidget* parent, int sliderLeft, int sliderTop, const QString& 
     lowLabel->move(platform::TwipsToPixels(sliderLeft), under);
     auto* highLabel = new QLabel(high, parent);
     highLabel->adjustSize();
-    highLabel->move(platform::TwipsToPixels(sliderLeft + kSliderWidthTwips) - highLabel->width(), under);
+    highLabel->move(platform::TwipsToPixels(sliderLeft + kPartsPosSliderWidthTwips) - highLabel->width(),
+                    under);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ PartsPos::PartsPos(frame::PelmoraSession& session, QWidget* owner)
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("似顔絵調整"));
-    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kPartsPosWidthTwips), platform::TwipsToPixels(kPartsPosHeightTwips));
     BuildFaceFrame();
     QWidget* eyes = BuildPairFrame(QStringLiteral("目"), 1800, QStringLiteral("離れ目"),
                                    QStringLiteral("より目"), 825, Slider3);
@@ -101,7 +102,7 @@ QWidget* PartsPos::BuildPairFrame(const QString& caption, int top, const QString
 QSlider* PartsPos::AddSlider(QWidget* parent, int left, int top, int minimum, int maximum, int tickEvery) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
-                        platform::TwipsToPixels(kSliderWidthTwips), kDrawnSliderPixels);
+                        platform::TwipsToPixels(kPartsPosSliderWidthTwips), kDrawnSliderPixels);
     slider->setRange(minimum, maximum);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(tickEvery);

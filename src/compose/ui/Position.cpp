@@ -18,14 +18,14 @@ namespace compose {
 
 namespace {
 
-constexpr int kWidthTwips = 5685;
-constexpr int kHeightTwips = 3045;
-constexpr int kDefaultLeftTwips = 5500;
-constexpr int kDefaultTopTwips = 1000;
+constexpr int kPositionWidthTwips = 5685;
+constexpr int kPositionHeightTwips = 3045;
+constexpr int kPositionDefaultLeftTwips = 5500;
+constexpr int kPositionDefaultTopTwips = 1000;
 constexpr int kFrameLeftTwips = 120;
 constexpr int kSliderLeftTwips = 480;
 constexpr int kSliderOffsetTwips = 360; // slider top below its frame's top
-constexpr int kSliderWidthTwips = 4695;
+constexpr int kPositionSliderWidthTwips = 4695;
 constexpr int kSliderHeightTwips = 495;
 
 // A label whose place is given in window twips, inside a frame that starts at frameTop.
@@ -44,7 +44,7 @@ Position::Position(frame::PelmoraSession& session, frame::MainForm* mainForm)
     platform::KeepDialogFrame(*this, platform::CloseBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("人物表示位置"));
-    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+    setFixedSize(platform::TwipsToPixels(kPositionWidthTwips), platform::TwipsToPixels(kPositionHeightTwips));
     constexpr int kAcrossTop = 240;
     constexpr int kDownTop = 1680;
     Slider1 = AddAxis(QStringLiteral("Frame1"), QStringLiteral("左右"), kAcrossTop, frame::kFigureStepXMin,
@@ -79,7 +79,7 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
     frame->setGeometry(platform::TwipsRect(kFrameLeftTwips, frameTop, 5415, 1095));
     auto* slider = new QSlider(Qt::Horizontal, frame);
     slider->setGeometry(platform::TwipsRect(kSliderLeftTwips - kFrameLeftTwips, kSliderOffsetTwips,
-                                            kSliderWidthTwips, kSliderHeightTwips));
+                                            kPositionSliderWidthTwips, kSliderHeightTwips));
     slider->setRange(minimum, maximum);
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -88,7 +88,7 @@ QSlider* Position::AddAxis(const QString& name, const QString& caption, int fram
     AddLabel(frame, low, kFrameLeftTwips + 90, frameTop + kSliderOffsetTwips + 90, frameTop);
     auto* end = new QLabel(high, frame);
     end->adjustSize();
-    end->move(platform::TwipsToPixels(kSliderLeftTwips + kSliderWidthTwips - kFrameLeftTwips) + 2,
+    end->move(platform::TwipsToPixels(kSliderLeftTwips + kPositionSliderWidthTwips - kFrameLeftTwips) + 2,
               platform::TwipsToPixels(kSliderOffsetTwips + 90));
     return slider;
 }
@@ -99,8 +99,8 @@ void Position::Form_Load() {
         platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(windows.PosWinLeft),
                                              platform::TwipsToPixels(windows.PosWinTop)));
     } else {
-        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kDefaultLeftTwips),
-                                             platform::TwipsToPixels(kDefaultTopTwips)));
+        platform::PlaceFrameAt(*this, QPoint(platform::TwipsToPixels(kPositionDefaultLeftTwips),
+                                             platform::TwipsToPixels(kPositionDefaultTopTwips)));
     }
     ShowPortraitValues();
 }

@@ -12,13 +12,12 @@ namespace frame {
 
 namespace {
 
-constexpr int kFirstStep = -2;
 constexpr int kFaceCategories[] = {common::kContourCategory, common::kHairstyleCategory,
                                    common::kFringeCategory, common::kEarsCategory};
 
 // The size change of a step -2..2; nothing for any other value.
 std::optional<int> ChangeOfStep(const std::array<int, 5>& changes, int step) {
-    const int index = step - kFirstStep;
+    const int index = step - kFirstFaceStep;
     if (index < 0 || index >= static_cast<int>(changes.size())) {
         return std::nullopt;
     }

@@ -8,13 +8,11 @@ namespace frame {
 
 namespace {
 
-constexpr int kFirstStep = -2;
-
 // The value of each step -2..2 as its index from the first step.
 std::optional<int> StepOf(const std::array<int, 5>& values, int value) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (values[i] == value) {
-            return static_cast<int>(i) + kFirstStep;
+            return static_cast<int>(i) + kFirstFaceStep;
         }
     }
     return std::nullopt;
@@ -32,7 +30,7 @@ std::optional<int> FaceHeightStepOf(int deltaH) {
 
 int ContourNudgeForStep(int faceHeightStep) {
     constexpr std::array<int, 5> kNudge{5, 2, 0, -1, -2};
-    const int index = faceHeightStep - kFirstStep;
+    const int index = faceHeightStep - kFirstFaceStep;
     return index >= 0 && index < static_cast<int>(kNudge.size()) ? kNudge[index] : 0;
 }
 

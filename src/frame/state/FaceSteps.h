@@ -6,6 +6,9 @@ namespace frame {
 
 // The face adjustment in steps -2..2 and the record fields that follow from them.
 
+// The lowest step; the steps are -2..2.
+inline constexpr int kFirstFaceStep = -2;
+
 // Face-width step of a width change of hairstyle, ears, contour or fringe (0, ±25, ±50);
 // nothing for any other change.
 std::optional<int> FaceWidthStepOf(int deltaW);

@@ -9,7 +9,8 @@ using frame::PortraitState;
 
 namespace {
 
-constexpr int kFaceCategories[] = {3, 6, 7, 19};
+constexpr int kAdjustedCategories[] = {common::kHairstyleCategory, common::kEarsCategory,
+                                       common::kContourCategory, common::kFringeCategory};
 
 struct FaceSizeCase {
     int widthStep;
@@ -26,7 +27,7 @@ TEST_P(FaceSizeTest, WritesBothTablesForEveryFaceCategory) {
     PortraitState state;
     state.ContourNudgeY = 77;
     ApplyFaceAdjustment(state, FaceSliders{c.widthStep, c.heightStep, 0, 0, 0, 0});
-    for (const int category : kFaceCategories) {
+    for (const int category : kAdjustedCategories) {
         EXPECT_EQ(state.Parts_Big[category].DeltaW, c.bigW) << category;
         EXPECT_EQ(state.Parts_Small[category].DeltaW, c.smallW) << category;
         EXPECT_EQ(state.Parts_Big[category].DeltaH, c.bigH) << category;

@@ -19,17 +19,15 @@ platform::Picture Recoloured(platform::Picture picture, int variant) {
     return picture;
 }
 
-constexpr int kFaceCategories[] = {3, 6, 7, 9, 10, 11, 12, 13, 14, 19};
-
 TEST_F(DatabaseFixture, NewLayoutTakesEveryPartAndItsGeometryFromTheDatabase) {
     doc.NewLayout = true;
-    for (int c : kFaceCategories) {
+    for (int c : common::kFaceCategories) {
         state.Parts_Big[c].FileNo = 1;
         state.Parts_Big[c].StepX = 4; // kept
     }
     EXPECT_EQ(Load(), platform::kImagingOk);
     EXPECT_FALSE(doc.NewLayout);
-    for (int c : kFaceCategories) {
+    for (int c : common::kFaceCategories) {
         SCOPED_TRACE(c);
         const FixturePart& part = PartOf(parts, c);
         const PartRecord& big = state.Parts_Big[c];

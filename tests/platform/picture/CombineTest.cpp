@@ -16,30 +16,30 @@ struct CombineCase {
     QRgb expected;
 };
 
-constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kSkin = 0xF0C8AA, kHair = 0x5A3C28;
+constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kSkinTone = 0xF0C8AA, kHair = 0x5A3C28;
 
 } // namespace
 
 TEST(CombineTest, TruthTableOnPureAndMixedPixels) {
     const CombineCase cases[] = {
         // Mask (AND): white keeps the canvas, black clears it, other values mask bitwise.
-        {0, kSkin, kWhite, kSkin},
-        {0, kSkin, kBlack, kBlack},
+        {0, kSkinTone, kWhite, kSkinTone},
+        {0, kSkinTone, kBlack, kBlack},
         {0, 0xF0F0F0, 0x3C3C3C, 0x303030},
         // Part picture (XOR): black keeps the canvas, a black canvas takes the colour.
-        {512, kSkin, kBlack, kSkin},
+        {512, kSkinTone, kBlack, kSkinTone},
         {512, kBlack, kHair, kHair},
         {512, 0x0F0F0F, 0xFF00FF, 0xF00FF0},
         // Copies, whatever the target held.
-        {288, kSkin, kHair, kHair},
+        {288, kSkinTone, kHair, kHair},
         {800, kWhite, kHair, kHair},
-        {800, kSkin, kBlack, kBlack},
+        {800, kSkinTone, kBlack, kBlack},
         // Edge overlay: saturating add per channel.
         {768, 0xC86432, 0x646464, 0xFFC896},
         {768, kBlack, kHair, kHair},
         // Modifier nibbles: inverted source ANDed, destination taken as all ones then ORed.
-        {0x001, kSkin, kBlack, kSkin},
-        {0x130, kSkin, kBlack, kWhite},
+        {0x001, kSkinTone, kBlack, kSkinTone},
+        {0x130, kSkinTone, kBlack, kWhite},
     };
     for (const CombineCase& c : cases) {
         Picture target = Solid(3, 2, c.target);
@@ -52,7 +52,7 @@ TEST(CombineTest, TruthTableOnPureAndMixedPixels) {
 }
 
 TEST(CombineTest, MaskThenPartDrawsTheShapeAndLeavesTheRestOfTheCanvas) {
-    Picture canvas = Solid(6, 6, kSkin);
+    Picture canvas = Solid(6, 6, kSkinTone);
     // Shape: the 2x2 block at (1,1) of a 4x4 box; the box sits at (1,1) of its picture.
     const Picture mask = Painted(
         6, 6, [](int x, int y) { return (x == 2 || x == 3) && (y == 2 || y == 3) ? kBlack : kWhite; });
@@ -63,7 +63,7 @@ TEST(CombineTest, MaskThenPartDrawsTheShapeAndLeavesTheRestOfTheCanvas) {
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool shape = (x == 1 || x == 2) && (y == 1 || y == 2);
-            EXPECT_EQ(At(canvas, x, y), shape ? kHair : kSkin) << x << "," << y;
+            EXPECT_EQ(At(canvas, x, y), shape ? kHair : kSkinTone) << x << "," << y;
         }
     }
 }

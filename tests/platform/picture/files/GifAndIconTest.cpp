@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-const char* kMakeFiles = R"(
+const char* kGifAndIconFiles = R"(
 import sys, subprocess
 from PIL import Image
 d = sys.argv[1]
@@ -33,7 +33,7 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', 'cur:' + d + '/magick.cur'],
 
 class GifAndIconAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    GifAndIconAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    GifAndIconAgainstTools() : FilesMadeByTools(kGifAndIconFiles) {}
 };
 
 TEST_F(GifAndIconAgainstTools, FileInfoReportsTheDepthAndPagesLoadGives) {

@@ -12,7 +12,7 @@ namespace {
 
 // PIL's CMYK file (inverted inks, Adobe's marker), the same without the marker, and ImageMagick's
 // YCCK file.
-const char* kMakeFiles = R"(
+const char* kJpegInkFiles = R"(
 import sys, subprocess
 from PIL import Image
 d = sys.argv[1]
@@ -32,7 +32,7 @@ subprocess.run(['/usr/bin/convert', d + '/rgb.png', '-colorspace', 'CMYK', '-def
 
 class JpegInkAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    JpegInkAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    JpegInkAgainstTools() : FilesMadeByTools(kJpegInkFiles) {}
 };
 
 TEST_F(JpegInkAgainstTools, CmykAndYcckFilesReadAsColourWithInvertedInks) {

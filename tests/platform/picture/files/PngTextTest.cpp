@@ -16,7 +16,7 @@ namespace {
 // iTXt after them, among text chunks that need no inflating; the same file without the two
 // compressed chunks, chunk for chunk; a file whose last chunk claims more bytes than follow; and
 // a file whose text inflates to 9 MiB, past the 8 MB at which libpng stops and warns.
-const char* kMakeFiles = R"(
+const char* kPngTextFiles = R"(
 import struct, sys, zlib
 d = sys.argv[1]
 def chunk(kind, data):
@@ -39,7 +39,7 @@ open(d + '/huge.png', 'wb').write(png(head, huge, pixels, end))
 
 class PngTextAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    PngTextAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    PngTextAgainstTools() : FilesMadeByTools(kPngTextFiles) {}
 };
 
 TEST_F(PngTextAgainstTools, CompressedTextIsLeftOutAndEveryOtherChunkKept) {

@@ -14,7 +14,7 @@ namespace {
 // A picture whose every pixel differs, wider than high so a quarter turn shows, with near white,
 // greys and colours away from the edge of sRGB (where 8-bit Lab steps grow large); and a grey page of signed
 // 16-bit samples, packed by hand.
-const char* kMakeFiles = R"(
+const char* kTiffVariantFiles = R"(
 import struct, sys
 from PIL import Image
 d = sys.argv[1]
@@ -35,7 +35,7 @@ open(d + '/signed16.tif', 'wb').write(struct.pack('<2sHI', b'II', 42, 8) + ifd +
 
 class TiffVariantsAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TiffVariantsAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    TiffVariantsAgainstTools() : FilesMadeByTools(kTiffVariantFiles) {}
     // Made from the base picture by ImageMagick with the given options.
     QString Converted(const QString& name, const QStringList& options) {
         const QString path = dir.filePath(name);

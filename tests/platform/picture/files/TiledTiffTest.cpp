@@ -15,7 +15,7 @@ namespace {
 // each copied into tiles of sizes that are and are not whole KiB, square and not, larger than
 // the picture, raw and compressed, and colour once with its planes apart; then expanded by
 // tiff2rgba and written as PPM by python3-pil. The file `cases` names every copy.
-const char* kMakeFiles = R"(
+const char* kTiledTiffFiles = R"(
 import subprocess, sys
 from PIL import Image
 d = sys.argv[1]
@@ -47,7 +47,7 @@ open(d + '/cases', 'w').write('\n'.join(names))
 
 class TiledTiffAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TiledTiffAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    TiledTiffAgainstTools() : FilesMadeByTools(kTiledTiffFiles) {}
 };
 
 TEST_F(TiledTiffAgainstTools, EveryTileSizeReadsAsLibtiffsConverterReadsIt) {

@@ -12,7 +12,7 @@ namespace {
 
 // Every alpha level against a spread of channel values, as a PNG (Qt's plug-in reads it), a Targa,
 // a bitmap with an alpha mask and a TIFF with unassociated alpha (each read by our own decoder).
-const char* kMakeFiles = R"(
+const char* kTransparencyFiles = R"(
 import subprocess, sys
 from PIL import Image
 d = sys.argv[1]
@@ -28,7 +28,7 @@ subprocess.run(['/usr/bin/convert', d + '/alpha.png', d + '/alpha.bmp'], check=T
 
 class TransparencyOnWhiteAgainstTools : public fixtures::FilesMadeByTools {
 protected:
-    TransparencyOnWhiteAgainstTools() : FilesMadeByTools(kMakeFiles) {}
+    TransparencyOnWhiteAgainstTools() : FilesMadeByTools(kTransparencyFiles) {}
 };
 
 TEST_F(TransparencyOnWhiteAgainstTools, EveryFormatMixesWithWhiteExactlyAsPilDoes) {

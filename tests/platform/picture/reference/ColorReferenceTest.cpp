@@ -84,7 +84,7 @@ Case SaturationCase(int change) {
             1};
 }
 
-std::vector<Case> Cases() {
+std::vector<Case> ColorCases() {
     return {{"invert", [](Picture& p, Threads t) { return Invert(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
@@ -137,4 +137,4 @@ TEST_P(ColorReferenceTest, MatchesOpenCv) {
     CheckOnSamples(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Colors, ColorReferenceTest, ::testing::ValuesIn(Cases()), TestName);
+INSTANTIATE_TEST_SUITE_P(Colors, ColorReferenceTest, ::testing::ValuesIn(ColorCases()), TestName);

@@ -89,7 +89,7 @@ Case MosaicCase(int size) {
             1};
 }
 
-std::vector<Case> Cases() {
+std::vector<Case> FilterCases() {
     std::vector<Case> cases = {
         // Even sizes reach one pixel further up and left than down and right, as OpenCV's default
         // anchor does; their even areas may give means that end in a half (OpenCV rounds to even).
@@ -131,4 +131,4 @@ TEST_P(FiltersReferenceTest, MatchesOpenCv) {
     CheckOnSamples(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Filters, FiltersReferenceTest, ::testing::ValuesIn(Cases()), TestName);
+INSTANTIATE_TEST_SUITE_P(Filters, FiltersReferenceTest, ::testing::ValuesIn(FilterCases()), TestName);

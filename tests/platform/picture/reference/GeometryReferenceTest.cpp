@@ -85,7 +85,7 @@ Case SmoothSizeCase(int width, int height) {
             1};
 }
 
-std::vector<Case> Cases() {
+std::vector<Case> GeometryCases() {
     return {{"flip", [](Picture& p, Threads t) { return Flip(p, t); },
              [](const cv::Mat& in) {
                  cv::Mat out;
@@ -125,4 +125,4 @@ TEST_P(GeometryReferenceTest, MatchesOpenCv) {
     CheckOnSamples(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometry, GeometryReferenceTest, ::testing::ValuesIn(Cases()), TestName);
+INSTANTIATE_TEST_SUITE_P(Geometry, GeometryReferenceTest, ::testing::ValuesIn(GeometryCases()), TestName);
