@@ -19,14 +19,20 @@ parser.add_argument("--no-pch", action="store_true", help="without the precompil
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
 args = parser.parse_args(sys.argv[1:cut])
 args.flags = sys.argv[cut + 1 :]
-listed = set(open(args.skip_listed).read().split("\n")) if args.skip_listed else set()
 
 
 def gathered(path):
-    """The sources a unity file of the build includes; nothing for any other file."""
+    """The sources a unity file of a build includes; nothing for any other file."""
     if "/Unity/" not in path:
         return []
     return re.findall(r'^#include "([^"]+)"', open(path).read(), re.MULTILINE)
+
+
+# The listed files, and the sources of those that gather others.
+listed = set()
+for path in open(args.skip_listed).read().split("\n") if args.skip_listed else []:
+    listed.add(path)
+    listed.update(gathered(path))
 
 
 def is_listed(path):
