@@ -8,6 +8,9 @@
 # (OURS=path times another build of picture_file; the files go under TMPDIR, on disk by default.)
 set -euo pipefail
 runs=${1:-5}
+if [ -z "${OURS:-}" ]; then
+  cmake --build . --target picture_file >/dev/null
+fi
 ours=${OURS:-$PWD/bench/picture_file}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
