@@ -27,6 +27,8 @@ inline int16_t ToInt16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-inline int16_t RoundToInt16(double value) { return ToInt16(RoundHalfEven(value)); }
+inline int16_t RoundToInt16(double value) {
+    return ToInt16(RoundHalfEven(value));
+}
 
 } // namespace platform
