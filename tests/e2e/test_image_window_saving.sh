@@ -4,8 +4,9 @@
 # that size; the first page of a three-page TIFF is replaced and the other pages kept; a GIF,
 # which cannot be written, keeps its window open; a window that no command changed closes
 # without a question while another has an edit; of two windows on one file, the one whose file
-# the other saved over asks before it closes. Screenshots of the colour-resolution, fill-colour,
-# save-options and layout-editor dialogs and of that question are kept.
+# the other saved over asks before it closes; File > Save writes the active image window's
+# picture. Screenshots of the colour-resolution, fill-colour, save-options and layout-editor
+# dialogs, of that question and of the saved window are kept.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
@@ -181,14 +182,28 @@ e2e_key "$main" alt+c i
 e2e_until 5 e2e_no_menus || true
 close_and_answer Return
 e2e_until 10 e2e_closed "$second" || e2e_fail "the second window did not close after はい"
-twice_inverted() {
-  [ "$(pil 'print("%d,%d,%d" % Image.open(sys.argv[1]).convert("RGB").getpixel((0,0)))' "$docs/twice.png")" = 0,255,255 ]
+# inverted_red FILE: the red picture of FILE has been inverted.
+inverted_red() {
+  [ "$(pil 'print("%d,%d,%d" % Image.open(sys.argv[1]).convert("RGB").getpixel((0,0)))' "$1")" = 0,255,255 ]
 }
-twice_inverted || e2e_fail "the second window's save did not reach the file"
+inverted_red "$docs/twice.png" || e2e_fail "the second window's save did not reach the file"
 xdotool windowactivate --sync "$first"
 close_and_answer alt+n overwritten-file-question
 e2e_wait_gone "^$docs/twice.png\$" || e2e_fail "the first window did not close after いいえ"
-twice_inverted || e2e_fail "いいえ changed the file"
+inverted_red "$docs/twice.png" || e2e_fail "いいえ changed the file"
+
+# File > 上書き保存 with an image window active saves its picture into its own file, not the
+# (untitled) portrait under a new name; the window then closes without a question.
+"$convert" -size 30x20 xc:red "PNG24:$docs/saved.png"
+open_image "$docs/saved.png" >/dev/null
+e2e_key "$main" alt+c i
+e2e_until 5 e2e_no_menus || true
+e2e_key "$main" alt+f s
+e2e_until 10 inverted_red "$docs/saved.png" || e2e_fail "上書き保存 did not write the image window's picture"
+e2e_screenshot image-window-saved
+xdotool search --onlyvisible --name '^ﾌｧｲﾙの保存$' >/dev/null 2>&1 && e2e_fail "上書き保存 asked for a portrait name"
+e2e_key "$main" alt+f c
+e2e_wait_gone "^$docs/saved.png\$" || e2e_fail "the saved window asked before closing"
 
 e2e_stop "$pelmora"
 echo "image window saving: passed"

@@ -17,7 +17,7 @@ public:
     virtual ~CommandHooks() = default;
     virtual void OpenDocument() = 0;                    // File > Open
     virtual void SaveDocumentAs() = 0;                  // File > Save As
-    virtual bool SaveDocument(const QString& path) = 0; // an image window's own file; true once saved
+    virtual bool SaveDocument(const QString& path) = 0; // the active window's document; true once saved
     virtual void ConvertFormat() = 0;                   // File > Format conversion
     virtual void ShowPrintWindow() = 0;                 // ImagePrt, modal; reads PrintSource
     virtual void ShowPrintLayoutEditor() = 0;           // PrintFormEdit, modal

@@ -4,7 +4,6 @@
 #include "frame/ui/CompositionHooks.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
-#include "frame/ui/PortraitSaving.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/DialogService.h"
@@ -50,15 +49,17 @@ void MainForm::menuFClose_Click() {
     }
 }
 
-// Saves the portrait under its name, whichever document window is active; an untitled
-// portrait is saved as a new file instead.
+// Saves the active document window's own document: the composition window its portrait
+// under its name (Save As while untitled), an image window its picture into its own file, as
+// its close question does. The portrait is written only while its window is the active one,
+// so edits discarded as that window closed are never saved by a later command.
 void MainForm::menuFOverwrite_Click() {
-    const QString name = session_.Document().PortraitFileName;
-    if (name.isEmpty()) {
-        menuFFilename_Click();
+    QWidget* active = session_.ActiveDocumentWindow();
+    if (!active) {
         return;
     }
-    SavePortraitReporting(session_, name, this);
+    session_.Commands().SaveDocument(IsEditForm(active) ? session_.Document().PortraitFileName
+                                                        : active->windowTitle());
 }
 
 void MainForm::menuFFilename_Click() {
@@ -175,12 +176,7 @@ void MainForm::Toolbar2_ButtonClick(QAction* button) {
     } else if (key == QStringLiteral("OpenImage")) {
         menuFOpen_Click();
     } else if (key == QStringLiteral("SaveImage")) {
-        QWidget* active = session_.ActiveDocumentWindow();
-        if (IsEditForm(active)) {
-            menuFOverwrite_Click();
-        } else if (active) {
-            session_.Commands().SaveDocument(active->windowTitle());
-        }
+        menuFOverwrite_Click();
     } else if (key == QStringLiteral("PrintImage")) {
         menuFPrint_Click();
     } else if (key == QStringLiteral("UndoImage")) {

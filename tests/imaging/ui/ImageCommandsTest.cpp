@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 
 using namespace imaging;
 using namespace imaging::test;
@@ -23,6 +26,34 @@ platform::Picture Stripes(int w, int h) {
         }
     }
     return platform::Picture(image, 24);
+}
+
+// A picture without symmetry and with a different colour in every pixel, so that every flip,
+// turn and colour operation changes it.
+platform::Picture Uneven(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.setPixel(x, y, qRgb(40 * x + 5, 60 * y + 5, 20 * (x + y) + 30 * (x % 2)));
+        }
+    }
+    return platform::Picture(image, 24);
+}
+
+// The shown items of a menu and of its submenus, by name.
+QStringList ItemsOf(const QMenu& menu) {
+    QStringList items;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        if (const QMenu* submenu = action->menu()) {
+            items << ItemsOf(*submenu);
+        } else {
+            items << action->objectName();
+        }
+    }
+    return items;
 }
 
 class ImageCommandsTest : public ImagingFixture {
@@ -201,4 +232,102 @@ TEST_F(ImageCommandsTest, FillCancelledEndsSilently) {
     ASSERT_EQ(dialogs->shown().back().kind, QStringLiteral("color"));
     EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("塗り潰しの色"));
     EXPECT_FALSE(dialogs->shown().back().customColours);
+}
+
+// Every image item of the Color and Edit menus reaches its own command: one that works at once
+// changes the picture; one that asks first asks its own question (a parameter dialog's title,
+// the colour dialog's title, the colour count's message), and Cancel there leaves the picture.
+TEST_F(ImageCommandsTest, EveryColorAndEditItemReachesItsCommand) {
+    enum Asks {
+        Nothing, // the picture changes
+        Dialog,  // a parameter dialog of this title, cancelled
+        Service, // the colour dialog of this title, cancelled, or this message
+    };
+    struct Case {
+        const char* item;
+        Asks asks;
+        const char* question = nullptr;
+        const char* first = nullptr; // an item chosen before, in the same window
+    };
+    const Case cases[] = {
+        {"menuCHalfview", Dialog, "ﾊｰﾌﾄｰﾝ(表示用)"},
+        {"menuCHalfprint", Dialog, "ﾊｰﾌﾄｰﾝ(印刷用)"},
+        {"menuCGrayscale", Nothing},
+        {"menuCResolusion", Dialog, "ｶﾗｰ階層"},
+        {"menuCInvert", Nothing},
+        {"menuCBringhtness", Dialog, "輝度"},
+        {"menuCContrast", Dialog, "ｺﾝﾄﾗｽﾄ"},
+        {"menuCHistContrast", Dialog, "ﾋｽﾄｸﾞﾗﾑｺﾝﾄﾗｽﾄ"},
+        {"menuCHeu", Dialog, "色相"},
+        {"menuCSaturation", Dialog, "彩度"},
+        {"menuCContAve", Nothing},
+        {"menuCStrech", Nothing},
+        {"menuCGamma", Dialog, "ｶﾞﾝﾏ補正"},
+        {"menuCDetect", Dialog, "輝度の範囲"},
+        {"menuCFill", Service, "塗り潰しの色"},
+        {"menuCCout", Service, " 24色 がこのﾋﾞｯﾄﾏｯﾌﾟに使用されています。"},
+        {"menuPosterize", Dialog, "ﾎﾟｽﾀﾗｲｽﾞ"},
+        {"menuCMosaic", Dialog, "ﾓｻﾞｲｸ"},
+        {"menuCAverage", Dialog, "平均化"},
+        {"menuCMedian", Dialog, "ﾒｼﾞｱﾝ"},
+        {"menuCSharpnes", Dialog, "ｼｬｰﾌﾟﾈｽ"},
+        {"menuCAddnoise", Dialog, "ﾉｲｽﾞ"},
+        {"menuCEmboss", Dialog, "ｴﾝﾎﾞｽ"},
+        {"menuCUnderlay", Dialog, "ｱﾝﾀﾞｰﾚｲ ｲﾒｰｼﾞ"},
+        {"menuCEnhancp", Nothing},
+        {"menuEUndo2", Nothing, nullptr, "menuCInvert"},
+        {"menuEUpdown", Nothing},
+        {"menuERightLeft", Nothing},
+        {"menuEScurue1", Nothing},
+        {"menuEScurue2", Nothing},
+        {"menuEScurue3", Nothing},
+        {"menuEScurue4", Dialog, "回転"},
+        {"menuEResize", Dialog, "ﾘｻｲｽﾞ"},
+        {"menuEMask", Nothing},
+    };
+    const QString file = WriteImage(QStringLiteral("uneven.bmp"), Uneven(6, 4));
+    Viewer* uneven = Open(file);
+    const QMenuBar& bar = *main->menuBar();
+    QStringList menuItems = ItemsOf(*bar.findChild<QMenu*>(QStringLiteral("menuColor"))) +
+                            ItemsOf(*bar.findChild<QMenu*>(QStringLiteral("menuEdit")));
+    QStringList tableItems;
+    for (const Case& c : cases) {
+        tableItems << QString::fromLatin1(c.item);
+    }
+    menuItems.sort();
+    tableItems.sort();
+    EXPECT_EQ(menuItems, tableItems) << "one case for each item an image window shows";
+
+    for (const Case& c : cases) {
+        ASSERT_EQ(uneven->LoadPicture(file), platform::kImagingOk);
+        if (c.first) {
+            Trigger(c.first);
+        }
+        const QImage before = uneven->Lead_view->Bitmap().pixels();
+        QStringList asked;
+        if (c.asks == Dialog) {
+            steps.push_back([&asked](QDialog& dialog) {
+                asked << dialog.windowTitle();
+                for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                    if (button->text() == QStringLiteral("ｷｬﾝｾﾙ")) {
+                        button->click();
+                    }
+                }
+            });
+        }
+        dialogs->ClearShown();
+        Trigger(c.item);
+        for (const auto& shown : dialogs->shown()) {
+            asked << shown.text;
+        }
+        if (c.asks != Nothing) {
+            EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.question)}) << c.item;
+            EXPECT_EQ(uneven->Lead_view->Bitmap().pixels(), before) << c.item;
+        } else {
+            EXPECT_TRUE(asked.isEmpty()) << c.item;
+            EXPECT_NE(uneven->Lead_view->Bitmap().pixels(), before) << c.item;
+        }
+        EXPECT_TRUE(steps.empty()) << c.item << " asked nothing";
+        steps.clear();
+    }
 }

@@ -227,3 +227,39 @@ TEST_F(ViewerTest, AClosedWindowIsDestroyedAndForgotten) {
     EXPECT_EQ(Imaging(session).Children.KidCount, 0);
     EXPECT_EQ(Imaging(session).Children.Kids, std::vector<int32_t>{0});
 }
+
+// File > Save and the file toolbar's save button with an image window active put its picture
+// back into its own file, as its close question would. The portrait, whose window closed
+// without saving and left its name with the session, or an untitled one, is not written and no
+// Save As is offered for it.
+TEST_F(ViewerTest, SaveWritesTheActiveImageWindowsPictureAndNotThePortrait) {
+    hooks.saveDocument = [this](const QString& path) {
+        return frame::SaveDocument(session, path, session.ActiveDocumentWindow());
+    };
+    const QString portrait = dir.filePath(QStringLiteral("face.kzt"));
+    const QString file = dir.filePath(QStringLiteral("a.bmp"));
+    struct Case {
+        bool titled;
+        bool toolbar;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        session.SetPortraitFileName(c.titled ? portrait : QString());
+        Viewer* viewer = Open(WriteImage(QStringLiteral("a.bmp"), Checkers(8, 8)));
+        Trigger("menuCInvert");
+        if (c.toolbar) {
+            ToolbarButton(*main, "SaveImage")->trigger();
+        } else {
+            Trigger("menuFOverwrite");
+        }
+        platform::Picture reread;
+        ASSERT_EQ(platform::Load(file, 0, 0, -1, reread), platform::kImagingOk);
+        EXPECT_EQ(reread.pixels(), viewer->Lead_view->Bitmap().pixels()) << c.titled << c.toolbar;
+        EXPECT_NE(reread.pixels(), Checkers(8, 8).pixels());
+        EXPECT_FALSE(viewer->Document().IsModified());
+        EXPECT_FALSE(QFile::exists(portrait));
+        EXPECT_EQ(hooks.Count("SaveDocumentAs"), 0);
+        EXPECT_TRUE(dialogs->shown().empty()) << "no Save dialog, no question, no error";
+        EXPECT_TRUE(viewer->close());
+        EXPECT_TRUE(dialogs->shown().empty()) << "the window is as its file";
+    }
+}

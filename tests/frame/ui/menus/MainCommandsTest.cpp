@@ -1,6 +1,7 @@
 #include "common/Category.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "frame/ui/SaveDocument.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "support/ArrangedModel.h"
 #include "support/CountedCompositions.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -151,22 +153,54 @@ TEST_F(MainCommandsTest, PrintSourceFollowsTheActiveWindow) {
     EXPECT_EQ(hooks.Count("ShowPrintWindow"), 2);
 }
 
-TEST_F(MainCommandsTest, SaveWritesTheTitledPortraitAndReportsAFailure) {
-    QTemporaryDir dir;
-    Arrange(session).Document.PortraitFileName = dir.filePath("face.kzt");
-    form.menuFOverwrite_Click();
-    EXPECT_TRUE(QFile::exists(dir.filePath("face.kzt")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("face.kzt.kzm")));
-    EXPECT_TRUE(dialogs->shown().empty());
+// File > Save and the file toolbar's save button save the document of the active document
+// window: the composition window's portrait under its name (a failure reported, Save As while
+// untitled), an image window's picture under its caption, and nothing without such a window.
+TEST_F(MainCommandsTest, SaveActsOnTheActiveDocumentWindow) {
+    QStringList saved;
+    hooks.saveDocument = [&](const QString& path) {
+        saved << path;
+        return SaveDocument(session, path, session.ActiveDocumentWindow());
+    };
+    const std::function<void()> saves[] = {
+        [this] { form.menuFOverwrite_Click(); },
+        [this] { ToolbarButton(form, "SaveImage")->trigger(); },
+    };
+    for (const auto& save : saves) {
+        saved.clear();
+        dialogs->ClearShown();
+        QTemporaryDir dir;
+        const QString portrait = dir.filePath("face.kzt");
+        save();
+        EXPECT_TRUE(saved.isEmpty()) << "no document window";
 
-    Arrange(session).Document.PortraitFileName = dir.filePath("gone/face.kzt");
-    form.menuFOverwrite_Click();
-    ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+        QWidget composition, image;
+        composition.setObjectName(kEditFormName);
+        image.setObjectName("Viewer");
+        image.setWindowTitle(dir.filePath("a.bmp"));
+        Arrange(session).Document.PortraitFileName = portrait;
+        session.SetActiveDocumentWindow(&image);
+        save();
+        EXPECT_EQ(saved, QStringList{dir.filePath("a.bmp")});
+        EXPECT_FALSE(QFile::exists(portrait)) << "the portrait's window is not the active one";
 
-    Arrange(session).Document.PortraitFileName.clear();
-    form.menuFOverwrite_Click();
-    EXPECT_EQ(hooks.Count("SaveDocumentAs"), 1) << "an untitled portrait is saved under a new name";
+        session.SetActiveDocumentWindow(&composition);
+        save();
+        EXPECT_TRUE(QFile::exists(portrait));
+        EXPECT_TRUE(QFile::exists(portrait + ".kzm"));
+        EXPECT_TRUE(dialogs->shown().empty());
+
+        Arrange(session).Document.PortraitFileName = dir.filePath("gone/face.kzt");
+        save();
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ"));
+
+        Arrange(session).Document.PortraitFileName.clear();
+        save();
+        EXPECT_EQ(dialogs->shown().back().kind, QStringLiteral("save"))
+            << "an untitled portrait is saved under a new name";
+        EXPECT_EQ(saved.size(), 4);
+    }
 }
 
 TEST_F(MainCommandsTest, NewLeavesAnOpenCompositionAlone) {
