@@ -1,6 +1,7 @@
 #include "imaging/ImageDocument.h"
 
 #include "platform/picture/ImageFile.h"
+#include "platform/system/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -9,6 +10,8 @@ namespace imaging {
 ImageDocument::ImageDocument(QObject* parent) : QObject(parent) {}
 
 platform::ImagingError ImageDocument::Load(const QString& file) {
+    // A save of a picture that was killed there on an earlier run left its temporary file behind.
+    platform::RemoveLeftoverTemporaries(QFileInfo(file).absolutePath());
     platform::Picture loaded;
     const platform::ImagingError error = platform::Load(file, 0, 0, -1, loaded);
     if (error) {

@@ -25,7 +25,8 @@ public:
     explicit ImageDocument(QObject* parent = nullptr);
 
     // Reads the first page of the file at its own depth; on failure nothing changes. The
-    // document then holds that picture as its file's, without an undo copy.
+    // document then holds that picture as its file's, without an undo copy. Leftovers of killed
+    // saves in the file's folder are removed first (RemoveLeftoverTemporaries).
     [[nodiscard]] platform::ImagingError Load(const QString& file);
 
     const platform::Picture& Picture() const { return picture_; }

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # A runtime folder that another user made first (anyone can, in /tmp): a program folder that holds
-# its own lock file runs all the same; one that cannot hold it is locked in the runtime folder
-# only, and there Pelmora says it cannot check for a running instance instead of ending without a
-# word.
+# its own lock file runs all the same. A folder in the lock file's place is no lock: Pelmora says
+# so in a message and ends, rather than run on a lock of its session alone.
 source "$(dirname "$0")/harness.sh"
 e2e_start_display
 folder=$(e2e_program_folder)
@@ -18,7 +17,7 @@ e2e_screenshot pelmora-runs-beside-foreign-runtime-folder
 e2e_stop "$E2E_PELMORA"
 e2e_wait_exit "$E2E_PELMORA" 20 || e2e_fail "Pelmora did not end"
 
-# Something other than a file where the lock file belongs: the folder cannot hold it.
+# Something other than a file where the lock file belongs.
 rm -f "$folder/.pelmora.lock"
 mkdir "$folder/.pelmora.lock"
 e2e_start "$folder" pelmora

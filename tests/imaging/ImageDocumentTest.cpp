@@ -1,10 +1,17 @@
 #include "imaging/ImageDocument.h"
 #include "platform/picture/ImageFile.h"
 
+#include "platform/system/AtomicFile.h"
+#include "support/FileBytes.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using imaging::ImageDocument;
@@ -213,4 +220,47 @@ TEST_F(ImageDocumentTest, EveryOperationAnnouncesThePictureAndMarksIt) {
     EXPECT_TRUE(document.Undo());
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(document.IsModified());
+}
+
+// A save killed half-way on an earlier run left its temporary file beside the picture: opening a
+// picture in that folder, or saving one there, removes it, and only it: the temporary file of a
+// writer that still runs and names that merely look alike stay.
+TEST_F(ImageDocumentTest, OpeningOrSavingAPictureRemovesLeftoversOfKilledSaves) {
+    const QDir folder(dir.path());
+    QStringList kept = {QStringLiteral(".a.bmp.writing-%1-Ab12Cd").arg(getpid()), "a.bmp.writing-1-Ab12Cd"};
+    kept.sort();
+    for (const QString& name : kept) {
+        testing_support::WriteFileBytes(folder.filePath(name), "keep");
+    }
+    const struct {
+        const char* action;
+        std::function<platform::ImagingError()> run;
+    } actions[] = {
+        {"open", [&] { return document.Load(file); }},
+        {"save",
+         [&] {
+             return platform::Save(Grey(30), dir.filePath(QStringLiteral("b.bmp")),
+                                   platform::kFormatWindowsBitmap, 24, 0, 0)
+                 .code;
+         }},
+    };
+    for (const auto& a : actions) {
+        const pid_t child = fork();
+        if (child == 0) {
+            platform::AtomicFile out(file);
+            if (out.Open().ok() && out.Write(QByteArray(4096, 'x')).ok()) {
+                raise(SIGKILL);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QString left = QStringLiteral(".a.bmp.writing-%1-").arg(child);
+        ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden).filter(left).size(), 1) << a.action;
+
+        ASSERT_EQ(a.run(), platform::kImagingOk) << a.action;
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(".writing-"), kept)
+            << a.action;
+    }
 }

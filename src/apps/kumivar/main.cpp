@@ -9,6 +9,7 @@
 #include "platform/ui/CloseOnRequest.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/OpenApplication.h"
 #include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     int qtArgc = 1; // the options are read above; Qt reads none of its own
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> app =
+        platform::OpenApplication(QStringLiteral("Kumivar"), qtArgc, argv);
     platform::KeepThreadsForTheRun();
-    QApplication::setApplicationName(QStringLiteral("Kumivar"));
     QApplication::setApplicationVersion(platform::ProgramVersion());
     QApplication::setQuitOnLastWindowClosed(false); // the frame ends the run, after the compaction
     platform::InstallJapaneseFonts();
@@ -64,5 +65,5 @@ int main(int argc, char** argv) {
         return mainWindow ? mainWindow->CloseOnRequest() : platform::CloseOnRequest(nullptr);
     };
     const platform::TerminationRequests requests([close] { close(); }, close);
-    return app.exec();
+    return app->exec();
 }

@@ -3,6 +3,7 @@
 #include "frame/ui/StartUp.h"
 #include "platform/picture/RowBands.h"
 #include "platform/system/CommandLine.h"
+#include "platform/ui/OpenApplication.h"
 
 #include <QApplication>
 
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
     }
     // Qt is given the program's name only: it reads no option of its own from a portrait's name.
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    const std::unique_ptr<QApplication> app =
+        platform::OpenApplication(QStringLiteral("Pelmora"), qtArgc, argv);
     platform::KeepThreadsForTheRun();
     frame::PelmoraSession session;
     PelmoraWindows windows(session);
     session.SetHooks(windows, windows, windows);
-    return frame::RunPelmora(app, session, line.names);
+    return frame::RunPelmora(*app, session, line.names);
 }

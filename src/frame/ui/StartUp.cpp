@@ -20,7 +20,6 @@
 namespace frame {
 
 int RunPelmora(QApplication& app, PelmoraSession& session, const QString& portrait) {
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationVersion(platform::ProgramVersion());
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();

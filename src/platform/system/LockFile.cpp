@@ -1,6 +1,7 @@
 #include "platform/system/LockFile.h"
 
 #include "platform/system/FileErrorText.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,22 +18,52 @@ namespace {
 
 constexpr qint64 kMaxRecord = 1024;
 
-// A descriptor of the regular file at `path`, or -1 with errno set. Nothing planted under the
-// name is followed or waited on: a link is refused, and a FIFO opens without blocking and is
-// then refused as no regular file.
-int OpenRegular(const QString& path, int flags, mode_t mode = 0) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
-    if (fd < 0) {
-        return -1;
-    }
+// Nothing planted under the lock file's name is followed or waited on: a link is not opened, and a
+// FIFO opens without blocking and is then refused as no regular file.
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+// A descriptor for reading of the regular file at `path`, or -1.
+int OpenRegularForReading(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | kOpenFlags);
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
         ::close(fd);
-        errno = EISDIR;
         return -1;
     }
     return fd;
+}
+
+// What is in the lock file's place instead of a regular file, as the user is told.
+QString NotARegularFile(mode_t mode) {
+    if (S_ISLNK(mode)) {
+        return QStringLiteral("ｼﾝﾎﾞﾘｯｸﾘﾝｸです");
+    }
+    if (S_ISDIR(mode)) {
+        return FileProblemText(FileProblem::IsFolder);
+    }
+    if (S_ISFIFO(mode)) {
+        return QStringLiteral("名前付きﾊﾟｲﾌﾟです");
+    }
+    if (S_ISSOCK(mode)) {
+        return QStringLiteral("ｿｹｯﾄです");
+    }
+    return NotRegularFileReason();
+}
+
+// Why the lock file at `path` could not be opened for reading and writing (`openError`): what is
+// in its place, or FolderReadOnly where the folder is read-only to this user.
+Result<LockFile::Outcome> Unopened(const QString& path, int openError) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry = {};
+    const bool exists = ::lstat(name.constData(), &entry) == 0;
+    if (exists && !S_ISREG(entry.st_mode)) {
+        return Failure{NotARegularFile(entry.st_mode)};
+    }
+    const bool denied = openError == EACCES || openError == EPERM || openError == EROFS;
+    if (denied && (!exists || ::access(QFile::encodeName(QFileInfo(path).path()).constData(), W_OK) != 0)) {
+        return LockFile::Outcome::FolderReadOnly;
+    }
+    return Failure{SystemErrorText(openError)};
 }
 
 // Opens this user's lock file to the other users of its folder, whatever the umask: all may read
@@ -73,10 +104,8 @@ LockFile::~LockFile() {
     if (fd_ < 0) {
         return;
     }
-    if (writable_) {
-        // A record that outlived its run would name a holder that is gone.
-        [[maybe_unused]] const int cleared = ::ftruncate(fd_, 0);
-    }
+    // A record that outlived its run would name a holder that is gone.
+    [[maybe_unused]] const int cleared = ::ftruncate(fd_, 0);
     ::close(fd_); // releases the lock
 }
 
@@ -84,13 +113,16 @@ Result<LockFile::Outcome> LockFile::Take() {
     if (fd_ >= 0) {
         return Outcome::Taken;
     }
-    int fd = OpenRegular(path_, O_RDWR | O_CREAT, mode_);
-    const bool writable = fd >= 0;
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        fd = OpenRegular(path_, O_RDONLY); // another user's file, or one in a folder that is read-only now
-    }
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | kOpenFlags, mode_);
     if (fd < 0) {
-        return Failure{SystemErrorText(errno)};
+        return Unopened(path_, errno);
+    }
+    struct stat info = {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        const QString reason = known ? NotARegularFile(info.st_mode) : SystemErrorText(errno);
+        ::close(fd);
+        return Failure{reason};
     }
     OpenToFolderUsers(fd, path_, mode_);
     if (!TakeExclusive(fd)) {
@@ -99,22 +131,20 @@ Result<LockFile::Outcome> LockFile::Take() {
         if (reason == EWOULDBLOCK) {
             return Outcome::Held;
         }
-        // Network file systems lock only descriptors opened for writing.
         return Failure{SystemErrorText(reason)};
     }
     fd_ = fd;
-    writable_ = writable;
     return Outcome::Taken;
 }
 
 bool LockFile::Record(const QByteArray& record) {
     // Written in place, not replaced: the lock belongs to this very file.
-    return fd_ >= 0 && writable_ && ::ftruncate(fd_, 0) == 0 &&
+    return fd_ >= 0 && ::ftruncate(fd_, 0) == 0 &&
            ::pwrite(fd_, record.constData(), static_cast<size_t>(record.size()), 0) == record.size();
 }
 
 bool LockFile::IsHeld(const QString& path) {
-    const int fd = OpenRegular(path, O_RDONLY);
+    const int fd = OpenRegularForReading(path);
     if (fd < 0) {
         return false; // never taken; a failed look counts as not found
     }
@@ -124,7 +154,7 @@ bool LockFile::IsHeld(const QString& path) {
 }
 
 QByteArray LockFile::ReadRecord(const QString& path) {
-    const int fd = OpenRegular(path, O_RDONLY);
+    const int fd = OpenRegularForReading(path);
     if (fd < 0) {
         return {};
     }

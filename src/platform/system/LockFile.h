@@ -16,7 +16,8 @@ class LockFile {
 public:
     enum class Outcome {
         Taken,
-        Held, // by another live process
+        Held,           // by another live process
+        FolderReadOnly, // to this user, with no lock file in it that this user may write
     };
 
     // `mode`: the permissions of a new file, less the umask. Whatever the umask, its reading bits
@@ -27,13 +28,16 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    // Takes the lock. Fails, with the reason, when the file cannot serve as a lock: the folder
-    // cannot hold it, or it is no regular file. A file that this process may only read is locked
-    // all the same (flock works on a descriptor opened for reading).
+    // Takes the lock, on a file that this user may read and write, so that the holder always
+    // records itself over whatever anyone else left in the file. Fails, with what is wrong, when
+    // something in the lock file's place cannot serve: a link, a folder, a FIFO, a socket, a
+    // device, or a file that this user may not read and write although it may write the folder.
+    // Where the folder is read-only to this user, a file it may not write is passed over:
+    // FolderReadOnly.
     Result<Outcome> Take();
     bool IsTaken() const { return fd_ >= 0; }
 
-    // Writes the holder's record into the taken file; false where the file may only be read.
+    // Writes the holder's record into the taken file.
     bool Record(const QByteArray& record);
 
     // Whether a live process holds the lock of the file at `path`.
@@ -46,7 +50,6 @@ private:
     QString path_;
     mode_t mode_;
     int fd_ = -1;
-    bool writable_ = false;
 };
 
 } // namespace platform

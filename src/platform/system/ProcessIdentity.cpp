@@ -144,19 +144,24 @@ bool ProcessIdentity::Announce() {
         return true;
     }
     failure_.clear();
-    auto folderLock = std::make_unique<LockFile>(FolderLockPath(name_, folder_), kFolderLockMode);
-    if (const Result<LockFile::Outcome> taken = folderLock->Take(); taken.ok()) {
-        if (taken.Value() == LockFile::Outcome::Held) {
-            return false;
-        }
+    heldInFolder_ = false;
+    const QString folderLockPath = FolderLockPath(name_, folder_);
+    auto folderLock = std::make_unique<LockFile>(folderLockPath, kFolderLockMode);
+    const Result<LockFile::Outcome> taken = folderLock->Take();
+    if (taken.ok() && taken.Value() == LockFile::Outcome::Taken) {
         lock_ = std::move(folderLock);
-        lock_->Record(ThisStart().Record()); // a file of another user may only be read: then no record
+        lock_->Record(ThisStart().Record());
         Listen();
         return true;
     }
-    // A file that cannot be locked here may still be seen held by another user: network file
-    // systems lock only descriptors opened for writing, and test with one opened for reading.
-    if (LockFile::IsHeld(FolderLockPath(name_, folder_))) {
+    // Held, also by a user who may write the lock file where this one may only read it.
+    if ((taken.ok() && taken.Value() == LockFile::Outcome::Held) || LockFile::IsHeld(folderLockPath)) {
+        heldInFolder_ = true;
+        return false;
+    }
+    if (!taken.ok()) {
+        // Falling back to a lock of this session would let every session run on the folder.
+        failure_ = Unusable(folderLockPath, taken.Error());
         return false;
     }
     const Result<QString> runtimeLock = RuntimeLockPath(name_, folder_);
@@ -165,12 +170,16 @@ bool ProcessIdentity::Announce() {
         return false;
     }
     auto sessionLock = std::make_unique<LockFile>(runtimeLock.Value(), kRuntimeLockMode);
-    const Result<LockFile::Outcome> taken = sessionLock->Take();
-    if (!taken.ok()) {
-        failure_ = Unusable(runtimeLock.Value(), taken.Error());
+    const Result<LockFile::Outcome> sessionTaken = sessionLock->Take();
+    if (!sessionTaken.ok()) {
+        failure_ = Unusable(runtimeLock.Value(), sessionTaken.Error());
         return false;
     }
-    if (taken.Value() == LockFile::Outcome::Held) {
+    if (sessionTaken.Value() == LockFile::Outcome::FolderReadOnly) {
+        failure_ = Unusable(runtimeLock.Value(), FileProblemText(FileProblem::FolderReadOnly));
+        return false;
+    }
+    if (sessionTaken.Value() == LockFile::Outcome::Held) {
         return false;
     }
     lock_ = std::move(sessionLock);
@@ -200,8 +209,11 @@ QString ProcessIdentity::HandOver(int timeoutMs) const {
         return name_ + QStringLiteral("の起動を確認できないため、終了します。\r\n") + failure_;
     }
     const LockHolder self = ThisStart();
+    // Only the holder of the folder's lock file has written its record; a lock of this session
+    // leaves whatever is in that file to others.
     std::optional<LockHolder> holder =
-        LockHolder::FromRecord(LockFile::ReadRecord(FolderLockPath(name_, folder_)));
+        heldInFolder_ ? LockHolder::FromRecord(LockFile::ReadRecord(FolderLockPath(name_, folder_)))
+                      : std::nullopt;
     if (holder && !holder->MayBeAlive(self.host)) {
         holder.reset();
     }

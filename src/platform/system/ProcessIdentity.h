@@ -18,7 +18,8 @@ struct LockHolder;
 // is an exclusive lock on a dot file in the program folder itself, where every session of every
 // user finds it: the autosave, the settings and the databases live in that folder, so two
 // instances on it would overwrite each other's files. A folder that cannot hold the lock file
-// (a read-only one) is locked for the user's session only, in the runtime folder. The holder
+// (a read-only one) is locked for the user's session only, in the runtime folder; anything else
+// in the lock file's place that cannot serve as it refuses the start. The holder
 // takes requests on a local socket in its runtime folder, so a second start in the same session
 // brings it forward.
 class ProcessIdentity : public QObject {
@@ -29,7 +30,9 @@ public:
     ~ProcessIdentity() override;
 
     // Takes the identity; false when another live process holds it for this folder or when it
-    // cannot be taken at all (see HandOver).
+    // cannot be taken at all: the lock file in the folder cannot serve (a link, a folder, a FIFO,
+    // a socket, a file this user may not read and write) or, for a read-only folder, the runtime
+    // folder is unusable (see HandOver).
     bool Announce();
     bool IsAnnounced() const;
     const QString& Folder() const { return folder_; }
@@ -37,8 +40,8 @@ public:
     // For a start that did not take the identity: asks the holder of the same session to restore
     // and raise its main window, which it does when it shows on this display. Empty once it did;
     // otherwise the message for the user: where the program runs (display, and host and user
-    // where they are not this start's), that the runtime folder is unusable, or that the running
-    // instance did not answer.
+    // where they are not this start's), which lock file or runtime folder is unusable and why,
+    // or that the running instance did not answer.
     QString HandOver(int timeoutMs = 3000) const;
 
     // Whether a live process holds the identity `name` for `folder`, in any session.
@@ -69,7 +72,8 @@ private:
 
     QString name_;
     QString folder_;
-    QString failure_; // why the identity could not be taken at all
+    QString failure_;           // why the identity could not be taken at all
+    bool heldInFolder_ = false; // the folder's lock file was found held, not this session's lock
     std::unique_ptr<LockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
 };

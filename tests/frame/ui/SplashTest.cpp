@@ -94,18 +94,15 @@ TEST_F(SplashTest, StartThatCannotHandOverSaysWhy) {
     EXPECT_TRUE(dialogs->shown()[0].text.contains(QStringLiteral("Pelmoraは既に実行中です。")));
     ::close(fd);
 
-    // A folder that cannot hold its lock file, and a runtime folder that is not a folder.
+    // Something in the lock file's place that cannot serve as it.
     dialogs->ClearShown();
     ASSERT_TRUE(QFile::remove(lock));
     ASSERT_TRUE(QDir(appDir.path()).mkdir(".pelmora.lock"));
-    const QString notAFolder = appDir.filePath("file");
-    QFile(notAFolder).open(QIODevice::WriteOnly);
-    qputenv("PELMORA_RUNTIME_DIR", QFile::encodeName(notAFolder));
     platform::ProcessIdentity blocked(QStringLiteral("Pelmora"), appDir.path());
     EXPECT_FALSE(blocked.Announce());
     EXPECT_FALSE(splash.Form_Load(blocked));
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_TRUE(dialogs->shown()[0].text.contains(notAFolder));
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(lock)) << dialogs->shown()[0].text.toStdString();
     EXPECT_EQ(mainShown, 0);
 }
 

@@ -1,16 +1,22 @@
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/system/LockHolder.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -29,6 +35,7 @@ class ProcessIdentityTest : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("PELMORA_RUNTIME_DIR", dir.path().toLocal8Bit()); }
     void TearDown() override {
+        ::chmod(QFile::encodeName(app).constData(), 0700); // a test may have made it read-only
         qunsetenv("PELMORA_RUNTIME_DIR");
         if (display.isNull()) {
             qunsetenv("DISPLAY");
@@ -77,6 +84,18 @@ protected:
         const QString runtime = dir.filePath(name);
         QDir().mkdir(runtime);
         return runtime;
+    }
+
+    // A start that file permissions hold for: as nobody where this test runs as root, whom no
+    // permission bit stops, else as this user; on `display`, with a runtime folder of its own.
+    HolderStart Restricted(const QString& runtimeName, const QString& display = {}) {
+        const QString runtime = OtherRuntime(runtimeName);
+        if (::geteuid() != 0) {
+            return {display, runtime, {}, {}};
+        }
+        EXPECT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        EXPECT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        return {display, runtime, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, {}};
     }
 
     // Holds the lock of `name` on the folder as a process that recorded `record` would.
@@ -239,8 +258,9 @@ TEST_F(ProcessIdentityTest, HolderThatDoesNotAnswerIsReported) {
 }
 
 // The lock file is readable by every user of the folder whatever the umask, and writable by those
-// who may write the folder. A second user who may only read the first one's file still tests and
-// takes the lock with it (then without a record); one who may write it names itself.
+// who may write the folder. A second user who may write the folder but not the first one's file
+// could not record itself in it: its start is refused, with the file named. One who may write it
+// names itself.
 TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
     const QString lock = ProcessIdentity::FolderLockPath("Pelmora", app);
     const auto permissions = [&lock] {
@@ -261,12 +281,9 @@ TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "a second user needs root to be had";
     }
-    // The folders as a shared folder has them, and the other user's own runtime folder.
-    ASSERT_TRUE(share(app, 0777) && share(dir.path(), 0777));
-    const QString runtime = OtherRuntime("nobody");
-    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
-    const QStringList asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    const HolderStart nobody{":4", runtime, asNobody, {}};
+    // The folder as a shared folder has it, and the other user's own runtime folder.
+    ASSERT_TRUE(share(app, 0777));
+    const HolderStart nobody = Restricted("nobody", ":4");
     QByteArray line;
     auto refused = StartHolder("Pelmora", &line, nobody);
     ASSERT_EQ(line, "busy");
@@ -275,22 +292,22 @@ TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
     EXPECT_TRUE(told.contains(QStringLiteral("ﾕｰｻﾞｰ ") + LockHolder::ThisProcess({}, {}).user))
         << told.toStdString();
 
-    // This user's run ends: the other one takes the lock through a descriptor for reading.
+    // This user's run ends; its file, made before the folder was shared, is closed to the other.
     first.reset();
-    auto holder = StartHolder("Pelmora", &line, nobody);
-    ASSERT_EQ(line, "held");
-    EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
-    ProcessIdentity again("Pelmora", app);
-    EXPECT_FALSE(again.Announce());
-    EXPECT_TRUE(again.HandOver(500).contains(QStringLiteral("は既に実行中です。")));
-    holder->kill();
-    holder->waitForFinished(5000);
+    refused = StartHolder("Pelmora", &line, nobody);
+    ASSERT_EQ(line, "busy");
+    refused->waitForFinished(5000);
+    const QString closed = QString::fromUtf8(refused->readAll());
+    EXPECT_TRUE(closed.contains(lock) && closed.contains(FileProblemText(FileProblem::AccessDenied)))
+        << closed.toStdString();
+    EXPECT_FALSE(ProcessIdentity::IsRunning("Pelmora", app));
 
     // A lock file made in the shared folder is open to all who may write the folder.
     ASSERT_TRUE(QFile::remove(lock));
-    holder = StartHolder("Pelmora", &line, nobody);
+    auto holder = StartHolder("Pelmora", &line, nobody);
     ASSERT_EQ(line, "held");
     EXPECT_EQ(permissions(), 0666u);
+    ProcessIdentity again("Pelmora", app);
     EXPECT_FALSE(again.Announce());
     const QString named = again.HandOver(500);
     EXPECT_TRUE(named.contains(QStringLiteral("別の画面 (:4、ﾕｰｻﾞｰ "))) << named.toStdString();
@@ -299,20 +316,105 @@ TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
     EXPECT_TRUE(again.Announce());
 }
 
-// A folder that cannot hold the lock file (read-only, or something other than a file is in its
-// place) is locked in the user's runtime folder, as long as that folder is this user's own and
-// private; one that another user made first (anyone can, in /tmp) or that is no folder is refused
-// with the reason. A program folder that holds its lock runs without a runtime folder, only it
-// cannot be raised.
-TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
-    ASSERT_TRUE(QDir(app).mkdir(".pelmora.lock"));
-    {
-        ProcessIdentity first("Pelmora", app);
-        EXPECT_TRUE(first.Announce());
-        EXPECT_TRUE(ProcessIdentity::IsRunning("Pelmora", app));
-        ProcessIdentity second("Pelmora", app);
-        EXPECT_FALSE(second.Announce());
+// Something in the lock file's place that cannot serve as one refuses the start of either program,
+// with a message that names it and says what it is. No lock of the session's stands in for it,
+// which would let every session and user run on the folder, and nothing goes through it.
+TEST_F(ProcessIdentityTest, WhatCannotBeALockFileRefusesTheStart) {
+    const QString target = dir.filePath("target");
+    testing_support::WriteFileBytes(target, "kept");
+    const auto socketAt = [](const QString& path) {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof address.sun_path - 1, size_t(name.size())));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    };
+    const struct {
+        const char* planted;
+        std::function<bool(const QString&)> plant;
+        const char* told;
+    } cases[] = {
+        {"link to a file", [&](const QString& path) { return QFile::link(target, path); }, "ｼﾝﾎﾞﾘｯｸﾘﾝｸです"},
+        {"dangling link", [&](const QString& path) { return QFile::link(dir.filePath("none"), path); },
+         "ｼﾝﾎﾞﾘｯｸﾘﾝｸです"},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }, "ﾌｫﾙﾀﾞです"},
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0; },
+         "名前付きﾊﾟｲﾌﾟです"},
+        {"socket", socketAt, "ｿｹｯﾄです"},
+    };
+    for (const char* name : {"Pelmora", "Kumivar"}) {
+        const QString lock = ProcessIdentity::FolderLockPath(name, app);
+        for (const auto& c : cases) {
+            ASSERT_TRUE(c.plant(lock)) << c.planted;
+            ProcessIdentity start(name, app);
+            EXPECT_FALSE(start.Announce()) << name << " " << c.planted;
+            const QString told = start.HandOver(500);
+            EXPECT_TRUE(told.contains(lock + "\r\n(" + QString::fromUtf8(c.told) + ")"))
+                << c.planted << " -> " << told.toStdString();
+            EXPECT_FALSE(ProcessIdentity::IsRunning(name, app)) << c.planted;
+            ASSERT_TRUE(QFileInfo(lock).isDir() ? QDir().rmdir(lock) : QFile::remove(lock)) << c.planted;
+        }
     }
+    EXPECT_EQ(testing_support::ReadFileBytes(target), "kept");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList())
+        << "a lock of the session stood in";
+}
+
+// A lock file that this user may not read and write, in a folder it may write: its own of mode 000
+// or 444, another user's of mode 600 or 644. The start is refused with the file named rather
+// than run without a record of itself in it.
+TEST_F(ProcessIdentityTest, ALockFileThisUserMayNotWriteRefusesTheStart) {
+    ASSERT_EQ(::chmod(QFile::encodeName(app).constData(), 0777), 0);
+    const QString lock = ProcessIdentity::FolderLockPath("Pelmora", app);
+    std::vector<mode_t> modes = {0000, 0444};
+    if (::geteuid() == 0) {
+        modes.insert(modes.end(), {0600, 0644}); // the start runs as another user
+    }
+    const HolderStart restricted = Restricted("restricted");
+    for (const mode_t mode : modes) {
+        testing_support::WriteFileBytes(lock, "pid=1\nuid=0\nuser=root\nhost=h\ndisplay=:7\nruntime=/r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), mode), 0);
+        QByteArray line;
+        auto start = StartHolder("Pelmora", &line, restricted);
+        EXPECT_EQ(line, "busy") << std::oct << mode;
+        start->waitForFinished(5000);
+        const QString told = QString::fromUtf8(start->readAll());
+        EXPECT_TRUE(told.contains(lock) && told.contains(FileProblemText(FileProblem::AccessDenied)) &&
+                    !told.contains(":7"))
+            << std::oct << mode << " -> " << told.toStdString();
+        ASSERT_TRUE(QFile::remove(lock));
+    }
+}
+
+// A folder that cannot hold the lock file, read-only to its user, is locked in the user's runtime
+// folder, as long as that folder is this user's own and private; one that another user made first
+// (anyone can, in /tmp) or that is no folder is refused with the reason. A lock file in it that
+// the user may only read is passed over, and a record planted in it names no one: a second start
+// of the session brings the first forward. A program folder that holds its lock runs without a
+// runtime folder, only it cannot be raised.
+TEST_F(ProcessIdentityTest, AReadOnlyFolderIsLockedInTheRuntimeFolder) {
+    const QString lock = ProcessIdentity::FolderLockPath("Pelmora", app);
+    testing_support::WriteFileBytes(lock,
+                                    "pid=1\nuid=0\nuser=root\nhost=" + QSysInfo::machineHostName().toUtf8() +
+                                        "\ndisplay=:7\nruntime=/r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(app).constData(), 0555), 0);
+    const HolderStart session = Restricted("session");
+    QByteArray line;
+    auto first = StartHolder("Pelmora", &line, session);
+    ASSERT_EQ(line, "held");
+    auto second = StartHolder("Pelmora", &line, session);
+    EXPECT_EQ(line, "busy");
+    second->waitForFinished(5000);
+    EXPECT_EQ(second->readAll().trimmed(), "") << "the planted record was shown";
+    EXPECT_EQ(NextLine(*first), "raised");
+    first->kill();
+    first->waitForFinished(5000);
+
     const QString own = dir.filePath("own");
     ASSERT_TRUE(QDir().mkdir(own));
     ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -329,7 +431,7 @@ TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
     QStringList refused{file, link};
     const QString foreign = dir.filePath("foreign");
     ASSERT_TRUE(QDir().mkdir(foreign));
-    if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0) {
+    if (::chown(QFile::encodeName(foreign).constData(), 65533, 65533) == 0) {
         refused << foreign; // only where this test may give a folder away
     }
     QTemporaryDir lockable;
@@ -338,9 +440,12 @@ TEST_F(ProcessIdentityTest, AFolderWithoutALockFileIsLockedInTheRuntimeFolder) {
         const Result<QString> runtime = ProcessIdentity::RuntimeFolder();
         EXPECT_FALSE(runtime.ok()) << folder.toStdString();
         EXPECT_TRUE(runtime.Error().contains(folder)) << runtime.Error().toStdString();
-        ProcessIdentity identity("Pelmora", app);
-        EXPECT_FALSE(identity.Announce());
-        EXPECT_TRUE(identity.HandOver().contains(folder));
+        HolderStart start = session;
+        start.runtime = folder;
+        auto identity = StartHolder("Pelmora", &line, start);
+        EXPECT_EQ(line, "busy") << folder.toStdString();
+        identity->waitForFinished(5000);
+        EXPECT_TRUE(QString::fromUtf8(identity->readAll()).contains(folder)) << folder.toStdString();
         EXPECT_FALSE(ProcessIdentity::IsRunning("Pelmora", app));
         ProcessIdentity holding("Pelmora", lockable.path());
         EXPECT_TRUE(holding.Announce()) << folder.toStdString();
