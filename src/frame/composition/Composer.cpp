@@ -20,8 +20,18 @@ namespace {
 // The composition window allows 27 pixels for its frame below the canvas.
 constexpr int kEditWindowFramePixels = 27;
 
+// An opening of the parts database that failed (the composition's own, or the one back from the
+// user images' database) leaves its data control closed; every step opens it again first, so the
+// first step after the file can be read again works.
+platform::Recordset& OpenedParts(platform::DataControl& parts) {
+    if (!parts.IsOpen()) {
+        parts.Refresh();
+    }
+    return parts.Recordset();
+}
+
 void ReadBasePicture(platform::DataControl& parts, BaseCanvas& base) {
-    platform::Recordset& rows = parts.Recordset();
+    platform::Recordset& rows = OpenedParts(parts);
     rows.MoveFirst();
     base.Load(rows.Field(u"photo_main").ToBytes());
 }
@@ -49,6 +59,7 @@ bool Composer::LoadParts() {
         return false;
     }
     try {
+        OpenedParts(parts_);
         const platform::ImagingError error =
             LoadPartImages(portrait_, document_, pictures_, parts_, figure_, PartsShownBefore(history_));
         if (error) {
@@ -97,7 +108,7 @@ void Composer::ApplyChosenPart(const ChosenPart& part) {
 
 platform::Picture Composer::BlankBase() {
     try {
-        return platform::DecodePicture(parts_.Recordset().Field(u"photo_main").ToBytes());
+        return platform::DecodePicture(OpenedParts(parts_).Field(u"photo_main").ToBytes());
     } catch (const platform::DataError&) {
         return {};
     }

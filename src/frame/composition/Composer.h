@@ -31,7 +31,8 @@ public:
 
     // Opens the composition on the parts database of the program folder `appPath`; until the first
     // composition the window's size is that of the square canvas. Errors of the database are thrown
-    // as platform::DataError; the composition is open all the same, and its steps report them.
+    // as platform::DataError; the composition is open all the same, and its steps report them
+    // until the database can be opened: each step that finds it closed opens it again.
     void Open(const QString& appPath);
     void Close();
     bool IsOpen() const { return open_; }

@@ -44,7 +44,8 @@ std::optional<StoredPart> FindPart(platform::Recordset& rows, int c, int fileNo)
 }
 
 // The user image lives in a database of its own. The data control goes back to the parts
-// database whatever happens there; an image database that cannot be read holds no image.
+// database whatever happens there; an image database that cannot be read holds no image, a parts
+// database that cannot be opened again is thrown (the composer's next step opens it again).
 std::optional<StoredPart> FindUserImage(platform::DataControl& parts, const QString& photoPath, int fileNo) {
     const QString partsPath = parts.DatabaseName();
     std::optional<StoredPart> found;
