@@ -73,9 +73,9 @@ bool Composer::LoadParts() {
     return true;
 }
 
-void Composer::Compose() {
+bool Composer::Compose() {
     if (!open_) {
-        return;
+        return false;
     }
     const platform::HourglassPointer pointer;
     emit compositionStarted();
@@ -83,7 +83,7 @@ void Composer::Compose() {
         ReadBasePicture(parts_, base_);
     } catch (const platform::DataError& error) {
         emit compositionFailed(error.message());
-        return;
+        return false;
     }
     const CompositionResult result = ComposePortrait(portrait_, pictures_, base_, {.layers = &layers_});
     SwitchFigurePosition(result.wide);
@@ -91,19 +91,54 @@ void Composer::Compose() {
     emit canvasSized();
     if (result.error) {
         emit compositionFailed(ImagingErrorMessage(result.error));
-        return;
+        return false;
     }
     // The history step and the files written from the portrait hold the stamps as laid out.
     LayOutStamps();
     emit composed(result.canvas);
     PushHistory(portrait_, windows_, history_);
+    return true;
 }
 
 void Composer::ApplyChosenPart(const ChosenPart& part) {
     if (open_) {
-        frame::ApplyChosenPart(portrait_, pictures_, part);
-        Compose();
+        ComposeChange([&] { frame::ApplyChosenPart(portrait_, pictures_, part); });
     }
+}
+
+Composer::ShownState Composer::Shown() const {
+    return {portrait_, windows_.EditWindowWidth, windows_.EditWindowHeight, figure_.Applies(), pictures_};
+}
+
+void Composer::TakeBack(const ShownState& shown) {
+    portrait_ = shown.portrait;
+    windows_.EditWindowWidth = shown.windowWidth;
+    windows_.EditWindowHeight = shown.windowHeight;
+    pictures_ = shown.pictures;
+    if (shown.figureApplies) {
+        figure_.Apply(portrait_.FigurePosMode);
+    } else if (figure_.Applies()) {
+        figure_.Withdraw();
+    }
+    emit portraitTakenBack();
+}
+
+void Composer::ComposeChange(const std::function<void()>& change) {
+    if (!open_) {
+        change();
+        return;
+    }
+    const ShownState shown = Shown();
+    try {
+        change();
+        if (Compose()) {
+            return;
+        }
+    } catch (...) {
+        TakeBack(shown);
+        throw;
+    }
+    TakeBack(shown);
 }
 
 platform::Picture Composer::BlankBase() {

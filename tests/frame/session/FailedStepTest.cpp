@@ -9,6 +9,7 @@
 #include "support/ArrangedModel.h"
 
 #include <QFile>
+#include <functional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,7 @@ constexpr int kMouth = common::kMouthCategory;
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRedMouth = qRgb(200, 40, 40);   // part 1601
 const QRgb kOtherMouth = qRgb(40, 200, 40); // part 1602, the same shape recoloured
+const QRgb kRightEye = qRgb(40, 60, 120);   // part 1601
 
 // Puts `bytes` in place of the blank base of the parts database at `path`, as another program
 // (the sqlite3 shell) would, and returns what it held.
@@ -180,6 +182,78 @@ TEST_F(FailedStepTest, AnExceptionInAnUndoTakesItBackWithItsPictures) {
     composition.Compose(); // as the View menu's display position does, without loading parts
     EXPECT_EQ(MouthPixel(), kOtherMouth);
     EXPECT_EQ(History(), std::make_tuple(4, 4, 0, true, false));
+}
+
+// Each command whose composition fails (the base unreadable) is taken back whole, as a failed
+// undo is: the portrait, its pictures, the window's size and the display position are as the
+// canvas still shows them, and nothing is recorded. The next command after the base is mended
+// shows the parts of the portrait shown, with its own change.
+TEST_F(FailedStepTest, ACommandThatCannotBeComposedIsTakenBackWhole) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"chosen part", [this] { Choose(kMouth, 2); }},
+        {"chosen background", [this] { Choose(common::kBackgroundCategory, 2); }},
+        {"erased part", [this] { session.ErasePart(kMouth, frame::kBothSides); }},
+        {"moved part", [this] { session.MovePart(kMouth, QPointF(100, 200), QPointF(1, 1)); }},
+        {"resized part", [this] { session.ResizePart(kMouth, QRectF(100, 200, 90, 40)); }},
+        {"deleted parts", [this] { session.DeleteParts({kMouth}); }},
+        {"adjusted face", [this] { session.AdjustFace({.faceWidth = 1, .browAngle = -90}); }},
+        {"moved user image", [this] { session.MoveUserLayer(false); }},
+        {"moved figure", [this] { session.MoveFigure(frame::FigureAxis::Horizontal, 5); }},
+        {"display position", [this] { session.ChooseFixedFigurePosition(2); }},
+    };
+    const QByteArray base = ReplaceBase(PartsPath(), QByteArray::fromHex("00112233"));
+    for (const auto& [what, command] : commands) {
+        const frame::PortraitState shown = session.Portrait();
+        const platform::Picture mouth = composition.Pictures().Part_Lead[frame::MainIndex(kMouth)];
+        const platform::Picture background =
+            composition.Pictures().Part_Lead[frame::MainIndex(common::kBackgroundCategory)];
+        const frame::WindowState windows = session.Windows();
+        const bool figureApplies = session.FigurePosition().Applies();
+        failures.clear();
+        restored = 0;
+        command();
+        EXPECT_EQ(failures, QStringList{"compose"}) << what;
+        EXPECT_EQ(session.Portrait(), shown) << what;
+        EXPECT_EQ(composition.Pictures().Part_Lead[frame::MainIndex(kMouth)].pixels(), mouth.pixels())
+            << what;
+        EXPECT_EQ(composition.Pictures().Part_Lead[frame::MainIndex(common::kBackgroundCategory)].pixels(),
+                  background.pixels())
+            << what;
+        EXPECT_EQ(session.Windows().EditWindowWidth, windows.EditWindowWidth) << what;
+        EXPECT_EQ(session.Windows().EditWindowHeight, windows.EditWindowHeight) << what;
+        EXPECT_EQ(session.FigurePosition().Applies(), figureApplies) << what;
+        EXPECT_EQ(restored, 1) << what;
+        EXPECT_EQ(History(), std::make_tuple(2, 2, 0, true, false)) << what;
+        EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default) << what;
+    }
+
+    ReplaceBase(PartsPath(), base);
+    failures.clear();
+    Choose(common::kRightEyeCategory, 1);
+    EXPECT_EQ(failures, QStringList{});
+    EXPECT_EQ(Mouth(), 1601);
+    EXPECT_EQ(MouthPixel(), kRedMouth);
+    EXPECT_EQ(Pixel(115, 138), kRightEye);
+    EXPECT_EQ(session.Portrait().CanvasWidth, 300);
+    EXPECT_EQ(History(), std::make_tuple(3, 3, 0, true, false));
+}
+
+// A command interrupted by an exception is taken back as well, and the exception passes on.
+TEST_F(FailedStepTest, AnExceptionInACommandTakesItBack) {
+    const frame::PortraitState shown = session.Portrait();
+    bool thrown = false;
+    QObject::connect(&composition, &frame::Composer::compositionStarted, [&thrown] {
+        if (!std::exchange(thrown, true)) {
+            throw std::runtime_error("out of memory");
+        }
+    });
+    EXPECT_THROW(Choose(kMouth, 2), std::runtime_error);
+    EXPECT_EQ(session.Portrait(), shown);
+    EXPECT_EQ(History(), std::make_tuple(2, 2, 0, true, false));
+    EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+
+    Choose(common::kRightEyeCategory, 1);
+    EXPECT_EQ(MouthPixel(), kRedMouth);
 }
 
 } // namespace
