@@ -110,8 +110,7 @@ private:
 
         PartRecord& small = state_.Parts_Small[c];
         if (newLayout_) {
-            small.X = small.StdX = row.X;
-            small.Y = small.StdY = row.Y;
+            TakeRowGeometry(small, row);
             small.DeltaW = small.DeltaH = small.Extra = 0;
             small.Angle = 0;
         } else {
@@ -122,20 +121,17 @@ private:
             small.StdY = Third(big.StdY);
             small.DeltaW = Third(big.DeltaW);
             small.DeltaH = Third(big.DeltaH);
+            small.Width = row.Width;
+            small.Height = row.Height;
             if (c == common::kOptionCategory) {
                 TakeOptionPreview(state_, row);
             }
         }
-        small.Width = row.Width;
-        small.Height = row.Height;
     }
 
     void LayOutFull(int c, const common::PartRow& row) {
         PartRecord& big = state_.Parts_Big[c];
-        big.X = big.StdX = row.X;
-        big.Y = big.StdY = row.Y;
-        big.Width = row.Width;
-        big.Height = row.Height;
+        TakeRowGeometry(big, row);
         big.DeltaW = big.DeltaH = big.Extra = 0;
         big.Angle = 0;
         if (common::IsHairCategory(c)) {
