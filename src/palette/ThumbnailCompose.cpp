@@ -3,6 +3,7 @@
 #include "common/PartLayers.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
+#include "frame/composition/PartEdits.h"
 #include "palette/PaletteTables.h"
 #include "platform/picture/Combine.h"
 #include "platform/picture/Resample.h"
@@ -92,10 +93,7 @@ frame::PartRecord OverlayRecord(const ThumbnailScene& scene, const ThumbSlot& sl
     r.Y = p.OptionPreviewPosY;
     if (candidate && scene.category == common::kOptionCategory && scene.displayMode == kOverlay) {
         // Each candidate at its own default place, moved as far as the portrait's option part.
-        r.StdX = slot.X;
-        r.StdY = slot.Y;
-        r.Width = slot.Width;
-        r.Height = slot.Height;
+        frame::TakeRowGeometry(r, slot);
         r.X = platform::ToInt16(r.StdX - (p.OptionPreviewX - p.OptionPreviewPosX));
         r.Y = platform::ToInt16(r.StdY - (p.OptionPreviewY - p.OptionPreviewPosY));
     }

@@ -77,14 +77,7 @@ void ThumbnailPager::LoadSlot(ThumbSlot& slot, int part) {
         blank();
         return;
     }
-    common::PartRow row = common::ReadPartRow(rows);
-    slot.Main = std::move(row.Main);
-    slot.Mask = std::move(row.Mask);
-    slot.FileNo = row.FileNo;
-    slot.X = row.X;
-    slot.Y = row.Y;
-    slot.Width = row.Width;
-    slot.Height = row.Height;
+    static_cast<common::PartRow&>(slot) = common::ReadPartRow(rows);
 }
 
 int ThumbnailPager::PartAtCursor() const {

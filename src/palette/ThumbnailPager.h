@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PartRow.h"
 #include "platform/picture/Picture.h"
 
 #include <array>
@@ -16,16 +17,9 @@ namespace palette {
 
 inline constexpr int kSlotCount = 5;
 
-// One thumbnail position's candidate part: its pictures, part number and display-row box.
-struct ThumbSlot {
-    platform::Picture Main; // null: a blank slot
-    platform::Picture Mask;
-    int16_t FileNo = 0; // kept when the slot becomes blank
-    int16_t X = 0;
-    int16_t Y = 0;
-    int16_t Width = 0;
-    int16_t Height = 0;
-
+// One thumbnail position's candidate part: its display row as read, pictures, part number and
+// box. A null main picture is a blank slot, which keeps its part number.
+struct ThumbSlot : common::PartRow {
     bool Blank() const { return Main.IsNull(); }
 };
 using ThumbSlots = std::array<ThumbSlot, kSlotCount>;

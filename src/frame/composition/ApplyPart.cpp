@@ -51,12 +51,7 @@ platform::Picture Coloured(const platform::Picture& main, int colorMode) {
 void WriteSmall(PortraitState& portrait, PartPictures& pictures, int c, const common::PartRow& row,
                 int offset, int colorMode) {
     PartRecord& r = portrait.Parts_Small[static_cast<size_t>(c)];
-    r.StdX = platform::ToInt16(row.X - offset);
-    r.StdY = row.Y;
-    r.X = r.StdX;
-    r.Y = row.Y;
-    r.Width = row.Width;
-    r.Height = row.Height;
+    TakeRowGeometry(r, row, RowPlace::Standard, offset);
     r.FileNo = 1;
     pictures.SmallPart[static_cast<size_t>(MainIndex(c))] = Coloured(row.Main, colorMode);
     pictures.SmallPart[static_cast<size_t>(MaskIndex(c))] = row.Mask;
@@ -65,14 +60,8 @@ void WriteSmall(PortraitState& portrait, PartPictures& pictures, int c, const co
 void WriteBig(PortraitState& portrait, PartPictures& pictures, int c, const common::PartRow& row, int offset,
               int colorMode) {
     PartRecord& r = portrait.Parts_Big[static_cast<size_t>(c)];
-    r.StdX = platform::ToInt16(row.X - offset);
-    r.StdY = row.Y;
-    if (r.FileNo == 0) {
-        r.X = r.StdX;
-        r.Y = row.Y;
-    }
-    r.Width = row.Width;
-    r.Height = row.Height;
+    // A part already placed keeps its place.
+    TakeRowGeometry(r, row, r.FileNo == 0 ? RowPlace::Standard : RowPlace::StandardOnly, offset);
     r.FileNo = row.FileNo;
     ApplyPairSpacing(portrait, c);
     pictures.Part_Lead[static_cast<size_t>(MainIndex(c))] = Coloured(row.Main, colorMode);

@@ -20,8 +20,18 @@ namespace {
 // The composition window allows 27 pixels for its frame below the canvas.
 constexpr int kEditWindowFramePixels = 27;
 
+// An opening of the parts database that failed (the composition's own, or the one back from the
+// user images' database) leaves its data control closed; every step opens it again first, so the
+// first step after the file can be read again works.
+platform::Recordset& OpenedParts(platform::DataControl& parts) {
+    if (!parts.IsOpen()) {
+        parts.Refresh();
+    }
+    return parts.Recordset();
+}
+
 void ReadBasePicture(platform::DataControl& parts, BaseCanvas& base) {
-    platform::Recordset& rows = parts.Recordset();
+    platform::Recordset& rows = OpenedParts(parts);
     rows.MoveFirst();
     base.Load(rows.Field(u"photo_main").ToBytes());
 }
@@ -49,6 +59,7 @@ bool Composer::LoadParts() {
         return false;
     }
     try {
+        OpenedParts(parts_);
         const platform::ImagingError error =
             LoadPartImages(portrait_, document_, pictures_, parts_, figure_, PartsShownBefore(history_));
         if (error) {
@@ -62,9 +73,9 @@ bool Composer::LoadParts() {
     return true;
 }
 
-void Composer::Compose() {
+bool Composer::Compose() {
     if (!open_) {
-        return;
+        return false;
     }
     const platform::HourglassPointer pointer;
     emit compositionStarted();
@@ -72,7 +83,7 @@ void Composer::Compose() {
         ReadBasePicture(parts_, base_);
     } catch (const platform::DataError& error) {
         emit compositionFailed(error.message());
-        return;
+        return false;
     }
     const CompositionResult result = ComposePortrait(portrait_, pictures_, base_, {.layers = &layers_});
     SwitchFigurePosition(result.wide);
@@ -80,24 +91,59 @@ void Composer::Compose() {
     emit canvasSized();
     if (result.error) {
         emit compositionFailed(ImagingErrorMessage(result.error));
-        return;
+        return false;
     }
     // The history step and the files written from the portrait hold the stamps as laid out.
     LayOutStamps();
     emit composed(result.canvas);
     PushHistory(portrait_, windows_, history_);
+    return true;
 }
 
 void Composer::ApplyChosenPart(const ChosenPart& part) {
     if (open_) {
-        frame::ApplyChosenPart(portrait_, pictures_, part);
-        Compose();
+        ComposeChange([&] { frame::ApplyChosenPart(portrait_, pictures_, part); });
     }
+}
+
+Composer::ShownState Composer::Shown() const {
+    return {portrait_, windows_.EditWindowWidth, windows_.EditWindowHeight, figure_.Applies(), pictures_};
+}
+
+void Composer::TakeBack(const ShownState& shown) {
+    portrait_ = shown.portrait;
+    windows_.EditWindowWidth = shown.windowWidth;
+    windows_.EditWindowHeight = shown.windowHeight;
+    pictures_ = shown.pictures;
+    if (shown.figureApplies) {
+        figure_.Apply(portrait_.FigurePosMode);
+    } else if (figure_.Applies()) {
+        figure_.Withdraw();
+    }
+    emit portraitTakenBack();
+}
+
+void Composer::ComposeChange(const std::function<void()>& change) {
+    if (!open_) {
+        change();
+        return;
+    }
+    const ShownState shown = Shown();
+    try {
+        change();
+        if (Compose()) {
+            return;
+        }
+    } catch (...) {
+        TakeBack(shown);
+        throw;
+    }
+    TakeBack(shown);
 }
 
 platform::Picture Composer::BlankBase() {
     try {
-        return platform::DecodePicture(parts_.Recordset().Field(u"photo_main").ToBytes());
+        return platform::DecodePicture(OpenedParts(parts_).Field(u"photo_main").ToBytes());
     } catch (const platform::DataError&) {
         return {};
     }

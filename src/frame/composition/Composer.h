@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace frame {
 
@@ -31,7 +32,8 @@ public:
 
     // Opens the composition on the parts database of the program folder `appPath`; until the first
     // composition the window's size is that of the square canvas. Errors of the database are thrown
-    // as platform::DataError; the composition is open all the same, and its steps report them.
+    // as platform::DataError; the composition is open all the same, and its steps report them
+    // until the database can be opened: each step that finds it closed opens it again.
     void Open(const QString& appPath);
     void Close();
     bool IsOpen() const { return open_; }
@@ -44,10 +46,11 @@ public:
     // position applies on the wide canvas only, the window's size follows the canvas, and a
     // finished composition is announced and recorded as a history step. The hourglass shows
     // meanwhile. An error half-way is announced and records no step. The parts database is left
-    // on its first row, whose picture is the blank base.
-    void Compose();
+    // on its first row, whose picture is the blank base. Returns whether the composition was made.
+    bool Compose();
     // The part chosen on the parts palette, as read from its rows, is put into the portrait
-    // and its pictures (ApplyChosenPart), then composed. Nothing when closed.
+    // and its pictures (ApplyChosenPart), then composed; taken back whole when it cannot be
+    // composed, as ComposeChange does. Nothing when closed.
     void ApplyChosenPart(const ChosenPart& part);
     // Records the portrait shown as a history step, as a change of the text stamps does.
     void RecordHistoryStep();
@@ -73,12 +76,31 @@ signals:
     void stampsLaidOut(const StampTable& stamps);
     void compositionFailed(const QString& text);
     void partsLoadFailed(const QString& text);
+    // A change that could not be shown has been taken back: the portrait, the window's size and
+    // the display position are again those the canvas shows.
+    void portraitTakenBack();
 
 private:
-    // The session puts back the pictures of a step it could not show; tests arrange the
-    // pictures and the parts database.
+    // The session's commands and undo steps are taken back here when they cannot be shown; tests
+    // arrange the pictures and the parts database.
     friend class SessionModel;
     friend struct ModelStateAccess;
+
+    // What a command or an undo step changes besides the history's place, as it was shown before.
+    struct ShownState {
+        PortraitState portrait;
+        int16_t windowWidth = 0;
+        int16_t windowHeight = 0;
+        bool figureApplies = false;
+        PartPictures pictures;
+    };
+    ShownState Shown() const;
+    // Ends a change that could not be shown: everything as `shown`, announced.
+    void TakeBack(const ShownState& shown);
+    // Makes `change` to the portrait and composes it. A change that cannot be composed (the base
+    // unreadable, or an exception, which passes on) is taken back whole, as the canvas still shows
+    // the state before it. Closed, the change is made and nothing composed.
+    void ComposeChange(const std::function<void()>& change);
 
     void FitWindow(int canvasWidth, int canvasHeight);
     void SwitchFigurePosition(bool wide);

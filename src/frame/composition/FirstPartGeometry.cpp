@@ -2,20 +2,12 @@
 
 #include "common/PartRow.h"
 #include "common/PartsTable.h"
+#include "frame/composition/PartEdits.h"
 #include "platform/data/Recordset.h"
 
 namespace frame {
 
 namespace {
-
-void TakeGeometry(PartRecord& record, const common::PartRow& row) {
-    record.X = row.X;
-    record.StdX = row.X;
-    record.Y = row.Y;
-    record.StdY = row.Y;
-    record.Width = row.Width;
-    record.Height = row.Height;
-}
 
 bool Empty(const PortraitState& portrait, int c) {
     return portrait.Parts_Big[static_cast<size_t>(c)].FileNo == 0;
@@ -28,7 +20,7 @@ void TakeFirstPartGeometry(PortraitState& portrait, platform::Recordset& rows, i
         return;
     }
     const common::PartRow first = common::ReadPartRow(rows);
-    TakeGeometry(portrait.Parts_Small[static_cast<size_t>(category)], first);
+    TakeRowGeometry(portrait.Parts_Small[static_cast<size_t>(category)], first);
     const int partner = common::PairPartner(category);
     if (partner <= category || !Empty(portrait, partner)) {
         return;
@@ -36,7 +28,7 @@ void TakeFirstPartGeometry(PortraitState& portrait, platform::Recordset& rows, i
     const platform::Bookmark kept = rows.GetBookmark();
     rows.FindFirst(common::PartCriteria(partner, first.FileNo));
     if (!rows.NoMatch()) {
-        TakeGeometry(portrait.Parts_Small[static_cast<size_t>(partner)], common::ReadPartRow(rows));
+        TakeRowGeometry(portrait.Parts_Small[static_cast<size_t>(partner)], common::ReadPartRow(rows));
     }
     rows.SetBookmark(kept);
 }

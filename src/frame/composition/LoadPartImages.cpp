@@ -44,7 +44,8 @@ std::optional<StoredPart> FindPart(platform::Recordset& rows, int c, int fileNo)
 }
 
 // The user image lives in a database of its own. The data control goes back to the parts
-// database whatever happens there; an image database that cannot be read holds no image.
+// database whatever happens there; an image database that cannot be read holds no image, a parts
+// database that cannot be opened again is thrown (the composer's next step opens it again).
 std::optional<StoredPart> FindUserImage(platform::DataControl& parts, const QString& photoPath, int fileNo) {
     const QString partsPath = parts.DatabaseName();
     std::optional<StoredPart> found;
@@ -109,8 +110,7 @@ private:
 
         PartRecord& small = state_.Parts_Small[c];
         if (newLayout_) {
-            small.X = small.StdX = row.X;
-            small.Y = small.StdY = row.Y;
+            TakeRowGeometry(small, row);
             small.DeltaW = small.DeltaH = small.Extra = 0;
             small.Angle = 0;
         } else {
@@ -121,20 +121,17 @@ private:
             small.StdY = Third(big.StdY);
             small.DeltaW = Third(big.DeltaW);
             small.DeltaH = Third(big.DeltaH);
+            small.Width = row.Width;
+            small.Height = row.Height;
             if (c == common::kOptionCategory) {
                 TakeOptionPreview(state_, row);
             }
         }
-        small.Width = row.Width;
-        small.Height = row.Height;
     }
 
     void LayOutFull(int c, const common::PartRow& row) {
         PartRecord& big = state_.Parts_Big[c];
-        big.X = big.StdX = row.X;
-        big.Y = big.StdY = row.Y;
-        big.Width = row.Width;
-        big.Height = row.Height;
+        TakeRowGeometry(big, row);
         big.DeltaW = big.DeltaH = big.Extra = 0;
         big.Angle = 0;
         if (common::IsHairCategory(c)) {

@@ -16,8 +16,9 @@ namespace frame {
 // (`doc.NewLayout` set, cleared here) takes every part's geometry from its rows; otherwise the
 // records keep theirs and the one-third records, the background rule, the figure position,
 // the face-adjustment state and the option part's preview geometry are derived from them.
-// The user image comes from "Photo.mdb" in the program folder; `parts` is back on its own
-// database afterwards, whatever happened there. A part no longer in its database (or a user
+// The user image comes from "Photo.mdb" in the program folder; `parts` names its own database
+// again afterwards, whatever happened there, and is open on it unless that opening failed
+// (thrown, with the control closed). A part no longer in its database (or a user
 // image whose database cannot be read) is dropped: its FileNo becomes 0.
 //
 // While an undo or redo is applied, `shownBefore` is the full-size table of the state shown

@@ -59,6 +59,17 @@ int PairSpacing(int step) {
     return step >= 0 ? step * 3 : step * 4;
 }
 
+void TakeRowGeometry(PartRecord& record, const common::PartRow& row, RowPlace place, int leftShift) {
+    record.StdX = platform::ToInt16(row.X - leftShift);
+    record.StdY = row.Y;
+    if (place == RowPlace::Standard) {
+        record.X = record.StdX;
+        record.Y = record.StdY;
+    }
+    record.Width = row.Width;
+    record.Height = row.Height;
+}
+
 void TakeOptionPreview(PortraitState& state, const common::PartRow& third) {
     state.OptionPreviewX = third.X;
     state.OptionPreviewY = third.Y;

@@ -10,6 +10,18 @@ namespace frame {
 // -8, -4, 0, 3, 6.
 int PairSpacing(int step);
 
+// Which place a part's record takes from the part's database row.
+enum class RowPlace {
+    Standard,     // the standard place, and the current place there too
+    StandardOnly, // the standard place; the current place stays where the part was put
+};
+
+// The record takes its part's geometry from the part's database row: the standard place (the
+// row's, `leftShift` pixels further left for the left part of a pair), the size and, as `place`
+// says, the current place.
+void TakeRowGeometry(PartRecord& record, const common::PartRow& row, RowPlace place = RowPlace::Standard,
+                     int leftShift = 0);
+
 // The option part's preview box from its one-third row; the palette's overlays draw it there.
 void TakeOptionPreview(PortraitState& state, const common::PartRow& third);
 

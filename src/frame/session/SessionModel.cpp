@@ -30,6 +30,8 @@ SessionModel::SessionModel(QObject* parent) : QObject(parent) {
             Qt::DirectConnection);
     connect(&state_.History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
+    connect(&composer_, &Composer::portraitTakenBack, this, &SessionModel::portraitRestored,
+            Qt::DirectConnection);
 }
 
 void SessionModel::StartRun(const QString& appPath, const QString& documentName) {
@@ -87,8 +89,7 @@ bool SessionModel::Replay(Restore restore) {
         return false;
     }
     const platform::HourglassPointer pointer;
-    const ShownState shown{state_.Portrait, state_.Windows.EditWindowWidth, state_.Windows.EditWindowHeight,
-                           figure_.Applies(), composer_.Pictures()};
+    const Composer::ShownState shown = composer_.Shown();
     if (!restore(state_.Portrait, state_.Windows, figure_, state_.History)) {
         return false;
     }
@@ -107,18 +108,9 @@ bool SessionModel::Replay(Restore restore) {
     return true;
 }
 
-void SessionModel::TakeBack(const ShownState& shown) {
-    state_.Portrait = shown.portrait;
-    state_.Windows.EditWindowWidth = shown.windowWidth;
-    state_.Windows.EditWindowHeight = shown.windowHeight;
-    composer_.pictures_ = shown.pictures;
+void SessionModel::TakeBack(const Composer::ShownState& shown) {
     TakeBackReplay(state_.History);
-    if (shown.figureApplies) {
-        figure_.Apply(state_.Portrait.FigurePosMode);
-    } else if (figure_.Applies()) {
-        figure_.Withdraw();
-    }
-    emit portraitRestored();
+    composer_.TakeBack(shown);
 }
 
 void SessionModel::SetFigurePosition(int mode) {
@@ -287,21 +279,25 @@ EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& m
 }
 
 void SessionModel::MoveUserLayer(bool up) {
-    frame::MoveUserLayer(state_.Portrait, up);
-    composer_.Compose();
+    composer_.ComposeChange([&] { frame::MoveUserLayer(state_.Portrait, up); });
 }
 
 void SessionModel::ErasePart(int category, int side) {
-    frame::ErasePart(state_.Portrait, category, side, figure_);
-    composer_.Compose();
+    composer_.ComposeChange([&] { frame::ErasePart(state_.Portrait, category, side, figure_); });
+}
+
+void SessionModel::ChooseFixedFigurePosition(int mode) {
+    composer_.ComposeChange([&] { SetFigurePosition(mode); });
 }
 
 bool SessionModel::MoveFigure(FigureAxis axis, int step) {
-    if (!SetFigureStep(state_.Portrait, axis, step)) {
+    if (FigureStep(state_.Portrait, axis) == step) {
         return false;
     }
-    SetFigurePosition(kOtherFigurePosition);
-    composer_.Compose();
+    composer_.ComposeChange([&] {
+        static_cast<void>(SetFigureStep(state_.Portrait, axis, step));
+        SetFigurePosition(kOtherFigurePosition);
+    });
     return true;
 }
 
@@ -310,33 +306,27 @@ platform::FileResult SessionModel::StoreOptions(const OptionChoices& choices) {
 }
 
 void SessionModel::MovePart(int category, QPointF floatPos, QPointF displayScale) {
-    CommitMove(state_.Portrait, category, floatPos, displayScale);
-    composer_.Compose();
+    composer_.ComposeChange([&] { CommitMove(state_.Portrait, category, floatPos, displayScale); });
 }
 
 void SessionModel::ResizePart(int category, const QRectF& band) {
-    CommitResize(state_.Portrait, category, band);
-    composer_.Compose();
+    composer_.ComposeChange([&] { CommitResize(state_.Portrait, category, band); });
 }
 
 void SessionModel::RestorePartPlace(int category) {
-    RestoreStandardPosition(state_.Portrait, category);
-    composer_.Compose();
+    composer_.ComposeChange([&] { RestoreStandardPosition(state_.Portrait, category); });
 }
 
 void SessionModel::RestorePartSize(int category) {
-    RestoreStandardSize(state_.Portrait, category);
-    composer_.Compose();
+    composer_.ComposeChange([&] { RestoreStandardSize(state_.Portrait, category); });
 }
 
 void SessionModel::DeleteParts(const std::vector<int>& categories) {
-    frame::DeleteParts(state_.Portrait, categories, figure_);
-    composer_.Compose();
+    composer_.ComposeChange([&] { frame::DeleteParts(state_.Portrait, categories, figure_); });
 }
 
 void SessionModel::AdjustFace(const FaceSliders& sliders) {
-    ApplyFaceAdjustment(state_.Portrait, sliders);
-    composer_.Compose();
+    composer_.ComposeChange([&] { ApplyFaceAdjustment(state_.Portrait, sliders); });
 }
 
 void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {

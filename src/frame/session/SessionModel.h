@@ -122,6 +122,8 @@ public:
     void SetConvertMultipage(bool multipage);
 
     // The commands below change the model for the windows; a window hands them no part of it.
+    // A command whose composition fails is taken back whole, as a failed undo is: the canvas
+    // still shows the portrait from before it.
 
     // Saves the portrait as the document `name` with its stamp file. Outside the free figure
     // position the portrait drops the figure steps of its background and balloon records
@@ -135,6 +137,9 @@ public:
     // The parts palette's erase button on category `category`: its part is removed (for eyes
     // and eyebrows the `side` of PairSide or both), composed.
     void ErasePart(int category, int side);
+    // View > a fixed display position `mode` (0 left, 1 centre, 2 right): chosen as
+    // SetFigurePosition does, and the portrait composed.
+    void ChooseFixedFigurePosition(int mode);
     // The figure-position window moved the figure to `step` on `axis`: the free display
     // position is chosen, announced, and the portrait composed. False, with nothing changed,
     // when the figure is at that step already.
@@ -164,18 +169,11 @@ private:
     friend struct ModelStateAccess;
 
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);
-    // What an undo or redo changes besides the history's place, as it was shown before the step.
-    struct ShownState {
-        PortraitState portrait;
-        int16_t windowWidth = 0;
-        int16_t windowHeight = 0;
-        bool figureApplies = false;
-        PartPictures pictures;
-    };
     // Undo or Redo by `restore`; the one place where such a step ends, whatever happens in it.
     bool Replay(Restore restore);
-    // Ends a step that could not be shown: everything as `shown`, announced.
-    void TakeBack(const ShownState& shown);
+    // Ends a step that could not be shown: the history's place and everything else as `shown`,
+    // announced.
+    void TakeBack(const Composer::ShownState& shown);
 
     SharedState state_;
     FileIOState fileIO_;
@@ -191,9 +189,10 @@ signals:
     void figurePositionChosen(int mode);
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
-    // A history step has put stored face-adjustment and figure values and the composition
-    // window's size back; the windows that show them take them up again, so their next
-    // release does not apply stale values.
+    // A history step, or the take-back of a step or command that could not be shown, has put
+    // stored face-adjustment and figure values and the composition window's size back; the
+    // windows that show them take them up again, so their next release does not apply stale
+    // values.
     void portraitRestored();
 };
 

@@ -51,6 +51,8 @@ struct PortraitState {
     int16_t OptionPreviewPosY = 0;
 
     StampTable Stamps{};
+
+    bool operator==(const PortraitState&) const = default;
 };
 
 } // namespace frame

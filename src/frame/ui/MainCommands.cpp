@@ -112,12 +112,10 @@ void MainForm::menuVPmode_Click(int index) {
         for (int item = 0; item < kOtherFigurePosition; ++item) {
             menuVPmode_.at(item)->setEnabled(false);
         }
-    }
-    session_.SetFigurePosition(index);
-    if (index == kOtherFigurePosition) {
+        session_.SetFigurePosition(index);
         session_.Commands().ShowFigurePosition();
     } else {
-        session_.Composition().Compose();
+        session_.ChooseFixedFigurePosition(index);
     }
 }
 

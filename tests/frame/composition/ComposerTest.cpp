@@ -7,6 +7,7 @@
 #include "frame/document/StampText.h"
 #include "frame/history/History.h"
 #include "frame/session/SessionModel.h"
+#include "platform/data/DataError.h"
 #include "platform/picture/EffectText.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/system/MousePointer.h"
@@ -108,17 +109,29 @@ TEST_F(ComposerTest, AnImagingErrorHalfWayIsAnnouncedAfterTheWindowsSize) {
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
-TEST_F(ComposerTest, AnUnreadablePartsDatabaseIsAnnounced) {
-    ArrangeParts(session).Close();
+// A parts database that cannot be opened (moved aside) is announced by every step, until it is
+// back: then the next step opens it again and composes.
+TEST_F(ComposerTest, APartsDatabaseThatCannotBeOpenedIsAnnouncedUntilItIsBack) {
+    ASSERT_TRUE(QFile::rename(PartsPath(), PartsPath() + ".aside"));
+    EXPECT_THROW(composition.Open(folder.path()), platform::DataError);
     composition.Compose();
     EXPECT_EQ(calls, (QStringList{"Started", "Failed"}));
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(composition.BlankBase().IsNull());
+    Arrange(session).Document.NewLayout = true;
     Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 1601;
     calls.clear();
     composition.LoadParts();
     EXPECT_EQ(calls, QStringList{"LoadFailed"});
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+
+    ASSERT_TRUE(QFile::rename(PartsPath() + ".aside", PartsPath()));
+    calls.clear();
+    EXPECT_TRUE(composition.LoadParts());
+    composition.Compose();
+    EXPECT_EQ(calls, (QStringList{"Started", "Withdraw", "Sized", "Composed"}));
+    EXPECT_EQ(CanvasPixel(150, 220), 0xC82828u); // the mouth
+    EXPECT_EQ(composition.BlankBase().pixels(), BasePicture().pixels());
 }
 
 TEST_F(ComposerTest, AClosedCompositionDoesNothing) {

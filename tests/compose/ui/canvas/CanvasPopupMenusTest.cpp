@@ -22,7 +22,7 @@ protected:
         state.CanvasHeight = 300;
         for (const int c : {common::kHairstyleCategory, common::kContourCategory, common::kRightEyeCategory,
                             common::kMouthCategory}) {
-            state.Parts_Big[c].FileNo = 1;
+            PutPart(state, pictures, c, 100, 100, 20, 20);
         }
         model.EndSelectionOnComposition(selection);
         host.base = WhiteBase();

@@ -1,7 +1,6 @@
-#include "PaletteFixture.h"
-#include "common/PartsSchema.h"
-
+#include "RowsFixture.h"
 #include "common/PartsTable.h"
+#include "common/PeopleRow.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
 
@@ -85,12 +84,8 @@ std::vector<FixtureCategory> StandardCategories() {
     };
 }
 
-void PaletteFixture::SetUp() {
+void RowsFixture::Open(const std::vector<FixtureCategory>& categories) {
     ASSERT_TRUE(folder.isValid());
-    tracking.Track(data, &context);
-}
-
-void PaletteFixture::Open(const std::vector<FixtureCategory>& categories) {
     const QString path = folder.filePath(QStringLiteral("Zuruda.mdb"));
     ASSERT_EQ(WriteFixtureDatabase(path, categories), QString());
     data.SetDatabaseName(path);
@@ -98,7 +93,7 @@ void PaletteFixture::Open(const std::vector<FixtureCategory>& categories) {
     data.Refresh();
 }
 
-int PaletteFixture::PositionOf(int c, int partNumber) {
+int RowsFixture::PositionOf(int c, int partNumber) {
     Rows().FindFirst(common::CategoryCriteria(c));
     return Rows().AbsolutePosition() + (partNumber - 1) * common::RowsPerPart(c);
 }

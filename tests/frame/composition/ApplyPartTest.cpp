@@ -1,5 +1,5 @@
 #include "frame/composition/ApplyPart.h"
-#include "PaletteFixture.h"
+#include "RowsFixture.h"
 #include "common/Category.h"
 #include "common/PartsTable.h"
 #include "frame/composition/ColorVariant.h"
@@ -12,10 +12,9 @@ namespace {
 using frame::MainIndex;
 using frame::MaskIndex;
 
-class ApplyPartTest : public PaletteFixture {
+class ApplyPartTest : public RowsFixture {
 protected:
     void SetUp() override {
-        PaletteFixture::SetUp();
         Open(StandardCategories());
         frame::ResetLayerOrder(portrait);
     }
