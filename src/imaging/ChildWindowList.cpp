@@ -17,7 +17,9 @@ QString FitCaption(const QString& caption) {
     for (int i = 0; i < caption.size();) {
         const int length = caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
         const QString piece = caption.mid(i, length);
-        bytes += static_cast<int>(platform::EncodeShiftJis(piece).size());
+        const std::optional<QByteArray> encoded = platform::EncodeShiftJis(piece);
+        // A character that Shift-JIS cannot hold reads as one "?" for each of its units.
+        bytes += static_cast<int>(encoded ? encoded->size() : piece.size());
         if (bytes > kCaptionBytes) {
             break;
         }

@@ -110,7 +110,8 @@ RegistrationOutcome RegisterParts(platform::Recordset& source, platform::DataCon
     const BusyWaitScope wait(target, betweenParts);
     RegistrationOutcome outcome;
     try {
-        // A database that could not be opened before (held by another program) may be free now.
+        // A database that could not be opened or written before (held by another program,
+        // read-only) may be free now.
         if (!target.IsOpen()) {
             target.Refresh();
         }
@@ -122,8 +123,11 @@ RegistrationOutcome RegisterParts(platform::Recordset& source, platform::DataCon
             ++outcome.handled;
         }
     } catch (const platform::DataError& error) {
-        // The part in hand was rolled back; the parts committed before it stay registered.
+        // The part in hand was rolled back; the parts committed before it stay registered. The
+        // connection goes: one opened on a read-only file stays read-only after the file may be
+        // written, so the next try opens the database afresh.
         outcome.failure = error.message();
+        target.Close();
     }
     return outcome;
 }

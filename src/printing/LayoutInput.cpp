@@ -1,6 +1,7 @@
 #include "printing/LayoutInput.h"
 
 #include "platform/system/Rounding.h"
+#include "platform/system/ShiftJis.h"
 
 #include <cmath>
 #include <optional>
@@ -63,6 +64,20 @@ LayoutCheck CheckLayoutTexts(const LayoutTexts& texts) {
         check.values.*rule.target = platform::RoundToInt16(*number);
     }
     return check;
+}
+
+UnstorableField FindUnstorableField(const PrintLayout& layout) {
+    const std::array<QString, kLayoutFieldCount> fields = LayoutFields(layout);
+    for (int field = 0; field < kLayoutFieldCount; ++field) {
+        if (QString characters = platform::CharactersOutsideShiftJis(fields[field]); !characters.isEmpty()) {
+            return {field, std::move(characters)};
+        }
+    }
+    return {};
+}
+
+QString UnstorableFieldText(const QString& characters) {
+    return QStringLiteral("使用できない文字(%1)が含まれています。別の文字を入力して下さい。").arg(characters);
 }
 
 } // namespace printing

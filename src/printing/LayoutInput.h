@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/PrintLayout.h"
 #include "printing/PrintValues.h"
 
 #include <QString>
@@ -27,5 +28,15 @@ struct LayoutCheck {
 // numbers from 0 to 999, rows and columns from 1 to 9, judged as typed and stored rounded half
 // to even.
 LayoutCheck CheckLayoutTexts(const LayoutTexts& texts);
+
+// The first field of a layout that the layouts file cannot hold, as it holds only what Shift-JIS
+// can (a margin box may pass its check with a blank of another script around the number).
+struct UnstorableField {
+    int field = -1;     // in file order: 0 the name, 1 to 8 the boxes in check order; -1 none
+    QString characters; // the characters at fault
+};
+UnstorableField FindUnstorableField(const PrintLayout& layout);
+// The input-error message for such a field.
+QString UnstorableFieldText(const QString& characters);
 
 } // namespace printing

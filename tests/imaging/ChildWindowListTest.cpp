@@ -56,5 +56,5 @@ TEST(ChildWindowListTest, CaptionListKeepsJapaneseAndCutsLongCaptionsAtWholeChar
     const QString cut =
         list.BuildKidList([&](int32_t) { return longCaption; }).split(QLatin1Char(';')).first();
     EXPECT_EQ(cut, QString(79, QChar(0x3042)));
-    EXPECT_LE(platform::EncodeShiftJis(cut).size(), 159);
+    EXPECT_LE(platform::EncodeShiftJis(cut).value().size(), 159);
 }

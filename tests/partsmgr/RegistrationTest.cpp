@@ -209,8 +209,9 @@ TEST_F(Registration, AHoldTakenAfterTheFirstPartKeepsItAndTellsTheCount) {
 }
 
 // A database file or folder that may not be written: nothing is registered and the cause is told.
-// Run as another user, since root writes whatever the permissions say.
-TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhy) {
+// Once it may be written, the next registration on the same data control goes through, as the
+// window's next try does. Run as another user, since root writes whatever the permissions say.
+TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhyUntilItMayBeWritten) {
     if (!testing_support::CanRunUnprivileged()) {
         GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
     }
@@ -231,21 +232,36 @@ TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhy) {
         const QString add = folder.filePath(QStringLiteral("add.mdb"));
         Build(zuruda, Rows({{3, 5}}));
         Build(add, Rows({{3, 1}}));
+        for (const QString& path : {zuruda, add, folder.path()}) {
+            ASSERT_TRUE(testing_support::GiveToUnprivileged(path)) << path.toStdString();
+        }
         ASSERT_TRUE(QFile::setPermissions(zuruda, c.file));
         ASSERT_TRUE(QFile::setPermissions(add, c.file));
         ASSERT_TRUE(QFile::setPermissions(folder.path(), c.folder));
-        const std::optional<QString> failure = testing_support::RunUnprivileged([&] {
+        const std::optional<QString> outcomes = testing_support::RunUnprivileged([&] {
             auto source = Open(add, common::kAllRowsSource, true);
             auto target = Open(zuruda, common::kRowsByFileNoSource);
-            const partsmgr::RegistrationOutcome outcome =
+            const partsmgr::RegistrationOutcome refused =
                 partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1});
-            return outcome.added == 0 ? outcome.failure : QStringLiteral("registered");
+            QFile::setPermissions(zuruda, QFileDevice::Permissions(0x6644));
+            QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+            const partsmgr::RegistrationOutcome retried =
+                partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1});
+            return QStringList{QString::number(refused.added), refused.failure,
+                               QString::number(retried.added), retried.failure}
+                .join(QLatin1Char('|'));
         });
         QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700)); // for the clean-up
-        ASSERT_TRUE(failure.has_value()) << c.name;
-        EXPECT_TRUE(failure->startsWith(platform::FileProblemText(c.cause) + " ("))
-            << c.name << ": " << failure->toStdString();
-        EXPECT_EQ(PartsOf(zuruda, 3), std::vector<int>{5}) << c.name;
+        ASSERT_TRUE(outcomes.has_value()) << c.name;
+        const QStringList parts = outcomes->split(QLatin1Char('|'));
+        ASSERT_EQ(parts.size(), 4) << c.name;
+        EXPECT_EQ(parts[0], QStringLiteral("0")) << c.name;
+        EXPECT_TRUE(parts[1].startsWith(platform::FileProblemText(c.cause) + " ("))
+            << c.name << ": " << parts[1].toStdString();
+        EXPECT_EQ(parts[2].toStdString(), "1") << c.name << ": " << parts[3].toStdString();
+        EXPECT_TRUE(parts[3].isEmpty()) << c.name;
+        EXPECT_EQ(PartsOf(zuruda, 3), (std::vector<int>{1, 5})) << c.name;
+        EXPECT_EQ(CountOf(zuruda, 3), 2) << c.name;
     }
 }
 

@@ -172,6 +172,21 @@ TEST_F(LayoutFileTest, AFileNotReadWholeIsNotRewritten) {
     EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
+// Text that Shift-JIS cannot hold is never written, as the file could not be read back; the
+// failure names the characters and the old file stays.
+TEST_F(LayoutFileTest, TextShiftJisCannotHoldIsNotWritten) {
+    const QByteArray bytes = LayoutLine(Card()).toLatin1() + "\r\n";
+    WriteFileBytes(path, bytes);
+    PrintLayoutTable table;
+    table.PrintLayouts[1] = Card();
+    table.PrintLayouts[2] = Card();
+    table.PrintLayouts[2].LayoutName = QStringLiteral("絵😀€");
+    const platform::FileResult written = WriteLayoutFile(path, table);
+    EXPECT_EQ(written.error, QStringLiteral("Shift-JISで表せない文字 😀€ があります"));
+    EXPECT_TRUE(written.writing);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
 TEST_F(LayoutFileTest, AtMostFiftyLayoutsAreRead) {
     QByteArray bytes;
     for (int i = 1; i <= 52; ++i) {

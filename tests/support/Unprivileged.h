@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <grp.h>
@@ -13,8 +14,9 @@ namespace testing_support {
 // Runs `step` in a child process in which file permissions hold: root, whom no permission bit
 // stops, becomes the user nobody there first. Returns the text `step` returned, or nothing when
 // the child could not run it. Whatever `step` touches must be reachable for nobody.
+inline constexpr uid_t kNobody = 65534;
+
 inline std::optional<QString> RunUnprivileged(const std::function<QString()>& step) {
-    constexpr uid_t kNobody = 65534;
     int channel[2];
     if (pipe(channel) != 0) {
         return std::nullopt;
@@ -42,6 +44,12 @@ inline std::optional<QString> RunUnprivileged(const std::function<QString()>& st
         return std::nullopt;
     }
     return QString::fromUtf8(text);
+}
+
+// Makes the user of RunUnprivileged's step the owner of a file or folder, so that the step may
+// change its permissions (a user who is not root owns its files already).
+inline bool GiveToUnprivileged(const QString& path) {
+    return geteuid() != 0 || chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
 }
 
 // Whether RunUnprivileged can run here (root may lack the right to change its user).

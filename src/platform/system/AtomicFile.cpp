@@ -38,12 +38,6 @@ QString RandomSuffix() {
     return suffix;
 }
 
-QString WriteErrorText(int errorNumber) {
-    // Creating a file fails with "not found" only when its folder is missing.
-    return errorNumber == ENOENT ? FileProblemText(FileProblem::FolderNotFound)
-                                 : SystemErrorText(errorNumber);
-}
-
 FileResult WriteFailure(const QString& text) {
     return {text, true};
 }
@@ -132,7 +126,7 @@ FileResult AtomicFile::Open() {
         if (fd_ >= 0) {
             temp_ = temp;
         } else if (errno != EEXIST) {
-            return WriteFailure(WriteErrorText(errno));
+            return WriteFailure(CreateErrorText(errno));
         }
     }
     // The new file keeps the old one's permissions and, where allowed, its owner.

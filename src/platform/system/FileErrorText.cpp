@@ -1,6 +1,7 @@
 #include "platform/system/FileErrorText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -129,6 +130,28 @@ QString FileErrorText(const QFileDevice& file) {
 
 QString SystemErrorText(int errorNumber) {
     return FileProblemText(SystemProblem(errorNumber));
+}
+
+QString CreateErrorText(int errorNumber) {
+    return errorNumber == ENOENT ? FileProblemText(FileProblem::FolderNotFound)
+                                 : SystemErrorText(errorNumber);
+}
+
+QString FileWriteProblem(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            return FileProblemText(FileProblem::IsFolder);
+        }
+        return ::access(name.constData(), W_OK) == 0 ? QString() : SystemErrorText(errno);
+    }
+    if (errno != ENOENT) {
+        return SystemErrorText(errno);
+    }
+    // A new file: its folder must be there and take it.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK | X_OK) == 0 ? QString() : CreateErrorText(errno);
 }
 
 } // namespace platform

@@ -37,4 +37,11 @@ QString FileErrorText(const QFileDevice& file);
 // The words for a failed system call's errno.
 QString SystemErrorText(int errorNumber);
 
+// The words for the errno of a failed creation of a file: "not found" then means its folder.
+QString CreateErrorText(int errorNumber);
+
+// Why a file cannot be written at `path` (made anew or rewritten), found from the file system,
+// for a writer that says only that it failed; empty when nothing is seen in the way.
+QString FileWriteProblem(const QString& path);
+
 } // namespace platform

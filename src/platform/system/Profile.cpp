@@ -287,11 +287,15 @@ FileResult ProfileWriteStrings(const QString& path, const std::vector<ProfileVal
     for (const ProfileValue& change : values) {
         SetValue(lines, change, head.whole);
     }
+    const Result<QByteArray> bytes = EncodeShiftJisLines(lines);
+    if (!bytes.ok()) {
+        return {bytes.Error(), true};
+    }
     AtomicFile file(path);
     if (FileResult opened = file.Open(); !opened.ok()) {
         return opened;
     }
-    if (FileResult written = file.Write(EncodeShiftJisLines(lines)); !written.ok()) {
+    if (FileResult written = file.Write(bytes.Value()); !written.ok()) {
         return written;
     }
     if (!head.whole) {

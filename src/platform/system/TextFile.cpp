@@ -37,16 +37,25 @@ Result<QStringList> ReadShiftJisLines(const QString& path) {
 }
 
 FileResult WriteShiftJisLines(const QString& path, const QStringList& lines) {
-    return WriteFileAtomically(path, EncodeShiftJisLines(lines));
+    const Result<QByteArray> bytes = EncodeShiftJisLines(lines);
+    if (!bytes.ok()) {
+        return {bytes.Error(), true};
+    }
+    return WriteFileAtomically(path, bytes.Value());
 }
 
-QByteArray EncodeShiftJisLines(const QStringList& lines) {
+Result<QByteArray> EncodeShiftJisLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return EncodeShiftJis(text);
+    std::optional<QByteArray> bytes = EncodeShiftJis(text);
+    if (!bytes) {
+        return Failure{
+            QStringLiteral("Shift-JISで表せない文字 %1 があります").arg(CharactersOutsideShiftJis(text))};
+    }
+    return std::move(*bytes);
 }
 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {

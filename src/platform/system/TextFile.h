@@ -16,11 +16,13 @@ Result<QString> ReadShiftJisText(const QString& path);
 Result<QStringList> ReadShiftJisLines(const QString& path);
 
 // Writes the lines in Shift-JIS, each ended by CR LF, through a temporary file that
-// replaces the target only once it is complete.
+// replaces the target only once it is complete. Text that Shift-JIS cannot hold fails before
+// anything is written, as it could not be read back.
 FileResult WriteShiftJisLines(const QString& path, const QStringList& lines);
 
-// The bytes WriteShiftJisLines writes.
-QByteArray EncodeShiftJisLines(const QStringList& lines);
+// The bytes WriteShiftJisLines writes, or why there are none (the characters Shift-JIS cannot
+// hold).
+Result<QByteArray> EncodeShiftJisLines(const QStringList& lines);
 
 // Replaces a file's whole content atomically: a temporary file in the same folder, written,
 // synced, then renamed over the target and the folder synced (see AtomicFile). A link to a

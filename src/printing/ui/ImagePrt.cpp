@@ -80,7 +80,7 @@ void ImagePrt::Form_Load() {
 
     Lead1->SetBitmap(PictureToPrint(session_));
     common::FitPictureToControl(*Lead1);
-    ChoosePrintTarget(session_.Printer());
+    Printermodule(session_).Target.Choose(session_.Printer());
 
     LoadPrintLayouts(this, session_);
     const PrintLayoutTable& table = Printermodule(session_).Layouts;
@@ -138,7 +138,7 @@ void ImagePrt::PicPrint_Click() {
         return;
     }
     QPrinter& printer = session_.Printer();
-    const QString fallbackPdf = ChoosePrintTarget(printer);
+    const QString fallbackPdf = Printermodule(session_).Target.Choose(printer);
     PrintResult result;
     {
         platform::HourglassPointer hourglass;

@@ -10,9 +10,13 @@
 
 namespace printing {
 
+void ShowInputMessage(QWidget* parent, const QString& text) {
+    platform::Dialogs().Message(parent, text, QStringLiteral("入力値エラー"), platform::MsgButtons::Ok,
+                                platform::MsgIcon::Exclamation);
+}
+
 void ShowInputError(QWidget* parent, int code) {
-    platform::Dialogs().Message(parent, InputErrorText(code), QStringLiteral("入力値エラー"),
-                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    ShowInputMessage(parent, InputErrorText(code));
 }
 
 namespace {

@@ -11,7 +11,9 @@ class QWidget;
 
 namespace printing {
 
-// The message of input-error `code`, titled "入力値エラー", with the exclamation icon.
+// An input-error message, titled "入力値エラー", with the exclamation icon; the second form shows
+// the message of input-error `code`.
+void ShowInputMessage(QWidget* parent, const QString& text);
 void ShowInputError(QWidget* parent, int code);
 
 // The four two-box arrays that the print window and the layout editor share, with the same

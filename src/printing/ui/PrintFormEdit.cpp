@@ -179,9 +179,16 @@ void PrintFormEdit::RegBt_Click() {
         FrmName->setFocus();
         return;
     }
-    PrintLayout& layout = Printermodule(session_).Layouts.PrintLayouts[EditSlot];
+    PrintLayout layout;
     layout.LayoutName = StorableName(FrmName->text());
     Boxes.StoreInto(layout);
+    // Refused before the table or the file changes: the file could not be read back.
+    if (const UnstorableField bad = FindUnstorableField(layout); bad.field >= 0) {
+        ShowInputMessage(this, UnstorableFieldText(bad.characters));
+        (bad.field == 0 ? static_cast<QWidget*>(FrmName) : Boxes.InCheckOrder()[bad.field - 1])->setFocus();
+        return;
+    }
+    Printermodule(session_).Layouts.PrintLayouts[EditSlot] = layout;
     // Not saved: the user's entries stay in the boxes (キャンセル reads the file again).
     if (!SavePrintLayouts(this, session_)) {
         return;

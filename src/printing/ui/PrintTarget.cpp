@@ -1,5 +1,7 @@
 #include "printing/ui/PrintTarget.h"
 
+#include "platform/system/FileErrorText.h"
+
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,26 +19,41 @@ QString FallbackPdf() {
     return QDir(folder).filePath(QStringLiteral("Pelmora-print.pdf"));
 }
 
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 } // namespace
 
-QString ChoosePrintTarget(QPrinter& printer) {
+QString PrintTarget::Choose(QPrinter& printer) {
     const QString forced = qEnvironmentVariable(kPrintToPdfVariable);
     if (!forced.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(forced);
         return {};
     }
-    const QString fallback = FallbackPdf();
-    // Without a printer Qt's printer is made to write PDF already, but into no file.
-    const bool noTarget =
-        printer.outputFormat() == QPrinter::NativeFormat || printer.outputFileName().isEmpty();
-    if (noTarget && QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fallback);
+    // A file the user chose in the printer set-up is used as it is; the fallback of an earlier
+    // print is chosen again.
+    const bool ownFallback = PrintsToFile(printer) && printer.outputFileName() == fallback_;
+    fallback_.clear();
+    if (PrintsToFile(printer) && !ownFallback) {
+        return {};
     }
-    // A printer, or a file the printer set-up chose, is used as it is.
-    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == fallback ? fallback
-                                                                                                 : QString();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        if (ownFallback) {
+            printer.setOutputFormat(QPrinter::NativeFormat); // a printer installed since: the default one
+        }
+        return {};
+    }
+    // Without a printer Qt's printer is made to write PDF already, but into no file.
+    fallback_ = FallbackPdf();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fallback_);
+    return fallback_;
+}
+
+QString PrintFileProblem(const QPrinter& printer) {
+    return PrintsToFile(printer) ? platform::FileWriteProblem(printer.outputFileName()) : QString();
 }
 
 QSizeF PrintableAreaMm(const QPrinter& printer) {

@@ -2,6 +2,7 @@
 
 #include "printing/PrintLayout.h"
 #include "printing/PrintValues.h"
+#include "printing/ui/PrintTarget.h"
 
 class QWidget;
 
@@ -11,11 +12,13 @@ class PelmoraSession;
 
 namespace printing {
 
-// What the printing windows share for the program's run: the layout table and the values of
-// the last successful check. (Which picture to print is the frame's PrintSource.)
+// What the printing windows share for the program's run: the layout table, the values of the
+// last successful check and where the prints go. (Which picture to print is the frame's
+// PrintSource.)
 struct PrinterModuleState {
     PrintLayoutTable Layouts;
     PrintValues Values;
+    PrintTarget Target;
 };
 
 // The session's instance, empty when first asked for.

@@ -3,6 +3,7 @@
 #include "printing/SheetGeometry.h"
 #include "printing/ui/PrintTarget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +26,16 @@ void Abandon(QPrinter& printer, QPainter& painter) {
     }
 }
 
+// Qt says only that the job did not start; for a file, the file system tells why.
+QString StartFailureText(const QPrinter& printer) {
+    QString text = QStringLiteral("印刷を開始できません。");
+    if (const QString problem = PrintFileProblem(printer); !problem.isEmpty()) {
+        text += QStringLiteral("\n%1 に書き込めません: %2")
+                    .arg(QDir::toNativeSeparators(printer.outputFileName()), problem);
+    }
+    return text;
+}
+
 } // namespace
 
 PrintResult PrintSheet(QPrinter& printer, const QImage& picture, const PrintValues& values,
@@ -35,7 +46,7 @@ PrintResult PrintSheet(QPrinter& printer, const QImage& picture, const PrintValu
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return {PrintOutcome::Failed, QStringLiteral("印刷を開始できません。")};
+        return {PrintOutcome::Failed, StartFailureText(printer)};
     }
     // Millimetres from the top-left corner of the printable area.
     painter.scale(printer.logicalDpiX() / kMillimetresPerInch, printer.logicalDpiY() / kMillimetresPerInch);

@@ -1,4 +1,5 @@
 #include "frame/document/StampFile.h"
+#include "frame/document/FileMessages.h"
 #include "frame/document/StampLine.h"
 
 #include <QFile>
@@ -120,4 +121,22 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
         EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+"))))
             << reason.toStdString();
     }
+}
+
+// A stamp text that Shift-JIS cannot hold is not written: the file could not be read back. The
+// save says which characters, and the stamp file stays as it was.
+TEST(StampFileTest, TextShiftJisCannotHoldIsNotWritten) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("face.kzt.kzm");
+    PortraitState state;
+    state.Stamps[1] = Shown(QStringLiteral("似顔絵"));
+    ASSERT_TRUE(WriteStampFile(state, name).ok());
+    state.Stamps[2] = Shown(QStringLiteral("笑顔😀"));
+    const platform::FileResult refused = WriteStampFile(state, name);
+    EXPECT_EQ(refused.error, CannotWriteText(name, QStringLiteral("Shift-JISで表せない文字 😀 があります")));
+    EXPECT_TRUE(refused.writing);
+    PortraitState loaded;
+    ASSERT_TRUE(ReadStampFile(loaded, name).ok());
+    EXPECT_EQ(loaded.Stamps[1].Text, QStringLiteral("似顔絵"));
+    EXPECT_EQ(loaded.Stamps[2], StampRecord{});
 }

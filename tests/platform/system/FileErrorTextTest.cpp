@@ -51,3 +51,25 @@ TEST(FileErrorTextTest, AFailedOpenTellsItsCause) {
     EXPECT_EQ(SystemErrorText(EACCES), FileProblemText(FileProblem::AccessDenied));
     EXPECT_NE(FileProblemText(FileProblem::AccessDenied), FileProblemText(FileProblem::NotFound));
 }
+
+// Why a writer that says only that it failed could not write a file, as the file system shows
+// it: nothing in the way of a new file in a folder or of a file that may be written.
+TEST(FileErrorTextTest, AFileThatCannotBeWrittenTellsWhy) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.txt");
+    testing_support::WriteFileBytes(plain, "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const struct {
+        QString path;
+        QString problem;
+    } cases[] = {
+        {dir.filePath("new.pdf"), QString()},
+        {plain, QString()},
+        {dir.filePath("gone/new.pdf"), FileProblemText(FileProblem::FolderNotFound)},
+        {plain + "/new.pdf", FileProblemText(FileProblem::FolderNotFound)},
+        {dir.filePath("folder"), FileProblemText(FileProblem::IsFolder)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileWriteProblem(c.path), c.problem) << c.path.toStdString();
+    }
+}

@@ -61,14 +61,14 @@ TEST_F(ProfileTest, WriteReplacesInPlaceAppendsKeysAndSectionsKeepingOrder) {
 TEST_F(ProfileTest, WriteCreatesTheFileAndRoundTripsShiftJisValues) {
     const QString value = QStringLiteral("～①髙ｱｲｳ似顔絵");
     ASSERT_TRUE(ProfileWriteStrings(path, {{"Option Temp", "TempCnt", value}}).ok());
-    EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value) + "\r\n");
+    EXPECT_EQ(Read(), "[Option Temp]\r\nTempCnt=" + EncodeShiftJis(value).value() + "\r\n");
     EXPECT_EQ(ProfileReadString(path, "Option Temp", "TempCnt", "999"), value);
 }
 
 // A hostile file: a line of megabytes and a section of many thousand keys. Each line counts
 // with its first 4 KiB only (never cut inside a character), and what follows reads as usual.
 TEST_F(ProfileTest, HugeLinesAndSectionsReadInOneBoundedPass) {
-    const QByteArray wide = EncodeShiftJis(QString(3000, QChar(u'似')));
+    const QByteArray wide = EncodeShiftJis(QString(3000, QChar(u'似'))).value();
     QByteArray text = "[Option Select]\r\nky=" + wide + "\r\nhaikei=" + QByteArray(500'000, 'x') + "\r\n";
     for (int i = 0; i < 20'000; ++i) {
         text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i % 2) + "\r\n";

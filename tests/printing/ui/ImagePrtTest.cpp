@@ -1,6 +1,7 @@
 #include "printing/ui/ImagePrt.h"
 #include "PrintingFixture.h"
 #include "frame/ui/WindowRegistry.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/ui/PrintTarget.h"
 #include "support/ArrangedModel.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -191,6 +193,46 @@ TEST_F(ImagePrtTest, PrintsRowsTimesColumnsPicturesOnOnePage) {
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(CountRedBlobs(page), 6); // 3 rows of 2 columns, the gaps keep them apart
     page.save(QStringLiteral(PRINTING_ARTEFACT_DIR "/printed-sheet.png"));
+}
+
+// Without a printer each print chooses its file afresh and tells where the sheet went: once the
+// Documents folder is gone, the sheet goes to the home folder.
+TEST_F(ImagePrtTest, WithoutAPrinterEachPrintChoosesItsFileAfresh) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    const QDir home(folder.filePath(QStringLiteral("home")));
+    ASSERT_TRUE(home.mkpath(QStringLiteral("Documents")));
+    const EnvironmentScope environment(
+        {{kPrintToPdfVariable, {}},
+         {"HOME", home.path()},
+         {"XDG_CONFIG_HOME", home.filePath(".config")}}); // no folder names of its own
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
+    session.SetActiveDocumentWindow(image.get());
+    Open(2);
+    for (const QString& sheet :
+         {home.filePath("Documents/Pelmora-print.pdf"), home.filePath("Pelmora-print.pdf")}) {
+        dialogs->ClearShown();
+        window->PicPrint_Click();
+        EXPECT_EQ(Messages(),
+                  QStringList{QStringLiteral("プリンタがないため、PDF ファイルに印刷しました。\n") + sheet});
+        EXPECT_TRUE(QFile::exists(sheet)) << sheet.toStdString();
+        ASSERT_TRUE(QDir(home.filePath("Documents")).removeRecursively());
+    }
+}
+
+// A print whose file cannot be written says why, as the file system tells it.
+TEST_F(ImagePrtTest, APrintThatCannotStartSaysWhy) {
+    const QString sheet = folder.filePath(QStringLiteral("gone/sheet.pdf"));
+    const EnvironmentScope environment({{kPrintToPdfVariable, sheet}});
+    const auto image = DocumentWindow(session.Registry, QStringLiteral("Viewer"), TestPicture(40, 30));
+    session.SetActiveDocumentWindow(image.get());
+    Open(2);
+    window->PicPrint_Click();
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("印刷を開始できません。\n%1 に書き込めません: %2")
+                              .arg(sheet, platform::FileProblemText(platform::FileProblem::FolderNotFound))});
+    EXPECT_FALSE(window->IsPrinting());
 }
 
 TEST_F(ImagePrtTest, CancelLeavesNothingPrintedAndReturnsToIdle) {

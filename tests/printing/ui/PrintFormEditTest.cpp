@@ -177,6 +177,52 @@ TEST_F(PrintFormEditTest, RegisteringChecksTheBoxesBeforeTheName) {
     EXPECT_TRUE(ReadLayouts().empty());
 }
 
+// The layouts file holds only what Shift-JIS can: a field with any other character is refused
+// before anything is written, naming the characters, with the focus in its box; a registration
+// without them then goes through.
+TEST_F(PrintFormEditTest, AFieldShiftJisCannotHoldIsRefusedBeforeAnythingIsWritten) {
+    const LayoutTexts values{"10", "5", "0", "0", "3", "3", "2", "2"};
+    LayoutTexts spacedMargin = values;
+    spacedMargin[1] = QStringLiteral("\u00A05"); // passes the number check: blanks around a number are
+    const struct {
+        const char* name;
+        QString layoutName;
+        LayoutTexts texts;
+        QString characters;
+        int box; // in check order; -1 the name
+    } cases[] = {
+        {"name", QStringLiteral("絵😀€"), values, QStringLiteral("😀€"), -1},
+        {"no-break space in a margin", QStringLiteral("絵"), spacedMargin, QStringLiteral("\u00A0"), 1},
+    };
+    WriteLayouts({Layout("A")});
+    const QByteArray before = testing_support::ReadFileBytes(LayoutsPath());
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->ClearShown();
+        editor->AddBt_Click();
+        Type(c.layoutName, c.texts);
+        editor->RegBt_Click();
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("使用できない文字(%1)が含まれています。"
+                                                         "別の文字を入力して下さい。")
+                                              .arg(c.characters)});
+        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("入力値エラー"));
+        EXPECT_EQ(dialogs->shown().back().icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(editor->focusWidget(),
+                  c.box < 0 ? static_cast<QWidget*>(editor->FrmName) : editor->Boxes.InCheckOrder()[c.box]);
+        EXPECT_TRUE(InEditMode());
+        EXPECT_EQ(testing_support::ReadFileBytes(LayoutsPath()), before);
+        editor->CanBt_Click();
+    }
+    dialogs->ClearShown();
+    editor->AddBt_Click();
+    Type(QStringLiteral("絵"), values);
+    editor->RegBt_Click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(ReadLayouts(), (std::vector<PrintLayout>{Layout("A"), Layout("絵")}));
+    EXPECT_EQ(editor->List1->count(), 2);
+}
+
 TEST_F(PrintFormEditTest, ChangeRewritesTheChosenSlotAndCancelKeepsTheFile) {
     WriteLayouts({Layout("A"), Layout("B"), Layout("C")});
     Open();

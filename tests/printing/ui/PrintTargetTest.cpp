@@ -1,4 +1,5 @@
 #include "printing/ui/PrintTarget.h"
+#include "PrintingFixture.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -16,22 +17,22 @@ TEST(PrintTargetTest, WithoutAPrinterTheSheetGoesToDocumentsOrElseHome) {
         GTEST_SKIP() << "this machine has a printer";
     }
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config"))); // no folder names of its own
+    const EnvironmentScope environment(
+        {{kPrintToPdfVariable, {}},
+         {"HOME", home.path()},
+         {"XDG_CONFIG_HOME", home.filePath(".config")}}); // no folder names of its own
     for (const bool documents : {false, true}) {
         SCOPED_TRACE(documents ? "with Documents" : "without Documents");
         if (documents) {
             ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
         }
         QPrinter printer;
+        PrintTarget target;
         const QString expected =
             QDir(home.path()).filePath(documents ? "Documents/Pelmora-print.pdf" : "Pelmora-print.pdf");
-        EXPECT_EQ(ChoosePrintTarget(printer), expected);
+        EXPECT_EQ(target.Choose(printer), expected);
         EXPECT_EQ(printer.outputFileName(), expected);
     }
-    qputenv("HOME", oldHome);
-    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace

@@ -8,10 +8,35 @@
 #include "printing/ui/Printermodule.h"
 #include "support/ArrangedModel.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace printing {
+
+// Environment variables set (or, given no value, unset) for a scope, then put back.
+class EnvironmentScope {
+public:
+    EnvironmentScope(std::initializer_list<std::pair<const char*, QString>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.emplace_back(name, qgetenv(name));
+            value.isEmpty() ? qunsetenv(name) : qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~EnvironmentScope() {
+        for (const auto& [name, value] : saved_) {
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        }
+    }
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
 
 // A program folder of its own, scripted dialogs, and an empty module state for each test.
 class PrintingFixture : public ::testing::Test {
