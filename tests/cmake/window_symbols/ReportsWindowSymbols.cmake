@@ -1,5 +1,5 @@
-# Runs the check of symbols on the planted library and fails unless it reports each object whose
-# file reaches Qt Widgets or Print Support, whatever the spelling, and not the one that does not.
+# Runs the check of symbols on the planted library and fails unless it reports each of its
+# objects, each of whose files reaches Qt Widgets or Print Support by a spelling of its own.
 #   CHECK                   the check's script
 #   NM, MODULES, LIBRARIES  as the check takes them
 cmake_minimum_required(VERSION 3.25)
@@ -18,4 +18,4 @@ set(expected InlineFileInclude MacroInclude ModulePathInclude PlainInclude Quote
 if(NOT objects STREQUAL expected)
   message(FATAL_ERROR "Expected the planted objects\n  ${expected}\nbut the check reported\n  ${objects}\n${report}")
 endif()
-message(STATUS "The check reports each planted use of Qt Widgets and Print Support and nothing else")
+message(STATUS "The check reports each planted use of Qt Widgets and Print Support")
