@@ -1,11 +1,12 @@
 # Run as a script by the build and by CTest: fails when a file of a library without windows
-# includes a header of Qt Widgets or Qt Print Support (by name or by module path) or a header
-# of one of our window libraries (a "ui/" folder), or names a window type in its code: a
-# class of Qt Widgets or Qt Print Support, or a class or struct that a window library defines,
-# forward declarations and pointers included (comments and string literals are not code).
-# Header-only files are read too, and a header of ours that is found through the include
-# path, like a declared but undefined class, links nothing, so neither compiling nor the link
-# closure would notice.
+# includes a header of Qt Widgets or Qt Print Support (by name or by module path, in brackets or
+# quotes) or a header of one of our window libraries (a "ui/" folder), or names a window type in
+# its code: a class of Qt Widgets or Qt Print Support, or a class or struct that a window
+# library defines, forward declarations and pointers included (comments and string literals are
+# not code). Header-only files are read too, and a header of ours that is found through the
+# include path, like a declared but undefined class, links nothing, so neither compiling nor the
+# link closure would notice. What no reading of the sources sees (an include through a macro, a
+# file of another extension), the objects show: CheckNoWidgetSymbols.cmake.
 #   FILES_LIST  a file naming one source file a line
 #   MODULE_DIRS the include folders of the forbidden modules
 #   SOURCE_DIR  the folder whose "ui/" folders hold the window libraries
@@ -122,22 +123,32 @@ function(window_type_lines file out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The number of the line of `content` that reads `text` (the first, should two).
+function(line_number content text out)
+  string(FIND "\n${content}" "\n${text}" at)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  string(REGEX REPLACE "[^\n]" "" breaks "${before}")
+  string(LENGTH "${breaks}" count)
+  math(EXPR number "${count} + 1")
+  set(${out} ${number} PARENT_SCOPE)
+endfunction()
+
 file(STRINGS ${FILES_LIST} files)
 set(found)
 foreach(file IN LISTS files)
+  file(READ ${file} content)
+  # A header of the modules by its name or its module path, in brackets or quotes, or one of a
+  # window library.
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS includes)
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^/>]+)")
-      if(CMAKE_MATCH_1 IN_LIST forbidden)
-        list(APPEND found "${file}: ${line}")
-      endif()
-    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(ui/|[^\"]*/ui/)")
-      list(APPEND found "${file}: ${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^/>\"]*).*$" "\\1" first "${line}")
+    if(first IN_LIST forbidden OR line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(ui/|[^\"]*/ui/)")
+      line_number("${content}" "${line}" number)
+      list(APPEND found "${file}:${number}: ${line}")
     endif()
   endforeach()
   # Most files name no window type anywhere, comments included: only those that do are read
   # line by line.
-  file(READ ${file} content)
   named_window_types("${content}" named)
   if(named)
     window_type_lines(${file} lines)

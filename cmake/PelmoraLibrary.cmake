@@ -9,6 +9,14 @@ set(PELMORA_WIDGET_HEADERS <QWidget>)
 # The Qt modules a library without windows may not reach, however indirectly.
 set(PELMORA_WIDGET_MODULES Qt6::Widgets Qt6::PrintSupport)
 
+# The check that no object of a static library needs a symbol of those modules, which is run as
+#   ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=<libraries> -P ${PELMORA_WIDGET_SYMBOLS_CHECK}
+# with the libraries as one argument (generator expressions joined by $<SEMICOLON>).
+set(PELMORA_WIDGET_SYMBOLS_CHECK ${CMAKE_CURRENT_LIST_DIR}/CheckNoWidgetSymbols.cmake)
+list(TRANSFORM PELMORA_WIDGET_MODULES REPLACE "^(.+)$" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE pelmora_widget_module_files)
+list(JOIN pelmora_widget_module_files "$<SEMICOLON>" pelmora_widget_module_files)
+set(PELMORA_WIDGET_SYMBOLS_ARGS -DNM=${CMAKE_NM} "-DMODULES=${pelmora_widget_module_files}")
+
 # Every target `target` links, directly or through the targets it links.
 function(pelmora_link_closure target out)
   set(seen)
@@ -78,8 +86,9 @@ endfunction()
 # One static library per source folder: every .cpp below the folder belongs to it, except
 # those below a sub-folder that is a library of its own (has its own CMakeLists.txt), so
 # adding a file needs no change here. A library WITHOUT_WIDGETS is model, not window: the
-# configuration stops when it links Qt Widgets however indirectly, and the test
-# core_without_widgets reads its files for a header of Qt Widgets. A library ONE_FILE_EACH
+# configuration stops when it links Qt Widgets however indirectly, its build stops when one of
+# its objects needs a symbol of Qt Widgets or Print Support, and the test core_without_widgets
+# reads its files for a header of Qt Widgets. A library ONE_FILE_EACH
 # compiles each source alone whatever PELMORA_UNITY_BUILD says.
 function(pelmora_library name)
   cmake_parse_arguments(ARG "WITHOUT_WIDGETS;ONE_FILE_EACH" "" "DEPS" ${ARGN})
@@ -108,6 +117,11 @@ function(pelmora_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(ARG_WITHOUT_WIDGETS)
       pelmora_precompiled_header(${name} WITHOUT_WIDGETS)
+      add_custom_command(TARGET ${name} POST_BUILD
+                         COMMAND ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=$<TARGET_FILE:${name}>
+                                 -P ${PELMORA_WIDGET_SYMBOLS_CHECK}
+                         VERBATIM)
+      set_property(GLOBAL APPEND PROPERTY PELMORA_CORE_LIBRARIES ${name})
     else()
       pelmora_precompiled_header(${name})
     endif()

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Prints, NUL-separated for xargs -0, a shell command for each file of a compile_commands.json that
 compiles it as the build does, but writes nothing: the output file goes, the flags given after --
-are added. Options choose the files and may swap the compiler and drop the precompiled header."""
+are added. Options choose the files and may swap the compiler and drop the precompiled header; a
+choice that leaves no file fails."""
 import argparse
 import json
+import os
 import re
 import shlex
 import sys
@@ -11,11 +13,12 @@ import sys
 parser = argparse.ArgumentParser()
 parser.add_argument("commands")
 parser.add_argument("--compiler", help="in place of the build's compiler")
-parser.add_argument("--only", action="append", help="only files whose path holds this (or any such)")
+parser.add_argument("--target", help="only the sources of this target (its objects' folder)")
 parser.add_argument("--skip", help="leave out files whose path starts with this")
 parser.add_argument("--unless", help="but keep those of them whose path holds this")
 parser.add_argument("--skip-listed", help="leave out the files this file lists, one path a line")
-parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
+parser.add_argument("--pch-dir", help="in place of the build's precompiled header, the one in this folder")
+parser.add_argument("--make-pch", action="store_true", help="only the command that makes the one in --pch-dir")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
 args = parser.parse_args(sys.argv[1:cut])
 args.flags = sys.argv[cut + 1 :]
@@ -41,24 +44,52 @@ def is_listed(path):
     return path in listed or (sources and all(source in listed for source in sources))
 
 
+def precompiled_header(words):
+    """The header from which the build made the precompiled header that a command takes, or None."""
+    for word, after in zip(words, words[1:]):
+        if word == "-include" and after.endswith("cmake_pch.hxx"):
+            return after
+    return None
+
+
+selected = 0
 for entry in json.load(open(args.commands)):
     path = entry["file"]
-    if args.only and not any(part in path for part in args.only):
+    words = shlex.split(entry["command"])
+    output = words[words.index("-o") + 1]
+    # A target's objects are in its own folder of the build, CMakeFiles/<target>.dir.
+    if args.target and f"/CMakeFiles/{args.target}.dir/" not in "/" + output:
         continue
     skipped = args.skip and path.startswith(args.skip) and not (args.unless and args.unless in path)
     if skipped or is_listed(path):
         continue
-    words = shlex.split(entry["command"])
+    selected += 1
     if args.compiler:
         words[0] = args.compiler
+    header = precompiled_header(words)
+    if args.pch_dir and header:
+        # The same header and flags, so that every file of the target takes the new one.
+        own = os.path.join(args.pch_dir, os.path.basename(header))
+        words = [own if word == header else word for word in words]
     kept = []
     skip = False
     for word in words:
         if skip:
             skip = False
-        elif word == "-o" or (args.no_pch and word == "-include"):
+        elif word == "-o":
             skip = True
-        elif not (args.no_pch and word == "-Winvalid-pch"):
+        else:
             kept.append(word)
+    if args.make_pch:
+        if not (args.pch_dir and header):
+            continue
+        # As CMake makes it: the header included into an empty file compiled as a header.
+        at = kept.index("-c")
+        kept[at : at + 2] = ["-x", "c++-header", "-c", header + ".cxx"]
+        kept += args.flags + ["-o", own + ".gch"]
+        sys.stdout.write(f"cp {shlex.quote(header)} {shlex.quote(args.pch_dir)} && cd {shlex.quote(entry['directory'])} && {shlex.join(kept)}\0")
+        break
     kept += args.flags + ["-o", "/dev/null"]
     sys.stdout.write("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(kept) + "\0")
+if not selected:
+    sys.exit(f"{args.commands} lists no file to compile")

@@ -19,6 +19,13 @@ public:
         state_ = state_ * 1664525u + 1013904223u;
         return low + (high - low) * ((state_ >> 8) / 16777216.0);
     }
+    // A point on the wide canvas. The two draws are separate statements: the order in which a
+    // call's arguments are evaluated is the compiler's, and the database must not depend on it.
+    QPointF Point() {
+        const qreal x = Next(0, 575);
+        const qreal y = Next(0, 395);
+        return {x, y};
+    }
 
 private:
     uint32_t state_;
@@ -56,7 +63,7 @@ QPainterPath Star(QPointF c, qreal outer, qreal inner, int points = 5) {
 void Sprinkle(Drawing& d, uint32_t seed, int count, const std::function<Shape(QPointF, qreal)>& make) {
     Scatter scatter(seed);
     for (int i = 0; i < count; ++i) {
-        const QPointF p(scatter.Next(0, 575), scatter.Next(0, 395));
+        const QPointF p = scatter.Point();
         d.push_back(make(p, scatter.Next(0.6, 1.4)));
     }
 }
@@ -236,7 +243,7 @@ std::vector<PartDesign> Backgrounds() {
     });
     Scatter toes(9);
     for (int i = 0; i < 16; ++i) {
-        const QPointF p(toes.Next(0, 575), toes.Next(0, 395));
+        const QPointF p = toes.Point();
         toes.Next(0, 1);
         for (int t = -1; t <= 1; t += 2) {
             paws.push_back(
