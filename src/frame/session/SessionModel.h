@@ -6,6 +6,7 @@
 #include "frame/composition/FirstPartGeometry.h"
 #include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
+#include "frame/session/ModelStateAccess.h"
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/FigureStep.h"
 #include "frame/state/FileIOState.h"
@@ -160,7 +161,7 @@ public:
     void TakeFirstPartGeometry(platform::Recordset& rows, int category);
 
 private:
-    // Tests arrange a session's state directly, as no command would.
+    // The tests' way past the read-only state (ModelStateAccess.h).
     friend struct ModelStateAccess;
 
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);
