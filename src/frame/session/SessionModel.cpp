@@ -30,6 +30,13 @@ SessionModel::SessionModel(QObject* parent) : QObject(parent) {
             Qt::DirectConnection);
     connect(&state_.History, &HistoryRing::portraitRestored, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
+    // Windows follow the model's parts through the session only, never holding one as a sender.
+    connect(&figure_, &FigurePositionSwitch::applied, this, &SessionModel::figurePositionApplied,
+            Qt::DirectConnection);
+    connect(&figure_, &FigurePositionSwitch::withdrawn, this, &SessionModel::figurePositionWithdrawn,
+            Qt::DirectConnection);
+    connect(&figure_, &FigurePositionSwitch::dropped, this, &SessionModel::figurePositionDropped,
+            Qt::DirectConnection);
 }
 
 void SessionModel::StartRun(const QString& appPath, const QString& documentName) {

@@ -190,6 +190,11 @@ signals:
     void compositionNamed(const QString& name);
     // The display position `mode` has been chosen.
     void figurePositionChosen(int mode);
+    // The display position applies now, with `mode` the chosen one; it no longer applies; it no
+    // longer applies and the figure is back at the left (FigurePositionSwitch).
+    void figurePositionApplied(int mode);
+    void figurePositionWithdrawn();
+    void figurePositionDropped();
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
     // A history step has put stored face-adjustment and figure values and the composition
