@@ -22,7 +22,7 @@ enum class PortraitReadOutcome {
     Failed,       // the file could not be read or written: the default selection in memory
 };
 
-struct PortraitReadResult {
+struct [[nodiscard]] PortraitReadResult {
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     QString error;
     bool writing = false; // the error is of a write (see FileResult)
