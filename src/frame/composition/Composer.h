@@ -49,8 +49,6 @@ public:
     // The part chosen on the parts palette, as read from its rows, is put into the portrait
     // and its pictures (ApplyChosenPart), then composed. Nothing when closed.
     void ApplyChosenPart(const ChosenPart& part);
-    // Records the portrait shown as a history step, as a change of the text stamps does.
-    void RecordHistoryStep();
     // Lays the text stamps out on the canvas (LaidOutStamps, measuring the edited slot) and
     // announces them. Nothing when closed.
     void LayOutStamps();
@@ -75,10 +73,13 @@ signals:
     void partsLoadFailed(const QString& text);
 
 private:
-    // The session puts back the pictures of a step it could not show; tests arrange the
-    // pictures and the parts database.
+    // The session puts back the pictures of a step it could not show and records the steps of
+    // the text stamps' commands; tests arrange the pictures and the parts database.
     friend class SessionModel;
     friend struct ModelStateAccess;
+
+    // Records the portrait shown as a history step. Nothing when closed.
+    void RecordHistoryStep();
 
     void FitWindow(int canvasWidth, int canvasHeight);
     void SwitchFigurePosition(bool wide);

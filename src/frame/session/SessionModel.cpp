@@ -146,31 +146,8 @@ void SessionModel::SetPartVariant(int category, int variant) {
     state_.Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
 }
 
-void SessionModel::SetStamp(int slot, const StampRecord& stamp) {
-    state_.Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
-}
-
 void SessionModel::SetStampText(int slot, const QString& text) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    stamp.Text = text;
-    if (text.isEmpty()) {
-        stamp.Shown = 0;
-    }
-}
-
-void SessionModel::ShowStamp(int slot) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    if (stamp.Text.isEmpty()) {
-        stamp = StampRecord{};
-    } else {
-        stamp.Shown = -1;
-    }
-}
-
-void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    stamp.TextLeft = left;
-    stamp.TextTop = top;
+    TakeStampText(state_.Portrait.Stamps[static_cast<size_t>(slot)], text);
 }
 
 void SessionModel::SetEditedStamp(int slot) {
@@ -344,6 +321,46 @@ void SessionModel::DeleteParts(const std::vector<int>& categories) {
 void SessionModel::AdjustFace(const FaceSliders& sliders) {
     ApplyFaceAdjustment(state_.Portrait, sliders);
     composer_.Compose();
+}
+
+void SessionModel::StyleStamp(int slot, const TextEffectValues& look, bool confirmed) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    TakeStampLook(stamp, look);
+    if (stamp.Shown == -1 && confirmed) {
+        RecordStampStep();
+    }
+}
+
+void SessionModel::ShowStamp(int slot) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    if (stamp.Text.isEmpty()) {
+        stamp = StampRecord{};
+    } else {
+        stamp.Shown = -1;
+    }
+    RecordStampStep();
+}
+
+void SessionModel::EraseStamp(int slot) {
+    state_.Portrait.Stamps[static_cast<size_t>(slot)] = StampRecord{};
+    RecordStampStep();
+}
+
+bool SessionModel::StepStamp(int slot, StampArrow arrow) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    return stamp.Shown != 0 &&
+           frame::StepStamp(stamp, arrow, state_.Portrait.CanvasWidth, state_.Portrait.CanvasHeight);
+}
+
+void SessionModel::EndStampSteps(int slot) {
+    if (state_.Portrait.Stamps[static_cast<size_t>(slot)].Shown != 0) {
+        RecordStampStep();
+    }
+}
+
+void SessionModel::RecordStampStep() {
+    composer_.LayOutStamps();
+    composer_.RecordHistoryStep();
 }
 
 void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {
