@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     frame::PortraitState state;
     frame::DocumentState doc;
     frame::ResetLayerOrder(state);
-    frame::ReadPortraitFile(state, doc, path);
+    // Whatever the outcome, the state must hold only values the program produces.
+    static_cast<void>(frame::ReadPortraitFile(state, doc, path));
 
     if (state.FigurePosMode < 0 || state.FigurePosMode > 3) {
         std::abort();

@@ -1,11 +1,8 @@
 #include "compose/PortraitChangeCheck.h"
 
-#include "frame/document/PartRecordCodec.h"
 #include "frame/document/PortraitFile.h"
 #include "frame/document/StampFile.h"
-#include "platform/system/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace compose {
@@ -13,17 +10,14 @@ namespace compose {
 namespace {
 
 bool RecordsDiffer(const frame::PortraitState& state, const QString& path) {
-    QFile file;
-    if (!platform::OpenRegularFile(file, path).ok()) {
+    QByteArray bytes;
+    // An older document is not what a save writes.
+    if (!frame::ReadPortraitBytes(path, bytes).ok() || bytes.size() != frame::kPortraitFileBytes) {
         return true;
     }
-    const QByteArray bytes = file.read(frame::kPortraitFileBytes + 1);
-    if (bytes.size() != frame::kPortraitFileBytes) {
-        return true;
-    }
+    const std::optional<frame::PartTable> saved = frame::DecodePortraitRecords(bytes);
     for (int c = 1; c <= frame::kCategoryCount; ++c) {
-        const char* record = bytes.constData() + (c - 1) * frame::kPartRecordBytes;
-        if (!(frame::ReadPartRecord(record, frame::kPartRecordBytes) == state.Parts_Big[c])) {
+        if (!((*saved)[c] == state.Parts_Big[c])) {
             return true;
         }
     }

@@ -14,7 +14,7 @@ namespace partsmgr {
 // What a registration did: the parts of the category it added, how many of the parts it was
 // to register it got through (added, or skipped as present), and why a failure ended it early
 // (empty when none did; a stop asked for between parts is no failure).
-struct RegistrationOutcome {
+struct [[nodiscard]] RegistrationOutcome {
     int added = 0;
     int handled = 0;
     QString failure;

@@ -28,18 +28,11 @@ const QString kFormName = QStringLiteral("Character");
 const QString kDesignFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kCurrentSlotStyle = QStringLiteral("background-color: rgb(255, 255, 0);");
 constexpr int kDesignFontSize = 12;
-constexpr int kArrowStepPixels = 5;
 constexpr int kCharacterDefaultLeftTwips = 6650;
 constexpr int kCharacterDefaultTopTwips = 4650;
 
-enum Arrow { kLeft = 0, kUp = 1, kDown = 2, kRight = 3 };
-
 QFont DesignFont() {
     return platform::MakeTextFont({kDesignFont, kDesignFontSize});
-}
-
-int16_t Truth(bool value) {
-    return value ? -1 : 0;
 }
 
 } // namespace
@@ -145,53 +138,17 @@ void Character::Disp_Character() {
     }
 }
 
-void Character::PushHistory() {
-    session_.Composition().RecordHistoryStep();
-}
-
 void Character::Command1_Click() {
     const int slot = CurStamp();
-    const frame::StampRecord& shown = Stamp(slot);
-    LEADDlg1 = {shown.Text,
-                shown.EffectStyle,
-                shown.FontName.isEmpty() ? kDesignFont : shown.FontName,
-                shown.FontSize == 0 ? kDesignFontSize : static_cast<double>(shown.FontSize),
-                shown.FontBold != 0,
-                shown.FontItalic != 0,
-                shown.FontUnderline != 0,
-                shown.FontStrikethrough != 0,
-                shown.Color1,
-                shown.Color2,
-                shown.Color3,
-                shown.DepthX,
-                shown.DepthY,
-                shown.EffectValue};
-    const std::optional<TextEffectValues> chosen = ShowTextDialog(this, LEADDlg1, LEAD1);
+    LEADDlg1 = frame::StampLook(Stamp(slot));
+    const std::optional<frame::TextEffectValues> chosen = ShowTextDialog(this, LEADDlg1, LEAD1);
     if (chosen) {
         LEADDlg1 = *chosen;
     }
-    // Confirmed or not, the record takes what the dialog holds.
-    frame::StampRecord stamp = Stamp(slot);
-    stamp.Text = LEADDlg1.text;
-    stamp.EffectStyle = platform::ToInt16(LEADDlg1.style);
-    stamp.FontName = LEADDlg1.fontName;
-    stamp.FontSize = platform::RoundToInt16(LEADDlg1.fontSize);
-    stamp.FontBold = Truth(LEADDlg1.bold);
-    stamp.FontItalic = Truth(LEADDlg1.italic);
-    stamp.FontUnderline = Truth(LEADDlg1.underline);
-    stamp.FontStrikethrough = Truth(LEADDlg1.strikethrough);
-    stamp.Color1 = LEADDlg1.colorA;
-    stamp.Color2 = LEADDlg1.colorB;
-    stamp.Color3 = LEADDlg1.colorC;
-    stamp.DepthX = platform::ToInt16(LEADDlg1.depthX);
-    stamp.DepthY = platform::ToInt16(LEADDlg1.depthY);
-    stamp.EffectValue = platform::ToInt16(LEADDlg1.param);
-    session_.SetStamp(slot, stamp);
-    SetText1(stamp.Text);
+    // Confirmed or not, the stamp takes what the dialog holds.
+    session_.StyleStamp(slot, LEADDlg1, chosen.has_value());
+    SetText1(Stamp(slot).Text);
     Disp_Character();
-    if (Stamp(slot).Shown == -1 && chosen) {
-        PushHistory();
-    }
 }
 
 void Character::Command2_Click(int index) {
@@ -209,60 +166,25 @@ void Character::Text1_Change() {
 void Character::Command5_Click() {
     session_.ShowStamp(CurStamp());
     Disp_Character();
-    PushHistory();
 }
 
 void Character::Command3_Click() {
-    session_.SetStamp(CurStamp(), frame::StampRecord{});
+    session_.EraseStamp(CurStamp());
     SetText1(QString());
     Disp_Character();
-    PushHistory();
-}
-
-bool Character::StepArrow(int index) {
-    const frame::StampRecord& stamp = Stamp(CurStamp());
-    const frame::PortraitState& portrait = session_.Portrait();
-    int left = stamp.TextLeft;
-    int top = stamp.TextTop;
-    switch (index) {
-    case kLeft:
-        if (left < 0) {
-            return false;
-        }
-        left -= kArrowStepPixels;
-        break;
-    case kUp:
-        if (top < 0) {
-            return false;
-        }
-        top -= kArrowStepPixels;
-        break;
-    case kDown:
-        if (top >= portrait.CanvasHeight - stamp.TextHeight) {
-            return false;
-        }
-        top += kArrowStepPixels;
-        break;
-    default:
-        if (left >= portrait.CanvasWidth - stamp.TextWidth) {
-            return false;
-        }
-        left += kArrowStepPixels;
-        break;
-    }
-    session_.MoveStamp(CurStamp(), platform::ToInt16(left), platform::ToInt16(top));
-    return true;
 }
 
 // The stamp moves one step per drawing for as long as the button is held; the button's
 // release is seen while the pending events run between the steps.
 void Character::Command4_MouseDown(int index) {
-    if (CurStamp() == 0 || Stamp(CurStamp()).Shown == 0) {
+    const int slot = CurStamp();
+    if (slot == 0) {
         return;
     }
+    const auto arrow = static_cast<frame::StampArrow>(index);
     ArrowStop = false;
     const QPointer<Character> self(this);
-    while (StepArrow(index)) {
+    while (session_.StepStamp(slot, arrow)) {
         QCoreApplication::processEvents();
         if (!self) {
             return;
@@ -276,7 +198,7 @@ void Character::Command4_MouseDown(int index) {
         }
     }
     ArrowStop = false;
-    PushHistory();
+    session_.EndStampSteps(slot);
 }
 
 void Character::Command4_MouseUp() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/TextEffectValues.h"
+#include "frame/state/TextEffectValues.h"
 #include "frame/ui/PelmoraSession.h"
 #include "platform/picture/Picture.h"
 
@@ -41,7 +41,7 @@ public:
     void Text1_Change();
 
     bool ArrowStop = false;
-    TextEffectValues LEADDlg1;
+    frame::TextEffectValues LEADDlg1;
     platform::Picture LEAD1; // the dialog's sample picture
 
     QPushButton* Command1;
@@ -62,9 +62,6 @@ private:
     // the box shows the edited slot's text again, so that ＯＫ draws the text the box shows;
     // the stamp is not written back.
     void ShowEditedText();
-    void PushHistory();
-    // One step of an arrow, or false at the canvas edge.
-    bool StepArrow(int index);
 };
 
 // The loaded text-stamp window, or null.

@@ -48,7 +48,7 @@ QSpinBox* NumberBox(int value) {
 
 } // namespace
 
-TextEffectDialog::TextEffectDialog(QWidget* owner, const TextEffectValues& values,
+TextEffectDialog::TextEffectDialog(QWidget* owner, const frame::TextEffectValues& values,
                                    const platform::Picture& sample)
     : QDialog(owner), sample_(sample), colors_{values.colorA, values.colorB, values.colorC} {
     setWindowTitle(QStringLiteral("文字効果"));
@@ -149,8 +149,8 @@ TextEffectDialog::TextEffectDialog(QWidget* owner, const TextEffectValues& value
     UpdatePreview();
 }
 
-TextEffectValues TextEffectDialog::Values() const {
-    TextEffectValues values;
+frame::TextEffectValues TextEffectDialog::Values() const {
+    frame::TextEffectValues values;
     values.text = text_->text();
     values.style = style_->currentData().toInt();
     values.fontName = font_->currentText();
@@ -184,7 +184,7 @@ void TextEffectDialog::ShowColor(int index) {
 }
 
 void TextEffectDialog::UpdatePreview() {
-    const TextEffectValues values = Values();
+    const frame::TextEffectValues values = Values();
     QImage picture(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -209,8 +209,8 @@ TextDialogRunner SetTextDialogRunner(TextDialogRunner runner) {
     return previous;
 }
 
-std::optional<TextEffectValues> ShowTextDialog(QWidget* owner, const TextEffectValues& values,
-                                               const platform::Picture& sample) {
+std::optional<frame::TextEffectValues> ShowTextDialog(QWidget* owner, const frame::TextEffectValues& values,
+                                                      const platform::Picture& sample) {
     TextEffectDialog dialog(owner, values, sample);
     const bool confirmed = Runner() ? Runner()(dialog) : dialog.exec() == QDialog::Accepted;
     if (!confirmed) {

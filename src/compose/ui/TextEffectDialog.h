@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/TextEffectValues.h"
+#include "frame/state/TextEffectValues.h"
 #include "platform/picture/Picture.h"
 
 #include <QDialog>
@@ -22,10 +22,10 @@ namespace compose {
 class TextEffectDialog : public QDialog {
     Q_OBJECT
 public:
-    TextEffectDialog(QWidget* owner, const TextEffectValues& values, const platform::Picture& sample);
+    TextEffectDialog(QWidget* owner, const frame::TextEffectValues& values, const platform::Picture& sample);
 
     // The values as the dialog's fields hold them now.
-    TextEffectValues Values() const;
+    frame::TextEffectValues Values() const;
 
     // The fields, for the window's user and for tests.
     QLineEdit* TextBox() const { return text_; }
@@ -72,7 +72,7 @@ TextDialogRunner SetTextDialogRunner(TextDialogRunner runner);
 
 // Shows the dialog over `owner` with `values` and the sample picture; the choices when the user
 // confirmed, nothing when cancelled.
-[[nodiscard]] std::optional<TextEffectValues> ShowTextDialog(QWidget* owner, const TextEffectValues& values,
-                                                             const platform::Picture& sample);
+[[nodiscard]] std::optional<frame::TextEffectValues>
+ShowTextDialog(QWidget* owner, const frame::TextEffectValues& values, const platform::Picture& sample);
 
 } // namespace compose

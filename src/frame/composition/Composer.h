@@ -52,8 +52,6 @@ public:
     // and its pictures (ApplyChosenPart), then composed; taken back whole when it cannot be
     // composed, as ComposeChange does. Nothing when closed.
     void ApplyChosenPart(const ChosenPart& part);
-    // Records the portrait shown as a history step, as a change of the text stamps does.
-    void RecordHistoryStep();
     // Lays the text stamps out on the canvas (LaidOutStamps, measuring the edited slot) and
     // announces them. Nothing when closed.
     void LayOutStamps();
@@ -81,8 +79,9 @@ signals:
     void portraitTakenBack();
 
 private:
-    // The session's commands and undo steps are taken back here when they cannot be shown; tests
-    // arrange the pictures and the parts database.
+    // The session's commands and undo steps are taken back here when they cannot be shown, and the
+    // session records the steps of the text stamps' commands; tests arrange the pictures and the
+    // parts database.
     friend class SessionModel;
     friend struct ModelStateAccess;
 
@@ -101,6 +100,9 @@ private:
     // unreadable, or an exception, which passes on) is taken back whole, as the canvas still shows
     // the state before it. Closed, the change is made and nothing composed.
     void ComposeChange(const std::function<void()>& change);
+
+    // Records the portrait shown as a history step. Nothing when closed.
+    void RecordHistoryStep();
 
     void FitWindow(int canvasWidth, int canvasHeight);
     void SwitchFigurePosition(bool wide);

@@ -23,7 +23,7 @@ struct CompositionReuse {
     PreparedLayers* layers = nullptr;
 };
 
-struct CompositionResult {
+struct [[nodiscard]] CompositionResult {
     platform::Picture canvas;
     bool wide = false;            // the figure may be placed: the display-position menu applies
     platform::ImagingError error; // the imaging error that stopped the composition half-way

@@ -18,9 +18,26 @@ namespace {
 
 constexpr int kFreeFigurePosition = 3;
 
-// Reads the whole file when it has one of the two document lengths; `bytes` stays empty
-// for any other length, which is not read at all.
-platform::FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
+// Brings the records read from a document into Parts_Big.
+void TakeRecords(PortraitState& state, const PartTable& records) {
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        PartRecord record = records[c];
+        ClampRecordFromFile(c, record);
+        state.Parts_Big[c] = record;
+    }
+}
+
+PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
+                          const platform::FileResult& failure) {
+    PutDefaultSelection(state.Parts_Big);
+    doc.NewLayout = true;
+    return {outcome, failure.error, failure.writing};
+}
+
+} // namespace
+
+platform::FileResult ReadPortraitBytes(const QString& name, QByteArray& bytes) {
+    bytes.clear();
     QFile file;
     if (const platform::FileResult opened = platform::OpenRegularFile(file, name); !opened.ok()) {
         return {CannotReadText(name, opened.error)};
@@ -37,24 +54,17 @@ platform::FileResult ReadDocumentBytes(const QString& name, QByteArray& bytes) {
     return {};
 }
 
-// Decodes the 22 records of a document of either form into Parts_Big.
-void TakeRecords(PortraitState& state, const QByteArray& bytes) {
-    const int recordBytes = static_cast<int>(bytes.size() / kCategoryCount);
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        PartRecord record = ReadPartRecord(bytes.constData() + (c - 1) * recordBytes, recordBytes);
-        ClampRecordFromFile(c, record);
-        state.Parts_Big[c] = record;
+std::optional<PartTable> DecodePortraitRecords(const QByteArray& bytes) {
+    if (bytes.size() != kPortraitFileBytes && bytes.size() != kOldPortraitFileBytes) {
+        return std::nullopt;
     }
+    const int recordBytes = static_cast<int>(bytes.size() / kCategoryCount);
+    PartTable records{};
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        records[c] = ReadPartRecord(bytes.constData() + (c - 1) * recordBytes, recordBytes);
+    }
+    return records;
 }
-
-PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
-                          const platform::FileResult& failure) {
-    PutDefaultSelection(state.Parts_Big);
-    doc.NewLayout = true;
-    return {outcome, failure.error, failure.writing};
-}
-
-} // namespace
 
 void PutDefaultSelection(PartTable& parts) {
     for (const int c : common::kFaceCategories) {
@@ -79,22 +89,22 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
                 written.writing};
     }
     QByteArray bytes;
-    const platform::FileResult read = ReadDocumentBytes(name, bytes);
+    const platform::FileResult read = ReadPortraitBytes(name, bytes);
     if (!read.ok()) {
         return Failed(state, doc, PortraitReadOutcome::Failed, read);
     }
-    if (bytes.isEmpty()) {
+    const std::optional<PartTable> records = DecodePortraitRecords(bytes);
+    if (!records) {
         return Failed(state, doc, PortraitReadOutcome::NotADocument, {NotAPortraitText(name)});
     }
+    TakeRecords(state, *records);
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     if (bytes.size() == kOldPortraitFileBytes) {
-        const platform::FileResult converted = ConvertOldPortraitFile(state, name);
-        if (!converted.ok()) {
+        // An older document is written again in the current form (its steps read as 0).
+        if (const platform::FileResult converted = WritePortraitFile(state, name); !converted.ok()) {
             return Failed(state, doc, PortraitReadOutcome::Failed, converted);
         }
         outcome = PortraitReadOutcome::Converted;
-    } else {
-        TakeRecords(state, bytes);
     }
     doc.NewLayout = false;
     SetUserLayer(state, state.Parts_Big[common::kUserImageCategory].Extra);
@@ -125,20 +135,6 @@ platform::FileResult WritePortraitFile(const PortraitState& state, const QString
         return {CannotWriteText(name, written.error), true};
     }
     return {};
-}
-
-platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name) {
-    QByteArray bytes;
-    const platform::FileResult read = ReadDocumentBytes(name, bytes);
-    if (!read.ok()) {
-        return read;
-    }
-    if (bytes.size() != kOldPortraitFileBytes) {
-        return {NotAPortraitText(name)};
-    }
-    TakeRecords(state, bytes);
-    DropFixedFigureSteps(state);
-    return WritePortraitFile(state, name);
 }
 
 platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {

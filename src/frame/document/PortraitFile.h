@@ -4,6 +4,9 @@
 #include "frame/state/PortraitState.h"
 #include "platform/system/FileResult.h"
 
+#include <QByteArray>
+#include <optional>
+
 namespace frame {
 
 // The portrait document: the 22 part records of Parts_Big, 28 bytes each, 616 bytes in
@@ -19,11 +22,19 @@ enum class PortraitReadOutcome {
     Failed,       // the file could not be read or written: the default selection in memory
 };
 
-struct PortraitReadResult {
+struct [[nodiscard]] PortraitReadResult {
     PortraitReadOutcome outcome = PortraitReadOutcome::Read;
     QString error;
     bool writing = false; // the error is of a write (see FileResult)
 };
+
+// Reads the whole document `name` when it has one of the two document lengths; `bytes` stays
+// empty for any other length, which is not read at all. The error is the text to show.
+platform::FileResult ReadPortraitBytes(const QString& name, QByteArray& bytes);
+
+// The 22 part records of a document's bytes as the file holds them, in either form (the older
+// one's steps read as 0); nothing for bytes of neither length.
+std::optional<PartTable> DecodePortraitRecords(const QByteArray& bytes);
 
 // The first part of each face category, no part elsewhere; records 5 and 21 and every
 // field but FileNo keep their values.
@@ -41,10 +52,6 @@ void DropFixedFigureSteps(PortraitState& state);
 // Writes Parts_Big as exactly 616 bytes, replacing the file atomically, with the figure
 // steps dropped as DropFixedFigureSteps does; `state` itself is left as it is.
 platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
-
-// Reads a 528-byte document into Parts_Big (steps 0) and rewrites it in the current form;
-// the steps are dropped in memory too.
-platform::FileResult ConvertOldPortraitFile(PortraitState& state, const QString& name);
 
 // Puts the default selection into Parts_Big, drops the fixed figure steps and writes it.
 platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);

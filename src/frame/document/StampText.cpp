@@ -2,13 +2,17 @@
 
 namespace frame {
 
-QFont TakeStampFont(StampRecord& stamp) {
+void TakeStampFontDefaults(StampRecord& stamp) {
     if (stamp.FontName.isEmpty()) {
         stamp.FontName = QStringLiteral("ＭＳ Ｐゴシック");
     }
     if (stamp.FontSize == 0) {
         stamp.FontSize = 12;
     }
+}
+
+QFont TakeStampFont(StampRecord& stamp) {
+    TakeStampFontDefaults(stamp);
     return platform::MakeTextFont({stamp.FontName, static_cast<double>(stamp.FontSize), stamp.FontBold != 0,
                                    stamp.FontItalic != 0, stamp.FontUnderline != 0,
                                    stamp.FontStrikethrough != 0});

@@ -7,8 +7,11 @@
 
 namespace frame {
 
-// The font of a stamp. An empty font name stands for the design font and a size of 0 for
-// 12 points; both defaults are stored into the record.
+// An empty font name stands for the design font and a size of 0 for 12 points: the record
+// takes those defaults.
+void TakeStampFontDefaults(StampRecord& stamp);
+
+// The font of a stamp, whose record takes the font defaults first.
 QFont TakeStampFont(StampRecord& stamp);
 
 // The effect a stamp is drawn with: its style, three colours, depths and effect value.

@@ -32,6 +32,13 @@ SessionModel::SessionModel(QObject* parent) : QObject(parent) {
             Qt::DirectConnection);
     connect(&composer_, &Composer::portraitTakenBack, this, &SessionModel::portraitRestored,
             Qt::DirectConnection);
+    // Windows follow the model's parts through the session only, never holding one as a sender.
+    connect(&figure_, &FigurePositionSwitch::applied, this, &SessionModel::figurePositionApplied,
+            Qt::DirectConnection);
+    connect(&figure_, &FigurePositionSwitch::withdrawn, this, &SessionModel::figurePositionWithdrawn,
+            Qt::DirectConnection);
+    connect(&figure_, &FigurePositionSwitch::dropped, this, &SessionModel::figurePositionDropped,
+            Qt::DirectConnection);
 }
 
 void SessionModel::StartRun(const QString& appPath, const QString& documentName) {
@@ -131,31 +138,8 @@ void SessionModel::SetPartVariant(int category, int variant) {
     state_.Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
 }
 
-void SessionModel::SetStamp(int slot, const StampRecord& stamp) {
-    state_.Portrait.Stamps[static_cast<size_t>(slot)] = stamp;
-}
-
 void SessionModel::SetStampText(int slot, const QString& text) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    stamp.Text = text;
-    if (text.isEmpty()) {
-        stamp.Shown = 0;
-    }
-}
-
-void SessionModel::ShowStamp(int slot) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    if (stamp.Text.isEmpty()) {
-        stamp = StampRecord{};
-    } else {
-        stamp.Shown = -1;
-    }
-}
-
-void SessionModel::MoveStamp(int slot, int16_t left, int16_t top) {
-    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
-    stamp.TextLeft = left;
-    stamp.TextTop = top;
+    TakeStampText(state_.Portrait.Stamps[static_cast<size_t>(slot)], text);
 }
 
 void SessionModel::SetEditedStamp(int slot) {
@@ -327,6 +311,46 @@ void SessionModel::DeleteParts(const std::vector<int>& categories) {
 
 void SessionModel::AdjustFace(const FaceSliders& sliders) {
     composer_.ComposeChange([&] { ApplyFaceAdjustment(state_.Portrait, sliders); });
+}
+
+void SessionModel::StyleStamp(int slot, const TextEffectValues& look, bool confirmed) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    TakeStampLook(stamp, look);
+    if (stamp.Shown == -1 && confirmed) {
+        RecordStampStep();
+    }
+}
+
+void SessionModel::ShowStamp(int slot) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    if (stamp.Text.isEmpty()) {
+        stamp = StampRecord{};
+    } else {
+        stamp.Shown = -1;
+    }
+    RecordStampStep();
+}
+
+void SessionModel::EraseStamp(int slot) {
+    state_.Portrait.Stamps[static_cast<size_t>(slot)] = StampRecord{};
+    RecordStampStep();
+}
+
+bool SessionModel::StepStamp(int slot, StampArrow arrow) {
+    StampRecord& stamp = state_.Portrait.Stamps[static_cast<size_t>(slot)];
+    return stamp.Shown != 0 &&
+           frame::StepStamp(stamp, arrow, state_.Portrait.CanvasWidth, state_.Portrait.CanvasHeight);
+}
+
+void SessionModel::EndStampSteps(int slot) {
+    if (state_.Portrait.Stamps[static_cast<size_t>(slot)].Shown != 0) {
+        RecordStampStep();
+    }
+}
+
+void SessionModel::RecordStampStep() {
+    composer_.LayOutStamps();
+    composer_.RecordHistoryStep();
 }
 
 void SessionModel::TakeFirstPartGeometry(platform::Recordset& rows, int category) {

@@ -4,8 +4,10 @@
 #include "frame/composition/EditWindowPlace.h"
 #include "frame/composition/FaceAdjustment.h"
 #include "frame/composition/FirstPartGeometry.h"
+#include "frame/composition/StampEdits.h"
 #include "frame/document/OptionsFile.h"
 #include "frame/document/PortraitFile.h"
+#include "frame/session/ModelStateAccess.h"
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/FigureStep.h"
 #include "frame/state/FileIOState.h"
@@ -71,14 +73,9 @@ public:
     void SetFigurePosition(int mode);
     // The colour variant chosen for the part of `category`.
     void SetPartVariant(int category, int variant);
-    // The text stamp of `slot` (1..kStampCount) becomes `stamp`.
-    void SetStamp(int slot, const StampRecord& stamp);
-    // The stamp's text; a stamp without text is not drawn.
+    // The text of the stamp of `slot` (1..kStampCount), as the text-stamp window's box holds it;
+    // a stamp without text is not drawn.
     void SetStampText(int slot, const QString& text);
-    // The stamp is drawn from now on; one without text is emptied instead.
-    void ShowStamp(int slot);
-    // The stamp's top-left on the canvas.
-    void MoveStamp(int slot, int16_t left, int16_t top);
     // The text-stamp window edits `slot` (0 while it closes); 1 again once it is gone.
     void SetEditedStamp(int slot);
     // 1 while an exported composition is closed and reopened as an image, else 0.
@@ -159,13 +156,29 @@ public:
     void DeleteParts(const std::vector<int>& categories);
     // The face-adjustment window's sliders are applied to the portrait, composed.
     void AdjustFace(const FaceSliders& sliders);
+    // The text-stamp window's commands on the stamp of `slot`. A command that makes a step of
+    // the history lays the stamps out on the canvas first, as a composition does (neither while
+    // the composition is closed); the window draws them then.
+    // The stamp takes the text and look that the effect-text dialog holds, confirmed or not (as
+    // TakeStampLook); a confirmed look of a drawn stamp is a step.
+    void StyleStamp(int slot, const TextEffectValues& look, bool confirmed);
+    // ＯＫ: the stamp is drawn from now on, or emptied when it has no text; a step.
+    void ShowStamp(int slot);
+    // 消去: the stamp is emptied; a step.
+    void EraseStamp(int slot);
+    // One step of an arrow held on the stamp, as StepStamp takes it on the canvas; false, with
+    // nothing changed, at the canvas's edge or while the stamp is not drawn.
+    bool StepStamp(int slot, StampArrow arrow);
+    // The arrow held on the stamp is released, or its steps have ended: the place of a drawn
+    // stamp is a step.
+    void EndStampSteps(int slot);
     // The parts palette opened on `category` at the first of its rows `rows`: where the
     // portrait has no part of it, the one-third records take the first part's geometry, as
     // TakeFirstPartGeometry does, for the overlay thumbnails.
     void TakeFirstPartGeometry(platform::Recordset& rows, int category);
 
 private:
-    // Tests arrange a session's state directly, as no command would.
+    // The tests' way past the read-only state (ModelStateAccess.h).
     friend struct ModelStateAccess;
 
     using Restore = bool (*)(PortraitState&, WindowState&, FigurePositionSwitch&, HistoryRing&);
@@ -174,6 +187,8 @@ private:
     // Ends a step that could not be shown: the history's place and everything else as `shown`,
     // announced.
     void TakeBack(const Composer::ShownState& shown);
+    // A change of the text stamps ends as a step: the stamps laid out, the portrait recorded.
+    void RecordStampStep();
 
     SharedState state_;
     FileIOState fileIO_;
@@ -187,6 +202,11 @@ signals:
     void compositionNamed(const QString& name);
     // The display position `mode` has been chosen.
     void figurePositionChosen(int mode);
+    // The display position applies now, with `mode` the chosen one; it no longer applies; it no
+    // longer applies and the figure is back at the left (FigurePositionSwitch).
+    void figurePositionApplied(int mode);
+    void figurePositionWithdrawn();
+    void figurePositionDropped();
     // Whether a step back and a step forward are possible, whenever the history sets them.
     void historyChanged(bool canUndo, bool canRedo);
     // A history step, or the take-back of a step or command that could not be shown, has put

@@ -45,10 +45,9 @@ MainForm::MainForm(PelmoraSession& session, ToolbarIcons icons, QWidget* parent)
     // Direct, so the commands follow the history within the push or reset that sets them.
     connect(&session_, &SessionModel::historyChanged, this, &MainForm::ShowHistoryCommands,
             Qt::DirectConnection);
-    const FigurePositionSwitch& figure = session_.FigurePosition();
-    connect(&figure, &FigurePositionSwitch::applied, this, &MainForm::EnableFigurePositionMenu);
-    connect(&figure, &FigurePositionSwitch::withdrawn, this, &MainForm::DisableFigurePositionMenu);
-    connect(&figure, &FigurePositionSwitch::dropped, this, &MainForm::DropFigurePosition);
+    connect(&session_, &SessionModel::figurePositionApplied, this, &MainForm::EnableFigurePositionMenu);
+    connect(&session_, &SessionModel::figurePositionWithdrawn, this, &MainForm::DisableFigurePositionMenu);
+    connect(&session_, &SessionModel::figurePositionDropped, this, &MainForm::DropFigurePosition);
     connect(&session_, &SessionModel::figurePositionChosen, this, &MainForm::CheckFigurePosition);
     session_.Registry.Register(this);
     session_.SetMainWindow(this);

@@ -12,7 +12,7 @@ namespace printing {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-struct PrintResult {
+struct [[nodiscard]] PrintResult {
     PrintOutcome outcome = PrintOutcome::Failed;
     QString error; // the failure's description
 };

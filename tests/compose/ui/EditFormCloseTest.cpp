@@ -72,7 +72,7 @@ TEST_F(EditFormCloseTest, UntitledPortraitIsAutosavedWithoutAQuestion) {
     main->Enter(frame::MenuSituation::CompositionActive);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), 616);
+    EXPECT_EQ(Bytes(dir.filePath("Zuruda.sav")).size(), kPortraitFileBytes);
     EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     // The tear-down: menus of mode 1, the category toolbar off, New and Open offered again.
     EXPECT_FALSE(session.Documents().EditFormLoaded);

@@ -138,7 +138,7 @@ TEST_F(ComposerTest, AClosedCompositionDoesNothing) {
     composition.Close();
     composition.LoadParts();
     composition.Compose();
-    composition.RecordHistoryStep();
+    session.ShowStamp(1);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(session.History().HistoryIndex, 0);
     EXPECT_FALSE(session.Undo());
@@ -179,16 +179,16 @@ TEST_F(ComposerTest, AnUndoWithoutAWindowAnnouncesTheComposedCanvas) {
 // the canvas. The undo records nothing: its step stays as it was stored.
 TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
     composition.Compose();
+    const QPoint places[] = {{290, 295}, {280, 10}}; // the first past the right and the bottom edge
     for (const int slot : {1, 2}) {
-        frame::StampRecord stamp;
+        frame::StampRecord& stamp = Arrange(session).Portrait.Stamps[slot];
         stamp.Text = QStringLiteral("似顔絵");
         stamp.TextWidth = 50;
         stamp.TextHeight = 20;
+        stamp.TextLeft = static_cast<int16_t>(places[slot - 1].x());
+        stamp.TextTop = static_cast<int16_t>(places[slot - 1].y());
         stamp.Shown = -1;
-        session.SetStamp(slot, stamp);
     }
-    session.MoveStamp(1, 290, 295); // past the right and the bottom edge
-    session.MoveStamp(2, 280, 10);
     composition.Compose();
     const frame::StampTable laidOut = session.Portrait().Stamps;
     // The history stores an empty slot with the font defaults.
@@ -208,11 +208,15 @@ TEST_F(ComposerTest, AnUndoOfAStampMoveLaysTheStampsOutBeforeTheStep) {
     EXPECT_EQ(QSize(laidOut[2].TextWidth, laidOut[2].TextHeight), QSize(50, 20));
     EXPECT_EQ(laidOut[2].TextLeft, 250);
 
-    session.MoveStamp(1, 290, 295); // a step stored before the stamps were drawn again
-    composition.RecordHistoryStep();
+    // A step stored before the stamps were drawn again, and one after it.
+    const auto storeStep = [this](int16_t left, int16_t top) {
+        Arrange(session).Portrait.Stamps[1].TextLeft = left;
+        Arrange(session).Portrait.Stamps[1].TextTop = top;
+        frame::PushHistory(Arrange(session).Portrait, Arrange(session).Windows, Arrange(session).History);
+    };
+    storeStep(290, 295);
     const frame::HistorySnapshot stored = session.History().History[session.History().HistoryIndex];
-    session.MoveStamp(1, 10, 10);
-    composition.RecordHistoryStep();
+    storeStep(10, 10);
     QList<frame::StampTable> announced;
     QObject::connect(&composition, &frame::Composer::stampsLaidOut, [&](const frame::StampTable& stamps) {
         announced << stamps;

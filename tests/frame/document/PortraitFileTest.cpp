@@ -217,7 +217,7 @@ TEST_F(PortraitFileTest, CraftedValuesAreBroughtIntoTheProgramsRanges) {
                  r.Width = 40;
                  r.DeltaW = c == common::kUserImageCategory ? -32768 : 0;
              }));
-    ReadPortraitFile(state, doc, name);
+    ASSERT_EQ(ReadPortraitFile(state, doc, name).outcome, PortraitReadOutcome::Read);
     EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].Extra, 22);
     EXPECT_EQ(state.Parts_Big[common::kUserImageCategory].DeltaW, -39);
     EXPECT_EQ(state.Layer_Order[22], 2);

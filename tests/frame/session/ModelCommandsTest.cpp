@@ -228,4 +228,58 @@ TEST_F(ModelCommandsOnAComposition, CanvasEditsAreComposedAndUndoneAsSteps) {
     }
 }
 
+// The text-stamp window's commands without a window: a command that makes a step of the history
+// lays the stamps out first, so the step holds them as the canvas shows them.
+TEST_F(ModelCommandsOnAComposition, TextStampStepsHoldTheStampsLaidOut) {
+    const StampRecord& stamp = session.Portrait().Stamps[1];
+    const auto steps = [this] { return session.History().UndoCount; };
+    const auto stored = [this] {
+        return session.History().History[session.History().HistoryIndex].Stamps[1];
+    };
+    const int before = steps();
+
+    session.SetStampText(1, QStringLiteral("似顔絵"));
+    EXPECT_EQ(steps(), before);
+    session.ShowStamp(1); // ＯＫ
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_GT(stamp.TextWidth, 0) << "measured for the step";
+    EXPECT_EQ(stored(), stamp);
+
+    // An arrow held until the right edge, where its last step goes 3 pixels past it: one step of
+    // the history, with the stamp back inside the canvas.
+    const int lastInside = session.Portrait().CanvasWidth - stamp.TextWidth;
+    Arrange(session).Portrait.Stamps[1].TextLeft = static_cast<int16_t>(lastInside - 7);
+    while (session.StepStamp(1, StampArrow::Right)) {
+    }
+    EXPECT_EQ(stamp.TextLeft, lastInside + 3);
+    session.EndStampSteps(1);
+    EXPECT_EQ(steps(), before + 2);
+    EXPECT_EQ(stamp.TextLeft, lastInside);
+    EXPECT_EQ(stored(), stamp);
+
+    // The dialog's look is taken whether or not it was confirmed; only a confirmed one is a step,
+    // with the box measured anew.
+    TextEffectValues look = StampLook(stamp);
+    look.fontSize = 28;
+    session.StyleStamp(1, look, false);
+    EXPECT_EQ(stamp.FontSize, 28);
+    EXPECT_EQ(steps(), before + 2);
+    const int16_t width12 = stored().TextWidth;
+    session.StyleStamp(1, look, true);
+    EXPECT_EQ(steps(), before + 3);
+    EXPECT_GT(stored().TextWidth, width12);
+    EXPECT_EQ(stored(), stamp);
+
+    // 消去 is a step; an arrow on the emptied stamp neither moves it nor makes one.
+    session.EraseStamp(1);
+    EXPECT_EQ(stamp, StampRecord{});
+    EXPECT_EQ(steps(), before + 4);
+    EXPECT_FALSE(session.StepStamp(1, StampArrow::Left));
+    session.EndStampSteps(1);
+    EXPECT_EQ(steps(), before + 4);
+
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(stamp.FontSize, 28);
+}
+
 } // namespace

@@ -106,11 +106,10 @@ TEST(SessionModelTest, CompositionWindowCloseClearsTheFaceAdjustmentAndTheOption
 
 TEST(SessionModelTest, StampWithoutTextIsNeverDrawn) {
     SessionModel model;
-    StampRecord placed;
+    StampRecord& placed = Arrange(model).Portrait.Stamps[2];
     placed.Text = QStringLiteral("似");
     placed.TextLeft = 30;
     placed.Shown = -1;
-    model.SetStamp(2, placed);
     model.SetStampText(2, QString());
     EXPECT_EQ(model.Portrait().Stamps[2].Shown, 0);
     EXPECT_EQ(model.Portrait().Stamps[2].TextLeft, 30) << "only hidden";

@@ -244,7 +244,7 @@ TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
     Stamp(1).DepthX = 4;
     Stamp(1).EffectValue = 7;
     dialogs->Queue(QColor(0x56, 0x34, 0x12));
-    TextEffectValues seen;
+    frame::TextEffectValues seen;
     SetTextDialogRunner([&](TextEffectDialog& dialog) {
         seen = dialog.Values();
         dialog.TextBox()->setText(QStringLiteral("笑顔"));
@@ -371,7 +371,8 @@ TEST_F(CharacterTest, AReopenedPortraitLooksAsSavedWhileTheWindowIsOpen) {
             return true;
         });
         window->Command1_Click();
-        session.MoveStamp(slot, 10, static_cast<int16_t>(60 * slot - 50));
+        Stamp(slot).TextLeft = 10;
+        Stamp(slot).TextTop = static_cast<int16_t>(60 * slot - 50);
     }
     form->DrawStamps();
     QCoreApplication::processEvents();

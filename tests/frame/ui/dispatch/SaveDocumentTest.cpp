@@ -78,7 +78,7 @@ TEST_F(SaveDocumentTest, PortraitTypeSavesTheDocumentAndNamesTheComposition) {
     dialogs->Queue(FileDialogAnswer{Path("my.face.png"), kPortraitSaveSlot});
     SaveDocumentAs(session);
     const QString path = Path("my.kzt");
-    EXPECT_EQ(Bytes(path).size(), 616);
+    EXPECT_EQ(Bytes(path).size(), kPortraitFileBytes);
     EXPECT_TRUE(QFile::exists(path + ".kzm"));
     EXPECT_EQ(session.Document().PortraitFileName, path);
     EXPECT_EQ(named, QStringList{path});
@@ -121,7 +121,7 @@ TEST_F(SaveDocumentTest, UntitledCompositionExportsAsBitmapOrJpeg) {
         EXPECT_EQ(optionRequests[0].saveIndex, c.slot);
         EXPECT_FALSE(optionRequests[0].multipage);
         EXPECT_TRUE(MessageTitles().isEmpty()) << c.file;
-        EXPECT_EQ(Bytes(Path("Zuruda.sav")).size(), 616);
+        EXPECT_EQ(Bytes(Path("Zuruda.sav")).size(), kPortraitFileBytes);
         EXPECT_EQ(hooks.Count("BurnStamps"), burnsBefore + 1);
         EXPECT_EQ(Info(path).InfoFormat, c.format);
         EXPECT_EQ(Info(path).InfoBits, c.bits);
@@ -402,7 +402,7 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
 TEST_F(SaveDocumentTest, SaveOfTheCompositionWritesThePortraitAndEmptyNameAsks) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
     SaveDocument(session, Path("FACE.KZT"), composition);
-    EXPECT_EQ(Bytes(Path("FACE.KZT")).size(), 616);
+    EXPECT_EQ(Bytes(Path("FACE.KZT")).size(), kPortraitFileBytes);
     EXPECT_TRUE(dialogs->shown().empty());
     SaveDocument(session, QString(), composition);
     ASSERT_EQ(dialogs->shown().size(), 1u);

@@ -3,10 +3,11 @@
 #include <QString>
 #include <cstdint>
 
-namespace compose {
+namespace frame {
 
-// What passes in and out of the effect-text dialog: the text, its font, the effect style,
-// three colours (red in the low byte), two depths and a further effect value.
+// A text stamp's text and look as they pass in and out of the effect-text dialog: the text, its
+// font, the effect style, three colours (red in the low byte), two depths and a further effect
+// value.
 struct TextEffectValues {
     QString text;
     int style = 0;
@@ -26,4 +27,4 @@ struct TextEffectValues {
     bool operator==(const TextEffectValues&) const = default;
 };
 
-} // namespace compose
+} // namespace frame

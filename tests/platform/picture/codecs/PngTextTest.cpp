@@ -1,6 +1,6 @@
 // PNG text chunks that would have to be inflated are left out before Qt's reader sees the file,
 // so a few KiB of compressed text cannot make opening a picture slow.
-#include "PictureFixtures.h"
+#include "platform/picture/files/PictureFixtures.h"
 
 #include "platform/picture/ImageFile.h"
 #include "platform/picture/ImagingError.h"
