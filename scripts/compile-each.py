@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Prints, NUL-separated for xargs -0, a shell command for each file of a compile_commands.json that
 compiles it as the build does, but writes nothing: the output file goes, the flags given after --
-are added. Options choose the files and may swap the compiler and drop the precompiled header."""
+are added. Options choose the files, may swap the compiler and drop the precompiled header, and
+may keep each file's assembly code instead of writing nothing."""
 import argparse
 import json
+import os
 import re
 import shlex
 import sys
@@ -16,6 +18,7 @@ parser.add_argument("--skip", help="leave out files whose path starts with this"
 parser.add_argument("--unless", help="but keep those of them whose path holds this")
 parser.add_argument("--skip-listed", help="leave out the files this file lists, one path a line")
 parser.add_argument("--no-pch", action="store_true", help="without the precompiled header")
+parser.add_argument("--assembly-to", help="the assembly code of each file into this folder, as <name>.s")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
 args = parser.parse_args(sys.argv[1:cut])
 args.flags = sys.argv[cut + 1 :]
@@ -60,5 +63,9 @@ for entry in json.load(open(args.commands)):
             skip = True
         elif not (args.no_pch and word == "-Winvalid-pch"):
             kept.append(word)
-    kept += args.flags + ["-o", "/dev/null"]
+    if args.assembly_to:
+        name = os.path.splitext(os.path.basename(path))[0] + ".s"
+        kept += args.flags + ["-S", "-o", os.path.join(os.path.abspath(args.assembly_to), name)]
+    else:
+        kept += args.flags + ["-o", "/dev/null"]
     sys.stdout.write("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(kept) + "\0")
