@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints, NUL-separated for xargs -0, a shell command for each file of a compile_commands.json that
 compiles it as the build does, but writes nothing: the output file goes, the flags given after --
-are added. Options choose the files and may swap the compiler and drop the precompiled header; a
-choice that leaves no file fails."""
+are added. Options choose the files, may swap the compiler and the precompiled header, and may keep
+each file's assembly code instead of writing nothing; a choice that leaves no file fails."""
 import argparse
 import json
 import os
@@ -19,6 +19,7 @@ parser.add_argument("--unless", help="but keep those of them whose path holds th
 parser.add_argument("--skip-listed", help="leave out the files this file lists, one path a line")
 parser.add_argument("--pch-dir", help="in place of the build's precompiled header, the one in this folder")
 parser.add_argument("--make-pch", action="store_true", help="only the command that makes the one in --pch-dir")
+parser.add_argument("--assembly-to", help="the assembly code of each file into this folder, named after its object")
 cut = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
 args = parser.parse_args(sys.argv[1:cut])
 args.flags = sys.argv[cut + 1 :]
@@ -89,7 +90,11 @@ for entry in json.load(open(args.commands)):
         kept += args.flags + ["-o", own + ".gch"]
         sys.stdout.write(f"cp {shlex.quote(header)} {shlex.quote(args.pch_dir)} && cd {shlex.quote(entry['directory'])} && {shlex.join(kept)}\0")
         break
-    kept += args.flags + ["-o", "/dev/null"]
+    if args.assembly_to:
+        name = os.path.basename(output) + ".s"
+        kept += args.flags + ["-S", "-o", os.path.join(os.path.abspath(args.assembly_to), name)]
+    else:
+        kept += args.flags + ["-o", "/dev/null"]
     sys.stdout.write("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(kept) + "\0")
 if not selected:
     sys.exit(f"{args.commands} lists no file to compile")

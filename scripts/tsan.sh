@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Builds the tests of the threaded picture operations and of the composition with ThreadSanitizer
-# (build/tsan) and runs them; any report fails the run. Qt is not built with the sanitizer, so what
-# it does inside its own code is not checked (ignore_noninstrumented_modules). Two kinds of test
-# are left out, by name. The suites named ...AgainstTools start other programs: Qt starts a child
-# process with a clone of its own that the sanitizer does not see, after which it reports races on
-# memory guarded by mutexes it saw locked (the same threaded code gives no report in a process that
-# started no child). Death tests fork the threaded process and end the child with a signal.
+# (build/tsan) and runs every case of them; any report fails the run. Qt is not built with the
+# sanitizer, so what it does inside its own code is not checked (ignore_noninstrumented_modules).
+# The cases that compare with ImageMagick, python3-pil and libtiff's tools start them through
+# plain fork() and exec (tests/support/IndependentTools.h), which the sanitizer follows: it does
+# not see Qt's way of starting a child, and then reports races on memory that mutexes guard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset tsan >/dev/null
@@ -16,5 +15,5 @@ cd build/tsan/tests
 for program in platform_picture_tests platform_picture_filters_tests platform_picture_files_tests \
   frame_composition_tests; do
   echo "== $program"
-  "./$program" --gtest_filter='-*AgainstTools.*:*DeathTest.*' --gtest_brief=1
+  "./$program" --gtest_brief=1
 done

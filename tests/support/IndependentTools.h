@@ -2,12 +2,21 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <string_view>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,27 +24,100 @@ namespace testing_support {
 inline const QString kImageMagick = QStringLiteral("/usr/bin/convert");
 inline const QString kPython = QStringLiteral("/usr/bin/python3");
 
-// A test that starts another program belongs to a suite whose name ends in "AgainstTools", which
-// scripts/tsan.sh leaves out: ThreadSanitizer does not see Qt start a child process, and reports
-// races on memory that mutexes guard after it.
-inline void ExpectSuiteAgainstTools() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test != nullptr && !std::string_view(test->test_suite_name()).ends_with("AgainstTools")) {
-        ADD_FAILURE() << test->test_suite_name() << " starts a program: name it ...AgainstTools";
+// What a program run to its end left: whether it ended by itself within the time given, with
+// which code, and what it wrote.
+struct ProgramRun {
+    bool ended = false;
+    int exitCode = -1;
+    QByteArray output, errors;
+};
+
+// Runs a program (a bare name is looked up on PATH) with the arguments and waits for its end, at
+// most `seconds`; a program still running then is killed. It starts through plain fork() and
+// exec, which ThreadSanitizer follows: it does not see Qt's way of starting a child, and then
+// takes memory that mutexes guard for raced.
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments, int seconds = 60) {
+    ProgramRun run;
+    // Everything the child needs is made before the fork: the child of a threaded process may
+    // only call what is safe in a signal handler until it execs.
+    const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    std::vector<QByteArray> words{QFile::encodeName(path)};
+    for (const QString& argument : arguments) {
+        words.push_back(argument.toLocal8Bit());
     }
+    std::vector<char*> argv;
+    for (QByteArray& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    if (path.isEmpty() || ::pipe2(out, O_CLOEXEC) != 0) {
+        return run;
+    }
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return run;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nothing = ::open("/dev/null", O_RDONLY);
+        if (nothing < 0 || ::dup2(nothing, 0) < 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0) {
+            ::_exit(127);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    pollfd ends[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    QByteArray* into[2] = {&run.output, &run.errors};
+    bool inTime = child > 0;
+    for (int open = 2; inTime && open > 0;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready = ::poll(ends, 2, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        inTime = ready > 0;
+        for (int i = 0; inTime && i < 2; ++i) {
+            if (ends[i].fd >= 0 && ends[i].revents != 0) {
+                char buffer[65536];
+                const ssize_t got = ::read(ends[i].fd, buffer, sizeof buffer);
+                if (got > 0) {
+                    into[i]->append(buffer, got);
+                } else if (got == 0 || errno != EINTR) {
+                    ends[i].fd = -1; // poll passes over a negative descriptor
+                    --open;
+                }
+            }
+        }
+    }
+    ::close(out[0]);
+    ::close(err[0]);
+    if (child > 0) {
+        if (!inTime) {
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        run.ended = inTime && WIFEXITED(status);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
 }
 
 // Runs an independent tool; true when it ran and succeeded. Its standard output goes to `output`.
 inline bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
-    ExpectSuiteAgainstTools();
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    const ProgramRun run = RunProgram(program, arguments);
+    if (!run.ended || run.exitCode != 0) {
         return false;
     }
     if (output) {
-        *output = process.readAllStandardOutput();
+        *output = run.output;
     }
     return true;
 }

@@ -143,8 +143,8 @@ template <int Size>
 
 // Clones for x86's vector widths. Their resolver runs while the program is being loaded, before
 // ThreadSanitizer's runtime is up, which crashes a sanitized build; that build keeps the plain
-// version only, as other processors do.
-#if defined(__x86_64__) && !PELMORA_TSAN
+// version only, as other processors do, and so does the build of the kernels in plain C++.
+#if defined(__x86_64__) && !PELMORA_TSAN && !defined(PELMORA_PORTABLE_SIMD)
 #define MEDIAN_ROW_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define MEDIAN_ROW_CLONES

@@ -91,6 +91,25 @@ TEST(ColorOpsTest, HueGivesTheSamePixelsAsEver) {
     }
 }
 
+// Contrast's levels are pinned where a fused multiply and add would round them the other way
+// (a product rounded before the sum lands on .5, the exact one just below it): every processor
+// must give the same pixels, so the build forbids fusing.
+TEST(ColorOpsTest, ContrastGivesTheSameLevelsOnEveryProcessor) {
+    const Picture levels = Painted(256, 1, [](int x, int) { return qRgb(x, x, x); });
+    const struct {
+        int change, level, expected;
+    } cases[] = {
+        {-200, 0, 26}, {-200, 45, 62}, {4, 3, 3},      {100, 51, 43},  {375, 50, 4},
+        {375, 85, 60}, {620, 99, 53},  {700, 102, 43}, {850, 114, 38}, {985, 126, 28},
+    };
+    for (const auto& c : cases) {
+        Picture changed = levels;
+        ASSERT_EQ(Contrast(changed, c.change), platform::kImagingOk);
+        EXPECT_EQ(qRed(At(changed, c.level, 0)), c.expected)
+            << "level " << c.level << " at contrast " << c.change;
+    }
+}
+
 TEST(ColorOpsAgainstTools, HueMatchesImageMagicksHslTurnOnAPhotograph) {
     if (!testing_support::HaveImageTools()) {
         GTEST_SKIP() << "ImageMagick or python3-pil is not installed";

@@ -106,6 +106,9 @@ ImagingError EncodeImage(const Picture& picture, int format, int bits, int quali
         }
         return EncodeJpeg(picture, encoding, file);
     }
+    if (format == kFormatPng && (picture.Width() > kMaxPngSide || picture.Height() > kMaxPngSide)) {
+        return kImagingBadSize;
+    }
     // Text and a colour profile that a picture read from a PNG carries are written back by Qt.
     const QImage& pixels = picture.pixels();
     if (format == kFormatPng && IsOwnPngDepth(bits) && pixels.textKeys().isEmpty() &&

@@ -88,10 +88,10 @@ int TakeSlot(void* map, std::size_t length) {
 } // namespace
 
 MappedFile::~MappedFile() {
-    Unmap();
+    Close();
 }
 
-void MappedFile::Unmap() {
+void MappedFile::Close() {
     bytes_.clear();
     // The guard forgets the range before the range is given back, so that it never takes a fault
     // of whatever is mapped there next for one of ours.
@@ -105,10 +105,11 @@ void MappedFile::Unmap() {
         ::munmap(map_, length_);
         map_ = nullptr;
     }
+    file_.close();
 }
 
 ImagingError MappedFile::Open(const QString& path) {
-    Unmap();
+    Close();
     if (path.isEmpty()) {
         return kImagingBadFileName;
     }
@@ -118,36 +119,46 @@ ImagingError MappedFile::Open(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return errno == ENOENT || errno == ENOTDIR ? kImagingFileNotFound : kImagingCannotOpen;
     }
-    QFile file;
-    if (!OpenRegularFile(file, path).ok()) {
+    if (!OpenRegularFile(file_, path).ok()) {
         return kImagingCannotOpen;
     }
-    const qint64 size = file.size();
-    if (size > kMaxImageFileBytes) {
+    if (::fstat(file_.handle(), &info) != 0) {
+        return kImagingReadError;
+    }
+    size_ = info.st_size;
+    modified_ = info.st_mtim;
+    if (size_ > kMaxImageFileBytes) {
         return kImagingOutOfMemory;
     }
     InstallHandler();
-    void* map = size > 0
-                    ? ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, file.handle(), 0)
-                    : MAP_FAILED;
-    const int slot = map != MAP_FAILED ? TakeSlot(map, static_cast<std::size_t>(size)) : -1;
+    const auto length = static_cast<std::size_t>(size_);
+    void* map = size_ > 0 ? ::mmap(nullptr, length, PROT_READ, MAP_SHARED, file_.handle(), 0) : MAP_FAILED;
+    const int slot = map != MAP_FAILED ? TakeSlot(map, length) : -1;
     if (slot < 0) {
         if (map != MAP_FAILED) {
-            ::munmap(map, static_cast<std::size_t>(size));
+            ::munmap(map, length);
         }
-        bytes_ = file.readAll(); // an empty file, a file system that cannot map, or too many at once
-        return file.error() == QFileDevice::NoError ? kImagingOk : kImagingReadError;
+        bytes_ = file_.readAll(); // an empty file, a file system that cannot map, or too many at once
+        return file_.error() == QFileDevice::NoError ? kImagingOk : kImagingReadError;
     }
     map_ = map;
-    length_ = static_cast<std::size_t>(size);
+    length_ = length;
     slot_ = slot;
-    bytes_ = QByteArray::fromRawData(static_cast<const char*>(map), size);
+    bytes_ = QByteArray::fromRawData(static_cast<const char*>(map), size_);
     return kImagingOk;
 }
 
 bool MappedFile::Intact() const {
-    // Pages read before the cut hold what the file held; only a read past the new end saw zeros.
-    return slot_ < 0 || !mappings[slot_].cut.load();
+    // Pages read before a cut hold what the file held; a read past the new end saw zeros.
+    if (slot_ >= 0 && mappings[slot_].cut.load()) {
+        return false;
+    }
+    if (!file_.isOpen()) {
+        return true; // nothing was read
+    }
+    struct stat now = {};
+    return ::fstat(file_.handle(), &now) == 0 && now.st_size == size_ && bytes_.size() == size_ &&
+           now.st_mtim.tv_sec == modified_.tv_sec && now.st_mtim.tv_nsec == modified_.tv_nsec;
 }
 
 void ReleaseReadBytes(const void* begin, std::size_t length) {

@@ -3,9 +3,11 @@
 #include "platform/picture/ImagingError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <cstddef>
+#include <ctime>
 
 namespace platform {
 
@@ -13,6 +15,9 @@ namespace platform {
 // already keeps them instead of from a copy. A file cut short by another program while it is
 // mapped would stop the process (SIGBUS) at the first read past its new end; here the missing
 // pages read as zeros instead and `Intact` tells the reader to throw away what it made of them.
+// A cut within the last page reads as zeros without any fault, and a file written over in place
+// reads partly new, so `Intact` also asks the open file whether its size or its time of last
+// writing changed.
 class MappedFile {
 public:
     MappedFile() = default;
@@ -26,12 +31,19 @@ public:
     // The file's bytes, valid while this object lives.
     const QByteArray& Bytes() const { return bytes_; }
 
-    // False when the file lost bytes while it was mapped.
+    // False when the file changed while it was read: it lost bytes under the mapping, or its size
+    // or its time of last writing is no longer what it was when it was opened.
     bool Intact() const;
 
 private:
-    void Unmap();
+    void Close();
 
+    // Open while its bytes are read: whether the file changed is asked of it, not of its name, as
+    // another file renamed into its place leaves this one as it was.
+    QFile file_;
+    // Its size and time of last writing when it was opened.
+    qint64 size_ = 0;
+    std::timespec modified_ = {};
     QByteArray bytes_;
     void* map_ = nullptr;
     std::size_t length_ = 0;

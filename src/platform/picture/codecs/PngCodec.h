@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The widest and highest PNG that libpng reads unless its reader raises the limit, which Qt's does
+// not: a larger picture is not written as PNG, as it could not be opened again.
+inline constexpr int kMaxPngSide = 1'000'000;
+
 // True for the depths that EncodePng writes: 24 (8-bit RGB) and 32 (8-bit RGB with alpha).
 bool IsOwnPngDepth(int bits);
 

@@ -124,6 +124,36 @@ QImage Made(int width, int height, Content content) {
     return image;
 }
 
+// libpng, and so Qt's reader, refuses a PNG wider or higher than 1,000,000 pixels: a picture of
+// that size is written by either writer (ours for 24 bits, Qt's for 8) and read back, one a pixel
+// larger is refused before any file is written.
+TEST(PngWriter, WritesOnlyWhatCanBeReadBack) {
+    QTemporaryDir dir;
+    for (const QSize largest : {QSize(1'000'000, 1), QSize(1, 1'000'000)}) {
+        for (const int bits : {24, 8}) {
+            const std::string name = std::to_string(largest.width()) + "x" +
+                                     std::to_string(largest.height()) + " at " + std::to_string(bits);
+            const QString path = dir.filePath(QStringLiteral("largest-%1.png").arg(bits));
+            const Picture picture(Made(largest.width(), largest.height(), kGradient), bits);
+            ASSERT_EQ(platform::Save(picture, path, platform::kFormatPng, bits, 0, 0), kImagingOk) << name;
+            Picture loaded;
+            ASSERT_EQ(platform::Load(path, 0, 1, 1, loaded), kImagingOk) << name;
+            EXPECT_EQ(loaded.pixels().size(), largest) << name;
+            if (bits == 24) {
+                EXPECT_EQ(loaded.pixels(), picture.pixels()) << name;
+            }
+
+            const QSize larger = largest + QSize(largest.width() > 1, largest.height() > 1);
+            const QString refused = dir.filePath(QStringLiteral("larger-%1.png").arg(bits));
+            EXPECT_EQ(platform::Save(Picture(Made(larger.width(), larger.height(), kFlat), bits), refused,
+                                     platform::kFormatPng, bits, 0, 0),
+                      platform::kImagingBadSize)
+                << name;
+            EXPECT_FALSE(QFile::exists(refused)) << name;
+        }
+    }
+}
+
 class PngWriterAgainstTools : public testing::Test {
 protected:
     void SetUp() override {

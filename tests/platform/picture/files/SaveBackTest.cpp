@@ -7,7 +7,6 @@
 #include "platform/picture/ImagingError.h"
 
 #include <QCryptographicHash>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,17 +20,14 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // Runs a tool; its standard output, or a failure of the test.
 QByteArray RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
-    testing_support::ExpectSuiteAgainstTools();
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    const testing_support::ProgramRun run = testing_support::RunProgram(program, arguments, 30);
+    EXPECT_TRUE(run.ended) << program.toStdString();
     if (exitCode) {
-        *exitCode = process.exitCode();
+        *exitCode = run.exitCode;
     } else {
-        EXPECT_EQ(process.exitCode(), 0)
-            << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+        EXPECT_EQ(run.exitCode, 0) << program.toStdString() << ": " << run.errors.toStdString();
     }
-    return process.readAllStandardOutput().trimmed();
+    return run.output.trimmed();
 }
 
 // What PIL reads: the number of pages, the mode and the RGB pixels of one page (as a digest).
