@@ -2,6 +2,7 @@
 
 #include "common/PartsTable.h"
 #include "partsmgr/PartRows.h"
+#include "partsmgr/PartsDatabaseWrite.h"
 #include "platform/data/DataControl.h"
 
 namespace partsmgr {
@@ -31,16 +32,20 @@ bool DeleteRows(platform::Recordset& records, int category, int fileNo, int newC
 
 } // namespace
 
-std::vector<int> DeletePart(platform::DataControl& database, int category, int fileNo, int newCount) {
-    std::vector<int> missing;
-    platform::Transaction transaction(database);
-    for (const int side : {category, common::PairPartner(category)}) {
-        if (side != 0 && !DeleteRows(database.Recordset(), side, fileNo, newCount)) {
-            missing.push_back(side);
+DeletionOutcome DeletePart(platform::DataControl& database, int category, int fileNo, int newCount) {
+    DeletionOutcome outcome;
+    outcome.failure = WritePartsDatabase(database, [&] {
+        platform::Transaction transaction(database);
+        std::vector<int> missing;
+        for (const int side : {category, common::PairPartner(category)}) {
+            if (side != 0 && !DeleteRows(database.Recordset(), side, fileNo, newCount)) {
+                missing.push_back(side);
+            }
         }
-    }
-    transaction.Commit();
-    return missing;
+        transaction.Commit();
+        outcome.missing = std::move(missing);
+    });
+    return outcome;
 }
 
 } // namespace partsmgr

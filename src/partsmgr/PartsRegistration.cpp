@@ -3,6 +3,7 @@
 #include "common/PartsTable.h"
 #include "partsmgr/PartRows.h"
 #include "partsmgr/PartsDat1.h"
+#include "partsmgr/PartsDatabaseWrite.h"
 #include "platform/data/DataControl.h"
 #include "platform/data/DataError.h"
 
@@ -109,12 +110,8 @@ RegistrationOutcome RegisterParts(platform::Recordset& source, platform::DataCon
                                   const std::function<bool()>& betweenParts) {
     const BusyWaitScope wait(target, betweenParts);
     RegistrationOutcome outcome;
-    try {
-        // A database that could not be opened or written before (held by another program,
-        // read-only) may be free now.
-        if (!target.IsOpen()) {
-            target.Refresh();
-        }
+    // The part in hand at a failure was rolled back; the parts committed before it stay registered.
+    outcome.failure = WritePartsDatabase(target, [&] {
         for (const int fileNo : fileNos) {
             if (betweenParts && !betweenParts()) {
                 break;
@@ -122,13 +119,7 @@ RegistrationOutcome RegisterParts(platform::Recordset& source, platform::DataCon
             outcome.added += RegisterPart(source, target, category, fileNo) ? 1 : 0;
             ++outcome.handled;
         }
-    } catch (const platform::DataError& error) {
-        // The part in hand was rolled back; the parts committed before it stay registered. The
-        // connection goes: one opened on a read-only file stays read-only after the file may be
-        // written, so the next try opens the database afresh.
-        outcome.failure = error.message();
-        target.Close();
-    }
+    });
     return outcome;
 }
 

@@ -25,8 +25,8 @@ struct [[nodiscard]] RegistrationOutcome {
 // present is skipped. Eyebrows and eyes take their partner of the other side with them. Each part
 // with its partner and the category counts is one transaction: the count moves to the category's
 // first row, which may now be one of the new rows. The first failure ends the copy; what was
-// committed before stays, and the target is closed, so that the next copy opens it afresh (a
-// file made writable since is then written). A target that is not open is opened first.
+// committed before stays. The target is written through WritePartsDatabase, so a copy after a
+// refused one writes a file made writable since.
 // `betweenParts` runs before each part and while the database is busy (the window lets events
 // run); when it returns false the copy stops there, every part so far whole with its count (a
 // busy wait that it ends fails the part in hand).

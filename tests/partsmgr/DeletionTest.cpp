@@ -2,6 +2,7 @@
 
 #include "common/PartsTable.h"
 #include "partsmgr/PartsDeletion.h"
+#include "support/Unprivileged.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,7 +38,10 @@ TEST(Deletion, PartWithPartnerCountLessOneAndEmptiedCategory) {
         {
             auto db = Open(path, common::kAllRowsSource);
             const int newCount = static_cast<int>(PartsOf(path, c.category).size()) - 1;
-            EXPECT_EQ(partsmgr::DeletePart(*db, c.category, c.fileNo, newCount), c.missing) << c.name;
+            const partsmgr::DeletionOutcome outcome =
+                partsmgr::DeletePart(*db, c.category, c.fileNo, newCount);
+            EXPECT_EQ(outcome.missing, c.missing) << c.name;
+            EXPECT_EQ(outcome.failure, QString()) << c.name;
         }
         EXPECT_EQ(PartsOf(path, c.category), c.left) << c.name;
         EXPECT_EQ(CountOf(path, c.category), c.count) << c.name;
@@ -66,6 +70,47 @@ TEST(Deletion, APartWithAnExtraRowLeavesNoRowBehindAndTheNextPartWhole) {
     }
     EXPECT_EQ(PartsOf(path, 3), (std::vector<int>{2}));
     EXPECT_EQ(RowsOf(path, 3), 2);
+}
+
+// A database file or folder that may not be written: nothing is deleted, the cause is told and
+// the list's connection still reads, for the list to show its parts again. Once the file and
+// folder may be written, the next deletion on the same data control goes through, as the
+// window's next try does. Run as another user, since root writes whatever the permissions say.
+TEST(Deletion, AReadOnlyDatabaseOrFolderDeletesNothingAndSaysWhyUntilItMayBeWritten) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
+    for (const ReadOnlyPlace& c : ReadOnlyPlaces()) {
+        QTemporaryDir folder;
+        const QString zuruda = folder.filePath(QStringLiteral("Zuruda.mdb"));
+        Build(zuruda, Rows({{9, 1}, {9, 2}, {10, 1}, {10, 2}}));
+        ASSERT_NO_FATAL_FAILURE(MakeReadOnly(c, folder.path(), {zuruda}));
+        const std::optional<QString> outcomes = testing_support::RunUnprivileged([&] {
+            auto list = Open(zuruda, common::kAllRowsSource);
+            const partsmgr::DeletionOutcome refused = partsmgr::DeletePart(*list, 9, 2, 1);
+            const bool reads = list->IsOpen();
+            MakeWritable(zuruda, folder.path());
+            const partsmgr::DeletionOutcome retried = partsmgr::DeletePart(*list, 9, 2, 1);
+            return QStringList{refused.failure, QString::number(refused.missing.size()),
+                               reads ? QStringLiteral("reads") : QStringLiteral("closed"), retried.failure,
+                               QString::number(retried.missing.size())}
+                .join(QLatin1Char('|'));
+        });
+        LetCleanUp(folder.path());
+        ASSERT_TRUE(outcomes.has_value()) << c.name;
+        const QStringList parts = outcomes->split(QLatin1Char('|'));
+        ASSERT_EQ(parts.size(), 5) << c.name;
+        EXPECT_TRUE(parts[0].startsWith(platform::FileProblemText(c.cause) + " ("))
+            << c.name << ": " << parts[0].toStdString();
+        EXPECT_EQ(parts[1], QStringLiteral("0")) << c.name;
+        EXPECT_EQ(parts[2], QStringLiteral("reads")) << c.name;
+        EXPECT_EQ(parts[3].toStdString(), "") << c.name;
+        EXPECT_EQ(parts[4], QStringLiteral("0")) << c.name;
+        for (const int side : {9, 10}) {
+            EXPECT_EQ(PartsOf(zuruda, side), std::vector<int>{1}) << c.name << " " << side;
+            EXPECT_EQ(CountOf(zuruda, side), 1) << c.name << " " << side;
+        }
+    }
 }
 
 } // namespace

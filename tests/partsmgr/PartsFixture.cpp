@@ -5,6 +5,7 @@
 #include "partsmgr/PartsDat1.h"
 #include "platform/data/DatabaseBuilder.h"
 #include "platform/data/PictureCodec.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -131,6 +132,34 @@ HeldDatabase::HeldDatabase(const QString& path) {
 
 HeldDatabase::~HeldDatabase() {
     sqlite3_close(db_); // rolls the transaction back
+}
+
+std::vector<ReadOnlyPlace> ReadOnlyPlaces() {
+    return {
+        {"read-only file", QFileDevice::Permissions(0x4444), QFileDevice::Permissions(0x7777),
+         platform::FileProblem::ReadOnly},
+        {"read-only folder", QFileDevice::Permissions(0x6666), QFileDevice::Permissions(0x5555),
+         platform::FileProblem::FolderReadOnly},
+    };
+}
+
+void MakeReadOnly(const ReadOnlyPlace& place, const QString& folder, const QStringList& files) {
+    for (const QString& path : files + QStringList{folder}) {
+        ASSERT_TRUE(testing_support::GiveToUnprivileged(path)) << path.toStdString();
+    }
+    for (const QString& file : files) {
+        ASSERT_TRUE(QFile::setPermissions(file, place.file)) << file.toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, place.folder)) << folder.toStdString();
+}
+
+void MakeWritable(const QString& file, const QString& folder) {
+    QFile::setPermissions(file, QFileDevice::Permissions(0x6644));
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+}
+
+void LetCleanUp(const QString& folder) {
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
 }
 
 } // namespace partsmgrtest

@@ -2,8 +2,11 @@
 
 #include "common/PeopleRow.h"
 #include "platform/data/DataControl.h"
+#include "platform/system/FileErrorText.h"
 
+#include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -47,6 +50,23 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// A parts database that its user may not write, the file or its folder being read-only, and the
+// cause that a refused write names. Tried as the user of testing_support::RunUnprivileged, since
+// root writes whatever the permissions say.
+struct ReadOnlyPlace {
+    const char* name;
+    QFileDevice::Permissions file;
+    QFileDevice::Permissions folder;
+    platform::FileProblem cause;
+};
+std::vector<ReadOnlyPlace> ReadOnlyPlaces();
+// Hands `folder` and its `files` to that user and makes them read-only as `place` says.
+void MakeReadOnly(const ReadOnlyPlace& place, const QString& folder, const QStringList& files);
+// What that user does about it: the file and its folder may be written again.
+void MakeWritable(const QString& file, const QString& folder);
+// Lets root's clean-up (which honours the folder's permissions) remove the folder.
+void LetCleanUp(const QString& folder);
 
 // A small picture whose colour encodes the part: (category, fileNo, which of main/mask).
 platform::Picture PartPicture(int category, int fileNo, bool mask);

@@ -215,43 +215,26 @@ TEST_F(Registration, AReadOnlyDatabaseOrFolderRegistersNothingAndSaysWhyUntilItM
     if (!testing_support::CanRunUnprivileged()) {
         GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
     }
-    const struct {
-        const char* name;
-        QFileDevice::Permissions file;
-        QFileDevice::Permissions folder;
-        platform::FileProblem cause;
-    } cases[] = {
-        {"read-only file", QFileDevice::Permissions(0x4444), QFileDevice::Permissions(0x7777),
-         platform::FileProblem::ReadOnly},
-        {"read-only folder", QFileDevice::Permissions(0x6666), QFileDevice::Permissions(0x5555),
-         platform::FileProblem::FolderReadOnly},
-    };
-    for (const auto& c : cases) {
+    for (const ReadOnlyPlace& c : ReadOnlyPlaces()) {
         QTemporaryDir folder;
         const QString zuruda = folder.filePath(QStringLiteral("Zuruda.mdb"));
         const QString add = folder.filePath(QStringLiteral("add.mdb"));
         Build(zuruda, Rows({{3, 5}}));
         Build(add, Rows({{3, 1}}));
-        for (const QString& path : {zuruda, add, folder.path()}) {
-            ASSERT_TRUE(testing_support::GiveToUnprivileged(path)) << path.toStdString();
-        }
-        ASSERT_TRUE(QFile::setPermissions(zuruda, c.file));
-        ASSERT_TRUE(QFile::setPermissions(add, c.file));
-        ASSERT_TRUE(QFile::setPermissions(folder.path(), c.folder));
+        ASSERT_NO_FATAL_FAILURE(MakeReadOnly(c, folder.path(), {zuruda, add}));
         const std::optional<QString> outcomes = testing_support::RunUnprivileged([&] {
             auto source = Open(add, common::kAllRowsSource, true);
             auto target = Open(zuruda, common::kRowsByFileNoSource);
             const partsmgr::RegistrationOutcome refused =
                 partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1});
-            QFile::setPermissions(zuruda, QFileDevice::Permissions(0x6644));
-            QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+            MakeWritable(zuruda, folder.path());
             const partsmgr::RegistrationOutcome retried =
                 partsmgr::RegisterSelectedParts(source->Recordset(), *target, 3, {1});
             return QStringList{QString::number(refused.added), refused.failure,
                                QString::number(retried.added), retried.failure}
                 .join(QLatin1Char('|'));
         });
-        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700)); // for the clean-up
+        LetCleanUp(folder.path());
         ASSERT_TRUE(outcomes.has_value()) << c.name;
         const QStringList parts = outcomes->split(QLatin1Char('|'));
         ASSERT_EQ(parts.size(), 4) << c.name;

@@ -182,7 +182,8 @@ void PartsLst::LstData_Ctl2() {
     ShowGrid();
 }
 
-// Opening the file is the one step of this window whose failure is told as such.
+// Of the data steps run through data_, opening the file is the one whose failure is told as
+// such (a refused deletion has its own message).
 void PartsLst::ShowDataFailure(const platform::DataError&) {
     ShowMessage(this, QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
 }
@@ -279,17 +280,15 @@ void PartsLst::menuLstPopUpDel_Click() {
         return;
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    const int category = shared_.CurPictureID;
-    std::vector<int> missing;
-    // Silent: the refused change is told below as the part that could not be deleted.
-    const bool changed = data_.Silent([&] {
-        missing = DeletePart(*dpeople_, category, grid_->cell(MouseSelParts).fileNo, grid_->PictureCnt() - 1);
+    const DeletionOutcome outcome = DeletePart(*dpeople_, shared_.CurPictureID,
+                                               grid_->cell(MouseSelParts).fileNo, grid_->PictureCnt() - 1);
+    if (outcome.failure.isEmpty()) {
         shared_.DbChanged = true;
-    });
-    if (!changed) {
-        missing = {category}; // nothing was deleted
+    } else {
+        platform::SetScreenPointer(platform::PointerShape::Default);
+        ShowMessage(this, QStringLiteral("パーツを削除できませんでした。\r\n") + outcome.failure);
     }
-    for (size_t i = 0; i < missing.size(); ++i) {
+    for (size_t i = 0; i < outcome.missing.size(); ++i) {
         ShowMessage(this, QStringLiteral("削除エラー"));
     }
     platform::SetScreenPointer(platform::PointerShape::Default);

@@ -44,6 +44,10 @@ bool DataControl::IsOpen() const {
     return recordset_.IsOpen();
 }
 
+bool DataControl::CanWrite() const {
+    return IsOpen() && !readOnly_ && sqlite3_db_readonly(connection_->handle(), "main") == 0;
+}
+
 void DataControl::Close() {
     recordset_.Close(); // its statements go before the connection they belong to
     connection_.reset();

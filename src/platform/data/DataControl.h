@@ -36,6 +36,10 @@ public:
     // On failure the control is closed and the error thrown.
     void Refresh();
     bool IsOpen() const;
+    // Whether the control is open on a connection that may write its file. The engine opens a
+    // file that cannot be written then for reading only, and such a connection stays so after the
+    // file may be written: only a Refresh meets the file as it is now.
+    bool CanWrite() const;
     // Releases the file (compaction needs every connection closed).
     void Close();
     // Throws DataError (NoCurrentRow) while the control is not open. The recordset is the same

@@ -263,6 +263,43 @@ TEST_F(Windows, DeletingFromTheRegisteredListMarksTheDatabaseForCompaction) {
     EXPECT_EQ(list.grid()->PictureCnt(), 0);
 }
 
+// A deletion that the database refuses: nothing is deleted, the user is told why, the list still
+// shows every part and nothing is marked for compaction; the next try, once the database allows
+// it, deletes the part.
+TEST_F(Windows, ARefusedDeletionSaysWhyAndTheNextTryDeletes) {
+    const auto run = [this](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(Path("Zuruda.mdb")).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    run("CREATE TRIGGER refuse BEFORE DELETE ON people BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    frame->main().ShowCategory(common::kHairstyleCategory);
+    partsmgr::PartsLst& list = List();
+    const auto deleteFirst = [&] {
+        dialogs->Queue(platform::MsgAnswer::Ok);
+        list.L1_MouseUp(0, 1);
+        list.menuLstPopUpDel_Click();
+    };
+    deleteFirst();
+    ASSERT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown()[1].text,
+              QStringLiteral("パーツを削除できませんでした。\r\nﾃﾞｰﾀﾍﾞｰｽのｴﾗｰです (refused)"));
+    EXPECT_EQ(dialogs->shown()[1].title, QStringLiteral("Kumivar"));
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.grid()->PictureCnt(), 2);
+    EXPECT_TRUE(list.cell(1).HasBitmap());
+    EXPECT_FALSE(frame->Shared().DbChanged);
+
+    run("DROP TRIGGER refuse");
+    deleteFirst();
+    EXPECT_EQ(dialogs->shown().size(), 3u) << "the question only";
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), std::vector<int>{2});
+    EXPECT_EQ(CountOf(Path("Zuruda.mdb"), 3), 1);
+    EXPECT_EQ(list.grid()->PictureCnt(), 1);
+    EXPECT_TRUE(frame->Shared().DbChanged);
+}
+
 // The list's popup shows the items of its mode and keeps the separator between them.
 TEST_F(Windows, PopupItemsOfEachMode) {
     const auto shown = [](partsmgr::PartsLst& list) {
