@@ -110,7 +110,7 @@ enum Content { kNoise, kGradient, kGrey, kFlat };
 
 QImage Made(int width, int height, Content content) {
     QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(width * 7919 + height);
+    QRandomGenerator random(static_cast<quint32>(width) * 7919u + static_cast<quint32>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int g = (x * 3 + y * 5) & 0xFF;
