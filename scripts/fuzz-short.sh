@@ -6,7 +6,11 @@ seconds="${FUZZ_SECONDS:-10}"
 cmake --preset fuzz >/dev/null
 targets=$(for f in fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
 # shellcheck disable=SC2086
-cmake --build --preset fuzz -j "$(nproc)" --target $targets >/dev/null
+if ! cmake --build --preset fuzz -j "$(nproc)" --target $targets >build/fuzz/build.log 2>&1; then
+  grep -v '^\[' build/fuzz/build.log | tail -60
+  echo "the fuzz targets did not build"
+  exit 1
+fi
 export QT_QPA_PLATFORM=offscreen seconds
 # Leaks inside system libraries (libmng behind Qt's MNG reader) are not ours to find here.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
