@@ -41,10 +41,9 @@ protected:
 
     QString PartsPath() const { return folder.filePath(QStringLiteral("Zuruda.mdb")); }
 
-    // The mouth button of the main window's category toolbar, and the palette's first load.
+    // The mouth button of the main window's category toolbar.
     void PressMouth() {
         main->Toolbar1_ButtonClick(ToolbarButton(*main, "kuchi"));
-        QTest::qWait(20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -79,7 +78,7 @@ TEST_F(SelectFormTest, APaletteThatCannotBeFilledIsNotShown) {
     ASSERT_TRUE(QFile::rename(PartsPath() + ".aside", PartsPath()));
     PressMouth();
     EXPECT_EQ(Palettes(), std::make_pair(1, 1));
-    EXPECT_TRUE(session.Palette().SelectFormOpen);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.Palette().SelectFormOpen; })) << "the first load";
     const palette::SelectForm* shown = main->findChild<palette::SelectForm*>();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->Thumbnail(0)->HasBitmap()) << "the palette shows the mouths";
