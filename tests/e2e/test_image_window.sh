@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # File > Open of a picture shows it in an image window, one cascade step from the composition
 # window's place, which stays above the main window; Edit > 上下変換 turns it upside down on
-# the screen and Edit > 戻る puts it back. A file that is no picture is told in a message
-# that shows its whole title.
+# the screen and Edit > 戻る puts it back. The main window's menu keys work from the document
+# windows too and act on them: File > 閉じる typed in the composition window closes the portrait,
+# Edit > 上下変換 typed in the image window turns the picture. A file that is no picture is told in
+# a message that shows its whole title.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 picture="$E2E_SCRATCH/two colours.bmp"
@@ -19,9 +21,10 @@ top_colour() {
 # shows COLOUR NAME: true once the top of the picture shows the colour (screenshot NAME).
 shows() { [ "$(top_colour "$2")" = "$1" ]; }
 
-# File > 閉じる, then File > 開く with a file that is no picture, then with the picture.
+# File > 閉じる typed in the composition window, then File > 開く with a file that is no picture,
+# then with the picture.
 read -r edit_left edit_top _ _ < <(e2e_frame "$E2E_EDIT")
-e2e_key "$main" alt+f c
+e2e_key "$E2E_EDIT" alt+f c
 e2e_wait_gone '^似顔絵作成ｳｨﾝﾄﾞｳ$' || e2e_fail "File > 閉じる did not close the portrait"
 # A file that is no picture: its short message still shows the whole of its title.
 echo "not a picture" >"$E2E_SCRATCH/junk.bmp"
@@ -65,5 +68,14 @@ e2e_until 10 shows blue image-window-flipped || true
 e2e_key "$main" alt+e u
 e2e_until 10 shows red image-window-undone || true
 [ "$(top_colour image-window-undone)" = red ] || e2e_fail "戻る did not bring the picture back"
+# Edit > 上下変換 typed in the image window, which stays the active window.
+e2e_key "$viewer" alt+e
+e2e_until 5 e2e_menus_shown || true
+e2e_screenshot image-window-edit-menu-by-its-key
+xdotool key --clearmodifiers f
+e2e_until 10 shows blue image-window-flipped-by-its-keys || true
+[ "$(top_colour image-window-flipped-by-its-keys)" = blue ] ||
+  e2e_fail "Alt+E, F in the image window did not turn the picture upside down"
+[ "$(xdotool getactivewindow)" = "$viewer" ] || e2e_fail "the image window is no longer the active window"
 e2e_stop "$E2E_PELMORA"
 echo "image window: passed"

@@ -4,6 +4,7 @@
 #include "common/ui/ShowHelpFile.h"
 #include "frame/ui/CompositionHooks.h"
 #include "frame/ui/FileCommandMessages.h"
+#include "frame/ui/MenuAccessKeys.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/Version.h"
 #include "frame/ui/WindowRegistry.h"
@@ -37,6 +38,7 @@ MainForm::MainForm(PelmoraSession& session, ToolbarIcons icons, QWidget* parent)
     setCentralWidget(client);
     WatchPointerOver(client);
     BuildMenuBar();
+    new MenuAccessKeys(*this);
     BuildToolbars(icons);
     BuildStatusBar();
     MDITimer.setSingleShot(true);

@@ -41,7 +41,11 @@ void ShowPartsPalette(frame::PelmoraSession& session) {
         return;
     }
     auto* form = new SelectForm(session, main);
-    form->Form_Load();
+    // A palette whose database could not be opened has said so; shown, it would stay empty.
+    if (!form->Form_Load()) {
+        session.Registry.Unload(form);
+        return;
+    }
     form->show();
 }
 

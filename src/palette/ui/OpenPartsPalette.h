@@ -10,7 +10,8 @@ namespace palette {
 // palette first, points the palette inputs at the category and shows the palette.
 void OpenPartsPalette(frame::PelmoraSession& session, int c);
 
-// Shows a new palette on the palette inputs as they are set, owned by the main window.
+// Shows a new palette on the palette inputs as they are set, owned by the main window; one
+// whose database cannot be opened is unloaded after its message instead.
 void ShowPartsPalette(frame::PelmoraSession& session);
 
 } // namespace palette

@@ -65,7 +65,7 @@ SelectForm::SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm
     session_.Registry.Register(this);
 }
 
-void SelectForm::Form_Load() {
+bool SelectForm::Form_Load() {
     CategoryCode = session_.Palette().CategoryCode;
     RecsPerPart = session_.Palette().RecsPerPart;
     Color_Mode = InitialColorMode(CategoryCode);
@@ -83,10 +83,11 @@ void SelectForm::Form_Load() {
         DPeople.Refresh();
     });
     if (!opened) {
-        return; // the palette stays empty
+        return false;
     }
     HSB->setEnabled(true);
     QTimer::singleShot(1, this, &SelectForm::Timer1_Timer);
+    return true;
 }
 
 void SelectForm::Timer1_Timer() {
@@ -273,8 +274,10 @@ void SelectForm::L1_Click(int index) {
 }
 
 void SelectForm::ShowDataFailure(const platform::DataError& error) {
+    // A palette that failed to open is never shown: its message belongs to the main window.
     platform::Dialogs().Message(
-        this, QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
+        isVisible() ? static_cast<QWidget*>(this) : mainForm_,
+        QStringLiteral("DataControl %1\r%2").arg(int(error.kind())).arg(error.message()), QString(),
         platform::MsgButtons::Ok, platform::MsgIcon::None);
 }
 

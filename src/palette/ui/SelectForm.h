@@ -44,7 +44,8 @@ public:
     SelectForm(frame::PelmoraSession& session, frame::MainForm* mainForm);
 
     // Opens the palette's database and places the window; the first load follows 1 ms after.
-    void Form_Load();
+    // False when the database could not be opened (the user has been told).
+    bool Form_Load();
     // Marks the thumbnails of the part in the portrait raised, the others flat.
     void MarkUsedThumbnails();
 

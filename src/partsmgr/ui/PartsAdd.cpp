@@ -318,7 +318,7 @@ void PartsAdd::SetFileCommandsEnabled(bool enabled) {
     Cancel->setEnabled(enabled);
 }
 
-void PartsAdd::OpenList(int mode) {
+bool PartsAdd::OpenList(int mode) {
     shared_.LstMode = mode;
     if (lst_) {
         lst_->close();
@@ -328,7 +328,12 @@ void PartsAdd::OpenList(int mode) {
         shared_.AddLstBrowse = true;
     }
     lst_ = new PartsLst(shared_, *this);
+    if (!lst_->IsOpen()) {
+        lst_->close();
+        return false;
+    }
     lst_->show();
+    return true;
 }
 
 void PartsAdd::PartsDsp_Click() {
@@ -341,7 +346,10 @@ void PartsAdd::PartsDsp_Click() {
         return;
     }
     platform::SetScreenPointer(platform::PointerShape::Hourglass);
-    OpenList(2);
+    if (!OpenList(2)) {
+        platform::SetScreenPointer(platform::PointerShape::Default);
+        return;
+    }
     SetOptionsEnabled(false);
     Added->setEnabled(false);
     PartsDsp->setEnabled(false);

@@ -120,7 +120,9 @@ private:
     void BaseFile_Open();
     void ShowDataFailure(const platform::DataError& error);
     void AddPartsFile_Clear();
-    void OpenList(int mode);
+    // Opens the list in that mode over a new one; false when its file could not be opened, which
+    // the list has said, and the list is unloaded unshown.
+    bool OpenList(int mode);
     void Data_Ctl();
     void ShowStripBlank();
     // Runs one registering with the busy window shown and events let run between parts and

@@ -185,7 +185,9 @@ void PartsLst::LstData_Ctl2() {
 // Of the data steps run through data_, opening the file is the one whose failure is told as
 // such (a refused deletion has its own message).
 void PartsLst::ShowDataFailure(const platform::DataError&) {
-    ShowMessage(this, QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
+    // A list whose file could not be opened is never shown: its message belongs to the main window.
+    ShowMessage(isVisible() ? static_cast<QWidget*>(this) : &main_,
+                QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
 }
 
 void PartsLst::ShowGrid() {

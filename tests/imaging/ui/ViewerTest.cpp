@@ -7,9 +7,12 @@
 #include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTest>
 
 using namespace imaging;
 using namespace imaging::test;
@@ -22,6 +25,16 @@ platform::Picture Checkers(int w, int h) {
         for (int x = 0; x < w; ++x) {
             image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 30, 30) : qRgb(10, 10, 240));
         }
+    }
+    return platform::Picture(image, 24);
+}
+
+// Red over blue: a picture that tells an upside-down turn from a mirror image.
+platform::Picture RedOverBlue(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(10, 10, 240));
+    for (int x = 0; x < w; ++x) {
+        image.setPixel(x, 0, qRgb(200, 30, 30));
     }
     return platform::Picture(image, 24);
 }
@@ -262,4 +275,38 @@ TEST_F(ViewerTest, SaveWritesTheActiveImageWindowsPictureAndNotThePortrait) {
         EXPECT_TRUE(viewer->close());
         EXPECT_TRUE(dialogs->shown().empty()) << "the window is as its file";
     }
+}
+
+// The main window's menus open by their access keys from an image window, which stays the window
+// the items act on: Alt+E, F gives what 上下変換 gives, and the other image window is left as it
+// was.
+TEST_F(ViewerTest, TheMenuKeysWorkFromAnImageWindowAndActOnIt) {
+    main->show();
+    const QString file = WriteImage(QStringLiteral("a.bmp"), RedOverBlue(6, 4));
+    Viewer* first = Open(file);
+    Viewer* second = Open(file);
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::keyClick(second, Qt::Key_E, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+E opened no menu";
+    EXPECT_EQ(menu->objectName(), QStringLiteral("menuEdit"));
+    QTest::keyClick(menu, Qt::Key_F);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), second);
+    EXPECT_EQ(session.ActiveDocumentWindow(), second);
+    const platform::Picture byKeys = second->Document().Picture();
+    EXPECT_NE(byKeys.pixels(), RedOverBlue(6, 4).pixels());
+    EXPECT_EQ(first->Document().Picture().pixels(), RedOverBlue(6, 4).pixels());
+    Trigger("menuEUndo2");
+    Trigger("menuEUpdown");
+    EXPECT_EQ(second->Document().Picture().pixels(), byKeys.pixels());
+    // A key that names no menu is left to the window, and a modal dialog keeps the keys to itself.
+    QTest::keyClick(second, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QDialog modal(main.get());
+    modal.setModal(true);
+    modal.show();
+    QTest::keyClick(second, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

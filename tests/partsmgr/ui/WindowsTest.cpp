@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -428,3 +429,44 @@ TEST_F(Windows, LabelKeysMoveToTheirBoxes) {
 }
 
 } // namespace
+
+// A list whose file another program holds: the user is told that it could not be opened and no
+// empty list is left on the screen; the main window's commands are back as they were, and the
+// list opens once the file is free. The registered parts' list (the parts database held) and
+// the picking list (the additional parts file held) alike.
+TEST_F(Windows, AListWhoseFileIsHeldSaysSoAndLeavesNoWindow) {
+    partsmgr::PartsAdd& main = frame->main();
+    main.SetText1(QStringLiteral("add.mdb"));
+    struct Case {
+        const char* held;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Zuruda.mdb", [&] { main.ShowCategory(common::kHairstyleCategory); }},
+        {"add.mdb", [&] { main.PartsDsp_Click(); }},
+    };
+    for (const Case& c : cases) {
+        dialogs->ClearShown();
+        {
+            const HeldDatabase held(Path(c.held));
+            c.open();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(dialogs->shown().size(), 1u) << c.held;
+        EXPECT_EQ(dialogs->shown()[0].text,
+                  QStringLiteral("ファイルのオープンに失敗しました。\r処理を終了して下さい。"));
+        EXPECT_EQ(main.list(), nullptr) << c.held;
+        EXPECT_FALSE(frame->Shared().LstLoaded);
+        EXPECT_TRUE(main.menuOView->isEnabled());
+        EXPECT_TRUE(main.PartsDsp->isEnabled());
+        EXPECT_TRUE(main.SelBtn[1]->isEnabled());
+
+        c.open();
+        partsmgr::PartsLst& list = List();
+        EXPECT_TRUE(list.isVisible()) << c.held;
+        EXPECT_GT(list.grid()->PictureCnt(), 0);
+        EXPECT_EQ(dialogs->shown().size(), 1u);
+        list.PLstClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
