@@ -16,7 +16,10 @@ command -v pdftoppm >/dev/null || e2e_fail "pdftoppm (poppler-utils) is needed t
 # rows of 3. Qt's PDF printer keeps 10 points (3.53 mm) of the page around the printable area.
 layout=(20 15 50 60 10 8 2 3)
 printable_origin_mm=3.53
-sheet_dpi=50
+# The sheet is looked at to a sixth of a millimetre; every copy lies within half a millimetre of
+# its place.
+sheet_dpi=150
+tolerance_mm=0.5
 {
   printf '"e2e 2x3"'
   printf ',"%s"' "${layout[@]}"
@@ -25,43 +28,78 @@ sheet_dpi=50
 } >"$E2E_SCRATCH/PRTSET.DFT"
 mv "$E2E_SCRATCH/PRTSET.DFT" "$folder/PRTSET.DFT"
 
-# sheet_matches PNG: the sheet rendered at sheet_dpi shows the portrait in every cell of the
-# layout, the same in each, and nothing outside them (but for a pixel or two of smoothing at their
-# edges). The portrait's blank base is a shade off the paper's white, so a copy shows to its edges.
+# sheet_matches SHEET PORTRAIT: the sheet (a PNG rendered at sheet_dpi) shows the portrait (the
+# picture the print lays in each cell) in every cell of the layout, stretched to the cell: the
+# portrait's dark lines lie where the cell puts them, to tolerance_mm; the copies are alike, and
+# nothing is printed outside the cells.
 sheet_matches() {
-  /usr/bin/python3 - "$1" "$sheet_dpi" "$printable_origin_mm" "${layout[@]}" <<'PYTHON'
+  /usr/bin/python3 - "$1" "$2" "$sheet_dpi" "$printable_origin_mm" "$tolerance_mm" "${layout[@]}" <<'PYTHON'
 import sys
 from PIL import Image, ImageChops, ImageDraw, ImageStat
 
 page = Image.open(sys.argv[1]).convert("L")
-dpi, origin = float(sys.argv[2]), float(sys.argv[3])
-top, left, width, height, vgap, hgap = map(float, sys.argv[4:10])
-rows, cols = int(sys.argv[10]), int(sys.argv[11])
-px = lambda mm: round((origin + mm) * dpi / 25.4)
-cells = [(px(left + c * (width + hgap)), px(top + r * (height + vgap)),
-          px(left + c * (width + hgap) + width), px(top + r * (height + vgap) + height))
+portrait = Image.open(sys.argv[2]).convert("L")
+dpi, origin, tolerance = map(float, sys.argv[3:6])
+top, left, width, height, vgap, hgap = map(float, sys.argv[6:12])
+rows, cols = int(sys.argv[12]), int(sys.argv[13])
+mm = 25.4 / dpi  # a pixel of the sheet
+# The box [left, top, right, bottom) of an image's dark pixels; None when it has none.
+dark = lambda image: image.point(lambda v: 255 if v < 200 else 0).getbbox()
+lines = dark(portrait)
+cells = [(origin + left + c * (width + hgap), origin + top + r * (height + vgap))
          for r in range(rows) for c in range(cols)]
-slack = 2
-share_below = lambda image, level: image.point(lambda v: 255 if v < level else 0).histogram()[255] / (
-    image.width * image.height)
 problems = []
-insides = [page.crop((x0 + slack, y0 + slack, x1 - slack, y1 - slack)) for x0, y0, x1, y1 in cells]
-for number, inside in enumerate(insides, 1):
-    if share_below(inside, 255) < 0.9:
-        problems.append(f"cell {number}: {share_below(inside, 255):.0%} of it printed")
-    if share_below(inside, 200) < 0.05:
-        problems.append(f"cell {number}: no face, {share_below(inside, 200):.0%} of it dark")
-for number, inside in enumerate(insides[1:], 2):
-    difference = ImageStat.Stat(ImageChops.difference(insides[0], inside.resize(insides[0].size))).mean[0]
+copies = []
+reach = min(hgap, vgap) / 2  # the copy is looked for this far around its cell
+scale = (width / portrait.width, height / portrait.height)  # millimetres a pixel of the portrait
+for number, (x, y) in enumerate(cells, 1):
+    expected = [(x, y)[i % 2] + lines[i] * scale[i % 2] for i in range(4)]
+    window = [round(v / mm) for v in (x - reach, y - reach, x + width + reach, y + height + reach)]
+    found = dark(page.crop(window))
+    if not found:
+        problems.append(f"cell {number}: no portrait")
+        continue
+    off = max(abs((window[i % 2] + found[i]) * mm - expected[i]) for i in range(4))
+    if off > tolerance:
+        problems.append(f"cell {number}: the portrait lies up to {off:.1f} mm from its place")
+    copies.append(page.crop([round(v / mm) for v in (x, y, x + width, y + height)]))
+for number, copy in enumerate(copies[1:], 2):
+    difference = ImageStat.Stat(ImageChops.difference(copies[0], copy.resize(copies[0].size))).mean[0]
     if difference > 16:
-        problems.append(f"cell {number} differs from cell 1 by {difference:.0f} on average")
+        problems.append(f"copy {number} differs from copy 1 by {difference:.0f} on average")
 outside = page.copy()
-for x0, y0, x1, y1 in cells:
-    ImageDraw.Draw(outside).rectangle((x0 - slack, y0 - slack, x1 + slack, y1 + slack), fill=255)
-if stray := share_below(outside, 255):
-    problems.append(f"{stray:.2%} of the sheet outside the cells printed")
+for x, y in cells:
+    box = [round(v / mm) for v in (x - tolerance, y - tolerance, x + width + tolerance, y + height + tolerance)]
+    ImageDraw.Draw(outside).rectangle(box, fill=255)
+if stray := outside.point(lambda v: 255 if v < 255 else 0).getbbox():
+    problems.append(f"printed outside the cells, within {[round(v * mm) for v in stray]} mm")
 print("\n".join(problems))
 sys.exit(1 if problems else 0)
+PYTHON
+}
+
+# copies_scaled SHEET OUT PERCENT: the sheet with each cell's copy scaled to PERCENT about the
+# cell's centre, on white, within the cell.
+copies_scaled() {
+  /usr/bin/python3 - "$@" "$sheet_dpi" "$printable_origin_mm" "${layout[@]}" <<'PYTHON'
+import sys
+from PIL import Image
+
+page = Image.open(sys.argv[1]).convert("RGB")
+percent, dpi, origin = map(float, sys.argv[3:6])
+top, left, width, height, vgap, hgap = map(float, sys.argv[6:12])
+rows, cols = int(sys.argv[12]), int(sys.argv[13])
+mm = 25.4 / dpi
+for r in range(rows):
+    for c in range(cols):
+        x, y = origin + left + c * (width + hgap), origin + top + r * (height + vgap)
+        box = [round(v / mm) for v in (x, y, x + width, y + height)]
+        copy = page.crop(box)
+        scaled = copy.resize([round(side * percent / 100) for side in copy.size], Image.LANCZOS)
+        cell = Image.new("RGB", copy.size, "white")
+        cell.paste(scaled, ((copy.width - scaled.width) // 2, (copy.height - scaled.height) // 2))
+        page.paste(cell, box[:2])
+page.save(sys.argv[2])
 PYTHON
 }
 
@@ -95,11 +133,20 @@ e2e_stop "$pelmora"
 
 pdftoppm -r "$sheet_dpi" -png -singlefile "$PELMORA_PRINT_PDF" "$ARTIFACTS/printed-sheet" ||
   e2e_fail "the printed sheet could not be rendered"
-sheet_matches "$ARTIFACTS/printed-sheet.png" || e2e_fail "the printed sheet does not show the layout's copies"
-# The check itself must refuse a blank sheet and copies moved by 4 mm.
+# The picture laid in the cells, as the PDF holds it.
+portrait=$E2E_SCRATCH/laid-000.png
+pdfimages -png -f 1 -l 1 "$PELMORA_PRINT_PDF" "$E2E_SCRATCH/laid" || true
+[ -s "$portrait" ] || e2e_fail "the printed sheet holds no picture"
+sheet_matches "$ARTIFACTS/printed-sheet.png" "$portrait" || e2e_fail "the printed sheet does not show the layout's copies"
+# The check itself must refuse a blank sheet, copies moved by 1 mm, and copies printed at 96 % and
+# at 105 % of their cells' size, centred in them (and clipped by them).
 convert "$ARTIFACTS/printed-sheet.png" -fill white -colorize 100 "$E2E_SCRATCH/blank.png"
-convert "$ARTIFACTS/printed-sheet.png" -roll +8+0 "$E2E_SCRATCH/moved.png"
-for planted in blank moved; do
-  sheet_matches "$E2E_SCRATCH/$planted.png" >/dev/null && e2e_fail "the sheet check passed a $planted sheet"
+convert "$ARTIFACTS/printed-sheet.png" -roll "+$(awk "BEGIN { print int($sheet_dpi / 25.4 + 0.5) }")+0" \
+  "$E2E_SCRATCH/moved.png"
+for percent in 96 105; do
+  copies_scaled "$ARTIFACTS/printed-sheet.png" "$E2E_SCRATCH/at-$percent.png" "$percent"
+done
+for planted in blank moved at-96 at-105; do
+  sheet_matches "$E2E_SCRATCH/$planted.png" "$portrait" >/dev/null && e2e_fail "the sheet check passed a $planted sheet"
 done
 echo "print sheet: passed"

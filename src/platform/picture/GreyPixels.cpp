@@ -78,6 +78,14 @@ void Lumas(const uint32_t* in, uint8_t* out, int count) {
     }
 }
 
+QImage GreyLevels(const QImage& rgb32) {
+    QImage grey(rgb32.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        Lumas(reinterpret_cast<const uint32_t*>(rgb32.constScanLine(y)), grey.scanLine(y), grey.width());
+    }
+    return grey;
+}
+
 void MakeGrey(QImage& image, const ChannelTable* table, Threads threads) {
     std::array<uint32_t, 256> greys{};
     for (int v = 0; v < 256; ++v) {

@@ -13,4 +13,7 @@ void MakeGrey(QImage& image, const ChannelTable* table, Threads threads);
 // The luminance of `count` pixels from `in`, one byte each, to `out`.
 void Lumas(const uint32_t* in, uint8_t* out, int count);
 
+// The luminance of every pixel of an RGB32 image, as a Grayscale8 image: the greys of `MakeGrey`.
+QImage GreyLevels(const QImage& rgb32);
+
 } // namespace platform

@@ -3,6 +3,13 @@
 #include "imaging/ui/GetFilter.h"
 #include "imaging/ui/GetValue.h"
 #include "imaging/ui/Resize.h"
+#include "platform/picture/ColorOps.h"
+#include "platform/picture/ColorRes.h"
+#include "platform/picture/Combine.h"
+#include "platform/picture/Filters.h"
+#include "platform/picture/Mirror.h"
+#include "platform/picture/Resample.h"
+#include "platform/picture/Rotate.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -234,56 +241,110 @@ TEST_F(ImageCommandsTest, FillCancelledEndsSilently) {
     EXPECT_FALSE(dialogs->shown().back().customColours);
 }
 
-// Every image item of the Color and Edit menus reaches its own command: one that works at once
-// changes the picture; one that asks first asks its own question (a parameter dialog's title,
-// the colour dialog's title, the colour count's message), and Cancel there leaves the picture.
-TEST_F(ImageCommandsTest, EveryColorAndEditItemReachesItsCommand) {
-    enum Asks {
-        Nothing, // the picture changes
-        Dialog,  // a parameter dialog of this title, cancelled
-        Service, // the colour dialog of this title, cancelled, or this message
-    };
+// Every image item of the Color and Edit menus reaches its own command: one that asks first asks
+// its own question (a parameter dialog's title, the colour dialog's title, the colour count's
+// message), and Cancel there leaves the picture; answered, the item leaves the picture that its
+// command makes, with the values given, of the picture as it was.
+TEST_F(ImageCommandsTest, EveryColorAndEditItemGivesItsOwnCommandsPicture) {
+    using namespace platform;
     struct Case {
         const char* item;
-        Asks asks;
-        const char* question = nullptr;
+        const char* question; // nothing when the item asks none
+        std::vector<Step> answers;
+        std::function<ImagingError(Picture&)> command;
         const char* first = nullptr; // an item chosen before, in the same window
+        QColor colour = {};          // the colour dialog's answer
+        bool keepsPicture = false;   // the command only tells something
     };
+    const auto typed = [](int value) {
+        return Answering<GetValue>([value](GetValue& d) {
+            d.GetValueBox->setText(QString::number(value));
+            d.OK_Click();
+        });
+    };
+    const auto chosen = [](int row) {
+        return Answering<GetFilter>([row](GetFilter& d) { d.FilterBox_DblClick(row); });
+    };
+    const auto pair = [](int first, int second, bool resample) {
+        return Answering<Resize>([=](Resize& d) {
+            d.AspectRatioBox->setChecked(false);
+            d.Value1Box->setText(QString::number(first));
+            d.Value2Box->setText(QString::number(second));
+            d.ResampleBox->setChecked(resample);
+            d.OK_Click();
+        });
+    };
+    const auto depth = Answering<imaging::ColorRes>([](imaging::ColorRes& d) {
+        d.Bits->button(4)->click();
+        d.PaletteKind->button(2)->click();
+        d.Dithering->button(kDitherOrdered)->click();
+        d.OK_Click();
+    });
+    const auto unchanged = [](Picture&) { return kImagingOk; };
+    constexpr QRgb kWhite = 0xFFFFFFFFu;
+    const Picture stripes = original;
     const Case cases[] = {
-        {"menuCHalfview", Dialog, "ﾊｰﾌﾄｰﾝ(表示用)"},
-        {"menuCHalfprint", Dialog, "ﾊｰﾌﾄｰﾝ(印刷用)"},
-        {"menuCGrayscale", Nothing},
-        {"menuCResolusion", Dialog, "ｶﾗｰ階層"},
-        {"menuCInvert", Nothing},
-        {"menuCBringhtness", Dialog, "輝度"},
-        {"menuCContrast", Dialog, "ｺﾝﾄﾗｽﾄ"},
-        {"menuCHistContrast", Dialog, "ﾋｽﾄｸﾞﾗﾑｺﾝﾄﾗｽﾄ"},
-        {"menuCHeu", Dialog, "色相"},
-        {"menuCSaturation", Dialog, "彩度"},
-        {"menuCContAve", Nothing},
-        {"menuCStrech", Nothing},
-        {"menuCGamma", Dialog, "ｶﾞﾝﾏ補正"},
-        {"menuCDetect", Dialog, "輝度の範囲"},
-        {"menuCFill", Service, "塗り潰しの色"},
-        {"menuCCout", Service, " 24色 がこのﾋﾞｯﾄﾏｯﾌﾟに使用されています。"},
-        {"menuPosterize", Dialog, "ﾎﾟｽﾀﾗｲｽﾞ"},
-        {"menuCMosaic", Dialog, "ﾓｻﾞｲｸ"},
-        {"menuCAverage", Dialog, "平均化"},
-        {"menuCMedian", Dialog, "ﾒｼﾞｱﾝ"},
-        {"menuCSharpnes", Dialog, "ｼｬｰﾌﾟﾈｽ"},
-        {"menuCAddnoise", Dialog, "ﾉｲｽﾞ"},
-        {"menuCEmboss", Dialog, "ｴﾝﾎﾞｽ"},
-        {"menuCUnderlay", Dialog, "ｱﾝﾀﾞｰﾚｲ ｲﾒｰｼﾞ"},
-        {"menuCEnhancp", Nothing},
-        {"menuEUndo2", Nothing, nullptr, "menuCInvert"},
-        {"menuEUpdown", Nothing},
-        {"menuERightLeft", Nothing},
-        {"menuEScurue1", Nothing},
-        {"menuEScurue2", Nothing},
-        {"menuEScurue3", Nothing},
-        {"menuEScurue4", Dialog, "回転"},
-        {"menuEResize", Dialog, "ﾘｻｲｽﾞ"},
-        {"menuEMask", Nothing},
+        {"menuCHalfview",
+         "ﾊｰﾌﾄｰﾝ(表示用)",
+         {typed(30)},
+         [](Picture& p) { return Halftone(p, kHalftoneView, 3000); }},
+        {"menuCHalfprint",
+         "ﾊｰﾌﾄｰﾝ(印刷用)",
+         {typed(30)},
+         [](Picture& p) { return Halftone(p, kHalftonePrint, 3000); }},
+        {"menuCGrayscale", nullptr, {}, [](Picture& p) { return Grayscale(p, 8); }},
+        {"menuCResolusion",
+         "ｶﾗｰ階層",
+         {depth},
+         [](Picture& p) { return platform::ColorRes(p, 4, 2, kDitherOrdered, 16); }},
+        {"menuCInvert", nullptr, {}, [](Picture& p) { return Invert(p); }},
+        {"menuCBringhtness", "輝度", {typed(20)}, [](Picture& p) { return Intensity(p, 200); }},
+        {"menuCContrast", "ｺﾝﾄﾗｽﾄ", {typed(30)}, [](Picture& p) { return Contrast(p, 300); }},
+        {"menuCHistContrast", "ﾋｽﾄｸﾞﾗﾑｺﾝﾄﾗｽﾄ", {typed(40)}, [](Picture& p) { return HistoContrast(p, 400); }},
+        {"menuCHeu", "色相", {typed(50)}, [](Picture& p) { return Hue(p, 50); }},
+        {"menuCSaturation", "彩度", {typed(50)}, [](Picture& p) { return Saturation(p, 500); }},
+        {"menuCContAve", nullptr, {}, [](Picture& p) { return HistoEqualize(p); }},
+        {"menuCStrech", nullptr, {}, [](Picture& p) { return StretchIntensity(p); }},
+        {"menuCGamma", "ｶﾞﾝﾏ補正", {typed(150)}, [](Picture& p) { return GammaCorrect(p, 150); }},
+        {"menuCDetect",
+         "輝度の範囲",
+         {pair(60, 180, false)},
+         [](Picture& p) { return IntensityDetect(p, 60, 180); }},
+        {"menuCFill",
+         "塗り潰しの色",
+         {},
+         [](Picture& p) { return p.Fill(qRgb(10, 200, 30)); },
+         nullptr,
+         QColor(10, 200, 30)},
+        {"menuCCout", " 24色 がこのﾋﾞｯﾄﾏｯﾌﾟに使用されています。", {}, unchanged, nullptr, {}, true},
+        {"menuPosterize", "ﾎﾟｽﾀﾗｲｽﾞ", {typed(4)}, [](Picture& p) { return Posterize(p, 4); }},
+        {"menuCMosaic", "ﾓｻﾞｲｸ", {typed(2)}, [](Picture& p) { return Mosaic(p, 2); }},
+        {"menuCAverage", "平均化", {typed(3)}, [](Picture& p) { return Average(p, 3); }},
+        {"menuCMedian", "ﾒｼﾞｱﾝ", {typed(3)}, [](Picture& p) { return Median(p, 3); }},
+        {"menuCSharpnes", "ｼｬｰﾌﾟﾈｽ", {typed(30)}, [](Picture& p) { return Sharpen(p, 300); }},
+        {"menuCAddnoise", "ﾉｲｽﾞ", {typed(20)}, [](Picture& p) { return AddNoise(p, 200, kNoiseAll); }},
+        {"menuCEmboss", "ｴﾝﾎﾞｽ", {chosen(6), typed(40)}, [](Picture& p) { return Emboss(p, 6, 400); }},
+        {"menuCUnderlay",
+         "ｱﾝﾀﾞｰﾚｲ ｲﾒｰｼﾞ",
+         {chosen(1), chosen(1)}, // the other window's picture, stretched
+         [&stripes](Picture& p) { return Underlay(p, stripes, kUnderlayStretch); }},
+        {"menuCEnhancp",
+         nullptr,
+         {},
+         [](Picture& p) {
+             Picture edges = p;
+             const ImagingError error = EdgeFilter(edges, kEdgeLaplacian);
+             return error ? error : Combine(p, 0, 0, p.Width(), p.Height(), edges, 0, 0, kCombineAdd);
+         }},
+        {"menuEUndo2", nullptr, {}, unchanged, "menuCInvert"},
+        {"menuEUpdown", nullptr, {}, [](Picture& p) { return Flip(p); }},
+        {"menuERightLeft", nullptr, {}, [](Picture& p) { return Reverse(p); }},
+        {"menuEScurue1", nullptr, {}, [](Picture& p) { return Rotate(p, 9000, true, kWhite); }},
+        {"menuEScurue2", nullptr, {}, [](Picture& p) { return Rotate(p, 18000, true, kWhite); }},
+        {"menuEScurue3", nullptr, {}, [](Picture& p) { return Rotate(p, 27000, true, kWhite); }},
+        {"menuEScurue4", "回転", {typed(300)}, [](Picture& p) { return Rotate(p, 3000, true, kWhite); }},
+        {"menuEResize", "ﾘｻｲｽﾞ", {pair(9, 5, true)}, [](Picture& p) { return Size(p, 9, 5, kSizeResample); }},
+        {"menuEMask", nullptr, {}, [](Picture& p) { return GrayscaleGammaTimes(p, 20, 31); }},
     };
     const QString file = WriteImage(QStringLiteral("uneven.bmp"), Uneven(6, 4));
     Viewer* uneven = Open(file);
@@ -298,36 +359,60 @@ TEST_F(ImageCommandsTest, EveryColorAndEditItemReachesItsCommand) {
     tableItems.sort();
     EXPECT_EQ(menuItems, tableItems) << "one case for each item an image window shows";
 
-    for (const Case& c : cases) {
-        ASSERT_EQ(uneven->LoadPicture(file), platform::kImagingOk);
+    const auto shown = [uneven] { return uneven->Lead_view->Bitmap(); };
+    const auto load = [&](const Case& c) {
+        ASSERT_EQ(uneven->LoadPicture(file), kImagingOk);
         if (c.first) {
             Trigger(c.first);
         }
-        const QImage before = uneven->Lead_view->Bitmap().pixels();
-        QStringList asked;
-        if (c.asks == Dialog) {
-            steps.push_back([&asked](QDialog& dialog) {
-                asked << dialog.windowTitle();
-                for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-                    if (button->text() == QStringLiteral("ｷｬﾝｾﾙ")) {
-                        button->click();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.question) { // cancelled: its question, and the picture as it was
+            load(c);
+            const Picture before = shown();
+            QStringList asked;
+            if (!c.answers.empty()) {
+                steps.push_back([&asked](QDialog& dialog) {
+                    asked << dialog.windowTitle();
+                    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                        if (button->text() == QStringLiteral("ｷｬﾝｾﾙ")) {
+                            button->click();
+                        }
                     }
-                }
-            });
+                });
+            }
+            dialogs->ClearShown();
+            Trigger(c.item);
+            for (const auto& service : dialogs->shown()) {
+                asked << service.text;
+            }
+            EXPECT_TRUE(steps.empty()) << "asked nothing";
+            steps.clear();
+            EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.question)});
+            EXPECT_EQ(shown(), before);
+        }
+
+        // answered: the command's picture of the picture as it was loaded
+        ASSERT_EQ(uneven->LoadPicture(file), kImagingOk);
+        Picture expected = shown();
+        ASSERT_EQ(c.command(expected), kImagingOk);
+        load(c);
+        const Picture start = shown();
+        steps.insert(steps.end(), c.answers.begin(), c.answers.end());
+        if (c.colour.isValid()) {
+            dialogs->Queue(c.colour);
         }
         dialogs->ClearShown();
         Trigger(c.item);
-        for (const auto& shown : dialogs->shown()) {
-            asked << shown.text;
-        }
-        if (c.asks != Nothing) {
-            EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.question)}) << c.item;
-            EXPECT_EQ(uneven->Lead_view->Bitmap().pixels(), before) << c.item;
-        } else {
-            EXPECT_TRUE(asked.isEmpty()) << c.item;
-            EXPECT_NE(uneven->Lead_view->Bitmap().pixels(), before) << c.item;
-        }
-        EXPECT_TRUE(steps.empty()) << c.item << " asked nothing";
+        EXPECT_TRUE(steps.empty()) << "asked less than answered";
         steps.clear();
+        if (!c.question) {
+            EXPECT_TRUE(dialogs->shown().empty());
+        }
+        EXPECT_EQ(shown(), expected);
+        if (!c.keepsPicture) {
+            EXPECT_NE(shown(), start) << "the fixture shows no change by this command";
+        }
     }
 }

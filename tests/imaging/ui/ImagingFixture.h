@@ -74,12 +74,16 @@ protected:
     bool UndoEnabled() const { return MenuItem(*main, QStringLiteral("menuEUndo2"))->isEnabled(); }
 
     // The user presses OK or Cancel (after `work` on the dialog's controls).
-    template <class Dialog> void Then(std::function<void(Dialog&)> work) {
-        steps.push_back([work](QDialog& dialog) {
+    template <class Dialog> static Step Answering(std::function<void(Dialog&)> work) {
+        return [work](QDialog& dialog) {
             auto* typed = qobject_cast<Dialog*>(&dialog);
             ASSERT_NE(typed, nullptr) << dialog.objectName().toStdString();
             work(*typed);
-        });
+        };
+    }
+    // The same as the next dialog's step.
+    template <class Dialog> void Then(std::function<void(Dialog&)> work) {
+        steps.push_back(Answering<Dialog>(std::move(work)));
     }
 
     QTemporaryDir dir;

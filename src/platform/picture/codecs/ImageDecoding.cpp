@@ -5,6 +5,7 @@
 #include "platform/picture/codecs/FormatDetection.h"
 #include "platform/picture/codecs/GifCodec.h"
 #include "platform/picture/codecs/JpegCodec.h"
+#include "platform/picture/codecs/PngText.h"
 #include "platform/picture/codecs/QtImageCodec.h"
 #include "platform/picture/codecs/TgaCodec.h"
 #include "platform/picture/codecs/TiffCodec.h"
@@ -14,8 +15,12 @@ namespace platform {
 
 namespace {
 
-// The codec of the file, or an error: unknown content, or a later page of a one-page format.
+// The codec of the file, or an error: a file cut short (as far as a PNG's chunks tell), unknown
+// content, or a later page of a one-page format.
 ImagingError PickCodec(const QByteArray& file, int page, ImageCodec& codec) {
+    if (IsPngCutShort(file)) {
+        return kImagingReadError;
+    }
     codec = DetectImageCodec(file);
     if (codec == ImageCodec::Unknown) {
         return file.isEmpty() ? kImagingReadError : kImagingBadFormat;

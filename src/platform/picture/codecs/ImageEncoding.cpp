@@ -89,6 +89,10 @@ ImagingError EncodeImage(const Picture& picture, int format, int bits, int quali
     }
     if (IsTiffFormat(format)) {
         const bool jpeg = IsJpegTiffFormat(format);
+        // JPEG strips are a few rows high, but as wide as the picture.
+        if (jpeg && !IsJpegSide(picture.Width())) {
+            return kImagingBadSize;
+        }
         const TiffEncoding encoding{bits, jpeg, SamplingOfFormat(format),
                                     jpeg ? JpegQualityOfFactor(qualityFactor) : 0};
         if (placement.kind == TiffPlacement::Replace) {

@@ -272,6 +272,10 @@ ImagingError DecodeJpeg(const QByteArray& file, Picture& picture) {
     return kImagingOk;
 }
 
+bool IsJpegSide(int pixels) {
+    return pixels <= JPEG_MAX_DIMENSION;
+}
+
 bool IsValidQualityFactor(int qualityFactor) {
     return qualityFactor >= 2 && qualityFactor <= 255;
 }
@@ -281,7 +285,7 @@ int JpegQualityOfFactor(int qualityFactor) {
 }
 
 ImagingError EncodeJpeg(const Picture& picture, const JpegEncoding& encoding, QIODevice& file) {
-    if (picture.Width() > JPEG_MAX_DIMENSION || picture.Height() > JPEG_MAX_DIMENSION) {
+    if (!IsJpegSide(picture.Width()) || !IsJpegSide(picture.Height())) {
         return kImagingBadSize;
     }
     const QImage rows = encoding.bits == 8 ? GreyRows(picture.pixels()) : picture.pixels();

@@ -14,6 +14,9 @@ namespace platform {
 ImagingError ReadJpegHeader(const QByteArray& file, ImageHeader& header);
 ImagingError DecodeJpeg(const QByteArray& file, Picture& picture);
 
+// Whether a JPEG line or column may have this many pixels (libjpeg's limit, 65,500).
+bool IsJpegSide(int pixels);
+
 // Our quality factor runs from 2 (best) to 255 (worst); libjpeg's quality from 100 down to 1.
 bool IsValidQualityFactor(int qualityFactor);
 int JpegQualityOfFactor(int qualityFactor);

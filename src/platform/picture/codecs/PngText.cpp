@@ -29,6 +29,19 @@ bool IsCompressedText(QByteArrayView type, QByteArrayView data) {
     return end >= 0 && end + 1 < data.size() && data[end + 1] != 0;
 }
 
+// The end of the chunk that begins at `at`, or 0 when the file ends before it does.
+qsizetype ChunkEnd(const QByteArray& file, qsizetype at) {
+    if (at + kFrame > file.size()) {
+        return 0;
+    }
+    const qsizetype end = at + kFrame + BigEndian(file.constData() + at);
+    return end <= file.size() ? end : 0;
+}
+
+QByteArrayView ChunkType(const QByteArray& file, qsizetype at) {
+    return QByteArrayView(file.constData() + at + 4, 4);
+}
+
 } // namespace
 
 QByteArray WithoutCompressedPngText(const QByteArray& file) {
@@ -36,16 +49,11 @@ QByteArray WithoutCompressedPngText(const QByteArray& file) {
         return file;
     }
     QList<std::pair<qsizetype, qsizetype>> skipped; // [begin, end) of each chunk left out
-    for (qsizetype at = kSignature.size(); at + kFrame <= file.size();) {
-        const qsizetype end = at + kFrame + BigEndian(file.constData() + at);
-        if (end > file.size()) {
-            break;
-        }
-        const QByteArrayView type(file.constData() + at + 4, 4);
-        if (IsCompressedText(type, QByteArrayView(file.constData() + at + 8, end - at - kFrame))) {
+    for (qsizetype at = kSignature.size(), end = 0; (end = ChunkEnd(file, at)) != 0; at = end) {
+        if (IsCompressedText(ChunkType(file, at),
+                             QByteArrayView(file.constData() + at + 8, end - at - kFrame))) {
             skipped.append({at, end});
         }
-        at = end;
     }
     if (skipped.isEmpty()) {
         return file;
@@ -59,6 +67,21 @@ QByteArray WithoutCompressedPngText(const QByteArray& file) {
     }
     kept.append(file.constData() + from, file.size() - from);
     return kept;
+}
+
+bool IsPngCutShort(const QByteArray& file) {
+    if (file.size() < kSignature.size()) {
+        return !file.isEmpty() && kSignature.startsWith(QByteArrayView(file));
+    }
+    if (!file.startsWith(kSignature)) {
+        return false;
+    }
+    for (qsizetype at = kSignature.size(), end = 0; (end = ChunkEnd(file, at)) != 0; at = end) {
+        if (ChunkType(file, at) == "IEND") {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace platform

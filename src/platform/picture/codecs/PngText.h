@@ -11,4 +11,8 @@ namespace platform {
 // file stays for the reader to judge.
 QByteArray WithoutCompressedPngText(const QByteArray& file);
 
+// A file that begins as a PNG does (all of the signature it holds) and ends before its IEND chunk
+// is whole. Qt's reader stops after the pixels, so it takes a file cut after them for whole.
+bool IsPngCutShort(const QByteArray& file);
+
 } // namespace platform

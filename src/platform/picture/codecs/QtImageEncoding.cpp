@@ -1,5 +1,6 @@
 #include "platform/picture/codecs/QtImageEncoding.h"
 
+#include "platform/picture/GreyPixels.h"
 #include "platform/picture/ImagingError.h"
 #include "platform/picture/codecs/DepthReduction.h"
 #include "platform/picture/codecs/ImageFileFormat.h"
@@ -43,6 +44,7 @@ QByteArray WriterName(int format, int bits) {
 QImage MonoOf(const Picture& picture) {
     const QImage indexed = IndexedForDepth(picture, 1);
     QImage mono(indexed.size(), QImage::Format_Mono);
+    mono.fill(0); // the bits after a row's last pixel go into the file too
     QVector<QRgb> colours = indexed.colorTable();
     colours.resize(2, qRgb(255, 255, 255));
     mono.setColorTable(colours);
@@ -63,8 +65,7 @@ QImage ImageAtDepth(const Picture& picture, int format, int bits) {
         return MonoOf(picture);
     case 4:
     case 8:
-        return format == kFormatPnm ? rgb.convertToFormat(QImage::Format_Grayscale8)
-                                    : IndexedForDepth(picture, bits);
+        return format == kFormatPnm ? GreyLevels(rgb) : IndexedForDepth(picture, bits);
     case 16:
         return IsGreyImage(rgb) ? rgb.convertToFormat(QImage::Format_Grayscale16)
                                 : rgb.convertToFormat(QImage::Format_RGB888);

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace platform;
@@ -70,7 +71,7 @@ TEST_F(HostileFilesAgainstTools, FilesOfOtherProgramsCutShortGiveAnErrorCode) {
     }
 }
 
-TEST_F(HostileFilesAgainstTools, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
+TEST_F(HostileFilesAgainstTools, TiffsAndPngsCutShortGiveTheReadErrorAsCutBitmapsAndJpegsDo) {
     const QString png = dir.filePath("source.png");
     ASSERT_TRUE(fixtures::Gradient().pixels().save(png));
     QStringList files;
@@ -80,6 +81,8 @@ TEST_F(HostileFilesAgainstTools, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpe
         ASSERT_EQ(Save(fixtures::Gradient(), files.last(), format, bits, 20, 0), platform::kImagingOk);
     }
     if (fixtures::HaveIndependentReaders()) {
+        files.append(dir.filePath("imagemagick.png"));
+        ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, files.last()}));
         files.append(dir.filePath("imagemagick_lzw.tif")); // directory after the strips
         ASSERT_TRUE(fixtures::RunTool(fixtures::kImageMagick, {png, "-compress", "lzw", files.last()}));
         files.append(dir.filePath("pil.tif")); // directory before the strips
@@ -91,16 +94,21 @@ TEST_F(HostileFilesAgainstTools, TiffsCutShortGiveTheReadErrorAsCutBitmapsAndJpe
         ASSERT_TRUE(fixtures::RunTool("/usr/bin/tiffcp",
                                       {"-t", "-w", "16", "-l", "16", files.first(), files.last()}));
     }
-    // and, for comparison, the other formats we write
-    for (const auto& [format, name] :
-         {std::pair{kFormatWindowsBitmap, "bitmap.bmp"}, {kFormatJfif444, "photo.jpg"}}) {
+    // and the other formats we write: PNG by our own writer (24 bits) and by Qt's (1 bit)
+    for (const auto& [format, bits, name] : {std::tuple{kFormatWindowsBitmap, 24, "bitmap.bmp"},
+                                             {kFormatJfif444, 24, "photo.jpg"},
+                                             {kFormatPng, 24, "ours.png"},
+                                             {kFormatPng, 1, "qt.png"}}) {
         files.append(dir.filePath(name));
-        ASSERT_EQ(Save(fixtures::Gradient(), files.last(), format, 24, 20, 0), platform::kImagingOk);
+        ASSERT_EQ(Save(fixtures::Gradient(), files.last(), format, bits, 20, 0), platform::kImagingOk);
     }
     for (const QString& file : files) {
         const QByteArray whole = fixtures::ReadFileBytes(file);
         for (const qsizetype cut : {qsizetype(6), qsizetype(8), qsizetype(20), qsizetype(200),
                                     whole.size() / 2, whole.size() - 40, whole.size() - 1}) {
+            if (cut >= whole.size()) {
+                continue; // a small file is whole at 200 bytes
+            }
             fixtures::WriteFileBytes(path, whole.left(cut));
             Picture picture;
             EXPECT_EQ(Load(path, 0, 0, -1, picture), kImagingReadError)
@@ -189,6 +197,16 @@ TEST_F(HostileFiles, PicturesTooLargeForAFormatsFieldsAreRefused) {
     EXPECT_EQ(Save(wide, path, kFormatOs2Bitmap, 24, 0, 0), kImagingBadSize);
     EXPECT_EQ(Save(wide, path, kFormatWindowsMetafile, 24, 0, 0), kImagingBadSize);
     EXPECT_EQ(Save(wide, path, kFormatJfif444, 24, 20, 0), kImagingBadSize);
+    // A JPEG line holds at most 65,500 pixels, in a JPEG file or in a TIFF's JPEG strips.
+    const auto line = [](int width) {
+        QImage pixels(width, 1, QImage::Format_RGB32);
+        pixels.fill(Qt::gray);
+        return Picture(pixels, 24);
+    };
+    for (const int format : {kFormatJfif444, kFormatJpegTiff444}) {
+        EXPECT_EQ(Save(line(65'501), path, format, 24, 20, 0), kImagingBadSize) << format;
+        EXPECT_EQ(Save(line(65'500), path, format, 24, 20, 0), platform::kImagingOk) << format;
+    }
     EXPECT_EQ(Save(wide, path, kFormatWindowsBitmap, 24, 0, 0), platform::kImagingOk);
 }
 
