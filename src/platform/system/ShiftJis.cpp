@@ -1,5 +1,6 @@
 #include "platform/system/ShiftJis.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
