@@ -2,7 +2,8 @@
 # A portrait named on the command line is read and stays as it is (after "--" also one whose
 # name begins with "-"); a file that is no portrait is reported, left untouched and kept as the
 # document's name; a name that is no file at all (a folder, a FIFO, a device) gives way to the
-# untitled autosave, which closing then writes back unchanged.
+# untitled autosave, which closing then writes back unchanged; so does a name that is not UTF-8,
+# which is reported.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
 folder=$E2E_FOLDER
@@ -85,4 +86,25 @@ for name in "$docs/folder.kzt" "$docs/fifo.kzt" /dev/zero; do
   [ ! -e "$name.kzm" ] || e2e_fail "a stamp file was created beside $name"
 done
 [ -d "$docs/folder.kzt" ] && [ -p "$docs/fifo.kzt" ] || e2e_fail "a name that is no file was replaced"
+
+# A name whose bytes are not UTF-8 names no file the program could open or write under it: the
+# user is told, and the program starts as with no name, creating nothing beside the portrait.
+bad="$docs/$(printf 'bad\xff.kzt')"
+cp "$doc" "$bad"
+before=$(md5sum <"$bad")
+listing() { (cd "$docs" && ls -A | sort); }
+files=$(listing)
+e2e_start "$folder" pelmora "$bad"
+pelmora=$E2E_LAST_PID
+e2e_leave_splash
+box=$(e2e_wait_window '^ﾌｧｲﾙ読込み ｴﾗｰ$' 30) || e2e_fail "the name that is not UTF-8 was not reported"
+e2e_drawn "$box"
+e2e_screenshot pelmora-name-not-utf8
+e2e_key "$box" Return
+main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear after the name that is not UTF-8"
+e2e_wait_window '^似顔絵作成ｳｨﾝﾄﾞｳ$' 15 >/dev/null || e2e_fail "the name that is not UTF-8 did not give way to the untitled portrait"
+e2e_menu "$main" alt+f x
+e2e_wait_exit "$pelmora" 20 || e2e_fail "Pelmora did not end from its menu after the name that is not UTF-8"
+[ "$(md5sum <"$bad")" = "$before" ] || e2e_fail "the portrait whose name is not UTF-8 was changed"
+[ "$(listing)" = "$files" ] || e2e_fail "files were made beside it: $(diff <(echo "$files") <(listing))"
 echo "pelmora command line: passed"

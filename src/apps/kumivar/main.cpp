@@ -2,6 +2,7 @@
 #include "partsmgr/ui/PartsMng.h"
 #include "platform/picture/RowBands.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/PathNames.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ProgramVersion.h"
 #include "platform/system/QtTranslations.h"
@@ -18,11 +19,17 @@
 
 int main(int argc, char** argv) {
     const platform::CommandLine line = platform::ReadCommandLine(
-        platform::ArgumentsAfterName(argc, argv),
+        argc, argv,
         {QStringLiteral("Kumivar"), QStringLiteral("kumivar"), QString(),
          QStringLiteral("似顔絵のﾊﾟｰﾂを一覧し、表示し、削除し、別のﾌｧｲﾙから追加します。\n"
                         "起動したﾌｫﾙﾀﾞのﾊﾟｰﾂﾃﾞｰﾀﾍﾞｰｽを扱います。")});
     if (const auto exitCode = platform::AnswerWithoutRunning(line)) {
+        return *exitCode;
+    }
+    // The parts databases and the lock live in the folder Kumivar starts in, under names that one
+    // whose name cannot be named could not give.
+    if (const auto exitCode = platform::RefuseFolderThatCannotBeNamed(
+            QStringLiteral("Kumivar"), QStringLiteral("起動したﾌｫﾙﾀﾞ"), platform::CurrentFolder())) {
         return *exitCode;
     }
     int qtArgc = 1; // the options are read above; Qt reads none of its own

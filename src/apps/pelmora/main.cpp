@@ -3,18 +3,25 @@
 #include "frame/ui/StartUp.h"
 #include "platform/picture/RowBands.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/PathNames.h"
 #include "platform/ui/OpenApplication.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     const platform::CommandLine line = platform::ReadCommandLine(
-        platform::ArgumentsAfterName(argc, argv),
+        argc, argv,
         {QStringLiteral("Pelmora"), QStringLiteral("pelmora"), QStringLiteral("[似顔絵ﾌｧｲﾙ]"),
          QStringLiteral(
              "ﾊﾟｰﾂを選んで似顔絵を作ります。似顔絵ﾌｧｲﾙ (.kzt) を指定すると、それを開いて始めます。\n"
              "ﾌﾟﾛｸﾞﾗﾑのﾌｫﾙﾀﾞのﾊﾟｰﾂﾃﾞｰﾀﾍﾞｰｽと設定を使います。")});
     if (const auto exitCode = platform::AnswerWithoutRunning(line)) {
+        return *exitCode;
+    }
+    // The autosave, the settings and the lock live in the program folder, under names that one
+    // whose name cannot be named could not give.
+    if (const auto exitCode = platform::RefuseFolderThatCannotBeNamed(
+            QStringLiteral("Pelmora"), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑのﾌｫﾙﾀﾞ"), platform::ProgramFolder())) {
         return *exitCode;
     }
     // Qt is given the program's name only: it reads no option of its own from a portrait's name.
@@ -25,5 +32,5 @@ int main(int argc, char** argv) {
     frame::PelmoraSession session;
     PelmoraWindows windows(session);
     session.SetHooks(windows, windows, windows);
-    return frame::RunPelmora(*app, session, line.names);
+    return frame::RunPelmora(*app, session, line);
 }

@@ -1,11 +1,14 @@
 #include "frame/ui/StartUp.h"
 
+#include "frame/document/FileMessages.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/ToolbarIcons.h"
 #include "frame/ui/WorkAtEnd.h"
 #include "frame/ui/frmSplash.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/PathNames.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ProgramVersion.h"
 #include "platform/system/QtTranslations.h"
@@ -19,7 +22,7 @@
 
 namespace frame {
 
-int RunPelmora(QApplication& app, PelmoraSession& session, const QString& portrait) {
+int RunPelmora(QApplication& app, PelmoraSession& session, const platform::CommandLine& line) {
     QApplication::setApplicationVersion(platform::ProgramVersion());
     platform::InstallJapaneseFonts();
     platform::InstallQtTranslations();
@@ -37,7 +40,11 @@ int RunPelmora(QApplication& app, PelmoraSession& session, const QString& portra
         mainForm->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&identity, &platform::ProcessIdentity::raiseRequested, mainForm,
                          &MainForm::RestoreAndRaise);
-        mainForm->Form_Load(appPath, portrait);
+        if (!line.unnameable.isEmpty()) {
+            ShowFileError(mainForm, CannotReadText(line.unnameable, platform::CannotBeNamedReason()),
+                          kOpenErrorTitle);
+        }
+        mainForm->Form_Load(appPath, line.names);
         // The screen's work area first, so the window is full size even where no window
         // manager carries out the maximise request.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -62,6 +62,16 @@ bool WriterRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// A file that this user may not write is kept as it is, although its folder would let a new file
+// take its name: its user made it read-only, or it is another's. Root may write any file.
+Result<QString> Writable(const QString& file) {
+    if (::faccessat(AT_FDCWD, QFile::encodeName(file).constData(), W_OK, AT_EACCESS) == 0) {
+        return file;
+    }
+    const bool denied = errno == EACCES || errno == EPERM || errno == EROFS;
+    return Failure{denied ? FileProblemText(FileProblem::ReadOnly) : SystemErrorText(errno)};
+}
+
 } // namespace
 
 Result<QString> ReplacementTarget(const QString& path) {
@@ -74,7 +84,7 @@ Result<QString> ReplacementTarget(const QString& path) {
         return Failure{SystemErrorText(errno)};
     }
     if (S_ISREG(entry.st_mode)) {
-        return path;
+        return Writable(path);
     }
     if (!S_ISLNK(entry.st_mode)) {
         return Failure{NotRegularFileReason()};
@@ -89,7 +99,7 @@ Result<QString> ReplacementTarget(const QString& path) {
     if (::stat(QFile::encodeName(target).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return Failure{QStringLiteral("ﾘﾝｸ先が通常のﾌｧｲﾙではないため、置き換えません")};
     }
-    return target;
+    return Writable(target);
 }
 
 FileResult ReplaceFile(const QString& source, const QString& target) {

@@ -11,7 +11,8 @@ namespace platform {
 // The file that replacing `path` replaces: `path` itself when it is a regular file or missing,
 // the file its links lead to when it is a link to a regular file. Anything else (a link to a
 // device, a FIFO or a folder, a dangling link, a device or FIFO in its own right) is not ours
-// to replace: the reason then.
+// to replace, nor is a file that this user may not write (read-only, as a safe save of other
+// programs keeps it): the reason then.
 Result<QString> ReplacementTarget(const QString& path);
 
 // Renames the finished file `source` over the replacement target of `target`, then syncs the

@@ -1,8 +1,10 @@
 #include "platform/system/CommandLine.h"
 
+#include "platform/system/PathNames.h"
 #include "platform/system/ProgramVersion.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -49,16 +51,33 @@ CommandLine ReadCommandLine(const QStringList& arguments, const ProgramUsage& us
         } else if (argument == QLatin1String("--")) {
             options = false;
         } else if (argument == QLatin1String("--help")) {
-            return {CommandLine::Action::Help, {}, HelpText(usage)};
+            return {CommandLine::Action::Help, {}, HelpText(usage), {}};
         } else if (argument == QLatin1String("--version")) {
             return {CommandLine::Action::Version,
                     {},
-                    usage.name + QStringLiteral(" ﾊﾞｰｼﾞｮﾝ ") + ProgramVersion() + QLatin1Char('\n')};
+                    usage.name + QStringLiteral(" ﾊﾞｰｼﾞｮﾝ ") + ProgramVersion() + QLatin1Char('\n'),
+                    {}};
         } else {
-            return {CommandLine::Action::Refuse, {}, RefusalText(usage, argument)};
+            return {CommandLine::Action::Refuse, {}, RefusalText(usage, argument), {}};
         }
     }
-    return {CommandLine::Action::Run, names.join(QLatin1Char(' ')), {}};
+    return {CommandLine::Action::Run, names.join(QLatin1Char(' ')), {}, {}};
+}
+
+CommandLine ReadCommandLine(int argc, char** argv, const ProgramUsage& usage) {
+    CommandLine line = ReadCommandLine(ArgumentsAfterName(argc, argv), usage);
+    if (line.action != CommandLine::Action::Run || line.names.isEmpty()) {
+        return line;
+    }
+    // Options are plain ASCII: every argument that cannot be named is among the names.
+    bool nameable = line.names.startsWith(QLatin1Char('/')) || CanBeNamed(CurrentFolder());
+    for (int index = 1; index < argc && nameable; ++index) {
+        nameable = CanBeNamed(argv[index]);
+    }
+    if (!nameable) {
+        line.unnameable = std::exchange(line.names, QString());
+    }
+    return line;
 }
 
 std::optional<int> AnswerWithoutRunning(const CommandLine& line) {

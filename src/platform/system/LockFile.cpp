@@ -119,8 +119,12 @@ Result<LockFile::Outcome> LockFile::Take() {
     }
     struct stat info = {};
     const bool known = ::fstat(fd, &info) == 0;
-    if (!known || !S_ISREG(info.st_mode)) {
-        const QString reason = known ? NotARegularFile(info.st_mode) : SystemErrorText(errno);
+    if (!known || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
+        // A file of more links is another file too, under its other name: the record would go
+        // into it and be emptied at the end.
+        const QString reason = !known                  ? SystemErrorText(errno)
+                               : S_ISREG(info.st_mode) ? QStringLiteral("ﾊｰﾄﾞﾘﾝｸです")
+                                                       : NotARegularFile(info.st_mode);
         ::close(fd);
         return Failure{reason};
     }

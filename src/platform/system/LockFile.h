@@ -30,8 +30,9 @@ public:
 
     // Takes the lock, on a file that this user may read and write, so that the holder always
     // records itself over whatever anyone else left in the file. Fails, with what is wrong, when
-    // something in the lock file's place cannot serve: a link, a folder, a FIFO, a socket, a
-    // device, or a file that this user may not read and write although it may write the folder.
+    // something in the lock file's place cannot serve: a link (symbolic or hard), a folder, a FIFO,
+    // a socket, a device, or a file that this user may not read and write although it may write
+    // the folder.
     // Where the folder is read-only to this user, a file it may not write is passed over:
     // FolderReadOnly.
     Result<Outcome> Take();

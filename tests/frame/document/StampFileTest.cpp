@@ -123,6 +123,24 @@ TEST(StampFileTest, FileRoundTripsInShiftJisAndReportsDamagedLines) {
     }
 }
 
+// What a Linux input method types for 〜 − — ‖ ¢ £ ¬ is in Shift-JIS, only the Windows mapping
+// holds it under other code points: the stamp is written with their bytes and reads back in the
+// forms that mapping gives.
+TEST(StampFileTest, InputMethodFormsAreWrittenAsTheirShiftJisCharacters) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("face.kzt.kzm");
+    PortraitState state;
+    state.Stamps[1] = Shown(QStringLiteral("a\u301C\u2212\u2014\u2016\u00A2\u00A3\u00ACb"));
+    ASSERT_TRUE(WriteStampFile(state, name).ok());
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\"a\x81\x60\x81\x7c\x81\x5c\x81\x61\x81\x91\x81\x92\x81\xca"
+                                          "b\""));
+    PortraitState loaded;
+    ASSERT_TRUE(ReadStampFile(loaded, name).ok());
+    EXPECT_EQ(loaded.Stamps[1].Text, QStringLiteral("a\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2b"));
+}
+
 // A stamp text that Shift-JIS cannot hold is not written: the file could not be read back. The
 // save says which characters, and the stamp file stays as it was.
 TEST(StampFileTest, TextShiftJisCannotHoldIsNotWritten) {

@@ -1,8 +1,10 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/AtomicFileDevice.h"
+#include "platform/system/FileErrorText.h"
 #include "platform/system/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -203,4 +205,53 @@ TEST(AtomicWriteTest, LeftoversOfKilledWritersAreRemoved) {
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+// A file that this user may not write is not replaced, although its folder would let a new
+// file take its name: the user's own made read-only, the file a link leads to, another user's
+// file; the bytes stay and the reason is told. The user's writable file is replaced. Run as
+// another user, since root may write any file.
+TEST(AtomicWriteTest, AFileThisUserMayNotWriteIsNotReplaced) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(dir.path()));
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool others; // the file stays root's
+        bool replaced;
+    } cases[] = {
+        {"own.sav", 0444, false, false},
+        {"others.sav", 0644, true, false},
+        {"writable.sav", 0644, false, true},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(WriteFileAtomically(path, "old").ok());
+        ASSERT_TRUE(c.others || testing_support::GiveToUnprivileged(path));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+    }
+    const QString link = dir.filePath("link.sav");
+    ASSERT_TRUE(QFile::link(dir.filePath("own.sav"), link));
+    const QString readOnly = FileProblemText(FileProblem::ReadOnly);
+    const std::optional<QString> told = testing_support::RunUnprivileged([&] {
+        QStringList results;
+        for (const auto& c : cases) {
+            results << WriteFileAtomically(dir.filePath(c.name), "new").error;
+        }
+        results << WriteFileAtomically(link, "new").error;
+        // A finished copy renamed over the file, as a compaction does.
+        const QString copy = dir.filePath("copy");
+        static_cast<void>(WriteFileAtomically(copy, "new"));
+        results << ReplaceFile(copy, dir.filePath("own.sav")).error;
+        return results.join(QLatin1Char('|'));
+    });
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, QStringList({readOnly, readOnly, QString(), readOnly, readOnly}).join(QLatin1Char('|')));
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadFileBytes(dir.filePath(c.name)), c.replaced ? "new" : "old") << c.name;
+    }
+    EXPECT_EQ(Kind(link), "link to " + dir.filePath("own.sav"));
 }

@@ -1,7 +1,13 @@
 #include "platform/system/CommandLine.h"
+#include "platform/system/PathNames.h"
 #include "platform/system/ProgramVersion.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace platform;
 using Action = CommandLine::Action;
@@ -72,4 +78,67 @@ TEST(CommandLineTest, ArgumentsAfterTheNameAreTakenAsTheSystemGaveThem) {
     char name[] = "顔 1.kzt";
     char* argv[] = {program, name, nullptr};
     EXPECT_EQ(ArgumentsAfterName(2, argv), QStringList{QStringLiteral("顔 1.kzt")});
+}
+
+// A path can be named when its bytes are UTF-8: the text made of them leads back to the same
+// file. Bytes of another encoding, and sequences that only look like UTF-8 (a lone surrogate,
+// an overlong form), cannot.
+TEST(CommandLineTest, OnlyUtf8PathsCanBeNamed) {
+    const struct {
+        QByteArray path;
+        bool nameable;
+    } cases[] = {
+        {"face.kzt", true},
+        {"/a/\xe9\xa1\x94 1.kzt", true},
+        {"\xef\xbf\xbd.kzt", true}, // the replacement character itself is a name
+        {"", true},
+        {"bad\xff.kzt", false},
+        {"/a/\x8a\xe7/face.kzt", false}, // Shift-JIS
+        {"\xed\xa0\x80.kzt", false},
+        {"\xc0\xaf.kzt", false},
+        {"face\xe9\xa1", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CanBeNamed(c.path), c.nameable) << c.path.toHex().toStdString();
+    }
+}
+
+// A name on the command line that cannot be named, itself or by the start folder it is relative
+// to, is no name of a file: the program is given none, and what was given is kept to be told.
+TEST(CommandLineTest, ANameThatCannotBeNamedIsNoName) {
+    QTemporaryDir dir;
+    const QByteArray bad = QFile::encodeName(dir.path()) + "/d\xff";
+    ASSERT_EQ(::mkdir(bad.constData(), 0700), 0);
+    const QByteArray before = CurrentFolder();
+    const auto read = [](QList<QByteArray> arguments) {
+        arguments.prepend("pelmora");
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        return ReadCommandLine(int(argv.size()) - 1, argv.data(), kUsage);
+    };
+    const struct {
+        QList<QByteArray> arguments;
+        bool inBadFolder;
+        QString names;
+        QString unnameable;
+    } cases[] = {
+        {{"bad\xff.kzt"}, false, {}, QStringLiteral("bad\uFFFD.kzt")},
+        {{"--", "my", "bad\xff.kzt"}, false, {}, QStringLiteral("my bad\uFFFD.kzt")},
+        {{"face.kzt"}, true, {}, QStringLiteral("face.kzt")},
+        {{"/a/face.kzt"}, true, QStringLiteral("/a/face.kzt"), {}},
+        {{"\xe9\xa1\x94.kzt"}, false, QStringLiteral("顔.kzt"), {}},
+        {{}, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(::chdir(c.inBadFolder ? bad.constData() : before.constData()), 0);
+        const CommandLine line = read(c.arguments);
+        ASSERT_EQ(::chdir(before.constData()), 0);
+        EXPECT_EQ(line.action, Action::Run) << c.arguments.join(' ').toHex().toStdString();
+        EXPECT_EQ(line.names, c.names) << c.arguments.join(' ').toHex().toStdString();
+        EXPECT_EQ(line.unnameable, c.unnameable) << c.arguments.join(' ').toHex().toStdString();
+    }
+    EXPECT_EQ(read({"--help", "bad\xff.kzt"}).action, Action::Help);
 }

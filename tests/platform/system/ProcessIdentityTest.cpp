@@ -318,7 +318,8 @@ TEST_F(ProcessIdentityTest, EveryUserOfASharedFolderFindsTheHolder) {
 
 // Something in the lock file's place that cannot serve as one refuses the start of either program,
 // with a message that names it and says what it is. No lock of the session's stands in for it,
-// which would let every session and user run on the folder, and nothing goes through it.
+// which would let every session and user run on the folder, and nothing goes through it: a hard
+// link's other file keeps its content, not the holder's record.
 TEST_F(ProcessIdentityTest, WhatCannotBeALockFileRefusesTheStart) {
     const QString target = dir.filePath("target");
     testing_support::WriteFileBytes(target, "kept");
@@ -345,6 +346,11 @@ TEST_F(ProcessIdentityTest, WhatCannotBeALockFileRefusesTheStart) {
         {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0; },
          "名前付きﾊﾟｲﾌﾟです"},
         {"socket", socketAt, "ｿｹｯﾄです"},
+        {"hard link to a file",
+         [&](const QString& path) {
+             return ::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+         },
+         "ﾊｰﾄﾞﾘﾝｸです"},
     };
     for (const char* name : {"Pelmora", "Kumivar"}) {
         const QString lock = ProcessIdentity::FolderLockPath(name, app);

@@ -221,6 +221,12 @@ TEST_F(PrintFormEditTest, AFieldShiftJisCannotHoldIsRefusedBeforeAnythingIsWritt
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(ReadLayouts(), (std::vector<PrintLayout>{Layout("A"), Layout("絵")}));
     EXPECT_EQ(editor->List1->count(), 2);
+    // What an input method types for characters Shift-JIS has is taken, in the forms it reads.
+    editor->AddBt_Click();
+    Type(QStringLiteral("\u301C\u2212\u2014\u2016\u00A2\u00A3\u00AC"), values);
+    editor->RegBt_Click();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(' ').toStdString();
+    EXPECT_EQ(ReadLayouts().back().LayoutName, QStringLiteral("\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2"));
 }
 
 TEST_F(PrintFormEditTest, ChangeRewritesTheChosenSlotAndCancelKeepsTheFile) {

@@ -3,10 +3,13 @@
 #include "common/Category.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
+#include "platform/system/FileErrorText.h"
 #include "support/ArrangedModel.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace frame;
 using dispatch_test::DispatchTest;
@@ -397,6 +400,56 @@ TEST_F(SaveDocumentTest, SaveOfAFileThatNoLongerReadsIsReportedAndWritesNothing)
     EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")});
     EXPECT_FALSE(dialogs->shown().back().text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A file its user made read-only (mode 444, in a folder the user may write) is not replaced by
+// 上書き保存, a picture or a portrait: the save is refused with a message that names the file and
+// says why, and the file stays byte for byte. Run as another user, since root may write it.
+TEST_F(SaveDocumentTest, SaveRefusesAFileItsUserMadeReadOnly) {
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
+    }
+    const QString picture = Path("pic.bmp");
+    ASSERT_EQ(
+        platform::Save(TestPicture(qRgb(10, 20, 200)), picture, platform::kFormatWindowsBitmap, 24, 0, 0),
+        platform::kImagingOk);
+    const QString portrait = Path("face.kzt");
+    ASSERT_TRUE(SavePortrait(session.Portrait(), portrait).ok());
+    FakeDocumentWindow* viewer = ActiveViewer(picture);
+    viewer->lead->SetBitmap(TestPicture(qRgb(250, 250, 250)));
+    Arrange(session).Document.PortraitFileName = portrait;
+    ActiveComposition(TestPicture(qRgb(30, 160, 90)));
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 7;
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(dir.path()));
+    for (const QString& file : {picture, portrait, portrait + ".kzm"}) {
+        ASSERT_TRUE(testing_support::GiveToUnprivileged(file));
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), file == portrait + ".kzm" ? 0644 : 0444), 0);
+    }
+    const struct {
+        QString file;
+        QWidget* window;
+        QString message;
+    } cases[] = {
+        {picture, viewer, QString()},
+        {portrait, composition, QStringLiteral("ﾌｧｲﾙを保存できません。\r\n")},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = Bytes(c.file);
+        const std::optional<QString> told = testing_support::RunUnprivileged([&] {
+            dialogs->ClearShown();
+            const bool saved = SaveDocument(session, c.file, c.window);
+            return QStringLiteral("%1|%2").arg(saved).arg(
+                dialogs->shown().empty() ? QString() : dialogs->shown().back().text);
+        });
+        ASSERT_TRUE(told.has_value()) << c.file.toStdString();
+        EXPECT_TRUE(told->startsWith(QStringLiteral("0|") + c.message)) << told->toStdString();
+        EXPECT_TRUE(told->contains(c.file + QStringLiteral("\r\n(") +
+                                   platform::FileProblemText(platform::FileProblem::ReadOnly) + ")"))
+            << told->toStdString();
+        EXPECT_EQ(Bytes(c.file), before) << c.file.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"face.kzt", "face.kzt.kzm", "pic.bmp"}));
 }
 
 TEST_F(SaveDocumentTest, SaveOfTheCompositionWritesThePortraitAndEmptyNameAsks) {
