@@ -43,9 +43,9 @@ platform::ImagingError LayPart(platform::Picture& target, double left, double to
 // target's: every mask pixel between black and white becomes whichever is nearer; the main picture
 // is black wherever the mask keeps the target, and where the mask clears it the main picture
 // blends only the part's own colours (before resampling, every pixel that the mask does not clear
-// wholly takes the colour of the nearest one it does). Pixels wholly inside or wholly outside the
-// part come out as a plain resample gives them. Layers of different sizes are resampled each on its own.
-// Returns kImagingOk or the imaging error.
+// wholly takes the colour of the nearest one it does). Pixels wholly inside the part come out as a
+// plain resample gives them. Layers of different sizes are resampled each on its own. Returns
+// kImagingOk or the imaging error.
 platform::ImagingError SizePartLayers(platform::Picture& mask, platform::Picture& main, int width, int height,
                                       platform::Threads threads = platform::Threads::All());
 
