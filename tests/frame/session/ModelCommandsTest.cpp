@@ -246,6 +246,22 @@ TEST_F(ModelCommandsOnAComposition, ChosenPartIsComposedAndUndoneAsAStep) {
     EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
 }
 
+// The same hairstyle chosen again in another colour keeps the pictures the palette gave it, in
+// both sizes: only a part whose pictures a command left as they were is loaded again.
+TEST_F(ModelCommandsOnAComposition, PartChosenAgainInAnotherColourKeepsThePalettesPictures) {
+    constexpr int kHair = common::kHairstyleCategory;
+    for (const int colour : {kDefaultHairVariant, 4}) {
+        const std::optional<ChosenPart> part =
+            ReadChosenPart(data.Recordset(), {kHair, 1, 1, 2, kBothSides, colour});
+        ASSERT_TRUE(part);
+        session.Composition().ApplyChosenPart(*part);
+        platform::Picture small = part->third.Main;
+        ASSERT_EQ(ApplyColorVariant(small, colour), platform::kImagingOk);
+        EXPECT_TRUE(session.Composition().Pictures().SmallPart[MainIndex(kHair)] == small) << colour;
+        EXPECT_EQ(session.Portrait().Parts_Big[kHair].Extra, colour);
+    }
+}
+
 // Each of the canvas's mouse edits changes the part, is composed and is a step of the history
 // of its own.
 TEST_F(ModelCommandsOnAComposition, CanvasEditsAreComposedAndUndoneAsSteps) {
