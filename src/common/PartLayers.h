@@ -2,6 +2,7 @@
 
 #include "platform/picture/Combine.h"
 #include "platform/picture/Picture.h"
+#include "platform/picture/RowBands.h"
 
 #include <QRgb>
 #include <array>
@@ -36,6 +37,17 @@ platform::ImagingError LayPart(platform::CombineBatch& target, double left, doub
 platform::ImagingError LayPart(platform::Picture& target, double left, double top, double width,
                                double height, const platform::Picture& mask, const platform::Picture& main,
                                double srcLeft, double srcTop);
+
+// Both layers of a part resampled to width x height (Size with kSizeResample), made to agree where
+// the part's edge falls between pixels, so that laying them shows only the part's colours and the
+// target's: every mask pixel between black and white becomes whichever is nearer; the main picture
+// is black wherever the mask keeps the target, and where the mask clears it the main picture
+// blends only the part's own colours (before resampling, every pixel that the mask does not clear
+// wholly takes the colour of the nearest one it does). Pixels wholly inside the part come out as a
+// plain resample gives them. Layers of different sizes are resampled each on its own. Returns
+// kImagingOk or the imaging error.
+platform::ImagingError SizePartLayers(platform::Picture& mask, platform::Picture& main, int width, int height,
+                                      platform::Threads threads = platform::Threads::All());
 
 // A part on its own, as cells and thumbnails show it: the main picture laid over its mask, so
 // the part shows in its colours on white. A part without a mask gives a null picture; one

@@ -5,8 +5,6 @@
 #include "frame/composition/ColorVariant.h"
 #include "frame/composition/PartEdits.h"
 #include "palette/PaletteTables.h"
-#include "platform/picture/Combine.h"
-#include "platform/picture/Resample.h"
 #include "platform/system/Rounding.h"
 
 #include <algorithm>
@@ -31,28 +29,28 @@ platform::Picture MainCopy(const ThumbnailScene& scene, const ThumbSlot& slot) {
     return copy;
 }
 
-// Resamples a copy of `source` to the stretched size and lays it on centred on (x, y).
-void LayStretched(platform::Picture& target, const platform::Picture& source, const frame::PartRecord& r,
-                  const common::PartLayer& layer) {
+// Resamples copies of a part's layers to the stretched size, together as the canvas does, and lays
+// them on centred on (x, y).
+void LayStretched(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
+                  const frame::PartRecord& r) {
     const int width = r.Width + r.DeltaW;
     const int height = r.Height + r.DeltaH;
     if (width <= 0 || height <= 0) {
         return;
     }
-    platform::Picture resized = source;
-    if (platform::Size(resized, width, height, platform::kSizeResample)) {
+    platform::Picture sizedMask = mask;
+    platform::Picture sizedMain = main;
+    if (common::SizePartLayers(sizedMask, sizedMain, width, height)) {
         return;
     }
-    static_cast<void>(platform::Combine(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height,
-                                        resized, 0, 0, layer.flags));
+    static_cast<void>(common::LayPart(target, r.X - r.DeltaW / 2.0, r.Y - r.DeltaH / 2.0, width, height,
+                                      sizedMask, sizedMain, 0, 0));
 }
 
 void LayPart(platform::Picture& target, const platform::Picture& mask, const platform::Picture& main,
              const frame::PartRecord& r, bool stretched) {
     if (stretched) {
-        for (const common::PartLayer& layer : common::kPartLayers) {
-            LayStretched(target, layer.Of(mask, main), r, layer);
-        }
+        LayStretched(target, mask, main, r);
     } else if (r.Width != 0 && r.Height != 0) {
         static_cast<void>(common::LayPart(target, r.X, r.Y, r.Width, r.Height, mask, main, r.StdX, r.StdY));
     }
@@ -65,16 +63,14 @@ void LayUserImage(platform::Picture& target, const ThumbnailScene& scene, const 
     }
     const int width = static_cast<int>(platform::RoundHalfEven(r.Width / 3.0));
     const int height = static_cast<int>(platform::RoundHalfEven(r.Height / 3.0));
-    const auto& pictures = scene.smallParts;
-    for (const common::PartLayer& layer : common::kPartLayers) {
-        platform::Picture reduced =
-            layer.Of(pictures[static_cast<size_t>(frame::MaskIndex(common::kUserImageCategory))],
-                     pictures[static_cast<size_t>(frame::MainIndex(common::kUserImageCategory))]);
-        if (width > 0 && height > 0 && platform::Size(reduced, width, height, platform::kSizeResample)) {
-            continue;
-        }
-        static_cast<void>(platform::Combine(target, r.X, r.Y, width, height, reduced, 0, 0, layer.flags));
+    platform::Picture mask =
+        scene.smallParts[static_cast<size_t>(frame::MaskIndex(common::kUserImageCategory))];
+    platform::Picture main =
+        scene.smallParts[static_cast<size_t>(frame::MainIndex(common::kUserImageCategory))];
+    if (width > 0 && height > 0 && common::SizePartLayers(mask, main, width, height)) {
+        return;
     }
+    static_cast<void>(common::LayPart(target, r.X, r.Y, width, height, mask, main, 0, 0));
 }
 
 // The one-third record of place category c as overlays use it: the option part's record is
@@ -164,8 +160,7 @@ platform::Picture DrawThumbnail(const ThumbnailScene& scene, const ThumbSlot& sl
     frame::PartRecord atOrigin = own;
     atOrigin.X = 0;
     atOrigin.Y = 0;
-    // The composed part is a mask in itself: its white keeps the blank.
-    LayStretched(thumbnail, single, atOrigin, common::kMaskLayer);
+    LayStretched(thumbnail, slot.Mask, main, atOrigin);
     return thumbnail;
 }
 

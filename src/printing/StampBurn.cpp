@@ -3,19 +3,35 @@
 #include "frame/document/StampText.h"
 #include "platform/picture/EffectText.h"
 
+#include <QPainter>
+
 namespace printing {
 
-void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps) {
+QImage StampLayer(const frame::StampTable& stamps, QSize size) {
+    QImage layer;
+    if (size.isEmpty()) {
+        return layer;
+    }
     for (int slot = 1; slot <= frame::kStampCount; ++slot) {
         // A copy, as taking the font fills its defaults into the record.
         frame::StampRecord stamp = stamps[slot];
         if (stamp.Shown != -1) {
             continue;
         }
+        if (layer.isNull()) {
+            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+        }
+        QPainter painter(&layer);
         const QRect box(stamp.TextLeft, stamp.TextTop, stamp.TextWidth, stamp.TextHeight);
-        platform::DrawEffectText(picture, box, stamp.Text, frame::TakeStampFont(stamp),
+        platform::DrawEffectText(painter, box, stamp.Text, frame::TakeStampFont(stamp),
                                  frame::StampEffect(stamp));
     }
+    return layer;
+}
+
+void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps) {
+    platform::LayTextLayer(picture, StampLayer(stamps, QSize(picture.Width(), picture.Height())));
 }
 
 } // namespace printing

@@ -74,6 +74,46 @@ TEST_F(ThumbnailComposeTest, StretchedHairGrowsFromTheOrigin) {
     EXPECT_EQ(thumbnail.pixels().pixel(8, 3), kWhite);
 }
 
+// Fault mended: a resized layer pair was resampled layer by layer and the picture laid with XOR, so
+// the edges of the stretched candidate and of the reduced user image showed colours that neither
+// they nor the white blank have (the user image's pixels just outside its mask inverted). Every
+// pixel of the overlay is now a part's colour or the blank's.
+TEST_F(ThumbnailComposeTest, ResizedPartsShowOnlyTheirColoursOnTheBlank) {
+    const QRgb teal = qRgb(0, 150, 150);
+    // The portrait's user image: a disc of 30 x 30, its picture teal inside and grey outside.
+    QImage mask(30, 30, QImage::Format_RGB32);
+    mask.fill(kWhite);
+    QImage main(30, 30, QImage::Format_RGB32);
+    main.fill(qRgb(90, 90, 90));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if ((x - 14.5) * (x - 14.5) + (y - 14.5) * (y - 14.5) < 13 * 13) {
+                mask.setPixel(x, y, kBlack);
+                main.setPixel(x, y, teal);
+            }
+        }
+    }
+    portrait.Parts_Big[common::kUserImageCategory].FileNo = 1;
+    portrait.Parts_Small[common::kUserImageCategory] = {1, 20, 20, 0, 0, 30, 30, 0, 0, 0, 0, 0, 0};
+    smallParts[frame::MaskIndex(common::kUserImageCategory)] = platform::Picture(mask, 24);
+    smallParts[frame::MainIndex(common::kUserImageCategory)] = platform::Picture(main, 24);
+    settings.OverlayPartFlags[common::kUserImageCategory] = -1;
+    // The candidate, a hairstyle stretched from 10 x 10 to 17 x 13.
+    portrait.Parts_Small[common::kHairstyleCategory] = {1, 5, 5, 0, 0, 10, 10, 7, 3, 0, 0, 0, 0};
+
+    const QImage thumbnail = palette::DrawThumbnail(Scene(3, palette::kOverlay), Candidate(red)).pixels();
+    int strays = 0;
+    for (int y = 0; y < thumbnail.height(); ++y) {
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            const QRgb pixel = thumbnail.pixel(x, y);
+            strays += pixel != kWhite && pixel != red && pixel != (teal | kBlack);
+        }
+    }
+    EXPECT_EQ(strays, 0);
+    EXPECT_EQ(thumbnail.pixel(24, 24), teal | kBlack);
+    EXPECT_EQ(thumbnail.pixel(7, 7), red);
+}
+
 // The overlay is the portrait at one third of its canvas, not the whole blank base, whose
 // wide picture would leave the portrait small in a corner of the fitted cell.
 TEST_F(ThumbnailComposeTest, OverlayIsAThirdOfThePortraitsCanvas) {

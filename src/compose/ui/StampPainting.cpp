@@ -1,23 +1,23 @@
 #include "compose/ui/StampPainting.h"
 
-#include "frame/document/StampText.h"
-
 #include "platform/ui/CanvasText.h"
 #include "platform/ui/ImageControl.h"
+#include "printing/StampBurn.h"
 
 namespace compose {
 
 void PaintStamps(const frame::StampTable& stamps, platform::ImageControl& canvas, bool intoBitmap) {
-    platform::ClearCanvasText(canvas);
-    for (int slot = 1; slot <= frame::kStampCount; ++slot) {
-        frame::StampRecord stamp = stamps[slot];
-        if (stamp.Shown != -1) {
-            continue;
-        }
-        const QRect box(stamp.TextLeft, stamp.TextTop, stamp.TextWidth, stamp.TextHeight);
-        platform::DrawCanvasText(canvas, intoBitmap, box, stamp.Text, frame::TakeStampFont(stamp),
-                                 frame::StampEffect(stamp));
+    if (!intoBitmap) {
+        platform::ShowCanvasText(
+            canvas, printing::StampLayer(stamps, QSize(canvas.BitmapWidth(), canvas.BitmapHeight())));
+        return;
     }
+    platform::ClearCanvasText(canvas);
+    // Laying text cannot fail, so there is no error to pass on.
+    static_cast<void>(canvas.Modify([&](platform::Picture& picture) {
+        printing::BurnStamps(picture, stamps);
+        return platform::kImagingOk;
+    }));
 }
 
 } // namespace compose

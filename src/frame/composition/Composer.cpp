@@ -55,13 +55,14 @@ void Composer::Close() {
 }
 
 bool Composer::LoadParts() {
-    if (!open_) {
-        return false;
-    }
+    return open_ && LoadChangedParts(PartsShownBefore(history_));
+}
+
+bool Composer::LoadChangedParts(const PartTable* shownBefore) {
     try {
         OpenedParts(parts_);
         const platform::ImagingError error =
-            LoadPartImages(portrait_, document_, pictures_, parts_, figure_, PartsShownBefore(history_));
+            LoadPartImages(portrait_, document_, pictures_, parts_, figure_, shownBefore);
         if (error) {
             emit partsLoadFailed(ImagingErrorMessage(error));
             return false;
@@ -131,7 +132,10 @@ void Composer::ComposeChange(const std::function<void()>& change) {
     const ShownState shown = Shown();
     try {
         change();
-        if (Compose()) {
+        // A part whose colour the change reset is drawn in its new colour, as the portrait holds it.
+        const std::optional<PartTable> recoloured = RecolouredParts(
+            shown.portrait.Parts_Big, shown.pictures.Part_Lead, portrait_.Parts_Big, pictures_.Part_Lead);
+        if ((!recoloured || LoadChangedParts(&*recoloured)) && Compose()) {
             return;
         }
     } catch (...) {

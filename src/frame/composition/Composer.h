@@ -101,6 +101,9 @@ private:
     // the state before it. Closed, the change is made and nothing composed.
     void ComposeChange(const std::function<void()>& change);
 
+    // LoadPartImages with `shownBefore`; a failure is announced. False when it failed.
+    bool LoadChangedParts(const PartTable* shownBefore);
+
     // Records the portrait shown as a history step. Nothing when closed.
     void RecordHistoryStep();
 

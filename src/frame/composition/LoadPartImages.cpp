@@ -235,4 +235,21 @@ platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, 
     return loader.firstError();
 }
 
+std::optional<PartTable> RecolouredParts(const PartTable& shownBefore, const PartPictureArray& picturesBefore,
+                                         const PartTable& now, const PartPictureArray& pictures) {
+    std::optional<PartTable> reload;
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const bool coloured = common::IsHairCategory(c) || common::IsSkinCategory(c);
+        // A part chosen anew on the palette comes with its pictures in its colour already.
+        if (coloured && now[c].FileNo != 0 && now[c].FileNo == shownBefore[c].FileNo &&
+            now[c].Extra != shownBefore[c].Extra && pictures[MainIndex(c)] == picturesBefore[MainIndex(c)]) {
+            if (!reload) {
+                reload = now;
+            }
+            (*reload)[c] = shownBefore[c];
+        }
+    }
+    return reload;
+}
+
 } // namespace frame

@@ -5,6 +5,8 @@
 #include "frame/state/FigurePositionSwitch.h"
 #include "frame/state/PortraitState.h"
 
+#include <optional>
+
 namespace platform {
 class DataControl;
 }
@@ -31,5 +33,13 @@ namespace frame {
 platform::ImagingError LoadPartImages(PortraitState& state, DocumentState& doc, PartPictures& pictures,
                                       platform::DataControl& parts, FigurePositionSwitch& figure,
                                       const PartTable* shownBefore = nullptr);
+
+// The parts that a command kept, with their pictures as they were, but gave another colour variant
+// (the erase of the contour gives hairstyle, ears and fringe their first colour again), as a
+// table to pass LoadPartImages for the state shown before: the records of `now`, those parts' as
+// `shownBefore` holds them, so that it loads exactly their pictures again at their new variant,
+// as an undo or a reopening loads them. None when there is no such part.
+std::optional<PartTable> RecolouredParts(const PartTable& shownBefore, const PartPictureArray& picturesBefore,
+                                         const PartTable& now, const PartPictureArray& pictures);
 
 } // namespace frame

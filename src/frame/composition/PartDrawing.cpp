@@ -4,7 +4,6 @@
 #include "common/PartLayers.h"
 #include "frame/composition/PreparedLayers.h"
 #include "platform/picture/Combine.h"
-#include "platform/picture/Resample.h"
 #include "platform/picture/Rotate.h"
 #include "platform/system/Rounding.h"
 
@@ -59,32 +58,36 @@ PartRecord BoxAtOrigin(PartRecord part) {
     return part;
 }
 
-// One layer of a resized part made ready to lay: `layer` holds the part's whole picture, or the
-// turned box that stands in for it, and becomes what DrawScaledLayer lays.
-platform::ImagingError ScaleLayer(int c, const PartRecord& part, const Layer& kind, platform::Threads threads,
-                                  platform::Picture& layer) {
+// Both layers of a resized part made ready to lay: `mask` and `main` hold the part's whole
+// pictures, or the turned boxes that stand in for them, and become what DrawScaledLayer lays,
+// resampled together so that they agree at the part's edge.
+platform::ImagingError ScaleLayers(int c, const PartRecord& part, platform::Threads threads,
+                                   platform::Picture& mask, platform::Picture& main) {
     const int drawnW = part.Width + part.DeltaW;
     const int drawnH = part.Height + part.DeltaH;
     if (c == common::kUserImageCategory) {
-        return platform::Size(layer, drawnW, drawnH, platform::kSizeResample, threads);
+        return common::SizePartLayers(mask, main, drawnW, drawnH, threads);
     }
     if (common::IsFaceAdjustedCategory(c)) {
         // Only the box is resized, so the part keeps its place inside a picture larger than it.
-        platform::Picture box;
-        if (const auto error = CutBox(part, layer, kind, box)) {
-            return error;
+        for (const Layer& kind : common::kPartLayers) {
+            platform::Picture& layer = kind.isMask ? mask : main;
+            platform::Picture box;
+            if (const auto error = CutBox(part, layer, kind, box)) {
+                return error;
+            }
+            layer = std::move(box);
         }
-        layer = std::move(box);
-        return platform::Size(layer, drawnW, drawnH, platform::kSizeResample, threads);
+        return common::SizePartLayers(mask, main, drawnW, drawnH, threads);
     }
     const int w1 =
-        static_cast<int>(platform::RoundHalfEven(static_cast<float>(layer.Width()) * drawnW / part.Width));
+        static_cast<int>(platform::RoundHalfEven(static_cast<float>(mask.Width()) * drawnW / part.Width));
     const int h1 =
-        static_cast<int>(platform::RoundHalfEven(static_cast<float>(layer.Height()) * drawnH / part.Height));
-    return platform::Size(layer, w1, h1, platform::kSizeResample, threads);
+        static_cast<int>(platform::RoundHalfEven(static_cast<float>(mask.Height()) * drawnH / part.Height));
+    return common::SizePartLayers(mask, main, w1, h1, threads);
 }
 
-// Lays what ScaleLayer made of the part's picture, `whole` the size of that picture.
+// Lays what ScaleLayers made of one of the part's pictures, `whole` the size of that picture.
 platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, QSize whole,
                                        const platform::Picture& scaled, platform::CombineBatch& target,
                                        const PartPlace& place, const Layer& kind) {
@@ -105,23 +108,18 @@ platform::ImagingError DrawScaledLayer(int c, const PartRecord& part, QSize whol
                       part.StdX * rx, part.StdY * ry, kind.flags);
 }
 
-// The layer `make` prepares from `source`, or the one `kept` holds from an earlier composition.
-platform::ImagingError Prepare(PreparedLayers* kept, int c, const PartRecord& part, const Layer& kind,
-                               const platform::Picture& source, bool resized,
-                               const PreparedLayers::Make& make, platform::Picture& layer) {
-    if (kept == nullptr) {
-        return make(layer);
-    }
-    const PreparedLayers::Key key{source.pixels().cacheKey(),
-                                  part.StdX,
-                                  part.StdY,
-                                  part.Width,
-                                  part.Height,
-                                  resized ? part.DeltaW : int16_t{0},
-                                  resized ? part.DeltaH : int16_t{0},
-                                  part.Angle,
-                                  resized};
-    return kept->Get(c, kind.isMask, key, make, layer);
+// All a layer prepared from `source` for `part` depends on besides its category and kind.
+PreparedLayers::Key KeyOf(const PartRecord& part, const platform::Picture& source, bool resized) {
+    return {source.pixels().cacheKey(),
+            0,
+            part.StdX,
+            part.StdY,
+            part.Width,
+            part.Height,
+            resized ? part.DeltaW : int16_t{0},
+            resized ? part.DeltaH : int16_t{0},
+            part.Angle,
+            resized};
 }
 
 } // namespace
@@ -150,7 +148,8 @@ platform::ImagingError DrawRotatedPart(int c, const PartTable& parts, const Part
         const auto turn = [&](platform::Picture& turned) {
             return TurnBox(part, source, layer, target.threads(), turned);
         };
-        if (const auto error = Prepare(kept, c, part, layer, source, false, turn, box)) {
+        if (const auto error =
+                kept ? kept->Get(c, layer.isMask, KeyOf(part, source, false), turn, box) : turn(box)) {
             return error;
         }
         if (const auto error = target.Add(place.x + place.offX, place.y + place.offY, part.Width, part.Height,
@@ -172,24 +171,33 @@ platform::ImagingError DrawScaledPart(int c, const PartTable& parts, const PartP
     // a resize neither moves a turned part nor brings in what lies beside it in its picture.
     const bool turned = part.Angle != 0;
     const PartRecord drawn = turned ? BoxAtOrigin(part) : part;
-    for (const Layer& layer : common::kPartLayers) {
-        const platform::Picture& source = PictureOf(partLead, c, layer);
-        const QSize whole = turned ? QSize(part.Width, part.Height) : QSize(source.Width(), source.Height());
-        platform::Picture scaled;
-        const auto scale = [&](platform::Picture& made) {
-            if (turned) {
-                if (const auto error = TurnBox(part, source, layer, target.threads(), made)) {
+    const platform::Picture& maskSource = partLead[MaskIndex(c)];
+    const platform::Picture& mainSource = partLead[MainIndex(c)];
+    const auto scale = [&](platform::Picture& mask, platform::Picture& main) {
+        if (turned) {
+            for (const Layer& layer : common::kPartLayers) {
+                if (const auto error = TurnBox(part, layer.Of(maskSource, mainSource), layer,
+                                               target.threads(), layer.isMask ? mask : main)) {
                     return error;
                 }
-            } else {
-                made = source;
             }
-            return ScaleLayer(c, drawn, layer, target.threads(), made);
-        };
-        if (const auto error = Prepare(kept, c, part, layer, source, true, scale, scaled)) {
-            return error;
+        } else {
+            mask = maskSource;
+            main = mainSource;
         }
-        if (const auto error = DrawScaledLayer(c, drawn, whole, scaled, target, place, layer)) {
+        return ScaleLayers(c, drawn, target.threads(), mask, main);
+    };
+    platform::Picture mask;
+    platform::Picture main;
+    PreparedLayers::Key key = KeyOf(part, maskSource, true);
+    key.partner = mainSource.pixels().cacheKey();
+    if (const auto error = kept ? kept->GetBoth(c, key, scale, mask, main) : scale(mask, main)) {
+        return error;
+    }
+    for (const Layer& layer : common::kPartLayers) {
+        const platform::Picture& source = layer.Of(maskSource, mainSource);
+        const QSize whole = turned ? QSize(part.Width, part.Height) : QSize(source.Width(), source.Height());
+        if (const auto error = DrawScaledLayer(c, drawn, whole, layer.Of(mask, main), target, place, layer)) {
             return error;
         }
     }

@@ -94,9 +94,16 @@ std::vector<QPainterPath> LetterOutlines(const QFont& font, const QString& text,
     return outlines;
 }
 
-bool AllGray(const std::vector<Layer>& layers) {
-    return std::all_of(layers.begin(), layers.end(),
-                       [](const Layer& layer) { return IsGrayRgb(ColorFromRef(layer.colour).rgb()); });
+// Grey text laid over a grey picture leaves it grey.
+bool AllGray(const QImage& layer) {
+    const QImage pixels = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (!std::all_of(row, row + pixels.width(), [](QRgb pixel) { return IsGrayRgb(pixel); })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -174,16 +181,15 @@ void DrawEffectText(QPainter& painter, const QRect& box, const QString& text, co
     painter.restore();
 }
 
-void DrawEffectText(Picture& picture, const QRect& box, const QString& text, const QFont& font,
-                    const TextEffect& effect) {
-    if (picture.IsNull()) {
+void LayTextLayer(Picture& picture, const QImage& layer) {
+    if (picture.IsNull() || layer.isNull()) {
         return;
     }
     {
         QPainter painter(&picture.pixels());
-        DrawEffectText(painter, box, text, font, effect);
+        painter.drawImage(0, 0, layer);
     }
-    picture.KeepDepthHonest(AllGray(LayersOf(effect)));
+    picture.KeepDepthHonest(AllGray(layer));
 }
 
 } // namespace platform

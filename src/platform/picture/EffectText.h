@@ -60,8 +60,10 @@ double MeasureTextHeight(const QFont& font, const QString& text);
 // changes.
 void DrawEffectText(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                     const TextEffect& effect);
-// The same into the picture's own pixels; a palette picture keeps an honest bit depth.
-void DrawEffectText(Picture& picture, const QRect& box, const QString& text, const QFont& font,
-                    const TextEffect& effect);
+
+// Lays a layer of drawn text (premultiplied, transparent where nothing was drawn) over the
+// picture's pixels from their top left, as the screen lays it over the picture; a palette
+// picture keeps an honest bit depth. A null layer changes nothing.
+void LayTextLayer(Picture& picture, const QImage& layer);
 
 } // namespace platform

@@ -27,21 +27,8 @@ public:
 
     const QImage& Image() const { return image_; }
 
-    void Clear() {
-        image_ = QImage();
-        update();
-    }
-
-    void Draw(const QRect& box, const QString& text, const QFont& font, const TextEffect& effect) {
-        const QSize size(control_.BitmapWidth(), control_.BitmapHeight());
-        if (image_.size() != size) {
-            image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            image_.fill(Qt::transparent);
-        }
-        if (!image_.isNull()) {
-            QPainter painter(&image_);
-            DrawEffectText(painter, box, text, font, effect);
-        }
+    void Show(const QImage& image) {
+        image_ = image;
         update();
     }
 
@@ -83,25 +70,20 @@ TextLayer* FindLayer(const ImageControl& control) {
 
 void ClearCanvasText(ImageControl& control) {
     if (TextLayer* layer = FindLayer(control)) {
-        layer->Clear();
+        layer->Show(QImage());
     }
 }
 
-void DrawCanvasText(ImageControl& control, bool intoBitmap, const QRect& box, const QString& text,
-                    const QFont& font, const TextEffect& effect) {
-    if (intoBitmap) {
-        // Drawing text cannot fail, so there is no error to pass on.
-        static_cast<void>(control.Modify([&](Picture& picture) {
-            DrawEffectText(picture, box, text, font, effect);
-            return kImagingOk;
-        }));
+void ShowCanvasText(ImageControl& control, const QImage& layer) {
+    if (layer.isNull()) {
+        ClearCanvasText(control);
         return;
     }
-    TextLayer* layer = FindLayer(control);
-    if (!layer) {
-        layer = new TextLayer(control);
+    TextLayer* shown = FindLayer(control);
+    if (!shown) {
+        shown = new TextLayer(control);
     }
-    layer->Draw(box, text, font, effect);
+    shown->Show(layer);
 }
 
 QImage CanvasTextLayer(const ImageControl& control) {

@@ -8,12 +8,11 @@ namespace platform {
 
 class ImageControl;
 
-// Stamped text on an image control. Text drawn "over" the picture is shown on screen only,
-// in a layer above the picture that keeps it through repaints until it is cleared; text
-// drawn "into" the picture changes its pixels.
+// Stamped text on an image control, shown over the picture only: a layer of drawn text
+// (premultiplied, transparent where nothing was drawn, in picture pixels) that keeps its text
+// through repaints until it is cleared or another layer is shown. A null layer clears it.
 void ClearCanvasText(ImageControl& control);
-void DrawCanvasText(ImageControl& control, bool intoBitmap, const QRect& box, const QString& text,
-                    const QFont& font, const TextEffect& effect);
+void ShowCanvasText(ImageControl& control, const QImage& layer);
 
 // The layer of text shown over the picture, in picture pixels (transparent where there is no
 // text); a null image when nothing was drawn over this control.

@@ -1,6 +1,8 @@
 #include "CompositionFixture.h"
 #include "Golden.h"
 #include "common/Category.h"
+#include "frame/state/LayerOrder.h"
+#include "platform/system/Rounding.h"
 
 #include <QString>
 #include <functional>
@@ -306,6 +308,54 @@ TEST_F(CompositionFixture, ResizedUserImageIsDrawnAtItsPlaceWithoutTheOffset) {
     EXPECT_EQ(At(canvas, 12, 50), colour);
     EXPECT_EQ(At(canvas, 10 + 138, 50), colour);
     EXPECT_EQ(At(canvas, 10 + 141, 50), kWhite);
+}
+
+// Fault mended: a resized part's mask and picture were resampled apart and the picture laid with
+// XOR, so its edge showed colours that neither the part nor what lies under it has. Grown
+// (bilinear), shrunk (area averaging), turned, face-adjusted and the user image: every pixel is
+// the part's colour or what the canvas shows there without the part.
+TEST_F(CompositionFixture, ResizedPartsShowOnlyTheirColourOrWhatLiesUnder) {
+    struct Case {
+        const char* what;
+        int c;
+        int16_t deltaW, deltaH;
+        int32_t angle;
+    };
+    const Case cases[] = {
+        {"mouth widened", common::kMouthCategory, 60, 10, 0},
+        {"mouth narrowed", common::kMouthCategory, -35, -7, 0},
+        {"eye turned and widened", common::kRightEyeCategory, 17, 5, 2500},
+        {"contour", common::kContourCategory, 37, -21, 0},
+        {"user image", common::kUserImageCategory, -150, -83, 0},
+    };
+    for (const Case& test : cases) {
+        state = {};
+        frame::ResetLayerOrder(state);
+        PlaceAll({3, 6, 7, 19});
+        PartRecord& part = test.c == common::kUserImageCategory ? PlaceUserImage(1) : Place(test.c);
+        frame::SetUserLayer(state, 22);
+        part.X = platform::ToInt16(part.X + 40);
+        part.Y = platform::ToInt16(part.Y + 50);
+        part.DeltaW = test.deltaW;
+        part.DeltaH = test.deltaH;
+        part.Angle = test.angle;
+        const QRgb colour = test.c == common::kUserImageCategory ? UserImages()[0].colour.rgb() & 0xFFFFFFu
+                                                                 : ColourOf(test.c);
+        const platform::Picture canvas = Compose();
+        part.FileNo = 0;
+        const platform::Picture under = Compose();
+        int strays = 0;
+        int coloured = 0;
+        for (int y = 0; y < canvas.Height(); ++y) {
+            for (int x = 0; x < canvas.Width(); ++x) {
+                const QRgb shown = At(canvas, x, y);
+                coloured += shown == colour && At(under, x, y) != colour;
+                strays += shown != colour && shown != At(under, x, y);
+            }
+        }
+        EXPECT_EQ(strays, 0) << test.what;
+        EXPECT_GT(coloured, 100) << test.what;
+    }
 }
 
 // Faults mended: neither of these portraits may keep what an earlier one left behind.

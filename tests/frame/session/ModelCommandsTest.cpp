@@ -2,6 +2,7 @@
 #include "common/Category.h"
 #include "common/PartRow.h"
 #include "frame/composition/ApplyPart.h"
+#include "frame/composition/ColorVariant.h"
 #include "frame/composition/PartEdits.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/Settings.h"
@@ -140,6 +141,51 @@ TEST_F(ModelCommandsOnAComposition, ErasedPartIsComposedAndUndoneAsAStep) {
     EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 1601);
 }
 
+// What an erase of the contour leaves on the canvas is what the portrait holds: the hair,
+// fringe and ears it resets to their first colour are drawn in it, as a composition of the
+// same portrait afresh draws them, and an undo and a redo keep the two alike. Through the
+// palette's erase and through the canvas's delete.
+TEST_F(ModelCommandsOnAComposition, ContourErasedShowsItsCompanionsAsThePortraitHoldsThem) {
+    const std::pair<const char*, std::function<void()>> erasures[] = {
+        {"palette", [this] { session.ErasePart(common::kContourCategory, kBothSides); }},
+        {"canvas", [this] { session.DeleteParts({common::kContourCategory}); }},
+    };
+    platform::Picture shown;
+    QObject::connect(&session.Composition(), &Composer::composed,
+                     [&shown](const platform::Picture& canvas) { shown = canvas; });
+    for (const auto& [what, erase] : erasures) {
+        Arrange(session).Document.NewLayout = true;
+        for (const int c : common::kFaceCategories) {
+            Arrange(session).Portrait.Parts_Big[c].FileNo = 1601;
+        }
+        ASSERT_TRUE(session.Composition().LoadParts());
+        ASSERT_TRUE(session.Composition().Compose());
+        ASSERT_EQ(session.Portrait().Parts_Big[common::kHairstyleCategory].Extra, kDefaultHairVariant);
+        const auto composedAfresh = [this] {
+            SessionModel fresh;
+            Arrange(fresh).Document.AppPath = folder.path();
+            Arrange(fresh).Portrait = session.Portrait();
+            fresh.Composition().Open(folder.path());
+            platform::Picture canvas;
+            QObject::connect(&fresh.Composition(), &Composer::composed,
+                             [&canvas](const platform::Picture& composed) { canvas = composed; });
+            EXPECT_TRUE(fresh.Composition().LoadParts());
+            EXPECT_TRUE(fresh.Composition().Compose());
+            return canvas;
+        };
+
+        erase();
+        EXPECT_EQ(session.Portrait().Parts_Big[common::kHairstyleCategory].Extra, 0) << what;
+        EXPECT_EQ(session.Portrait().Parts_Big[common::kHairstyleCategory].FileNo, 1601) << what;
+        const platform::Picture erased = shown;
+        EXPECT_TRUE(erased.pixels() == composedAfresh().pixels()) << what;
+        ASSERT_TRUE(session.Undo()) << what;
+        EXPECT_TRUE(shown.pixels() == composedAfresh().pixels()) << what;
+        ASSERT_TRUE(session.Redo()) << what;
+        EXPECT_TRUE(shown.pixels() == erased.pixels()) << what;
+    }
+}
+
 // The figure moved by the figure-position window is at the free display position, which the
 // View menu hears, and is composed; a step it has already changes nothing.
 TEST_F(ModelCommandsOnAComposition, MovedFigureChoosesTheFreePositionAndIsComposed) {
@@ -198,6 +244,22 @@ TEST_F(ModelCommandsOnAComposition, ChosenPartIsComposedAndUndoneAsAStep) {
     session.Composition().Close();
     session.Composition().ApplyChosenPart(*part);
     EXPECT_EQ(session.Portrait().Parts_Big[kMouth].FileNo, 0);
+}
+
+// The same hairstyle chosen again in another colour keeps the pictures the palette gave it, in
+// both sizes: only a part whose pictures a command left as they were is loaded again.
+TEST_F(ModelCommandsOnAComposition, PartChosenAgainInAnotherColourKeepsThePalettesPictures) {
+    constexpr int kHair = common::kHairstyleCategory;
+    for (const int colour : {kDefaultHairVariant, 4}) {
+        const std::optional<ChosenPart> part =
+            ReadChosenPart(data.Recordset(), {kHair, 1, 1, 2, kBothSides, colour});
+        ASSERT_TRUE(part);
+        session.Composition().ApplyChosenPart(*part);
+        platform::Picture small = part->third.Main;
+        ASSERT_EQ(ApplyColorVariant(small, colour), platform::kImagingOk);
+        EXPECT_TRUE(session.Composition().Pictures().SmallPart[MainIndex(kHair)] == small) << colour;
+        EXPECT_EQ(session.Portrait().Parts_Big[kHair].Extra, colour);
+    }
 }
 
 // Each of the canvas's mouse edits changes the part, is composed and is a step of the history

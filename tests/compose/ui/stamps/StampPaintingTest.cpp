@@ -3,10 +3,12 @@
 #include "compose/ui/StampPainting.h"
 #include "compose/ui/TextStampCommands.h"
 #include "platform/ui/CanvasText.h"
+#include "printing/ui/PrintPicture.h"
 #include "support/ShownStamp.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 
 using namespace compose;
 
@@ -62,6 +64,39 @@ TEST_F(StampPaintingTest, BurningWritesIntoThePicture) {
     Stamp(1).Color1 = 0xFF0000;
     window->Disp_Character();
     EXPECT_GT(CountNear(platform::CanvasTextLayer(Canvas()), Qt::blue), 100);
+}
+
+// Fault mended: the window drew the stamps on a layer of their own and the export and the print
+// into the picture, one by one, so where a hollow stamp's thin ring crossed a part's dark line the
+// file differed from the window. The window shows, the export writes and the print prints the same
+// pixels: a hollow stamp in every ring width over dark lines, with a second stamp across it.
+TEST_F(StampPaintingTest, TheWindowShowsTheStampsAsTheExportAndThePrintLayThem) {
+    platform::Picture lined = Canvas().Bitmap();
+    {
+        QPainter painter(&lined.pixels());
+        for (int x = 10; x < kCanvasWidth; x += 7) {
+            painter.fillRect(x, 0, 1 + x % 3, kCanvasHeight, QColor(30, 20, 10));
+        }
+        painter.fillRect(0, 40, kCanvasWidth, 2, QColor(30, 20, 10));
+    }
+    const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    Arrange(session).Documents.PrintSource = 1;
+    for (int ring = 0; ring <= 3; ++ring) {
+        Canvas().SetBitmap(lined);
+        Stamp(1) = ShownStamp(QStringLiteral("似顔絵 Ag"), 0x3070E0, 20, 20);
+        Stamp(1).EffectStyle = platform::kTextHollow;
+        Stamp(1).EffectValue = static_cast<int16_t>(ring);
+        Stamp(1).TextWidth = 200;
+        Stamp(2) = ShownStamp(QStringLiteral("顔"), 0x20A040, 40, 25);
+        Stamp(2).EffectStyle = platform::kTextHollow;
+        window->Text1->setText(Stamp(1).Text);
+        window->Disp_Character();
+        const QImage shown = pixels(Canvas().grab().toImage());
+        EXPECT_TRUE(pixels(printing::PictureToPrint(session).pixels()) == shown) << "print, ring " << ring;
+        BurnStampsIntoCanvas(session);
+        EXPECT_TRUE(pixels(Canvas().Bitmap().pixels()) == shown) << "export, ring " << ring;
+        EXPECT_FALSE(shown == pixels(lined.pixels()));
+    }
 }
 
 // The canvas with stamps in several styles, for a person to look at.

@@ -26,6 +26,22 @@ Picture WhitePicture(int width, int height) {
     return picture;
 }
 
+// The text on a transparent layer as large as `size`, as stamps are drawn.
+QImage TextLayer(QSize size, const QRect& box, const QString& text, const QFont& font,
+                 const TextEffect& effect) {
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    DrawEffectText(painter, box, text, font, effect);
+    return layer;
+}
+
+// The text into the picture's pixels, laid over them from a layer of its own.
+void DrawInto(Picture& picture, const QRect& box, const QString& text, const QFont& font,
+              const TextEffect& effect) {
+    LayTextLayer(picture, TextLayer(picture.pixels().size(), box, text, font, effect));
+}
+
 // Counts the pixels whose colour is near `colour` (antialiased edges left out).
 int CountNear(const QImage& image, QColor colour, const QRect& area) {
     int count = 0;
@@ -75,7 +91,7 @@ TEST(EffectTextTest, MeasuresWhatItDraws) {
     // The drawn letters fit the measured size.
     Picture picture = WhitePicture(300, 100);
     const QString text = QStringLiteral("似顔絵帳");
-    DrawEffectText(picture, QRect(10, 10, 280, 80), text, font, {kTextPlain});
+    DrawInto(picture, QRect(10, 10, 280, 80), text, font, {kTextPlain});
     const QRect marked = MarkedArea(picture.pixels());
     EXPECT_GE(marked.left(), 10);
     EXPECT_LE(marked.right(), 10 + MeasureTextWidth(font, text) + 1);
@@ -95,7 +111,7 @@ TEST_P(EffectTextStyleTest, DrawsItsColoursInsideTheBoxOnly) {
     Picture picture = WhitePicture(200, 90);
     const QRect box(20, 15, 150, 60);
     TextEffect effect{c.style, kRed, kGreen, kBlue, 4, 4, 2};
-    DrawEffectText(picture, box, QStringLiteral("顔ＡＢ"), DesignFont(), effect);
+    DrawInto(picture, box, QStringLiteral("顔ＡＢ"), DesignFont(), effect);
     const QImage& pixels = picture.pixels();
     EXPECT_TRUE(box.contains(MarkedArea(pixels))) << "style " << c.style;
     for (const QColor& colour : c.shown) {
@@ -128,8 +144,8 @@ TEST(EffectTextTest, ShadowFallsAlongTheDepths) {
     Picture face = WhitePicture(120, 60);
     Picture shadow = WhitePicture(120, 60);
     const QRect box(0, 0, 120, 60);
-    DrawEffectText(face, box, QStringLiteral("ＡＢ"), DesignFont(), {kTextPlain, 0});
-    DrawEffectText(shadow, box, QStringLiteral("ＡＢ"), DesignFont(), {kTextShadow, kGreen, 0, 0, 6, 3});
+    DrawInto(face, box, QStringLiteral("ＡＢ"), DesignFont(), {kTextPlain, 0});
+    DrawInto(shadow, box, QStringLiteral("ＡＢ"), DesignFont(), {kTextShadow, kGreen, 0, 0, 6, 3});
     const QRect faceArea = MarkedArea(face.pixels());
     const QRect allArea = MarkedArea(shadow.pixels());
     EXPECT_EQ(allArea.topLeft(), faceArea.topLeft());
@@ -138,8 +154,8 @@ TEST(EffectTextTest, ShadowFallsAlongTheDepths) {
 
 TEST(EffectTextTest, EffectsReachingUpOrLeftStayInTheBox) {
     Picture picture = WhitePicture(120, 60);
-    DrawEffectText(picture, QRect(10, 10, 100, 45), QStringLiteral("ＡＢ"), DesignFont(),
-                   {kTextShadow, 0, kGreen, 0, -5, -5});
+    DrawInto(picture, QRect(10, 10, 100, 45), QStringLiteral("ＡＢ"), DesignFont(),
+             {kTextShadow, 0, kGreen, 0, -5, -5});
     const QRect area = MarkedArea(picture.pixels());
     EXPECT_GE(area.left(), 10);
     EXPECT_GE(area.top(), 10);
@@ -171,7 +187,10 @@ TEST(EffectTextTest, SameTextDrawsTheSamePixelsWhateverWasDrawnBefore) {
     const QImage first = DrawnInFreshThread(overCanvas);
     const QImage afterPreview = DrawnInFreshThread([&] {
         Picture preview = WhitePicture(240, 120);
-        DrawEffectText(preview, QRect(8, 30, 224, 90), text, DesignFont(28), effect);
+        {
+            QPainter painter(&preview.pixels());
+            DrawEffectText(painter, QRect(8, 30, 224, 90), text, DesignFont(28), effect);
+        }
         return overCanvas();
     });
     EXPECT_EQ(first, afterPreview);
@@ -188,9 +207,9 @@ TEST(EffectTextTest, PalettePictureGrowsOnlyForColour) {
     Picture grey = WhitePicture(80, 40);
     grey.SetBits(8);
     grey.SetPalette(GrayPalette());
-    DrawEffectText(grey, QRect(0, 0, 80, 40), QStringLiteral("Ａ"), DesignFont(), {kTextPlain, 0x808080});
+    DrawInto(grey, QRect(0, 0, 80, 40), QStringLiteral("Ａ"), DesignFont(), {kTextPlain, 0x808080});
     EXPECT_EQ(grey.Bits(), 8);
-    DrawEffectText(grey, QRect(0, 0, 80, 40), QStringLiteral("Ａ"), DesignFont(), {kTextPlain, kRed});
+    DrawInto(grey, QRect(0, 0, 80, 40), QStringLiteral("Ａ"), DesignFont(), {kTextPlain, kRed});
     EXPECT_EQ(grey.Bits(), 24);
 }
 
@@ -199,26 +218,24 @@ TEST(CanvasTextTest, TextOverThePictureLeavesItsPixelsAlone) {
     control.resize(200, 100);
     control.SetBitmap(WhitePicture(200, 100));
     const QRect box(5, 5, 150, 50);
-    DrawCanvasText(control, false, box, QStringLiteral("顔"), DesignFont(), {kTextPlain, kRed});
+    ShowCanvasText(control,
+                   TextLayer({200, 100}, box, QStringLiteral("顔"), DesignFont(), {kTextPlain, kRed}));
     EXPECT_FALSE(MarkedArea(control.Bitmap().pixels()).isValid());
     const QImage layer = CanvasTextLayer(control);
     ASSERT_EQ(layer.size(), QSize(200, 100));
     EXPECT_GT(CountNear(layer.convertToFormat(QImage::Format_RGB32), Qt::red, box), 10);
-    // The layer is what the screen shows over the picture.
-    const QImage shown = control.grab().toImage();
-    EXPECT_GT(CountNear(shown, Qt::red, box), 10);
+    // The layer is what the screen shows over the picture, pixel for pixel what laying it into
+    // the picture gives.
+    const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Picture laid = control.Bitmap();
+    LayTextLayer(laid, layer);
+    EXPECT_EQ(shown, laid.pixels());
 
     ClearCanvasText(control);
     EXPECT_TRUE(CanvasTextLayer(control).isNull());
     EXPECT_EQ(CountNear(control.grab().toImage(), Qt::red, box), 0);
-}
-
-TEST(CanvasTextTest, TextIntoThePictureChangesItsPixels) {
-    ImageControl control;
-    control.SetBitmap(WhitePicture(200, 100));
-    const QRect box(5, 5, 150, 50);
-    DrawCanvasText(control, true, box, QStringLiteral("顔"), DesignFont(), {kTextPlain, kRed});
-    EXPECT_GT(CountNear(control.Bitmap().pixels(), Qt::red, box), 10);
+    ShowCanvasText(control, layer);
+    ShowCanvasText(control, QImage());
     EXPECT_TRUE(CanvasTextLayer(control).isNull());
 }
 
@@ -226,8 +243,8 @@ TEST(CanvasTextTest, TextIntoThePictureChangesItsPixels) {
 TEST(EffectTextTest, WritesSheetOfStyles) {
     Picture sheet = WhitePicture(360, 50 * kTextStyleCount);
     for (int style = 0; style < kTextStyleCount; ++style) {
-        DrawEffectText(sheet, QRect(10, 50 * style + 4, 340, 44), QStringLiteral("似顔絵 Pelmora"),
-                       DesignFont(22), {style, 0x2060E0, 0x303030, 0xF0C080, 3, 3, 2});
+        DrawInto(sheet, QRect(10, 50 * style + 4, 340, 44), QStringLiteral("似顔絵 Pelmora"), DesignFont(22),
+                 {style, 0x2060E0, 0x303030, 0xF0C080, 3, 3, 2});
     }
     QDir().mkpath(QStringLiteral(TEXT_ARTIFACTS_DIR));
     EXPECT_TRUE(sheet.pixels().save(QStringLiteral(TEXT_ARTIFACTS_DIR "/text-styles.png")));
