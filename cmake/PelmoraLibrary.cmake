@@ -86,9 +86,8 @@ function(pelmora_unity target)
   endif()
 endfunction()
 
-# Whether the library or program made in folder `dir` is model, in `out`: every one of ours
-# (below src/ and tools/) is, but those of a ui/ folder and the programs' mains (src/apps/), which
-# are windows. Where a library lives decides it, so a new one is held to the model's rules without
+# Whether the libraries made in folder `dir` are model, in `out`: every one of ours (below src/ and
+# tools/) is, but those of a ui/ folder and of the programs' mains (src/apps/), which are windows. Where a library lives decides it, so a new one is held to the model's rules without
 # anyone naming it.
 function(pelmora_is_model_folder dir out)
   file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
