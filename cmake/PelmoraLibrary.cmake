@@ -9,10 +9,13 @@ set(PELMORA_WIDGET_HEADERS <QWidget>)
 # The Qt modules a library without windows may not reach, however indirectly.
 set(PELMORA_WIDGET_MODULES Qt6::Widgets Qt6::PrintSupport)
 
-# The check that no object of a static library needs a symbol of those modules, which is run as
-#   ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=<libraries> -P ${PELMORA_WIDGET_SYMBOLS_CHECK}
-# with the libraries as one argument (generator expressions joined by $<SEMICOLON>).
-set(PELMORA_WIDGET_SYMBOLS_CHECK ${CMAKE_CURRENT_LIST_DIR}/CheckNoWidgetSymbols.cmake)
+# The check that no object of a static library needs a symbol of those modules or of our window
+# libraries, which is run as
+#   ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=<libraries>
+#                    -DWINDOW_LIBRARIES=<window libraries> -P ${PELMORA_WIDGET_SYMBOLS_CHECK}
+# with each list as one argument (generator expressions joined by $<SEMICOLON>).
+set(PELMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(PELMORA_WIDGET_SYMBOLS_CHECK ${PELMORA_CMAKE_DIR}/CheckNoWidgetSymbols.cmake)
 list(TRANSFORM PELMORA_WIDGET_MODULES REPLACE "^(.+)$" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE pelmora_widget_module_files)
 list(JOIN pelmora_widget_module_files "$<SEMICOLON>" pelmora_widget_module_files)
 set(PELMORA_WIDGET_SYMBOLS_ARGS -DNM=${CMAKE_NM} "-DMODULES=${pelmora_widget_module_files}")
@@ -83,18 +86,23 @@ function(pelmora_unity target)
   endif()
 endfunction()
 
-# One static library per source folder: every .cpp below the folder belongs to it, except
-# those below a sub-folder that is a library of its own (has its own CMakeLists.txt), so
-# adding a file needs no change here. A library WITHOUT_WIDGETS is model, not window: the
-# configuration stops when it links Qt Widgets however indirectly, its build stops when one of
-# its objects needs a symbol of Qt Widgets or Print Support, and the test core_without_widgets
-# reads its files for a header of Qt Widgets. A library ONE_FILE_EACH
-# compiles each source alone whatever PELMORA_UNITY_BUILD says.
-function(pelmora_library name)
-  cmake_parse_arguments(ARG "WITHOUT_WIDGETS;ONE_FILE_EACH" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+# Whether the libraries made in folder `dir` are model, in `out`: every one of ours (below src/ and
+# tools/) is, but those of a ui/ folder and of the programs' mains (src/apps/), which are windows. Where a library lives decides it, so a new one is held to the model's rules without
+# anyone naming it.
+function(pelmora_is_model_folder dir out)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
+  set(model FALSE)
+  if("${path}/" MATCHES "^(src|tools)/" AND NOT "/${path}/" MATCHES "/ui/" AND NOT "${path}/" MATCHES "^src/apps/")
+    set(model TRUE)
+  endif()
+  set(${out} ${model} PARENT_SCOPE)
+endfunction()
+
+# The C++ files of folder `dir`, in `out`: every .cpp and .h below it, except those below a
+# sub-folder that is a library of its own (has its own CMakeLists.txt).
+function(pelmora_folder_files dir out)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
   foreach(list_file IN LISTS nested)
     get_filename_component(sub ${list_file} DIRECTORY)
     set(kept)
@@ -106,22 +114,26 @@ function(pelmora_library name)
     endforeach()
     set(all ${kept})
   endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# One static library per source folder: every .cpp below the folder belongs to it, except
+# those below a sub-folder that is a library of its own (has its own CMakeLists.txt), so
+# adding a file needs no change here. Whether it is model or window follows from the folder
+# (pelmora_is_model_folder; pelmora_model_checks holds the model to its rules). A library
+# ONE_FILE_EACH compiles each source alone whatever PELMORA_UNITY_BUILD says.
+function(pelmora_library name)
+  cmake_parse_arguments(ARG "ONE_FILE_EACH" "" "DEPS" ${ARGN})
+  pelmora_folder_files(${CMAKE_CURRENT_SOURCE_DIR} all)
   set(sources ${all})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  if(ARG_WITHOUT_WIDGETS)
-    set_property(GLOBAL APPEND PROPERTY PELMORA_CORE_FILES ${all})
-  endif()
   if(sources)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    if(ARG_WITHOUT_WIDGETS)
+    pelmora_is_model_folder(${CMAKE_CURRENT_SOURCE_DIR} model)
+    if(model)
       pelmora_precompiled_header(${name} WITHOUT_WIDGETS)
-      add_custom_command(TARGET ${name} POST_BUILD
-                         COMMAND ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=$<TARGET_FILE:${name}>
-                                 -P ${PELMORA_WIDGET_SYMBOLS_CHECK}
-                         VERBATIM)
-      set_property(GLOBAL APPEND PROPERTY PELMORA_CORE_LIBRARIES ${name})
     else()
       pelmora_precompiled_header(${name})
     endif()
@@ -134,21 +146,126 @@ function(pelmora_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  if(ARG_WITHOUT_WIDGETS)
-    # Checked once every folder has added its links (a deferred call reads its arguments
-    # when it runs, so the name is written into it now).
-    cmake_language(EVAL CODE
-      "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL pelmora_check_without_widgets [[${name}]])")
-  endif()
 endfunction()
 
-function(pelmora_check_without_widgets name)
-  pelmora_link_closure(${name} closure)
-  foreach(module IN LISTS PELMORA_WIDGET_MODULES)
-    if(module IN_LIST closure)
-      message(FATAL_ERROR "${name} is a library without windows but links ${module}")
+# Our libraries, in `model_out` and `window_out` as pelmora_is_model_folder tells them apart: every
+# library made in a folder below src/ and tools/, however it was made.
+function(pelmora_our_libraries model_out window_out)
+  set(model_libraries)
+  set(window_libraries)
+  set(pending ${PROJECT_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
+    if(NOT "${path}/" MATCHES "^(src|tools)/")
+      continue()
+    endif()
+    pelmora_is_model_folder(${dir} model)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "_LIBRARY$")
+        continue()
+      elseif(model)
+        list(APPEND model_libraries ${target})
+      else()
+        list(APPEND window_libraries ${target})
+      endif()
+    endforeach()
+  endwhile()
+  set(${model_out} ${model_libraries} PARENT_SCOPE)
+  set(${window_out} ${window_libraries} PARENT_SCOPE)
+endfunction()
+
+# Holds every model library to the rules, once all folders have made their targets: configuring
+# stops when one links Qt Widgets or Print Support however indirectly; the build stops (target
+# core_without_widgets_check) when a file of its folder includes a header of either or of a window
+# library, or names a window type, and (target core_without_widget_symbols_check) when one of its
+# objects needs a symbol that either module or one of our window libraries defines. Sets, for the
+# tests, PELMORA_CHECK_WITHOUT_WIDGETS and PELMORA_CHECK_WITHOUT_WIDGET_SYMBOLS (the commands of the
+# two checks) and PELMORA_WIDGET_DIRS_ARGUMENT (the modules' include folders, as one argument).
+function(pelmora_model_checks)
+  pelmora_our_libraries(model_libraries window_libraries)
+  set(offending)
+  set(files)
+  set(built)
+  set(model_files)
+  foreach(library IN LISTS model_libraries)
+    pelmora_link_closure(${library} closure)
+    foreach(module IN LISTS PELMORA_WIDGET_MODULES)
+      if(module IN_LIST closure)
+        list(APPEND offending "${library} links ${module}")
+      endif()
+    endforeach()
+    get_target_property(dir ${library} SOURCE_DIR)
+    pelmora_folder_files(${dir} folder_files)
+    list(APPEND files ${folder_files})
+    get_target_property(type ${library} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|MODULE)_LIBRARY$")
+      list(APPEND built ${library})
+      list(APPEND model_files "$<TARGET_FILE:${library}>")
     endif()
   endforeach()
+  if(offending)
+    list(JOIN offending "\n  " text)
+    message(FATAL_ERROR "Libraries without windows link a window module:\n  ${text}")
+  endif()
+
+  # The headers and window types named in the files.
+  list(REMOVE_DUPLICATES files)
+  list(JOIN files "\n" files_text)
+  set(files_list ${CMAKE_BINARY_DIR}/core_files.txt)
+  file(CONFIGURE OUTPUT ${files_list} CONTENT "${files_text}\n")
+  set(widget_dirs)
+  foreach(module Widgets PrintSupport)
+    get_target_property(dirs Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    list(FILTER dirs INCLUDE REGEX "/Qt${module}$")
+    list(APPEND widget_dirs ${dirs})
+  endforeach()
+  # One argument, however many folders: the commands below would split a plain list.
+  string(REPLACE ";" "$<SEMICOLON>" widget_dirs_argument "${widget_dirs}")
+  set(check_headers
+      ${CMAKE_COMMAND} -DFILES_LIST=${files_list} -DMODULE_DIRS=${widget_dirs_argument}
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -P ${PELMORA_CMAKE_DIR}/CheckNoWidgetHeaders.cmake)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/core_without_widgets.stamp
+    COMMAND ${check_headers}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/core_without_widgets.stamp
+    DEPENDS ${files} ${files_list} ${PELMORA_CMAKE_DIR}/CheckNoWidgetHeaders.cmake
+    COMMENT "Checking that the libraries without windows include no window header"
+    VERBATIM)
+  add_custom_target(core_without_widgets_check ALL DEPENDS ${CMAKE_BINARY_DIR}/core_without_widgets.stamp)
+
+  # The symbols their objects need, once every library is built: a window library is built after
+  # the model it uses.
+  set(window_files)
+  foreach(library IN LISTS window_libraries)
+    get_target_property(type ${library} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|MODULE)_LIBRARY$")
+      list(APPEND built ${library})
+      list(APPEND window_files "$<TARGET_FILE:${library}>")
+    endif()
+  endforeach()
+  list(JOIN model_files "$<SEMICOLON>" model_files_argument)
+  list(JOIN window_files "$<SEMICOLON>" window_files_argument)
+  set(check_symbols
+      ${CMAKE_COMMAND} ${PELMORA_WIDGET_SYMBOLS_ARGS} -DLIBRARIES=${model_files_argument}
+      -DWINDOW_LIBRARIES=${window_files_argument} -P ${PELMORA_WIDGET_SYMBOLS_CHECK})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/core_without_widget_symbols.stamp
+    COMMAND ${check_symbols}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/core_without_widget_symbols.stamp
+    DEPENDS ${built} ${PELMORA_WIDGET_SYMBOLS_CHECK}
+    COMMENT "Checking that the libraries without windows need no symbol of a window library"
+    VERBATIM)
+  add_custom_target(core_without_widget_symbols_check ALL
+                    DEPENDS ${CMAKE_BINARY_DIR}/core_without_widget_symbols.stamp)
+
+  set(PELMORA_CHECK_WITHOUT_WIDGETS ${check_headers} PARENT_SCOPE)
+  set(PELMORA_CHECK_WITHOUT_WIDGET_SYMBOLS ${check_symbols} PARENT_SCOPE)
+  set(PELMORA_WIDGET_DIRS_ARGUMENT ${widget_dirs_argument} PARENT_SCOPE)
 endfunction()
 
 # A GoogleTest program made of every .cpp in the calling folder, run through CTest

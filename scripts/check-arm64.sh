@@ -18,6 +18,11 @@ else
   build=build/default target=platform_picture
   cmake --preset default >/dev/null
 fi
+# What the build generates among the target's files (moc's code) is made first: after a mere
+# configure it is not there yet.
+if ninja -C "$build" -t targets all | grep -q "^${target}_autogen:"; then
+  cmake --build "$build" --target "${target}_autogen" >/dev/null
+fi
 # libjpeg's configuration header lives in this machine's multiarch folder; searched last, it
 # cannot stand in for a header of the arm64 C library. Code is generated and optimised as in the
 # build: some vector intrinsics are checked only then, and gcc warns of more while optimising.
