@@ -123,7 +123,7 @@ void DropFixedFigureSteps(PortraitState& state) {
     }
 }
 
-platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name) {
+QByteArray EncodePortraitFile(const PortraitState& state) {
     PortraitState saved = state;
     DropFixedFigureSteps(saved);
     QByteArray bytes;
@@ -131,7 +131,12 @@ platform::FileResult WritePortraitFile(const PortraitState& state, const QString
     for (int c = 1; c <= kCategoryCount; ++c) {
         AppendPartRecord(bytes, saved.Parts_Big[c]);
     }
-    if (const platform::FileResult written = platform::WriteFileAtomically(name, bytes); !written.ok()) {
+    return bytes;
+}
+
+platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name) {
+    if (const platform::FileResult written = platform::WriteFileAtomically(name, EncodePortraitFile(state));
+        !written.ok()) {
         return {CannotWriteText(name, written.error), true};
     }
     return {};

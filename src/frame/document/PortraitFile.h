@@ -49,8 +49,11 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
 // a document stores them.
 void DropFixedFigureSteps(PortraitState& state);
 
-// Writes Parts_Big as exactly 616 bytes, replacing the file atomically, with the figure
-// steps dropped as DropFixedFigureSteps does; `state` itself is left as it is.
+// Parts_Big as the 616 bytes of a document, with the figure steps dropped as
+// DropFixedFigureSteps does; `state` itself is left as it is.
+QByteArray EncodePortraitFile(const PortraitState& state);
+
+// Writes EncodePortraitFile's bytes, replacing the file atomically.
 platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
 
 // Puts the default selection into Parts_Big, drops the fixed figure steps and writes it.
