@@ -17,7 +17,7 @@ inline constexpr qint64 kOldPortraitFileBytes = 528;
 enum class PortraitReadOutcome {
     Read,         // a current document, read whole
     Converted,    // an older document, rewritten in the current form and read
-    Created,      // no such file: the default selection was written to it
+    Created,      // no such file, but one can be made: the default selection in memory, nothing written
     NotADocument, // a length of neither form: the file is untouched, the default selection in memory
     Failed,       // the file could not be read or written: the default selection in memory
 };
@@ -42,7 +42,8 @@ void PutDefaultSelection(PartTable& parts);
 
 // Reads a document into Parts_Big, places the user image in the drawing order and takes
 // the figure position. Every value is brought into the ranges the program produces.
-// NewLayout is set unless a document was read.
+// NewLayout is set unless a document was read. A missing document is not written here: the
+// default selection goes into Parts_Big once it is known that the file can be made.
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Outside the free figure position the figure steps kept in records 1 and 22 are zeroed, as
@@ -55,8 +56,5 @@ QByteArray EncodePortraitFile(const PortraitState& state);
 
 // Writes EncodePortraitFile's bytes, replacing the file atomically.
 platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
-
-// Puts the default selection into Parts_Big, drops the fixed figure steps and writes it.
-platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
 
 } // namespace frame
