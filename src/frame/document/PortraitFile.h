@@ -42,8 +42,9 @@ void PutDefaultSelection(PartTable& parts);
 
 // Reads a document into Parts_Big, places the user image in the drawing order and takes
 // the figure position. Every value is brought into the ranges the program produces.
-// NewLayout is set unless a document was read. A missing document is not written here: the
-// default selection goes into Parts_Big once it is known that the file can be made.
+// NewLayout is set unless a document was read. A missing document takes the default selection
+// and is not written here (the session writes it once its parts have their places); only
+// whether it can be made is checked.
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Outside the free figure position the figure steps kept in records 1 and 22 are zeroed, as
