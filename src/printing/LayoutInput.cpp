@@ -76,8 +76,4 @@ UnstorableField FindUnstorableField(const PrintLayout& layout) {
     return {};
 }
 
-QString UnstorableFieldText(const QString& characters) {
-    return QStringLiteral("使用できない文字(%1)が含まれています。別の文字を入力して下さい。").arg(characters);
-}
-
 } // namespace printing

@@ -36,7 +36,5 @@ struct UnstorableField {
     QString characters; // the characters at fault
 };
 UnstorableField FindUnstorableField(const PrintLayout& layout);
-// The input-error message for such a field.
-QString UnstorableFieldText(const QString& characters);
 
 } // namespace printing

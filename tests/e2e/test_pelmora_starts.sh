@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pelmora starts in a copy of its program folder without an autosave: the splash comes
-# first, then the main window, and the autosave pair is created with the default selection.
+# first, then the main window, and the autosave pair is created with the default selection,
+# each part at the place and size the composition gave it.
 # The about box is a fixed dialog that shows its whole title.
 source "$(dirname "$0")/harness.sh"
 e2e_begin
@@ -14,7 +15,7 @@ e2e_screenshot pelmora-splash
 main=$(e2e_wait_window '^Pelmora$' 30) || e2e_fail "the main window did not appear"
 autosave="$folder/Zuruda.sav"
 stamps="$folder/Zuruda.sav.sac"
-e2e_until 10 test -s "$stamps" || true
+e2e_until 10 test -s "$autosave" || true
 e2e_drawn
 e2e_screenshot pelmora-starts
 
@@ -27,6 +28,10 @@ for c in $(seq 1 22); do
     *) want=0 ;;
   esac
   [ "$fileno" = "$want" ] || e2e_fail "category $c has part $fileno in the autosave, expected $want"
+  if [ "$want" = 1 ]; then
+    read -r width height < <(od -An -t d2 -j $(((c - 1) * 28 + 10)) -N 4 "$autosave")
+    [ "$width" -gt 0 ] && [ "$height" -gt 0 ] || e2e_fail "category $c has no size in the autosave"
+  fi
 done
 [ -f "$stamps" ] || e2e_fail "no stamp file was created beside the autosave"
 empty_line=$'"",0,"",0,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,#FALSE#\r'

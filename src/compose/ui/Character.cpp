@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "compose/ui/EditForm.h"
 #include "compose/ui/TextEffectDialog.h"
+#include "frame/ui/InputMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/picture/EffectText.h"
@@ -142,6 +143,10 @@ void Character::Command1_Click() {
     const int slot = CurStamp();
     LEADDlg1 = frame::StampLook(Stamp(slot));
     const std::optional<frame::TextEffectValues> chosen = ShowTextDialog(this, LEADDlg1, LEAD1);
+    // A text or font name that the stamp file cannot hold leaves the stamp as it was.
+    if (chosen && frame::RefuseOutsideShiftJis(this, chosen->text + chosen->fontName)) {
+        return;
+    }
     if (chosen) {
         LEADDlg1 = *chosen;
     }
@@ -159,6 +164,14 @@ void Character::Command2_Click(int index) {
 }
 
 void Character::Text1_Change() {
+    // The stamp file holds only what Shift-JIS can: the text is refused as it is taken, and the
+    // box shows the stamp's text again.
+    if (frame::RefuseOutsideShiftJis(this, Text1->text())) {
+        const QSignalBlocker quiet(Text1);
+        Text1->setText(Stamp(CurStamp()).Text);
+        Text1->setFocus();
+        return;
+    }
     LEADDlg1.text = Text1->text();
     session_.SetStampText(CurStamp(), Text1->text());
 }

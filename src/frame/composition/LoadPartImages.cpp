@@ -78,7 +78,14 @@ public:
         : state_(state), pictures_(pictures), figure_(figure), newLayout_(newLayout), replaying_(replaying) {}
 
     void Apply(int c, const PartRows<common::PartRow>& rows) {
-        state_.Parts_Big[c].FileNo = rows.small.FileNo;
+        PartRecord& big = state_.Parts_Big[c];
+        big.FileNo = rows.small.FileNo;
+        // A record that names a part but holds no size has no place either (a document written
+        // before its parts were laid out): it takes the row's, as a chosen part does, and keeps
+        // what else it says.
+        if (!newLayout_ && (big.Width <= 0 || big.Height <= 0)) {
+            TakeRowGeometry(big, rows.full);
+        }
         LoadSmall(c, rows.small);
         pictures_.Part_Lead[MainIndex(c)] = rows.full.Main;
         pictures_.Part_Lead[MaskIndex(c)] = rows.full.Mask;

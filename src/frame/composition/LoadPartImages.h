@@ -16,8 +16,9 @@ namespace frame {
 // Loads the part pictures of every category that holds a part into `pictures` and brings the
 // records into line with the parts database that `parts` is open on: a new layout
 // (`doc.NewLayout` set, cleared here) takes every part's geometry from its rows; otherwise the
-// records keep theirs and the one-third records, the background rule, the figure position,
-// the face-adjustment state and the option part's preview geometry are derived from them.
+// records keep theirs (a record without a size takes its row's place and size) and the
+// one-third records, the background rule, the figure position, the face-adjustment state and
+// the option part's preview geometry are derived from them.
 // The user image comes from "Photo.mdb" in the program folder; `parts` names its own database
 // again afterwards, whatever happened there, and is open on it unless that opening failed
 // (thrown, with the control closed). A part no longer in its database (or a user

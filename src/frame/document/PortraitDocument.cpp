@@ -1,8 +1,10 @@
 #include "frame/document/PortraitDocument.h"
 
 #include "common/DataFiles.h"
+#include "frame/document/FileMessages.h"
 #include "frame/document/StampFile.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/FilesTogether.h"
 
 #include <QFileInfo>
 
@@ -48,11 +50,22 @@ PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc
 }
 
 platform::FileResult SavePortrait(const PortraitState& state, const QString& name) {
-    const platform::FileResult document = WritePortraitFile(state, name);
-    if (!document.ok()) {
-        return document;
+    const QString stampName = StampFileName(name);
+    const platform::Result<QByteArray> stamps = EncodeStampFile(state);
+    if (!stamps.ok()) {
+        return {CannotWriteText(stampName, stamps.Error()), true};
     }
-    return WriteStampFile(state, StampFileName(name));
+    const platform::FilesResult written =
+        platform::WriteFilesTogether({{name, EncodePortraitFile(state)}, {stampName, stamps.Value()}});
+    if (written.ok()) {
+        return {};
+    }
+    QString error = CannotWriteText(written.failed == 0 ? name : stampName, written.result.error);
+    if (written.replaced > 0) {
+        error +=
+            QStringLiteral("\r\n") + name + QStringLiteral(" は保存しましたが、文字ﾌｧｲﾙは前のままです。");
+    }
+    return {error, true};
 }
 
 QString AutosavePath(const QString& appPath) {

@@ -21,8 +21,10 @@ PortraitReadResult LoadPortrait(PortraitState& state, DocumentState& doc, const 
 // closing cannot write a portrait the user never made over the last untitled one.
 PortraitReadResult OpenPortraitDocument(PortraitState& state, DocumentState& doc, const QString& name);
 
-// Writes both files; `state` is left as it is (SessionModel::SavePortrait saves the live
-// portrait as a document holds it).
+// Writes both files as one: both are encoded and written whole beside their targets before
+// either replaces its file, so a stamp text that Shift-JIS cannot hold or a file that cannot be
+// written leaves both old files as they were. `state` is left as it is
+// (SessionModel::SavePortrait saves the live portrait as a document holds it).
 platform::FileResult SavePortrait(const PortraitState& state, const QString& name);
 
 // The autosave in the program folder, found whatever the letter case of an existing one.

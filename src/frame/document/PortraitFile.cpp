@@ -5,6 +5,7 @@
 #include "frame/document/PartRecordCodec.h"
 #include "frame/document/RecordLimits.h"
 #include "frame/state/LayerOrder.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/RegularFile.h"
 #include "platform/system/TextFile.h"
@@ -25,6 +26,15 @@ void TakeRecords(PortraitState& state, const PartTable& records) {
         ClampRecordFromFile(c, record);
         state.Parts_Big[c] = record;
     }
+}
+
+// Whether a document can be made under `name`: its replacing write can begin there.
+platform::FileResult CheckCreatable(const QString& name) {
+    platform::AtomicFile probe(name);
+    if (const platform::FileResult opened = probe.Open(); !opened.ok()) {
+        return {CannotWriteText(name, opened.error), true};
+    }
+    return {};
 }
 
 PortraitReadResult Failed(PortraitState& state, DocumentState& doc, PortraitReadOutcome outcome,
@@ -83,10 +93,14 @@ PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, co
         doc.NewLayout = true;
     }
     if (!QFileInfo::exists(name)) {
-        const platform::FileResult written = WriteDefaultPortraitFile(state, name);
+        // Written once its parts have their places (SessionModel::WriteNewDocument): records of
+        // part numbers alone would read back as a portrait of parts without a place or size.
+        PutDefaultSelection(state.Parts_Big);
+        DropFixedFigureSteps(state);
         doc.NewLayout = true;
-        return {written.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, written.error,
-                written.writing};
+        const platform::FileResult creatable = CheckCreatable(name);
+        return {creatable.ok() ? PortraitReadOutcome::Created : PortraitReadOutcome::Failed, creatable.error,
+                creatable.writing};
     }
     QByteArray bytes;
     const platform::FileResult read = ReadPortraitBytes(name, bytes);
@@ -123,7 +137,7 @@ void DropFixedFigureSteps(PortraitState& state) {
     }
 }
 
-platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name) {
+QByteArray EncodePortraitFile(const PortraitState& state) {
     PortraitState saved = state;
     DropFixedFigureSteps(saved);
     QByteArray bytes;
@@ -131,16 +145,15 @@ platform::FileResult WritePortraitFile(const PortraitState& state, const QString
     for (int c = 1; c <= kCategoryCount; ++c) {
         AppendPartRecord(bytes, saved.Parts_Big[c]);
     }
-    if (const platform::FileResult written = platform::WriteFileAtomically(name, bytes); !written.ok()) {
+    return bytes;
+}
+
+platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name) {
+    if (const platform::FileResult written = platform::WriteFileAtomically(name, EncodePortraitFile(state));
+        !written.ok()) {
         return {CannotWriteText(name, written.error), true};
     }
     return {};
-}
-
-platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name) {
-    PutDefaultSelection(state.Parts_Big);
-    DropFixedFigureSteps(state);
-    return WritePortraitFile(state, name);
 }
 
 } // namespace frame

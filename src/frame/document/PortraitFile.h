@@ -17,7 +17,7 @@ inline constexpr qint64 kOldPortraitFileBytes = 528;
 enum class PortraitReadOutcome {
     Read,         // a current document, read whole
     Converted,    // an older document, rewritten in the current form and read
-    Created,      // no such file: the default selection was written to it
+    Created,      // no such file, but one can be made: the default selection in memory, nothing written
     NotADocument, // a length of neither form: the file is untouched, the default selection in memory
     Failed,       // the file could not be read or written: the default selection in memory
 };
@@ -42,18 +42,20 @@ void PutDefaultSelection(PartTable& parts);
 
 // Reads a document into Parts_Big, places the user image in the drawing order and takes
 // the figure position. Every value is brought into the ranges the program produces.
-// NewLayout is set unless a document was read.
+// NewLayout is set unless a document was read. A missing document takes the default selection
+// and is not written here (the session writes it once its parts have their places); only
+// whether it can be made is checked.
 PortraitReadResult ReadPortraitFile(PortraitState& state, DocumentState& doc, const QString& name);
 
 // Outside the free figure position the figure steps kept in records 1 and 22 are zeroed, as
 // a document stores them.
 void DropFixedFigureSteps(PortraitState& state);
 
-// Writes Parts_Big as exactly 616 bytes, replacing the file atomically, with the figure
-// steps dropped as DropFixedFigureSteps does; `state` itself is left as it is.
-platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
+// Parts_Big as the 616 bytes of a document, with the figure steps dropped as
+// DropFixedFigureSteps does; `state` itself is left as it is.
+QByteArray EncodePortraitFile(const PortraitState& state);
 
-// Puts the default selection into Parts_Big, drops the fixed figure steps and writes it.
-platform::FileResult WriteDefaultPortraitFile(PortraitState& state, const QString& name);
+// Writes EncodePortraitFile's bytes, replacing the file atomically.
+platform::FileResult WritePortraitFile(const PortraitState& state, const QString& name);
 
 } // namespace frame

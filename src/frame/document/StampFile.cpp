@@ -40,12 +40,19 @@ platform::FileResult ReadStampFile(PortraitState& state, const QString& name) {
     return {};
 }
 
-platform::FileResult WriteStampFile(const PortraitState& state, const QString& name) {
+platform::Result<QByteArray> EncodeStampFile(const PortraitState& state) {
     QStringList lines;
     for (int slot = 1; slot <= kStampCount; ++slot) {
         lines << FormatStampLine(state.Stamps[slot]);
     }
-    if (const platform::FileResult written = platform::WriteShiftJisLines(name, lines); !written.ok()) {
+    return platform::EncodeShiftJisLines(lines);
+}
+
+platform::FileResult WriteStampFile(const PortraitState& state, const QString& name) {
+    const platform::Result<QByteArray> bytes = EncodeStampFile(state);
+    const platform::FileResult written =
+        bytes.ok() ? platform::WriteFileAtomically(name, bytes.Value()) : platform::FileResult{bytes.Error()};
+    if (!written.ok()) {
         return {CannotWriteText(name, written.error), true};
     }
     return {};

@@ -2,6 +2,9 @@
 
 #include "frame/state/PortraitState.h"
 #include "platform/system/FileResult.h"
+#include "platform/system/Result.h"
+
+#include <QByteArray>
 
 namespace frame {
 
@@ -13,7 +16,11 @@ QString StampFileName(const QString& documentName);
 // hidden. A line that is missing or does not parse clears its slot and is reported.
 platform::FileResult ReadStampFile(PortraitState& state, const QString& name);
 
-// Writes Stamps(1..5), one line each, Shift-JIS with CR LF, replacing the file atomically.
+// Stamps(1..5) as the file holds them, one line each, Shift-JIS with CR LF; or why they
+// cannot be (the characters Shift-JIS cannot hold).
+platform::Result<QByteArray> EncodeStampFile(const PortraitState& state);
+
+// Writes EncodeStampFile's bytes, replacing the file atomically.
 platform::FileResult WriteStampFile(const PortraitState& state, const QString& name);
 
 // Hides every stamp (the other fields stay) and writes the file.

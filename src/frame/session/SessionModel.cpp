@@ -10,6 +10,8 @@
 #include "platform/system/MousePointer.h"
 #include "platform/system/Rounding.h"
 
+#include <QFileInfo>
+
 namespace frame {
 
 namespace {
@@ -251,6 +253,15 @@ void SessionModel::SetConvertMultipage(bool multipage) {
 platform::FileResult SessionModel::SavePortrait(const QString& name) {
     DropFixedFigureSteps(state_.Portrait);
     return frame::SavePortrait(state_.Portrait, name);
+}
+
+platform::FileResult SessionModel::WriteNewDocument() {
+    const DocumentState& doc = state_.Document;
+    const QString name = doc.PortraitFileName.isEmpty() ? AutosavePath(doc.AppPath) : doc.PortraitFileName;
+    if (QFileInfo::exists(name)) {
+        return {};
+    }
+    return SavePortrait(name);
 }
 
 EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& main) {

@@ -126,6 +126,10 @@ public:
     // position the portrait drops the figure steps of its background and balloon records
     // first, as the document keeps them, so that it reads as unchanged against what was written.
     platform::FileResult SavePortrait(const QString& name);
+    // The current document (the autosave while untitled) that an opening found missing is
+    // written, as SavePortrait writes it, once its first part load has given the parts their
+    // places; a document that has its file is left alone.
+    platform::FileResult WriteNewDocument();
     // The composition window goes under the main window `main`: the place is kept, and the
     // first image window opens there too.
     EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);

@@ -95,8 +95,12 @@ void MainForm::MDITimer_Timer() {
     session_.Composition().LoadParts();
     session_.CompositionWindow().ShowEditForm();
     session_.Composition().Compose();
+    const platform::FileResult written = session_.WriteNewDocument();
     platform::SetScreenPointer(platform::PointerShape::Default);
     SetStatusText(2, QString());
+    if (!written.ok()) {
+        ShowFileError(this, written.error, kSaveErrorTitle);
+    }
 }
 
 void MainForm::WatchPointerOver(QWidget* widget) {

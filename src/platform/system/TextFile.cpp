@@ -1,7 +1,7 @@
 #include "platform/system/TextFile.h"
 
-#include "platform/system/AtomicFile.h"
 #include "platform/system/FileErrorText.h"
+#include "platform/system/FilesTogether.h"
 #include "platform/system/RegularFile.h"
 #include "platform/system/ShiftJis.h"
 
@@ -59,14 +59,7 @@ Result<QByteArray> EncodeShiftJisLines(const QStringList& lines) {
 }
 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    AtomicFile file(path);
-    if (FileResult opened = file.Open(); !opened.ok()) {
-        return opened;
-    }
-    if (FileResult written = file.Write(bytes); !written.ok()) {
-        return written;
-    }
-    return file.Commit();
+    return WriteFilesTogether({{path, bytes}}).result;
 }
 
 } // namespace platform

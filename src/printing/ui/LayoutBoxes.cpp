@@ -1,8 +1,8 @@
 #include "printing/ui/LayoutBoxes.h"
 
+#include "frame/ui/InputMessages.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
-#include "platform/ui/DialogService.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,13 +10,8 @@
 
 namespace printing {
 
-void ShowInputMessage(QWidget* parent, const QString& text) {
-    platform::Dialogs().Message(parent, text, QStringLiteral("入力値エラー"), platform::MsgButtons::Ok,
-                                platform::MsgIcon::Exclamation);
-}
-
 void ShowInputError(QWidget* parent, int code) {
-    ShowInputMessage(parent, InputErrorText(code));
+    frame::ShowInputMessage(parent, InputErrorText(code));
 }
 
 namespace {

@@ -11,9 +11,7 @@ class QWidget;
 
 namespace printing {
 
-// An input-error message, titled "入力値エラー", with the exclamation icon; the second form shows
-// the message of input-error `code`.
-void ShowInputMessage(QWidget* parent, const QString& text);
+// The input-error message of `code` (frame::ShowInputMessage).
 void ShowInputError(QWidget* parent, int code);
 
 // The four two-box arrays that the print window and the layout editor share, with the same

@@ -1,5 +1,6 @@
 #include "printing/ui/PrintFormEdit.h"
 
+#include "frame/ui/InputMessages.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/DesignFrame.h"
@@ -184,7 +185,7 @@ void PrintFormEdit::RegBt_Click() {
     Boxes.StoreInto(layout);
     // Refused before the table or the file changes: the file could not be read back.
     if (const UnstorableField bad = FindUnstorableField(layout); bad.field >= 0) {
-        ShowInputMessage(this, UnstorableFieldText(bad.characters));
+        frame::ShowCharactersOutsideShiftJis(this, bad.characters);
         (bad.field == 0 ? static_cast<QWidget*>(FrmName) : Boxes.InCheckOrder()[bad.field - 1])->setFocus();
         return;
     }

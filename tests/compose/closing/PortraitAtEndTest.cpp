@@ -98,3 +98,19 @@ TEST_F(PortraitAtEndTest, APortraitThatCanBeKeptNowhereIsReported) {
     const QString error = Keep();
     EXPECT_TRUE(error.contains(app.filePath("Zuruda.sav")) && error.contains(root)) << error.toStdString();
 }
+
+// At the end signal as on a save: a stamp text that Shift-JIS cannot hold writes no half
+// document, neither over the autosave nor as a copy, and says why.
+TEST_F(PortraitAtEndTest, AStampThatShiftJisCannotHoldLeavesTheAutosaveWhole) {
+    const QString autosave = app.filePath("Zuruda.sav");
+    ASSERT_TRUE(SavePortrait(state, autosave).ok());
+    const QByteArray oldPortrait = Bytes(autosave);
+    const QByteArray oldStamps = Bytes(autosave + ".sac");
+    state.Parts_Big[common::kMouthCategory].X = 140;
+    state.Stamps[1].Text = QStringLiteral("B😀");
+    const QString error = Keep();
+    EXPECT_TRUE(error.contains(QStringLiteral("😀"))) << error.toStdString();
+    EXPECT_EQ(Bytes(autosave), oldPortrait);
+    EXPECT_EQ(Bytes(autosave + ".sac"), oldStamps);
+    EXPECT_TRUE(folder.isEmpty() || QDir(folder).entryList(QDir::Files).isEmpty()) << folder.toStdString();
+}

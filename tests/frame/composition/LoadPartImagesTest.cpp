@@ -51,6 +51,28 @@ TEST_F(DatabaseFixture, NewLayoutTakesEveryPartAndItsGeometryFromTheDatabase) {
     EXPECT_EQ(state.Parts_Big[common::kBackgroundCategory].FileNo, 0);
 }
 
+// A document whose records name parts but hold no size (as a first start's autosave held
+// them) is laid out from the parts' rows, as a chosen part is; what else the records say stays.
+TEST_F(DatabaseFixture, ARecordThatNamesAPartWithoutASizeIsLaidOutFromItsRow) {
+    doc.NewLayout = false;
+    for (int c : common::kFaceCategories) {
+        state.Parts_Big[c] = PartRecord{};
+        state.Parts_Big[c].FileNo = 1;
+    }
+    state.Parts_Big[common::kHairstyleCategory].Extra = 2;
+    EXPECT_EQ(Load(), platform::kImagingOk);
+    for (int c : common::kFaceCategories) {
+        SCOPED_TRACE(c);
+        const QRect box = PartOf(parts, c).box;
+        const PartRecord& big = state.Parts_Big[c];
+        EXPECT_EQ(QRect(big.X, big.Y, big.Width, big.Height), box);
+        EXPECT_EQ(QPoint(big.StdX, big.StdY), box.topLeft());
+        EXPECT_EQ(state.Parts_Small[c].Width, ScaledBox(PartOf(parts, c), 3).width());
+        EXPECT_EQ(state.Parts_Small[c].X, ScaledBox(PartOf(parts, c), 3).x());
+    }
+    EXPECT_EQ(state.Parts_Big[common::kHairstyleCategory].Extra, 2) << "the document's colour stays";
+}
+
 TEST_F(DatabaseFixture, ReloadKeepsTheRecordsAndDerivesTheOneThirdRecords) {
     PartRecord& mouth = state.Parts_Big[common::kMouthCategory];
     mouth = {1602, 100, 200, 120, 210, 60, 20, 31, 0, 0, 0, 0, 0};

@@ -68,7 +68,9 @@ void TypicalRecord(int c, PartRecord& r) {
 
 } // namespace
 
-TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
+// A missing document starts from the default selection as a new layout; it is not written
+// until its parts have their places (the session writes it after the first part load).
+TEST_F(PortraitFileTest, MissingDocumentStartsFromTheDefaultSelectionUnwritten) {
     state.Parts_Big[common::kAnimalBodyCategory].FileNo = 9; // records 5 and 21 keep what memory holds
     state.Stamps[2].Text = QStringLiteral("残る");
     state.Stamps[2].Shown = -1;
@@ -77,8 +79,7 @@ TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_TRUE(doc.NewLayout);
 
-    const QByteArray bytes = ReadAll(Path("Zuruda.sav"));
-    ASSERT_EQ(bytes.size(), kPortraitFileBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zuruda.sav.sac"});
     for (int c = 1; c <= kCategoryCount; ++c) {
         const int expected = (c == common::kAnimalBodyCategory) ? 9
                              : (c == common::kHairstyleCategory || c == common::kEarsCategory ||
@@ -87,7 +88,7 @@ TEST_F(PortraitFileTest, MissingDocumentIsCreatedWithTheDefaultSelection) {
                                 c == common::kFringeCategory)
                                  ? 1
                                  : 0;
-        EXPECT_EQ(ReadPartRecord(bytes.constData() + (c - 1) * 28, 28).FileNo, expected) << c;
+        EXPECT_EQ(state.Parts_Big[c].FileNo, expected) << c;
     }
     // The stamp file is created with every stamp hidden, the texts kept.
     const QStringList lines =
@@ -234,7 +235,7 @@ TEST_F(PortraitFileTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_TRUE(result.error.contains(name));
     EXPECT_FALSE(QFile::exists(name));
 
-    // Loading a missing document writes it; the failure is that write's, not a read's.
+    // Loading a missing document checks that it can be made; the failure is of a write, not a read.
     const PortraitReadResult load = LoadPortrait(state, doc, name);
     EXPECT_EQ(load.outcome, PortraitReadOutcome::Failed);
     EXPECT_TRUE(load.error.contains(name));

@@ -1,4 +1,5 @@
 #include "frame/ui/MainForm.h"
+#include "PartsFixture.h"
 #include "common/Category.h"
 #include "frame/document/PartRecordCodec.h"
 #include "frame/document/PortraitDocument.h"
@@ -71,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
+TEST_F(MainFormTest, FirstStartFinishesOnTheTimerAndThenCreatesTheAutosave) {
     QStringList& calls = hooks.calls;
     hooks.on["LoadEditForm"] = [&] {
         EXPECT_TRUE(session.Document().NewLayout); // the composition window reads what the load left
@@ -94,14 +95,45 @@ TEST_F(MainFormTest, FirstStartCreatesTheAutosaveAndFinishesOnTheTimer) {
     EXPECT_EQ(session.Settings().DefaultFaceOption, 0); // no settings file
     EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
     EXPECT_EQ(session.Portrait().Layer_Order[22], 22);
-    EXPECT_EQ(QFile(dir.filePath("Zuruda.sav")).size(), kPortraitFileBytes);
-    EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
     EXPECT_TRUE(dialogs->shown().empty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 4; }, 2000));
     EXPECT_EQ(calls, (QStringList{"LoadEditForm", "LoadParts", "ShowEditForm", "Compose"}));
     EXPECT_EQ(form.StatusText(2), QString());
     EXPECT_EQ(platform::ScreenPointer(), platform::PointerShape::Default);
+    // Created even where nothing could be composed (its records are laid out when next loaded).
+    EXPECT_EQ(QFile(dir.filePath("Zuruda.sav")).size(), kPortraitFileBytes);
+    EXPECT_TRUE(QFile::exists(dir.filePath("Zuruda.sav.sac")));
+}
+
+// The first start writes the autosave once its portrait is composed, with the places and sizes
+// the parts took from the database, so that a start after a crash shows the same face.
+TEST_F(MainFormTest, FirstStartWritesTheAutosaveWithThePlacesOfTheComposedParts) {
+    const std::vector<FixturePart> parts = StandardParts();
+    ASSERT_EQ(WritePartsDatabase(dir.filePath("Zuruda.mdb"), parts), QString());
+    hooks.on["LoadEditForm"] = [&] {
+        Arrange(session).Settings.DefaultFaceOption = 1;
+        session.CompositionWindowLoaded(false);
+        session.Composition().Open(dir.path());
+    };
+    bool composed = false;
+    QObject::connect(&session.Composition(), &Composer::composed, [&composed] { composed = true; });
+
+    MainForm form(session);
+    form.Form_Load(dir.path(), QString());
+    const QString autosave = AutosavePath(dir.path());
+    EXPECT_FALSE(QFile::exists(autosave)) << "nothing is written before the parts have their places";
+    ASSERT_TRUE(QTest::qWaitFor([&composed] { return composed; }, 5000));
+    PortraitState read;
+    DocumentState readDoc;
+    ASSERT_EQ(LoadPortrait(read, readDoc, autosave).outcome, PortraitReadOutcome::Read);
+    for (const int c : common::kFaceCategories) {
+        SCOPED_TRACE(c);
+        const PartRecord& record = read.Parts_Big[c];
+        EXPECT_EQ(QRect(record.X, record.Y, record.Width, record.Height), PartOf(parts, c).box);
+    }
+    EXPECT_EQ(read.Parts_Big, session.Portrait().Parts_Big);
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(MainFormTest, CommandLineDocumentBecomesTheCurrentOne) {

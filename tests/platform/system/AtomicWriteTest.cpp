@@ -1,6 +1,7 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/AtomicFileDevice.h"
 #include "platform/system/FileErrorText.h"
+#include "platform/system/FilesTogether.h"
 #include "platform/system/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -36,6 +37,32 @@ TEST(AtomicWriteTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
         EXPECT_EQ(ReadFileBytes(path), "old content") << size;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zuruda.sav"}) << size;
     }
+}
+
+// Files written as one: a file that cannot be written whole leaves every target as it was,
+// the one before it too; once all can be, all are replaced.
+TEST(AtomicWriteTest, FilesWrittenTogetherReplaceNoneUnlessAllAreWritten) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("s.kzt");
+    const QString second = dir.filePath("s.kzt.kzm");
+    ASSERT_TRUE(WriteFileAtomically(first, "old first").ok());
+    ASSERT_TRUE(WriteFileAtomically(second, "old second").ok());
+    const std::vector<FileContent> files = {{first, "new first"}, {second, QByteArray(100000, 'n')}};
+    FilesResult written;
+    {
+        testing_support::FileSizeLimit full(64);
+        written = WriteFilesTogether(files);
+    }
+    EXPECT_EQ(written.failed, 1);
+    EXPECT_EQ(written.replaced, 0);
+    EXPECT_FALSE(written.result.ok());
+    EXPECT_EQ(ReadFileBytes(first), "old first");
+    EXPECT_EQ(ReadFileBytes(second), "old second");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"s.kzt", "s.kzt.kzm"}));
+
+    ASSERT_TRUE(WriteFilesTogether(files).ok());
+    EXPECT_EQ(ReadFileBytes(first), "new first");
+    EXPECT_EQ(ReadFileBytes(second), files[1].bytes);
 }
 
 TEST(AtomicWriteTest, ReplacesTheWholeFile) {

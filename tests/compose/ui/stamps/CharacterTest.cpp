@@ -284,6 +284,34 @@ TEST_F(CharacterTest, DialogGetsTheStampAndConfirmedChoicesComeBack) {
     EXPECT_EQ(HistorySteps(), 2);
 }
 
+// The stamp file holds only what Shift-JIS can: a text with other characters is refused as the
+// window takes it, from the box or from the dialog, naming them; the stamp keeps its text and
+// the box shows it again.
+TEST_F(CharacterTest, TextShiftJisCannotHoldIsRefusedNamingTheCharacters) {
+    ShowText(QStringLiteral("顔"));
+    const int steps = HistorySteps();
+    const auto refused = [this](const char* how) {
+        ASSERT_EQ(dialogs->shown().size(), 1u) << how;
+        const auto& shown = dialogs->shown()[0];
+        EXPECT_EQ(shown.title, QStringLiteral("入力値エラー")) << how;
+        EXPECT_EQ(shown.text,
+                  QStringLiteral("使用できない文字(😀)が含まれています。別の文字を入力して下さい。"))
+            << how;
+        EXPECT_EQ(Stamp(1).Text, QStringLiteral("顔")) << how;
+        EXPECT_EQ(window->Text1->text(), QStringLiteral("顔")) << how;
+        dialogs->ClearShown();
+    };
+    window->Text1->setText(QStringLiteral("B😀"));
+    refused("typed");
+    SetTextDialogRunner([](TextEffectDialog& dialog) {
+        dialog.TextBox()->setText(QStringLiteral("B😀"));
+        return true;
+    });
+    window->Command1->click();
+    refused("from the dialog");
+    EXPECT_EQ(HistorySteps(), steps);
+}
+
 // A portrait document as a program that has just started opens it (a thread of its own meets fonts
 // that nothing has drawn with yet): its stamps, and a white canvas with them burnt in.
 struct FreshOpen {

@@ -3,6 +3,7 @@
 #include "common/Category.h"
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
+#include "frame/document/StampFile.h"
 #include "platform/system/FileErrorText.h"
 #include "support/ArrangedModel.h"
 #include "support/Unprivileged.h"
@@ -460,6 +461,50 @@ TEST_F(SaveDocumentTest, SaveOfTheCompositionWritesThePortraitAndEmptyNameAsks) 
     SaveDocument(session, QString(), composition);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, QStringLiteral("save"));
+}
+
+// A portrait and its stamp file are one document: a stamp text that Shift-JIS cannot hold
+// leaves both old files byte for byte, on 上書き保存 of a titled portrait and on the autosave
+// that an export of the untitled one writes first.
+TEST_F(SaveDocumentTest, AStampThatShiftJisCannotHoldWritesNeitherFile) {
+    const QString titled = Path("s.kzt");
+    const QString autosave = AutosavePath(dir.path());
+    const QByteArray oldPortrait(kPortraitFileBytes, '\x11');
+    const QByteArray oldStamps = QByteArrayLiteral("\"old\",0,\"\",0\r\n");
+    for (const QString& document : {titled, autosave}) {
+        for (const auto& [file, bytes] :
+             {std::pair{document, oldPortrait}, {StampFileName(document), oldStamps}}) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+    }
+    ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 4;
+    Arrange(session).Portrait.Stamps[1].Text = QStringLiteral("B😀");
+
+    Arrange(session).Document.PortraitFileName = titled;
+    EXPECT_FALSE(SaveDocument(session, titled, composition));
+    Arrange(session).Document.PortraitFileName.clear();
+    ChooseOptions(platform::kFormatWindowsBitmap, 24, 40);
+    dialogs->Queue(FileDialogAnswer{Path("face"), kBitmapSlot});
+    EXPECT_FALSE(SaveDocumentAs(session));
+
+    EXPECT_FALSE(QFile::exists(Path("face.bmp"))) << "the export stops at the failed autosave";
+    QStringList errors;
+    for (const auto& shown : dialogs->shown()) {
+        if (shown.title == QStringLiteral("ﾌｧｲﾙ保存 ｴﾗｰ")) {
+            errors << shown.text;
+        }
+    }
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& document : {titled, autosave}) {
+        EXPECT_EQ(Bytes(document), oldPortrait) << document.toStdString();
+        EXPECT_EQ(Bytes(StampFileName(document)), oldStamps) << document.toStdString();
+        const QString& error = errors[document == titled ? 0 : 1];
+        EXPECT_TRUE(error.contains(StampFileName(document))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("😀"))) << error.toStdString();
+    }
 }
 
 } // namespace
