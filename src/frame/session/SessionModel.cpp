@@ -136,10 +136,6 @@ void SessionModel::SetFigurePosition(int mode) {
     emit figurePositionChosen(mode);
 }
 
-void SessionModel::SetPartVariant(int category, int variant) {
-    state_.Portrait.Parts_Big[static_cast<size_t>(category)].Extra = platform::ToInt16(variant);
-}
-
 void SessionModel::SetStampText(int slot, const QString& text) {
     TakeStampText(state_.Portrait.Stamps[static_cast<size_t>(slot)], text);
 }
@@ -275,6 +271,18 @@ EditWindowPlace SessionModel::PlaceCompositionWindow(const MainWindowGeometry& m
 
 void SessionModel::MoveUserLayer(bool up) {
     composer_.ComposeChange([&] { frame::MoveUserLayer(state_.Portrait, up); });
+}
+
+void SessionModel::ChoosePartColor(int category, int variant) {
+    PartRecord& record = state_.Portrait.Parts_Big[static_cast<size_t>(category)];
+    const int16_t extra = platform::ToInt16(variant);
+    // Without a part nothing shows the colour, and a part in it shows it already.
+    if (record.FileNo == 0 || record.Extra == extra) {
+        record.Extra = extra;
+        return;
+    }
+    // The composition loads the part's pictures again in the new colour.
+    composer_.ComposeChange([&] { record.Extra = extra; });
 }
 
 void SessionModel::ErasePart(int category, int side) {

@@ -71,8 +71,6 @@ public:
     // positions set the figure steps, "other" keeps them for the figure-position window,
     // which also chooses "other" when it moves the figure.
     void SetFigurePosition(int mode);
-    // The colour variant chosen for the part of `category`.
-    void SetPartVariant(int category, int variant);
     // The text of the stamp of `slot` (1..kStampCount), as the text-stamp window's box holds it;
     // a stamp without text is not drawn.
     void SetStampText(int slot, const QString& text);
@@ -135,6 +133,10 @@ public:
     EditWindowPlace PlaceCompositionWindow(const MainWindowGeometry& main);
     // The user image one place down (or up) in the drawing order, composed.
     void MoveUserLayer(bool up);
+    // The parts palette's skin tone or hair colour: the part of `category` takes the colour
+    // variant `variant` and is drawn in it, composed. Without a part of it, or with the part
+    // in that colour already, the record only takes the variant and nothing is composed.
+    void ChoosePartColor(int category, int variant);
     // The parts palette's erase button on category `category`: its part is removed (for eyes
     // and eyebrows the `side` of PairSide or both), composed.
     void ErasePart(int category, int side);

@@ -303,7 +303,7 @@ void SelectForm::Command1_Click() {
 void SelectForm::ChooseColor(int variant) {
     Toolbar1->hide();
     Color_Mode = variant;
-    session_.SetPartVariant(CategoryCode, variant);
+    session_.ChoosePartColor(CategoryCode, variant);
     if (pager_) {
         DispThumbnails(PageStep::Whole);
     }

@@ -238,6 +238,31 @@ TEST_F(FailedStepTest, ACommandThatCannotBeComposedIsTakenBackWhole) {
     EXPECT_EQ(History(), std::make_tuple(3, 3, 0, true, false));
 }
 
+// A colour chosen on the palette loads the part's pictures again in it; when the portrait then
+// cannot be composed, the part keeps its colour and the pictures the canvas shows, and nothing
+// is recorded. Once the base is mended, the colour is shown.
+TEST_F(FailedStepTest, AColourThatCannotBeComposedIsTakenBackWithThePartsPictures) {
+    constexpr int kHair = common::kHairstyleCategory;
+    Choose(kHair, 1);
+    const frame::PortraitState shown = session.Portrait();
+    const platform::Picture hair = composition.Pictures().Part_Lead[frame::MainIndex(kHair)];
+    const auto history = History();
+    const QByteArray base = ReplaceBase(PartsPath(), QByteArray::fromHex("00112233"));
+    failures.clear();
+    session.ChoosePartColor(kHair, 4);
+    EXPECT_EQ(failures, QStringList{"compose"});
+    EXPECT_EQ(session.Portrait(), shown);
+    EXPECT_EQ(composition.Pictures().Part_Lead[frame::MainIndex(kHair)].pixels(), hair.pixels());
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(History(), history);
+
+    ReplaceBase(PartsPath(), base);
+    session.ChoosePartColor(kHair, 4);
+    EXPECT_EQ(session.Portrait().Parts_Big[kHair].Extra, 4);
+    EXPECT_NE(composition.Pictures().Part_Lead[frame::MainIndex(kHair)].pixels(), hair.pixels());
+    EXPECT_EQ(std::get<1>(History()), std::get<1>(history) + 1);
+}
+
 // A command interrupted by an exception is taken back as well, and the exception passes on.
 TEST_F(FailedStepTest, AnExceptionInACommandTakesItBack) {
     const frame::PortraitState shown = session.Portrait();
