@@ -1,11 +1,11 @@
 #include "platform/system/Profile.h"
 #include "platform/system/ShiftJis.h"
 #include "support/FileBytes.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace platform;
 
@@ -115,16 +115,21 @@ TEST_F(ProfileTest, OnlyTheFirstMebibyteIsReadAndAWriteKeepsTheRest) {
     EXPECT_EQ(ProfileReadString(path, "Option Mode", "DispMode", "999"), "0");
 }
 
-// A settings file that cannot be read is not replaced by the few keys a write knows.
+// A settings file that cannot be read is not replaced by the few keys a write knows. Run as a
+// user whom permissions stop, since root reads every file.
 TEST_F(ProfileTest, AnUnreadableFileIsNotOverwritten) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
+    if (!testing_support::CanRunUnprivileged()) {
+        GTEST_SKIP() << "no user here for whom file permissions hold (root cannot become nobody)";
     }
     Write("[Other]\r\nx=1\r\n");
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(dir.path()));
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(path));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
-    const FileResult written = ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}});
-    EXPECT_FALSE(written.ok());
-    EXPECT_EQ(written.error, QStringLiteral("ｱｸｾｽが拒否されました"));
+    const std::optional<QString> error = testing_support::RunUnprivileged([&] {
+        const FileResult written = ProfileWriteStrings(path, {{"Option Face", "Disp", "0"}});
+        return written.ok() ? QStringLiteral("written") : written.error;
+    });
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(error, QStringLiteral("ｱｸｾｽが拒否されました"));
     EXPECT_EQ(Read(), "[Other]\r\nx=1\r\n");
 }
