@@ -294,8 +294,8 @@ void PartsAdd::SetText1(const QString& name) {
 
 bool PartsAdd::AdditionalFileAccepted() const {
     auto* self = const_cast<PartsAdd*>(this);
-    // The lists show a name that is not UTF-8 as replacement characters, which name another file
-    // or none: such a pick, of a file or of the folder, is refused as what it is.
+    // A name typed as a terminal shows one that is not UTF-8, or a folder reached so (a drive
+    // mounted under such a name), holds replacement characters that name another file or none.
     const QString picked = AdditionalFilePath(shared_.AddDirPath, Text1->text());
     if (!platform::CanBeNamed(picked)) {
         ShowMessage(self, picked + QStringLiteral("ﾌｧｲﾙｵｰﾌﾟﾝ失敗\r(") + platform::CannotBeNamedReason() +

@@ -170,8 +170,9 @@ TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
     EXPECT_EQ(main.Selection().Count(), 1) << "Cancel keeps everything";
 }
 
-// A file or folder picked in the lists whose name is not UTF-8: Qt shows it with replacement
-// characters, a text that names another file or none. "参照" and "追加" refuse it, saying why.
+// A file name typed or pasted as a terminal shows one that is not UTF-8 (the bytes as U+FFFD),
+// or a folder reached so (a drive mounted under such a name; Qt's lists show no such names): the
+// text names another file or none. "参照" and "追加" refuse it, saying why.
 TEST_F(Windows, APickedFileOrFolderThatCannotBeNamedIsRefusedSayingWhy) {
     partsmgr::PartsAdd& main = frame->main();
     const QByteArray root = QFile::encodeName(dir.path());
@@ -191,7 +192,7 @@ TEST_F(Windows, APickedFileOrFolderThatCannotBeNamedIsRefusedSayingWhy) {
     main.SelBtn[0]->setChecked(true); // "追加" takes the whole file
     for (const auto& c : cases) {
         main.SetFolder(c.folder);
-        main.File1_Click(c.name);
+        main.SetText1(c.name);
         for (const auto command : {&partsmgr::PartsAdd::PartsDsp_Click, &partsmgr::PartsAdd::Added_Click}) {
             dialogs->ClearShown();
             (main.*command)();

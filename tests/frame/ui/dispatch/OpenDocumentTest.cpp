@@ -143,8 +143,8 @@ TEST_F(OpenDocumentTest, PortraitNameThatIsNoFileOpensTheAutosaveUntitled) {
     EXPECT_EQ(composition->windowTitle(), dispatch_test::kUntitledCaption);
 }
 
-// A portrait picked in the dialog whose name is not UTF-8: Qt's text of it names another file,
-// which the open would read as missing and later write. Refused as given: nothing read or made.
+// A dialog's answer for a portrait whose name is not UTF-8, the bytes as U+FFFD: the text names
+// another file, which the open would read as missing and then write. Refused as given.
 TEST_F(OpenDocumentTest, APickedNameThatCannotBeNamedIsRefusedAndNothingIsMade) {
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_TRUE(testing_support::RenameToRawName(WritePortrait("face.kzt"), folder + "/bad\xff.kzt"));

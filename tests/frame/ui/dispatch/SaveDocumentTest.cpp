@@ -105,8 +105,8 @@ TEST_F(SaveDocumentTest, CancelledSaveDialogWritesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
-// Save As into a folder whose name is not UTF-8: Qt's text of it names no folder, or another.
-// Refused as given, as a portrait and as a picture: nothing is written, here or there.
+// Save As into a folder whose name is not UTF-8, the bytes as U+FFFD: the text names no folder,
+// or another. Refused as given, as a portrait and as a picture: nothing is written anywhere.
 TEST_F(SaveDocumentTest, SaveAsIntoAFolderThatCannotBeNamedIsRefused) {
     ActiveComposition(TestPicture(qRgb(255, 255, 255)));
     const QByteArray folder = QFile::encodeName(dir.path());
