@@ -4,6 +4,7 @@
 #include "frame/ui/CompositionHooks.h"
 #include "frame/ui/DispatchHooks.h"
 #include "frame/ui/DocumentPicture.h"
+#include "frame/ui/FileChoice.h"
 #include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
@@ -77,7 +78,7 @@ void OpenDocument(PelmoraSession& session) {
     platform::FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙの読込み");
     request.types = listed.types;
-    const auto answer = platform::Dialogs().OpenFile(session.MainWindow(), request);
+    const auto answer = ChooseFileToOpen(session.MainWindow(), request);
     if (answer) {
         OpenNamedDocument(session, answer->path);
     }

@@ -3,6 +3,7 @@
 #include "frame/document/FileDialogTypes.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/state/FileTypeTables.h"
+#include "frame/ui/FileChoice.h"
 #include "frame/ui/FileCommandMessages.h"
 #include "platform/system/MousePointer.h"
 #include "platform/ui/DialogService.h"
@@ -39,7 +40,7 @@ bool AutosaveBeforeClosing(SessionModel& session, QWidget* parent) {
         platform::FileDialogRequest request;
         request.title = kSaveDialogTitle;
         request.types = {{tables.SaveFormatNames[kPortraitSaveSlot], pattern}};
-        const auto chosen = platform::Dialogs().SaveFile(parent, request);
+        const auto chosen = ChooseFileToSave(parent, request);
         if (!chosen || QFileInfo(chosen->path).fileName().isEmpty()) {
             continue; // back to the choice
         }

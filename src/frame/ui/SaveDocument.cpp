@@ -5,6 +5,7 @@
 #include "frame/state/FileIOState.h"
 #include "frame/ui/DispatchHooks.h"
 #include "frame/ui/DocumentPicture.h"
+#include "frame/ui/FileChoice.h"
 #include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/OpenDocument.h"
@@ -158,7 +159,7 @@ bool SaveDocumentAs(PelmoraSession& session) {
     // picture may be added to a TIFF as a page rather than replace it.
     request.confirmOverwrite = false;
     MainForm* main = session.MainWindow();
-    const auto answer = platform::Dialogs().SaveFile(main, request);
+    const auto answer = ChooseFileToSave(main, request);
     if (!answer) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/PartsTable.h"
 #include "frame/document/DecodeError.h"
+#include "frame/ui/FileChoice.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/WindowRegistry.h"
 #include "palette/UserImagePreview.h"
@@ -273,7 +274,7 @@ QString Photo2::SelectImageFile() {
         {QStringLiteral("Grapics"),
          QStringLiteral("*.cmp *.jpg *.jff *.jtf *.bmp *.tif *.tga *.pcx *.cal *.mac *.img *.msp "
                         "*.wpg *.ras *.pct *.pcd *.eps *.wmf")}};
-    const std::optional<platform::FileDialogAnswer> answer = platform::Dialogs().OpenFile(this, request);
+    const std::optional<platform::FileDialogAnswer> answer = frame::ChooseFileToOpen(this, request);
     return answer ? answer->path : QString();
 }
 

@@ -13,6 +13,7 @@
 #include "partsmgr/ui/Version.h"
 #include "platform/data/DataControl.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/PathNames.h"
 #include "platform/system/Twips.h"
 #include "platform/ui/CloseOnRequest.h"
 #include "platform/ui/DialogFrameHints.h"
@@ -292,10 +293,19 @@ void PartsAdd::SetText1(const QString& name) {
 }
 
 bool PartsAdd::AdditionalFileAccepted() const {
+    auto* self = const_cast<PartsAdd*>(this);
+    // A name typed as a terminal shows one that is not UTF-8, or a folder reached so (a drive
+    // mounted under such a name), holds replacement characters that name another file or none.
+    const QString picked = AdditionalFilePath(shared_.AddDirPath, Text1->text());
+    if (!platform::CanBeNamed(picked)) {
+        ShowMessage(self, picked + QStringLiteral("ﾌｧｲﾙｵｰﾌﾟﾝ失敗\r(") + platform::CannotBeNamedReason() +
+                              QLatin1Char(')'));
+        return false;
+    }
     if (IsAcceptableAdditionalFile(shared_.AddDirPath, Text1->text())) {
         return true;
     }
-    ShowMessage(const_cast<PartsAdd*>(this),
+    ShowMessage(self,
                 QStringLiteral("追加パーツのファイルが選択されていません。\rファイルを選択して下さい。"));
     return false;
 }

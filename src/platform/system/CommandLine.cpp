@@ -72,7 +72,7 @@ CommandLine ReadCommandLine(int argc, char** argv, const ProgramUsage& usage) {
     // Options are plain ASCII: every argument that cannot be named is among the names.
     bool nameable = line.names.startsWith(QLatin1Char('/')) || CanBeNamed(CurrentFolder());
     for (int index = 1; index < argc && nameable; ++index) {
-        nameable = CanBeNamed(argv[index]);
+        nameable = CanBeNamed(QByteArray(argv[index]));
     }
     if (!nameable) {
         line.unnameable = std::exchange(line.names, QString());

@@ -1,6 +1,7 @@
 #include "platform/system/PathNames.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstdio>
@@ -25,6 +26,20 @@ QByteArray LinkTarget(const char* link) {
 bool CanBeNamed(const QByteArray& path) {
     // Bytes that are no UTF-8 become replacement characters, which lead back to other bytes.
     return QFile::encodeName(QFile::decodeName(path)) == path;
+}
+
+bool CanBeNamed(const QString& path) {
+    const auto holdsReplacement = [](const QString& text) {
+        return text.contains(QChar::ReplacementCharacter);
+    };
+    if (!holdsReplacement(path)) {
+        return true;
+    }
+    const QFileInfo file(path);
+    if (file.exists()) {
+        return true; // the replacement character is that file's own name
+    }
+    return !holdsReplacement(file.fileName()) && QFileInfo(file.absolutePath()).isDir();
 }
 
 QString CannotBeNamedReason() {

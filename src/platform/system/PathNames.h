@@ -11,6 +11,11 @@ namespace platform {
 // path that cannot be named is refused where it is given; the text made of it would name
 // another file, or none.
 bool CanBeNamed(const QByteArray& path);
+// The same for a path as text, as a file dialog gives it: Qt shows bytes that are not UTF-8 as
+// replacement characters (U+FFFD), and text holding them names the file it was made of only
+// where that very text is an existing file or folder, or names a new file whose own name holds
+// none in a folder that exists.
+bool CanBeNamed(const QString& path);
 
 // Why a path that cannot be named is refused, as the user is told.
 QString CannotBeNamedReason();

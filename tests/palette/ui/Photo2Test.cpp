@@ -1,14 +1,19 @@
 #include "palette/ui/Photo2.h"
 #include "../photo/PhotoFixture.h"
+#include "frame/document/FileMessages.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/PelmoraSession.h"
+#include "platform/system/PathNames.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "support/ArrangedModel.h"
 #include "support/MainWindowItems.h"
+#include "support/RawFolderNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -122,6 +127,16 @@ TEST_F(Photo2Test, PicturesTooLargeOrUnreadableAreRefused) {
     Choose(dialog, true, folder.filePath("missing.png"));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_FALSE(Messages().front().isEmpty());
+    EXPECT_TRUE(dialog->Cwho_mask->text().isEmpty());
+    // A picture whose name is not UTF-8, the bytes as U+FFFD in the dialog's answer: refused as
+    // a name that cannot be named, not as a missing file.
+    const QByteArray odd = QFile::encodeName(folder.path()) + "/odd\xff.png";
+    ASSERT_TRUE(testing_support::RenameToRawName(PictureFile("odd.png", 10, 10), odd));
+    dialogs->ClearShown();
+    Choose(dialog, true, QFile::decodeName(odd));
+    EXPECT_EQ(Messages(),
+              QStringList{frame::CannotReadText(QFile::decodeName(odd), platform::CannotBeNamedReason())});
+    EXPECT_EQ(dialogs->shown().back().title, frame::kOpenErrorTitle);
     EXPECT_TRUE(dialog->Cwho_mask->text().isEmpty());
 }
 

@@ -7,8 +7,10 @@
 #include "partsmgr/ui/PartsLst.h"
 #include "partsmgr/ui/PartsMng.h"
 #include "partsmgr/ui/PartsMsg.h"
+#include "platform/system/PathNames.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "support/RawFolderNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace partsmgrtest;
 
@@ -165,6 +168,42 @@ TEST_F(Windows, RefusedFilesAndTheClosingQuestion) {
               QStringLiteral("追加パーツが選択されています。\r追加せずに終了してよろしいですか？"));
     EXPECT_TRUE(frame->Shared().LstLoaded);
     EXPECT_EQ(main.Selection().Count(), 1) << "Cancel keeps everything";
+}
+
+// A file name typed or pasted as a terminal shows one that is not UTF-8 (the bytes as U+FFFD),
+// or a folder reached so (a drive mounted under such a name; Qt's lists show no such names): the
+// text names another file or none. "参照" and "追加" refuse it, saying why.
+TEST_F(Windows, APickedFileOrFolderThatCannotBeNamedIsRefusedSayingWhy) {
+    partsmgr::PartsAdd& main = frame->main();
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_TRUE(QFile::copy(Path("add.mdb"), Path("copy.mdb")));
+    ASSERT_TRUE(testing_support::RenameToRawName(Path("copy.mdb"), root + "/bad\xff.mdb"));
+    ASSERT_EQ(::mkdir((root + "/d\xff").constData(), 0700), 0);
+    const QList<QByteArray> before = testing_support::RawFolderNames(root);
+    const QString badFolder = QFile::decodeName(root + "/d\xff");
+    const struct {
+        QString folder;
+        QString name;
+        QString shown;
+    } cases[] = {
+        {dir.path(), QFile::decodeName("bad\xff.mdb"), QFile::decodeName(root + "/bad\xff.mdb")},
+        {badFolder, QString(), badFolder + QLatin1Char('/')},
+    };
+    main.SelBtn[0]->setChecked(true); // "追加" takes the whole file
+    for (const auto& c : cases) {
+        main.SetFolder(c.folder);
+        main.SetText1(c.name);
+        for (const auto command : {&partsmgr::PartsAdd::PartsDsp_Click, &partsmgr::PartsAdd::Added_Click}) {
+            dialogs->ClearShown();
+            (main.*command)();
+            ASSERT_EQ(dialogs->shown().size(), 1u) << c.shown.toStdString();
+            EXPECT_EQ(dialogs->shown()[0].text, c.shown + QStringLiteral("ﾌｧｲﾙｵｰﾌﾟﾝ失敗\r(") +
+                                                    platform::CannotBeNamedReason() + QLatin1Char(')'));
+            EXPECT_EQ(main.list(), nullptr);
+        }
+    }
+    EXPECT_EQ(testing_support::RawFolderNames(root), before);
+    EXPECT_EQ(PartsOf(Path("Zuruda.mdb"), 3), (std::vector<int>{1, 2}));
 }
 
 // A shutdown while parts are being registered is not dropped: the registration stops between

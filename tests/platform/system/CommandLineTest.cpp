@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +101,41 @@ TEST(CommandLineTest, OnlyUtf8PathsCanBeNamed) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CanBeNamed(c.path), c.nameable) << c.path.toHex().toStdString();
+    }
+}
+
+// The text a file dialog gives: Qt shows bytes that are not UTF-8 as replacement characters, so
+// such text names the file it was made of only where that very text is a real file, or is a new
+// file whose own name holds none in a folder that exists.
+TEST(CommandLineTest, DialogPathsHoldingReplacementCharactersCanBeNamedOnlyWhereTheyLead) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    for (const QByteArray& file : {root + "/bad\xff.kzt", root + "/ok\xef\xbf\xbd.kzt"}) {
+        const int made = ::creat(file.constData(), 0600);
+        ASSERT_GE(made, 0);
+        ::close(made);
+    }
+    ASSERT_EQ(::mkdir((root + "/d\xff").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((root + "/okd\xef\xbf\xbd").constData(), 0700), 0);
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString bad = QFile::decodeName("bad\xff.kzt");
+    const QString badFolder = QFile::decodeName("d\xff");
+    const struct {
+        QString path;
+        bool nameable;
+    } cases[] = {
+        {folder + QStringLiteral("face.kzt"), true},
+        {QStringLiteral("/no/such/folder/顔.kzt"), true},
+        {folder + bad, false},                                // the file of bytes that are not UTF-8
+        {folder + QStringLiteral("new\uFFFD.kzt"), false},    // a new name holding one
+        {folder + QStringLiteral("ok\uFFFD.kzt"), true},      // a real file whose name holds one
+        {folder + QStringLiteral("okd\uFFFD/new.kzt"), true}, // a new file in such a folder
+        {folder + badFolder, false},
+        {folder + badFolder + QStringLiteral("/face.kzt"), false}, // in a folder of such bytes
+        {folder + badFolder + QLatin1Char('/'), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CanBeNamed(c.path), c.nameable) << c.path.toStdString();
     }
 }
 

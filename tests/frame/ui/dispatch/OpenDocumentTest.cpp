@@ -4,7 +4,9 @@
 #include "frame/document/FileMessages.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/system/MousePointer.h"
+#include "platform/system/PathNames.h"
 #include "support/ArrangedModel.h"
+#include "support/RawFolderNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +141,24 @@ TEST_F(OpenDocumentTest, PortraitNameThatIsNoFileOpensTheAutosaveUntitled) {
     EXPECT_FALSE(QFileInfo::exists(path + ".kzm"));
     ASSERT_TRUE(composition);
     EXPECT_EQ(composition->windowTitle(), dispatch_test::kUntitledCaption);
+}
+
+// A dialog's answer for a portrait whose name is not UTF-8, the bytes as U+FFFD: the text names
+// another file, which the open would read as missing and then write. Refused as given.
+TEST_F(OpenDocumentTest, APickedNameThatCannotBeNamedIsRefusedAndNothingIsMade) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_TRUE(testing_support::RenameToRawName(WritePortrait("face.kzt"), folder + "/bad\xff.kzt"));
+    Arrange(session).Portrait.Parts_Big[common::kMouthCategory].FileNo = 2;
+    const QList<QByteArray> before = testing_support::RawFolderNames(folder);
+    const QString picked = QFile::decodeName(folder + "/bad\xff.kzt");
+    OpenFromDialog(picked);
+    EXPECT_EQ(MessageTitles(), QStringList{QStringLiteral("ﾌｧｲﾙ読込み ｴﾗｰ")});
+    EXPECT_EQ(dialogs->shown().back().text, CannotReadText(picked, platform::CannotBeNamedReason()));
+    EXPECT_EQ(testing_support::RawFolderNames(folder), before);
+    EXPECT_EQ(hooks.Count("LoadEditForm"), 0);
+    EXPECT_EQ(session.Portrait().Parts_Big[common::kMouthCategory].FileNo, 2);
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
+    EXPECT_TRUE(Viewers().isEmpty());
 }
 
 TEST_F(OpenDocumentTest, OpeningAPortraitReplacesTheCompositionWindow) {

@@ -2,10 +2,14 @@
 #include "DispatchFixture.h"
 #include "common/Category.h"
 #include "frame/document/FileDialogTypes.h"
+#include "frame/document/FileMessages.h"
 #include "frame/document/PortraitDocument.h"
 #include "frame/document/StampFile.h"
+#include "frame/ui/FileCommandMessages.h"
 #include "platform/system/FileErrorText.h"
+#include "platform/system/PathNames.h"
 #include "support/ArrangedModel.h"
+#include "support/RawFolderNames.h"
 #include "support/Unprivileged.h"
 
 #include <QFile>
@@ -99,6 +103,27 @@ TEST_F(SaveDocumentTest, CancelledSaveDialogWritesNothing) {
     EXPECT_EQ(dialogs->shown().size(), 1u);
     EXPECT_TRUE(optionRequests.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+}
+
+// Save As into a folder whose name is not UTF-8, the bytes as U+FFFD: the text names no folder,
+// or another. Refused as given, as a portrait and as a picture: nothing is written anywhere.
+TEST_F(SaveDocumentTest, SaveAsIntoAFolderThatCannotBeNamedIsRefused) {
+    ActiveComposition(TestPicture(qRgb(255, 255, 255)));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::mkdir((folder + "/d\xff").constData(), 0700), 0);
+    const QList<QByteArray> before = testing_support::RawFolderNames(folder);
+    const QString picked = QFile::decodeName(folder + "/d\xff/face.kzt");
+    for (const int slot : {kPortraitSaveSlot, kBitmapSlot}) {
+        dialogs->ClearShown();
+        dialogs->Queue(FileDialogAnswer{picked, slot});
+        EXPECT_FALSE(SaveDocumentAs(session));
+        ASSERT_EQ(MessageTitles(), QStringList{kSaveErrorTitle}) << slot;
+        EXPECT_EQ(dialogs->shown().back().text, CannotWriteText(picked, platform::CannotBeNamedReason()));
+    }
+    EXPECT_EQ(testing_support::RawFolderNames(folder), before);
+    EXPECT_TRUE(testing_support::RawFolderNames(folder + "/d\xff").isEmpty());
+    EXPECT_TRUE(optionRequests.empty());
+    EXPECT_TRUE(session.Document().PortraitFileName.isEmpty());
 }
 
 // The untitled composition: the autosave first without a question, the stamps drawn in, the
