@@ -1,10 +1,10 @@
 #include "printing/ui/PrintPicture.h"
 
+#include "frame/composition/StampBurn.h"
 #include "frame/state/DocumentWindows.h"
 #include "frame/ui/PelmoraSession.h"
 #include "frame/ui/WindowRegistry.h"
 #include "platform/ui/ImageControl.h"
-#include "printing/StampBurn.h"
 
 namespace printing {
 
@@ -25,7 +25,7 @@ platform::Picture PictureToPrint(frame::PelmoraSession& session) {
     }
     platform::Picture picture = ShownPicture(session.Registry.Find(frame::kEditFormName));
     if (!picture.IsNull()) {
-        BurnStamps(picture, session.Portrait().Stamps);
+        frame::BurnStamps(picture, session.Portrait().Stamps);
     }
     return picture;
 }

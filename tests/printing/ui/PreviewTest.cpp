@@ -1,8 +1,8 @@
 #include "PrintingFixture.h"
+#include "frame/composition/StampBurn.h"
 #include "platform/picture/ImageFile.h"
 #include "platform/ui/ImageControl.h"
 #include "printing/PreviewSheet.h"
-#include "printing/StampBurn.h"
 #include "printing/ui/previewform.h"
 
 namespace printing {
@@ -114,7 +114,7 @@ TEST(BurnStamps, OnlyShownStampsAreWrittenInsideTheirBoxes) {
     stamps[1] = Stamp(QStringLiteral("ABC"), {20, 10, 60, 30}, -1);
     stamps[3] = Stamp(QStringLiteral("XYZ"), {120, 60, 60, 30}, 0);
     const frame::StampTable before = stamps;
-    BurnStamps(picture, stamps);
+    frame::BurnStamps(picture, stamps);
     const QImage& pixels = picture.pixels();
     const int white = CountPixels(pixels, qRgb(255, 255, 255), pixels.rect());
     EXPECT_LT(CountPixels(pixels, qRgb(255, 255, 255), QRect(20, 10, 60, 30)), 60 * 30);
@@ -125,7 +125,7 @@ TEST(BurnStamps, OnlyShownStampsAreWrittenInsideTheirBoxes) {
     named[1].FontName = QStringLiteral("ＭＳ Ｐゴシック");
     named[1].FontSize = 12;
     platform::Picture withNamedFont = Filled(200, 100, qRgb(255, 255, 255));
-    BurnStamps(withNamedFont, named);
+    frame::BurnStamps(withNamedFont, named);
     EXPECT_EQ(withNamedFont.pixels(), pixels);
 }
 
@@ -133,7 +133,7 @@ TEST(BurnStamps, ABoxPastTheEdgeIsCutThere) {
     platform::Picture picture = Filled(50, 20, qRgb(255, 255, 255));
     frame::StampTable stamps{};
     stamps[5] = Stamp(QStringLiteral("WWWW"), {30, -5, 100, 40}, -1);
-    BurnStamps(picture, stamps);
+    frame::BurnStamps(picture, stamps);
     EXPECT_EQ(picture.Width(), 50);
     EXPECT_EQ(stamps[5].TextLeft, 30); // not moved back inside
     EXPECT_LT(CountPixels(picture.pixels(), qRgb(255, 255, 255), QRect(30, 0, 20, 20)), 400);

@@ -2,9 +2,9 @@
 
 #include "compose/ui/TextEffectDialog.h"
 #include "compose/ui/TextStampCommands.h"
+#include "frame/composition/StampBurn.h"
 #include "frame/document/PortraitDocument.h"
 #include "platform/ui/CanvasText.h"
-#include "printing/StampBurn.h"
 #include "support/ArrangedModel.h"
 
 #include <QCheckBox>
@@ -328,7 +328,7 @@ FreshOpen OpenedInFreshSession(const QString& document, int width, int height) {
         platform::Picture white;
         static_cast<void>(white.CreateBlank(width, height, 24));
         static_cast<void>(white.Fill(qRgb(255, 255, 255)));
-        printing::BurnStamps(white, portrait.Stamps);
+        frame::BurnStamps(white, portrait.Stamps);
         opened.burnt = white.pixels();
     }).join();
     return opened;

@@ -1,20 +1,20 @@
-#include "printing/StampBurn.h"
+#include "frame/composition/StampBurn.h"
 
 #include "frame/document/StampText.h"
 #include "platform/picture/EffectText.h"
 
 #include <QPainter>
 
-namespace printing {
+namespace frame {
 
-QImage StampLayer(const frame::StampTable& stamps, QSize size) {
+QImage StampLayer(const StampTable& stamps, QSize size) {
     QImage layer;
     if (size.isEmpty()) {
         return layer;
     }
-    for (int slot = 1; slot <= frame::kStampCount; ++slot) {
+    for (int slot = 1; slot <= kStampCount; ++slot) {
         // A copy, as taking the font fills its defaults into the record.
-        frame::StampRecord stamp = stamps[slot];
+        StampRecord stamp = stamps[slot];
         if (stamp.Shown != -1) {
             continue;
         }
@@ -24,14 +24,13 @@ QImage StampLayer(const frame::StampTable& stamps, QSize size) {
         }
         QPainter painter(&layer);
         const QRect box(stamp.TextLeft, stamp.TextTop, stamp.TextWidth, stamp.TextHeight);
-        platform::DrawEffectText(painter, box, stamp.Text, frame::TakeStampFont(stamp),
-                                 frame::StampEffect(stamp));
+        platform::DrawEffectText(painter, box, stamp.Text, TakeStampFont(stamp), StampEffect(stamp));
     }
     return layer;
 }
 
-void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps) {
+void BurnStamps(platform::Picture& picture, const StampTable& stamps) {
     platform::LayTextLayer(picture, StampLayer(stamps, QSize(picture.Width(), picture.Height())));
 }
 
-} // namespace printing
+} // namespace frame

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace printing {
+namespace frame {
 
 // Every shown text stamp (Shown exactly -1), in slot order at the box it has, drawn on a
 // transparent layer of `size` (premultiplied), cut at its edges: no box is measured or moved.
@@ -14,9 +14,9 @@ namespace printing {
 // themselves are left as they are. A null image when no stamp is shown. The composition window
 // shows this layer over the canvas, and the export and the print lay it into the picture, so
 // that all three show the same pixels.
-QImage StampLayer(const frame::StampTable& stamps, QSize size);
+QImage StampLayer(const StampTable& stamps, QSize size);
 
 // Lays the stamps' layer into the picture's pixels, as the window shows it over them.
-void BurnStamps(platform::Picture& picture, const frame::StampTable& stamps);
+void BurnStamps(platform::Picture& picture, const StampTable& stamps);
 
-} // namespace printing
+} // namespace frame
