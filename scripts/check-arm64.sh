@@ -19,8 +19,10 @@ else
   cmake --preset default >/dev/null
 fi
 # What the build generates among the target's files (moc's code) is made first: after a mere
-# configure it is not there yet.
-if ninja -C "$build" -t targets all | grep -q "^${target}_autogen:"; then
+# configure it is not there yet. The list is read whole first: grep -q ends at its first match, and
+# ninja, still writing, would then end on a broken pipe that pipefail takes for a failed test.
+targets=$(ninja -C "$build" -t targets all)
+if grep -q "^${target}_autogen:" <<<"$targets"; then
   cmake --build "$build" --target "${target}_autogen" >/dev/null
 fi
 # libjpeg's configuration header lives in this machine's multiarch folder; searched last, it
